@@ -1,0 +1,36 @@
+# Helpers that keep every folder's CMakeLists.txt to a few lines.
+#
+# lh_library(NAME DIR DEPS ...): a static library of every .cpp in DIR (not its tests/).
+# lh_tests(NAME DIR DEPS ...): one GoogleTest executable of every .cpp in DIR/tests, registered with CTest.
+
+function(lh_library name)
+    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/scenes/*.cpp)
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    if(NOT sources)
+        # A folder whose code is still to come: an interface library keeps its dependants linking.
+        add_library(${name} INTERFACE)
+        target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
+        target_link_libraries(${name} INTERFACE ${ARG_DEPS})
+        return()
+    endif()
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+    target_compile_options(${name} PRIVATE ${LH_WARNINGS})
+endfunction()
+
+function(lh_tests name)
+    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+    if(NOT LH_BUILD_TESTS)
+        return()
+    endif()
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
+    if(NOT sources)
+        return()
+    endif()
+    add_executable(${name} ${sources})
+    target_link_libraries(${name} PRIVATE ${ARG_DEPS} lh_testing GTest::gtest GTest::gmock GTest::gtest_main)
+    target_compile_options(${name} PRIVATE ${LH_WARNINGS})
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120 PROPERTIES ENVIRONMENT "LH_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+endfunction()

@@ -1,0 +1,106 @@
+// Scene and SceneManager: one screen of the game at a time.
+//
+// Scenes are registered in a table with a name, a build number (their position in the table)
+// and a builder that creates their objects. Loading a scene (by name or number) is applied at the
+// start of the next frame: every object is destroyed except those marked to survive scene loads
+// (Engine::DontDestroyOnLoad), then the builder runs and the new objects wake. When two loads are
+// asked for in one frame the later one wins. An unknown scene is refused: the call returns an
+// error text and the current scene stays.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/signal.h"
+
+namespace engine {
+
+class Engine;
+class GameObject;
+
+class Scene {
+public:
+    Scene(std::string name, int buildIndex) : name_(std::move(name)), buildIndex_(buildIndex) {}
+    const std::string& name() const { return name_; }
+    int buildIndex() const { return buildIndex_; }
+    // Root objects of this scene in order, skipping those being destroyed.
+    std::vector<GameObject*> GetRootGameObjects(const Engine& engine) const;
+
+private:
+    std::string name_;
+    int buildIndex_;
+};
+
+using SceneBuilder = std::function<void(Engine&)>;
+
+// What a background load reports to whoever asked for it.
+struct AsyncOperation {
+    bool isDone = false;
+    float progress = 0.0f;
+};
+
+struct SceneLoadResult {
+    bool ok = false;
+    std::string error;  // why the load was refused
+    std::shared_ptr<AsyncOperation> operation;
+    explicit operator bool() const { return ok; }
+};
+
+class SceneManager {
+public:
+    explicit SceneManager(Engine& engine);
+    ~SceneManager();
+
+    // Adds a scene at the next build number (or replaces the builder of a scene of that name).
+    int Register(const std::string& name, SceneBuilder builder);
+    int sceneCountInBuildSettings() const { return static_cast<int>(table_.size()); }
+    bool Has(const std::string& name) const { return IndexOf(name) >= 0; }
+    // The build number of `name`, or -1.
+    int IndexOf(const std::string& name) const;
+    // The name at build number `index`, or "".
+    std::string NameAt(int index) const;
+
+    SceneLoadResult LoadScene(const std::string& name);
+    SceneLoadResult LoadScene(int buildIndex);
+    SceneLoadResult LoadSceneAsync(const std::string& name);
+    SceneLoadResult LoadSceneAsync(int buildIndex);
+    // True while a load waits for the next frame.
+    bool LoadPending() const { return pending_.has_value(); }
+
+    Scene& activeScene() { return *active_; }
+    const Scene& activeScene() const { return *active_; }
+    Scene& persistentScene() { return *persistent_; }
+    const std::string& ActiveSceneName() const { return active_->name(); }
+    int ActiveSceneBuildIndex() const { return active_->buildIndex(); }
+
+    // Called after a scene has been built and woken, before its objects start.
+    Signal<Scene&> sceneLoaded;
+    // Called with the old and the new scene when the active scene changes.
+    Signal<Scene&, Scene&> activeSceneChanged;
+
+    // Applies a pending load (the engine calls it at the start of each frame).
+    void ApplyPendingLoad();
+
+private:
+    struct Entry {
+        std::string name;
+        SceneBuilder builder;
+    };
+    struct Pending {
+        int index;
+        std::shared_ptr<AsyncOperation> operation;
+    };
+    SceneLoadResult Request(int index, const std::string& what);
+
+    Engine& engine_;
+    std::vector<Entry> table_;
+    std::unique_ptr<Scene> active_;
+    std::unique_ptr<Scene> persistent_;
+    std::vector<std::unique_ptr<Scene>> retired_;  // scenes whose objects may still be referenced this frame
+    std::optional<Pending> pending_;
+};
+
+}  // namespace engine

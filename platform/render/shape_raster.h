@@ -1,0 +1,260 @@
+// Shape rasterising internals shared by the art-kit sources (not for game code).
+//
+// Shapes are described by signed distance functions in pixel units (negative inside); a pixel's
+// coverage is how far its centre lies inside the edge, which gives anti-aliased edges without
+// supersampling. Fills are templates so the distance and colour functions inline into the pixel
+// loop. Also: a seeded random source and value noise, so every generator is deterministic.
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <span>
+
+#include "platform/core/math.h"
+#include "platform/render/picture.h"
+
+namespace engine::raster {
+
+// ---- colour -------------------------------------------------------------------------------
+
+// Source-over of colour `c` with extra coverage `coverage` onto `dst` (straight alpha).
+inline void BlendPixel(Rgba8& dst, const Color& c, float coverage) {
+    const float sa = Clamp01(c.a * coverage);
+    if (sa <= 0.0f) {
+        return;
+    }
+    const float da = dst.a * (1.0f / 255.0f);
+    const float outA = sa + da * (1.0f - sa);
+    const float keep = da * (1.0f - sa);
+    const float inv = 1.0f / outA;
+    auto channel = [&](float s, std::uint8_t d) {
+        const float v = (Clamp01(s) * 255.0f * sa + d * keep) * inv;
+        return static_cast<std::uint8_t>(std::min(255.0f, v + 0.5f));
+    };
+    dst = {channel(c.r, dst.r), channel(c.g, dst.g), channel(c.b, dst.b),
+           static_cast<std::uint8_t>(std::min(255.0f, outA * 255.0f + 0.5f))};
+}
+
+// Lighter (amount > 0) or darker (amount < 0) version of `c`, alpha kept.
+inline Color Shade(const Color& c, float amount) {
+    if (amount >= 0.0f) {
+        return {Lerp(c.r, 1.0f, amount), Lerp(c.g, 1.0f, amount), Lerp(c.b, 1.0f, amount), c.a};
+    }
+    const float k = 1.0f + amount;
+    return {c.r * k, c.g * k, c.b * k, c.a};
+}
+
+// ---- fills --------------------------------------------------------------------------------
+
+// Pixel-space box [x0, x1) x [y0, y1), clipped to a picture.
+struct Box {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+
+inline Box ClipBox(const Picture& picture, float x0, float y0, float x1, float y1) {
+    return {std::max(0, static_cast<int>(std::floor(x0))), std::max(0, static_cast<int>(std::floor(y0))),
+            std::min(picture.Width(), static_cast<int>(std::ceil(x1))),
+            std::min(picture.Height(), static_cast<int>(std::ceil(y1)))};
+}
+
+inline Box WholeBox(const Picture& picture) { return {0, 0, picture.Width(), picture.Height()}; }
+
+// Blends `shade(x, y)` (a Color) wherever `sdf(x, y)` (pixel-centre distance) is inside, with an
+// edge ramp `feather` pixels wide.
+template <class Sdf, class ShadeFn>
+void Fill(Picture& picture, Box box, Sdf&& sdf, ShadeFn&& shade, float feather = 1.0f) {
+    if (box.x1 <= box.x0 || box.y1 <= box.y0) {
+        return;
+    }
+    const float invFeather = 1.0f / std::max(feather, 1e-3f);
+    Rgba8* pixels = picture.Data();
+    const int width = picture.Width();
+    for (int y = box.y0; y < box.y1; ++y) {
+        const float py = y + 0.5f;
+        Rgba8* row = pixels + static_cast<std::size_t>(y) * width;
+        for (int x = box.x0; x < box.x1; ++x) {
+            const float px = x + 0.5f;
+            const float coverage = Clamp01(0.5f - sdf(px, py) * invFeather);
+            if (coverage > 0.0f) {
+                BlendPixel(row[x], shade(px, py), coverage);
+            }
+        }
+    }
+}
+
+// Same as Fill with one flat colour.
+template <class Sdf>
+void FillSolid(Picture& picture, Box box, Sdf&& sdf, const Color& color, float feather = 1.0f) {
+    Fill(picture, box, sdf, [&](float, float) { return color; }, feather);
+}
+
+// ---- distance functions (pixel units, negative inside) -------------------------------------
+
+inline float SdCircle(float px, float py, float cx, float cy, float radius) {
+    return std::hypot(px - cx, py - cy) - radius;
+}
+
+// Rounded box centred at (cx, cy) with half sizes (hx, hy) and corner radius r.
+inline float SdRoundedBox(float px, float py, float cx, float cy, float hx, float hy, float r) {
+    r = std::min({r, hx, hy});
+    const float qx = std::fabs(px - cx) - hx + r;
+    const float qy = std::fabs(py - cy) - hy + r;
+    const float ox = std::max(qx, 0.0f);
+    const float oy = std::max(qy, 0.0f);
+    return std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.0f) - r;
+}
+
+// Ellipse, approximated by scaling space (close to exact for moderate aspect ratios).
+inline float SdEllipse(float px, float py, float cx, float cy, float rx, float ry) {
+    const float nx = (px - cx) / rx;
+    const float ny = (py - cy) / ry;
+    const float k = std::sqrt(nx * nx + ny * ny);
+    return (k - 1.0f) * std::min(rx, ry);
+}
+
+// Distance to the segment a-b minus `radius` (a capsule).
+inline float SdSegment(float px, float py, Vec2 a, Vec2 b, float radius) {
+    const Vec2 pa{px - a.x, py - a.y};
+    const Vec2 ba = b - a;
+    const float len2 = std::max(Vec2::Dot(ba, ba), 1e-6f);
+    const float h = Clamp01(Vec2::Dot(pa, ba) / len2);
+    return std::hypot(pa.x - ba.x * h, pa.y - ba.y * h) - radius;
+}
+
+// Signed distance to a closed polygon (any winding, may be concave).
+inline float SdPolygon(float px, float py, std::span<const Vec2> points) {
+    const std::size_t n = points.size();
+    if (n < 3) {
+        return 1e9f;
+    }
+    float best = 1e18f;
+    bool inside = false;
+    for (std::size_t i = 0, j = n - 1; i < n; j = i++) {
+        const Vec2 a = points[j];
+        const Vec2 b = points[i];
+        const Vec2 e = b - a;
+        const Vec2 w{px - a.x, py - a.y};
+        const float h = Clamp01(Vec2::Dot(w, e) / std::max(Vec2::Dot(e, e), 1e-9f));
+        const float dx = w.x - e.x * h;
+        const float dy = w.y - e.y * h;
+        best = std::min(best, dx * dx + dy * dy);
+        if ((a.y > py) != (b.y > py) && px < a.x + (py - a.y) * e.x / e.y) {
+            inside = !inside;
+        }
+    }
+    const float d = std::sqrt(best);
+    return inside ? -d : d;
+}
+
+// ---- randomness ---------------------------------------------------------------------------
+
+inline std::uint32_t Hash(std::uint32_t x) {
+    x ^= x >> 16;
+    x *= 0x7feb352dU;
+    x ^= x >> 15;
+    x *= 0x846ca68bU;
+    x ^= x >> 16;
+    return x;
+}
+
+inline std::uint32_t Hash(std::int32_t x, std::int32_t y, std::uint32_t seed) {
+    return Hash(static_cast<std::uint32_t>(x) * 0x9E3779B1U ^ Hash(static_cast<std::uint32_t>(y) + seed * 0x85EBCA77U));
+}
+
+// A small deterministic random source (same seed, same sequence on every machine).
+class Rng {
+public:
+    explicit Rng(std::uint32_t seed) : state_(Hash(seed + 0x632BE5ABU)) {}
+    std::uint32_t Next() {
+        state_ += 0x9E3779B9U;
+        return Hash(state_);
+    }
+    // Uniform in [0, 1).
+    float Unit() { return static_cast<float>(Next() >> 8) * (1.0f / 16777216.0f); }
+    float Range(float lo, float hi) { return lo + (hi - lo) * Unit(); }
+    int Int(int lo, int hiInclusive) {
+        return lo + static_cast<int>(Next() % static_cast<std::uint32_t>(hiInclusive - lo + 1));
+    }
+
+private:
+    std::uint32_t state_;
+};
+
+// Smooth value noise in [0, 1] on a unit lattice.
+inline float ValueNoise(float x, float y, std::uint32_t seed) {
+    const float fx = std::floor(x);
+    const float fy = std::floor(y);
+    const int ix = static_cast<int>(fx);
+    const int iy = static_cast<int>(fy);
+    const float tx = x - fx;
+    const float ty = y - fy;
+    const float sx = tx * tx * (3.0f - 2.0f * tx);
+    const float sy = ty * ty * (3.0f - 2.0f * ty);
+    auto corner = [&](int dx, int dy) {
+        return static_cast<float>(Hash(ix + dx, iy + dy, seed) >> 8) * (1.0f / 16777216.0f);
+    };
+    const float top = Lerp(corner(0, 0), corner(1, 0), sx);
+    const float bottom = Lerp(corner(0, 1), corner(1, 1), sx);
+    return Lerp(top, bottom, sy);
+}
+
+// Fractal value noise in [0, 1]: `octaves` layers, each twice as fine and half as strong.
+inline float Fbm(float x, float y, std::uint32_t seed, int octaves) {
+    float sum = 0.0f;
+    float amplitude = 0.5f;
+    float norm = 0.0f;
+    for (int i = 0; i < octaves; ++i) {
+        sum += ValueNoise(x, y, seed + static_cast<std::uint32_t>(i) * 101U) * amplitude;
+        norm += amplitude;
+        x *= 2.0f;
+        y *= 2.0f;
+        amplitude *= 0.5f;
+    }
+    return sum / norm;
+}
+
+// An irregular closed outline: radius by angle from a few seeded low harmonics, at most 1.
+class BlobOutline {
+public:
+    BlobOutline(std::uint32_t seed, float wobble) {
+        Rng rng(seed);
+        float amp[4], phase[4];
+        for (int k = 0; k < 4; ++k) {
+            amp[k] = rng.Range(0.4f, 1.0f) * wobble / (1.0f + k * 0.6f);
+            phase[k] = rng.Range(0.0f, 2.0f * kPi);
+        }
+        float peak = 0.0f;
+        for (int i = 0; i <= kSteps; ++i) {
+            const float angle = 2.0f * kPi * i / kSteps;
+            float r = 1.0f;
+            for (int k = 0; k < 4; ++k) {
+                r += amp[k] * std::sin((k + 2) * angle + phase[k]);
+            }
+            radius_[i] = r;
+            peak = std::max(peak, r);
+        }
+        for (float& r : radius_) {
+            r /= peak;
+        }
+    }
+    // Radius (0..1) towards the direction (nx, ny).
+    float RadiusAt(float nx, float ny) const {
+        float t = (std::atan2(ny, nx) + kPi) / (2.0f * kPi) * kSteps;
+        const int i = std::clamp(static_cast<int>(t), 0, kSteps - 1);
+        t -= static_cast<float>(i);
+        return Lerp(radius_[i], radius_[i + 1], t);
+    }
+    // Distance in pixels for the blob stretched over the ellipse (cx, cy, rx, ry).
+    float Distance(float x, float y, float cx, float cy, float rx, float ry) const {
+        const float nx = (x - cx) / rx;
+        const float ny = (y - cy) / ry;
+        return (std::sqrt(nx * nx + ny * ny) - RadiusAt(nx, ny)) * std::min(rx, ry);
+    }
+
+private:
+    static constexpr int kSteps = 256;
+    float radius_[kSteps + 1] = {};
+};
+
+}  // namespace engine::raster

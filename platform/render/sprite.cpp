@@ -1,0 +1,91 @@
+#include "platform/render/sprite.h"
+
+#include "platform/core/log.h"
+
+namespace engine {
+
+namespace {
+std::pair<std::string, std::string> SplitPath(const std::string& path) {
+    const auto slash = path.rfind('/');
+    if (slash == std::string::npos) {
+        return {"", path};
+    }
+    return {path.substr(0, slash), path.substr(slash + 1)};
+}
+}  // namespace
+
+void SpriteLibrary::Register(const std::string& path, SpriteRecipe recipe) {
+    entries_[path] = Entry{std::move(recipe), nullptr};
+}
+
+void SpriteLibrary::Add(const std::string& path, SpritePtr sprite) { entries_[path] = Entry{{}, std::move(sprite)}; }
+
+SpritePtr SpriteLibrary::Get(const std::string& path) {
+    auto it = entries_.find(path);
+    if (it == entries_.end()) {
+        if (!missingReported_[path]) {
+            missingReported_[path] = true;
+            Log::Write("Sprite not found: " + path);
+        }
+        return nullptr;
+    }
+    Entry& entry = it->second;
+    if (!entry.sprite && entry.recipe) {
+        auto sprite = std::make_shared<Sprite>();
+        auto [folder, name] = SplitPath(path);
+        sprite->folder = folder;
+        sprite->name = name;
+        entry.recipe(*sprite);
+        entry.sprite = std::move(sprite);
+    }
+    return entry.sprite;
+}
+
+bool SpriteLibrary::Has(const std::string& path) const { return entries_.count(path) > 0; }
+
+std::vector<SpritePtr> SpriteLibrary::Folder(const std::string& folder) {
+    std::vector<std::string> paths;
+    for (const auto& [path, entry] : entries_) {
+        if (SplitPath(path).first == folder) {
+            paths.push_back(path);
+        }
+    }
+    std::vector<SpritePtr> sprites;
+    for (const auto& path : paths) {
+        if (auto sprite = Get(path)) {
+            sprites.push_back(sprite);
+        }
+    }
+    return sprites;
+}
+
+std::vector<std::string> SpriteLibrary::Paths() const {
+    std::vector<std::string> paths;
+    for (const auto& [path, entry] : entries_) {
+        paths.push_back(path);
+    }
+    return paths;
+}
+
+std::size_t SpriteLibrary::BuiltCount() const {
+    std::size_t count = 0;
+    for (const auto& [path, entry] : entries_) {
+        count += entry.sprite ? 1 : 0;
+    }
+    return count;
+}
+
+SpriteLibrary& SpriteLibrary::Shared() {
+    static SpriteLibrary library;
+    return library;
+}
+
+SpritePtr MakeSprite(PicturePtr picture, const std::string& name, float pixelsPerUnit) {
+    auto sprite = std::make_shared<Sprite>();
+    sprite->name = name;
+    sprite->picture = std::move(picture);
+    sprite->pixelsPerUnit = pixelsPerUnit;
+    return sprite;
+}
+
+}  // namespace engine

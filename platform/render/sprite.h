@@ -1,0 +1,77 @@
+// Sprite and SpriteLibrary: named pictures that scenes draw.
+//
+// A Sprite is a rectangle of a Picture with a pivot, a pixels-per-unit scale (100 by default, so a
+// 100-pixel picture is one world unit) and optional nine-slice borders. Sprites are registered by
+// "folder/name" with a recipe that makes the picture; the library builds a sprite the first time
+// it is asked for and keeps it for the process, so start-up only pays for what scenes use.
+// A missing sprite is logged once and reads as null; drawing a null sprite draws nothing.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/math.h"
+#include "platform/render/picture.h"
+
+namespace engine {
+
+struct Sprite {
+    std::string name;    // the name within its folder
+    std::string folder;  // "" for top-level sprites
+    PicturePtr picture;
+    // The part of the picture used, in picture pixels; an empty rect means the whole picture.
+    int rectX = 0, rectY = 0, rectW = 0, rectH = 0;
+    Vec2 pivot{0.5f, 0.5f};   // 0..1 from the left and bottom
+    float pixelsPerUnit = 100.0f;
+    // Nine-slice borders in picture pixels (left, bottom, right, top); all zero for a plain sprite.
+    float borderLeft = 0, borderBottom = 0, borderRight = 0, borderTop = 0;
+
+    int Width() const { return rectW > 0 ? rectW : (picture ? picture->Width() : 0); }
+    int Height() const { return rectH > 0 ? rectH : (picture ? picture->Height() : 0); }
+    // Size in world units.
+    Vec2 WorldSize() const { return {Width() / pixelsPerUnit, Height() / pixelsPerUnit}; }
+    bool Sliced() const { return borderLeft + borderBottom + borderRight + borderTop > 0; }
+};
+
+using SpritePtr = std::shared_ptr<const Sprite>;
+
+// Makes a sprite's picture (and may set pivot, borders and scale on the sprite it is given).
+using SpriteRecipe = std::function<void(Sprite&)>;
+
+class SpriteLibrary {
+public:
+    // Registers (or replaces) the recipe for `path` ("Folder/Name" or "Name"). Cheap: nothing is built.
+    void Register(const std::string& path, SpriteRecipe recipe);
+    // Registers an already made sprite under `path`.
+    void Add(const std::string& path, SpritePtr sprite);
+    // The sprite at `path`, built on first use; null (and one log line) if nothing is registered.
+    SpritePtr Get(const std::string& path);
+    // True if `path` is registered (built or not).
+    bool Has(const std::string& path) const;
+    // Every sprite registered directly in `folder`, sorted by name, built on demand.
+    std::vector<SpritePtr> Folder(const std::string& folder);
+    // Every registered path, sorted.
+    std::vector<std::string> Paths() const;
+    // How many sprites have been built so far.
+    std::size_t BuiltCount() const;
+
+    // The process-wide library that content registers into.
+    static SpriteLibrary& Shared();
+
+private:
+    struct Entry {
+        SpriteRecipe recipe;
+        SpritePtr sprite;
+        bool reportedMissing = false;
+    };
+    std::map<std::string, Entry> entries_;
+    std::map<std::string, bool> missingReported_;
+};
+
+// Makes a sprite of a picture (a captured frame or a decoded download), pivot at the centre.
+SpritePtr MakeSprite(PicturePtr picture, const std::string& name = {}, float pixelsPerUnit = 100.0f);
+
+}  // namespace engine

@@ -1,0 +1,119 @@
+// HttpClient: GET requests and picture downloads for the games' outside services.
+//
+// Requests run without blocking; the owner calls Poll() once per frame on the main thread, and
+// every callback runs inside Poll(), on that thread, exactly once per request (also for a request
+// refused at once, such as an address that is not http or https). Several requests may be in
+// flight. Destroying the client drops the requests still running without calling them back.
+//
+// CurlHttpClient is the real client (libcurl's multi interface; TLS verified, at most 5
+// redirects, http and https only). FakeHttpClient is the test double: a test scripts the answer
+// for each address and the fake hands it out on the next Poll().
+#pragma once
+
+#include <cstddef>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/render/picture.h"
+
+namespace engine {
+
+// The error texts that callers compare against.
+inline constexpr const char* kHttpErrorCannotConnect = "Cannot connect to destination host";
+inline constexpr const char* kHttpErrorTimeout = "Request timeout";
+inline constexpr const char* kHttpErrorNoData = "Received no data in response";
+
+struct HttpOptions {
+    double timeoutSeconds = 0.0;              // whole request; 0 = no limit
+    std::size_t maxBytes = 8 * 1024 * 1024;   // longer bodies fail
+};
+
+struct HttpResponse {
+    bool ok = false;        // a 2xx answer arrived in full
+    long code = 0;          // HTTP status; 0 when no answer came
+    std::string body;       // the body bytes (also for error statuses)
+    std::string error;      // empty when ok; else a fixed text above or the status line
+};
+
+struct PictureOptions {
+    double timeoutSeconds = 0.0;
+    std::size_t maxBytes = 4 * 1024 * 1024;
+    int maxWidth = 2048;
+    int maxHeight = 2048;
+};
+
+struct PictureResult {
+    std::shared_ptr<Picture> picture;  // set on success
+    std::string error;                 // set on failure
+};
+
+using HttpCallback = std::function<void(const HttpResponse&)>;
+using PictureCallback = std::function<void(const PictureResult&)>;
+
+// Decodes PNG or JPEG `bytes` into a picture, refusing images larger than the options allow
+// before decoding them. Returns a result with an error text on failure.
+PictureResult DecodePicture(std::span<const std::uint8_t> bytes, const PictureOptions& options);
+
+class HttpClient {
+public:
+    virtual ~HttpClient() = default;
+
+    // Starts a GET of `url`; `callback` gets the response from a later Poll().
+    virtual void Get(const std::string& url, const HttpOptions& options, HttpCallback callback) = 0;
+    // Downloads and decodes a PNG or JPEG picture; failures come back as the result's error.
+    void GetPicture(const std::string& url, const PictureOptions& options,
+                    PictureCallback callback);
+    // Advances the requests and runs the callbacks of those that ended.
+    virtual void Poll() = 0;
+    // Number of requests whose callback has not run yet.
+    virtual std::size_t InFlight() const = 0;
+};
+
+class CurlHttpClient final : public HttpClient {
+public:
+    CurlHttpClient();
+    ~CurlHttpClient() override;
+    CurlHttpClient(const CurlHttpClient&) = delete;
+    CurlHttpClient& operator=(const CurlHttpClient&) = delete;
+
+    void Get(const std::string& url, const HttpOptions& options, HttpCallback callback) override;
+    void Poll() override;
+    std::size_t InFlight() const override;
+
+private:
+    struct Request;
+    struct MultiCleanup {
+        void operator()(void* multi) const;
+    };
+
+    std::unique_ptr<void, MultiCleanup> multi_;
+    std::map<void*, std::unique_ptr<Request>> running_;  // keyed by the easy handle
+    std::vector<std::pair<HttpCallback, HttpResponse>> refused_;
+};
+
+class FakeHttpClient final : public HttpClient {
+public:
+    // The answer for `url` from now on (every request of it gets a copy).
+    void SetResponse(const std::string& url, HttpResponse response);
+    // A 200 answer with `body`.
+    void SetBody(const std::string& url, std::string body);
+    // Addresses without a scripted answer get "Cannot connect to destination host".
+    void Get(const std::string& url, const HttpOptions& options, HttpCallback callback) override;
+    void Poll() override;
+    std::size_t InFlight() const override { return pending_.size(); }
+
+    // Every address requested so far, in order.
+    const std::vector<std::string>& RequestedUrls() const { return requested_; }
+
+private:
+    std::map<std::string, HttpResponse> responses_;
+    std::deque<std::pair<HttpCallback, HttpResponse>> pending_;
+    std::vector<std::string> requested_;
+};
+
+}  // namespace engine
