@@ -1,7 +1,8 @@
 # Helpers that keep every folder's CMakeLists.txt to a few lines.
 #
 # lh_library(NAME DIR DEPS ...): a static library of every .cpp in DIR (not its tests/).
-# lh_tests(NAME DIR DEPS ...): one GoogleTest executable of every .cpp in DIR/tests, registered with CTest.
+# lh_tests(NAME DEPS ...): one GoogleTest executable of every .cpp in tests/, registered with CTest
+# (add lh_testing to DEPS for the headless World fixture).
 
 function(lh_library name)
     cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
@@ -30,7 +31,7 @@ function(lh_tests name)
         return()
     endif()
     add_executable(${name} ${sources})
-    target_link_libraries(${name} PRIVATE ${ARG_DEPS} lh_testing GTest::gtest GTest::gmock GTest::gtest_main)
+    target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
     target_compile_options(${name} PRIVATE ${LH_WARNINGS})
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120 PROPERTIES ENVIRONMENT "LH_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
 endfunction()

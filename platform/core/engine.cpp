@@ -332,7 +332,7 @@ void Engine::Frame(float realDeltaSeconds) {
     ForEachSystem([](System& system) { system.OnInput(); });
 
     ForEachComponent([](Component& c) {
-        if (c.started_ && c.enabled_ && !c.destroying_ && c.owner_->activeInHierarchy()) {
+        if (c.started_ && c.enabled_ && !c.destroying_ && !c.owner_->destroying_ && c.owner_->activeInHierarchy()) {
             c.Update();
         }
     });
@@ -342,7 +342,7 @@ void Engine::Frame(float realDeltaSeconds) {
     ForEachSystem([this](System& system) { system.OnAfterUpdate(time_.deltaTime); });
 
     ForEachComponent([](Component& c) {
-        if (c.started_ && c.enabled_ && !c.destroying_ && c.owner_->activeInHierarchy()) {
+        if (c.started_ && c.enabled_ && !c.destroying_ && !c.owner_->destroying_ && c.owner_->activeInHierarchy()) {
             c.LateUpdate();
         }
     });
@@ -372,7 +372,7 @@ void Engine::FixedStep() {
     time_.fixedTime += time_.fixedDeltaTime;
     time_.inFixedStep = true;
     ForEachComponent([](Component& c) {
-        if (c.started_ && c.enabled_ && !c.destroying_ && c.owner_->activeInHierarchy()) {
+        if (c.started_ && c.enabled_ && !c.destroying_ && !c.owner_->destroying_ && c.owner_->activeInHierarchy()) {
             c.FixedUpdate();
         }
     });

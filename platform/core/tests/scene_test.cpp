@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
+
+namespace {
+
+using engine::Engine;
+using engine::GameObject;
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+void RegisterThreeScenes(Engine& engine) {
+    for (const char* name : {"Splash", "MainScene", "Room"}) {
+        engine.scenes().Register(name, [name](Engine& e) { e.CreateObject(std::string(name) + "Root"); });
+    }
+}
+
+TEST(Scenes, LoadIsAppliedAtTheStartOfTheNextFrame) {
+    Engine engine;
+    RegisterThreeScenes(engine);
+    ASSERT_TRUE(engine.scenes().LoadScene("MainScene"));
+    EXPECT_EQ(engine.scenes().ActiveSceneName(), "Untitled");
+    engine.Frame(kFrame);
+    EXPECT_EQ(engine.scenes().ActiveSceneName(), "MainScene");
+    EXPECT_EQ(engine.scenes().ActiveSceneBuildIndex(), 1);
+    EXPECT_NE(engine.Find("MainSceneRoot"), nullptr);
+}
+
+TEST(Scenes, TheLaterOfTwoLoadsInOneFrameWins) {
+    Engine engine;
+    RegisterThreeScenes(engine);
+    engine.scenes().LoadScene("Room");
+    engine.scenes().LoadScene(1);
+    engine.Frame(kFrame);
+    EXPECT_EQ(engine.scenes().ActiveSceneName(), "MainScene");
+    EXPECT_EQ(engine.Find("RoomRoot"), nullptr);
+}
+
+TEST(Scenes, UnknownSceneIsRefusedAndTheCurrentOneStays) {
+    Engine engine;
+    RegisterThreeScenes(engine);
+    engine.scenes().LoadScene("Splash");
+    engine.Frame(kFrame);
+    for (const auto& result : {engine.scenes().LoadScene("Nowhere"), engine.scenes().LoadScene(7)}) {
+        EXPECT_FALSE(result.ok);
+        EXPECT_FALSE(result.error.empty());
+    }
+    engine.Frame(kFrame);
+    EXPECT_EQ(engine.scenes().ActiveSceneName(), "Splash");
+    EXPECT_NE(engine.Find("SplashRoot"), nullptr);
+}
+
+TEST(Scenes, SurvivorsLastAcrossTwoLoadsOthersGo) {
+    Engine engine;
+    RegisterThreeScenes(engine);
+    engine.scenes().LoadScene("Splash");
+    engine.Frame(kFrame);
+    GameObject& keeper = engine.CreateObject("Keeper");
+    engine.CreateObject("KeeperChild", &keeper.transform());
+    engine.DontDestroyOnLoad(keeper);
+    engine::Ref<GameObject> splashRoot(engine.Find("SplashRoot"));
+    for (const char* next : {"MainScene", "Room"}) {
+        engine.scenes().LoadScene(next);
+        engine.Frame(kFrame);
+    }
+    EXPECT_FALSE(splashRoot);
+    EXPECT_NE(engine.Find("Keeper/KeeperChild"), nullptr);
+    EXPECT_EQ(engine.Find("MainSceneRoot"), nullptr);
+    EXPECT_NE(engine.Find("RoomRoot"), nullptr);
+}
+
+TEST(Scenes, NotifiesLoadedAndActiveChanged) {
+    Engine engine;
+    RegisterThreeScenes(engine);
+    std::vector<std::string> events;
+    auto loaded = engine.scenes().sceneLoaded.Connect([&](engine::Scene& s) { events.push_back("loaded " + s.name()); });
+    auto changed = engine.scenes().activeSceneChanged.Connect(
+        [&](engine::Scene& from, engine::Scene& to) { events.push_back(from.name() + "->" + to.name()); });
+    engine.scenes().LoadScene("Room");
+    engine.Frame(kFrame);
+    EXPECT_EQ(events, (std::vector<std::string>{"Untitled->Room", "loaded Room"}));
+    auto operation = engine.scenes().LoadSceneAsync("Splash").operation;
+    ASSERT_TRUE(operation);
+    EXPECT_FALSE(operation->isDone);
+    engine.Frame(kFrame);
+    EXPECT_TRUE(operation->isDone);
+}
+
+TEST(Finding, ByNamePathTagAndTypeSkippingInactiveAndDestroyed) {
+    Engine engine;
+    GameObject& canvas = engine.CreateObject("Canvas");
+    GameObject& panel = engine.CreateObject("Panel", &canvas.transform());
+    GameObject& button = engine.CreateObject("Button", &panel.transform());
+    button.SetTag("Player");
+    EXPECT_EQ(engine.Find("Button"), &button);
+    EXPECT_EQ(engine.Find("Canvas/Panel/Button"), &button);
+    EXPECT_EQ(engine.Find("/Canvas/Panel"), &panel);
+    EXPECT_EQ(engine.Find("/Panel"), nullptr);
+    EXPECT_EQ(engine.FindWithTag("Player"), &button);
+    EXPECT_EQ(canvas.transform().Find("Panel/Button"), &button.transform());
+
+    panel.SetActive(false);
+    EXPECT_EQ(engine.Find("Button"), nullptr);
+    EXPECT_EQ(engine.FindIncludingInactive("Canvas/Panel/Button"), &button);
+    panel.SetActive(true);
+    engine.Destroy(&panel);
+    EXPECT_EQ(engine.Find("Button"), nullptr);
+    EXPECT_EQ(engine.FindIncludingInactive("Button"), nullptr);
+}
+
+TEST(Templates, InstantiateBuildsAFreshCopyOrLogsAMissingPath) {
+    Engine engine;
+    engine.templates().Register("Items/Room1/Cup", [](GameObject& root) {
+        root.engine().CreateObject("Handle", &root.transform());
+    });
+    GameObject* first = engine.Instantiate("Items/Room1/Cup", engine::Vec2{2, 3});
+    GameObject* second = engine.Instantiate("Items/Room1/Cup");
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(first, second);
+    EXPECT_EQ(first->name(), "Cup");
+    EXPECT_EQ(first->transform().position(), (engine::Vec2{2, 3}));
+    EXPECT_NE(first->transform().Find("Handle"), nullptr);
+
+    engine::Log::Capture log;
+    EXPECT_EQ(engine.Instantiate("Items/Nothing"), nullptr);
+    EXPECT_TRUE(log.Contains("Template not found: Items/Nothing"));
+}
+
+TEST(Transform, WorldPlacementThroughParentsAndReparenting) {
+    Engine engine;
+    GameObject& parent = engine.CreateObject("P");
+    parent.transform().SetLocalPosition({10, 0});
+    parent.transform().SetLocalRotation(90);
+    parent.transform().SetLocalScale({2, 2});
+    GameObject& child = engine.CreateObject("C", &parent.transform());
+    child.transform().SetLocalPosition({1, 0});
+    EXPECT_NEAR(child.transform().position().x, 10, 1e-4);
+    EXPECT_NEAR(child.transform().position().y, 2, 1e-4);
+    EXPECT_NEAR(child.transform().lossyScale().x, 2, 1e-4);
+
+    child.transform().SetParent(nullptr, true);
+    EXPECT_NEAR(child.transform().position().y, 2, 1e-4);
+    EXPECT_NEAR(child.transform().rotation(), 90, 1e-4);
+    child.transform().SetParent(&parent.transform(), false);
+    EXPECT_NEAR(child.transform().localPosition().y, 2, 1e-4);
+
+    GameObject& second = engine.CreateObject("S", &parent.transform());
+    second.transform().SetAsFirstSibling();
+    EXPECT_EQ(parent.transform().GetChild(0), &second.transform());
+    EXPECT_EQ(child.transform().GetSiblingIndex(), 1);
+    EXPECT_EQ(parent.transform().GetChild(5), nullptr);
+
+    engine::Log::Capture log;
+    parent.transform().SetParent(&child.transform());
+    EXPECT_EQ(parent.transform().parent(), nullptr);
+    EXPECT_TRUE(log.Contains("Cannot parent"));
+}
+
+}  // namespace

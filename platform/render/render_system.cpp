@@ -1,0 +1,91 @@
+#include "platform/render/render_system.h"
+
+#include <algorithm>
+
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
+#include "platform/render/camera.h"
+#include "platform/render/renderer.h"
+#include "platform/render/screen.h"
+
+namespace engine {
+
+SortKey Renderer::MakeKey(const RenderSystem& system, std::uint64_t sequence) const {
+    return {0, system.LayerOrder(sortingLayerName), sortingOrder, sequence};
+}
+
+RenderSystem::RenderSystem(Engine& engine) : System(engine) {}
+
+void RenderSystem::SetSortingLayers(const std::vector<std::string>& names) {
+    sortingLayers_ = names;
+    if (std::find(sortingLayers_.begin(), sortingLayers_.end(), "Default") == sortingLayers_.end()) {
+        sortingLayers_.insert(sortingLayers_.begin(), "Default");
+    }
+}
+
+int RenderSystem::LayerOrder(const std::string& name) const {
+    for (std::size_t i = 0; i < sortingLayers_.size(); ++i) {
+        if (sortingLayers_[i] == name) {
+            return static_cast<int>(i);
+        }
+    }
+    if (!unknownReported_[name]) {
+        unknownReported_[name] = true;
+        Log::Write("Unknown sorting layer: " + name);
+    }
+    return LayerOrder("Default");
+}
+
+Camera* RenderSystem::mainCamera() const {
+    Camera* first = nullptr;
+    for (Camera* camera : engine().FindObjectsOfType<Camera>()) {
+        if (!camera->enabled()) {
+            continue;
+        }
+        if (camera->gameObject().CompareTag("MainCamera")) {
+            return camera;
+        }
+        if (first == nullptr) {
+            first = camera;
+        }
+    }
+    return first;
+}
+
+void RenderSystem::OnDraw() { Rebuild(); }
+
+void RenderSystem::Rebuild() {
+    Screen& screen = engine().GetSystem<Screen>();
+    if (Camera* camera = mainCamera()) {
+        screen.SetCamera(camera->transform().position(), camera->orthographicSize);
+        clearColor_ = camera->backgroundColor;
+    }
+    drawList_.Clear();
+    std::uint64_t sequence = 0;
+    const long long frame = engine().time().frameCount;
+    auto visit = [&](auto& self, GameObject& object) -> void {
+        if (!object.activeInHierarchy() || object.destroying()) {
+            return;
+        }
+        for (const auto& component : object.components()) {
+            auto* renderer = dynamic_cast<Renderer*>(component.get());
+            if (renderer == nullptr || !renderer->enabled()) {
+                continue;
+            }
+            DrawContext context{drawList_, renderer->MakeKey(*this, ++sequence), *this};
+            renderer->lastKey_ = context.key;
+            renderer->lastDrawnFrame_ = frame;
+            renderer->Draw(context);
+        }
+        const std::vector<Transform*> children = object.transform().children();
+        for (Transform* child : children) {
+            self(self, child->gameObject());
+        }
+    };
+    for (GameObject* root : engine().RootObjects()) {
+        visit(visit, *root);
+    }
+    drawList_.Sort();
+}
+
+}  // namespace engine

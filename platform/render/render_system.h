@@ -1,0 +1,44 @@
+// RenderSystem: builds the frame's draw list from the scene and keeps the sorting layers.
+//
+// Sorting layers are named and ordered per game ("Default" is always there); an unknown layer
+// name draws as "Default" and is logged once. The system also follows the main camera into the
+// Screen, so coordinate conversions always use the camera being drawn.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/core/system.h"
+#include "platform/render/draw_list.h"
+
+namespace engine {
+
+class Camera;
+
+class RenderSystem : public System {
+public:
+    explicit RenderSystem(Engine& engine);
+
+    int Order() const override { return 1000; }
+    void OnDraw() override;
+
+    // Replaces the sorting layers, back to front; "Default" is added first when missing.
+    void SetSortingLayers(const std::vector<std::string>& names);
+    const std::vector<std::string>& sortingLayers() const { return sortingLayers_; }
+    int LayerOrder(const std::string& name) const;
+
+    const DrawList& drawList() const { return drawList_; }
+    Color clearColor() const { return clearColor_; }
+    Camera* mainCamera() const;
+    // Rebuilds the draw list now (a screenshot in the middle of a frame).
+    void Rebuild();
+
+private:
+    std::vector<std::string> sortingLayers_{"Default"};
+    mutable std::map<std::string, bool> unknownReported_;
+    DrawList drawList_;
+    Color clearColor_ = Color::Hex(0x8fd3ff);
+};
+
+}  // namespace engine
