@@ -14,7 +14,7 @@ namespace engine {
 using RewardedVideoCallback = std::function<void(bool completed)>;
 
 class AdvertClient {
-public:
+  public:
     virtual ~AdvertClient() = default;
 
     virtual void ShowBanner() = 0;
@@ -31,7 +31,7 @@ public:
 };
 
 class NoAdvertClient final : public AdvertClient {
-public:
+  public:
     void ShowBanner() override {}
     void HideBanner() override {}
     bool IsInterstitialLoaded() const override { return false; }
@@ -45,7 +45,7 @@ public:
 };
 
 class FakeAdvertClient final : public AdvertClient {
-public:
+  public:
     void SetInterstitialLoaded(bool loaded) { interstitialLoaded_ = loaded; }
     void SetRewardedVideoLoaded(bool loaded) { rewardedLoaded_ = loaded; }
 
@@ -83,7 +83,7 @@ public:
     int InterstitialShows() const { return interstitialShows_; }
     int RewardedVideoShows() const { return rewardedShows_; }
 
-private:
+  private:
     bool interstitialLoaded_ = false;
     bool rewardedLoaded_ = false;
     bool bannerVisible_ = false;

@@ -52,7 +52,7 @@ struct AnalyticsEvent {
 using AnalyticsStatusCallback = std::function<void(AnalyticsDependencyStatus)>;
 
 class AnalyticsClient {
-public:
+  public:
     virtual ~AnalyticsClient() = default;
 
     // Checks that the client can be used; `callback` answers later, possibly on another thread.
@@ -65,7 +65,7 @@ public:
         Record({std::string(name), std::move(parameters)});
     }
 
-protected:
+  protected:
     // Stores one event; must be thread-safe. Failures are the implementation's to log.
     virtual void Record(AnalyticsEvent event) = 0;
 };
@@ -73,16 +73,16 @@ protected:
 // Writes events to a file; the dependency check always answers "available" from its own thread,
 // which the destructor joins.
 class LocalAnalyticsClient final : public AnalyticsClient {
-public:
+  public:
     explicit LocalAnalyticsClient(const std::filesystem::path& dataFolder);
     ~LocalAnalyticsClient() override;
 
     void CheckDependencies(AnalyticsStatusCallback callback) override;
 
-protected:
+  protected:
     void Record(AnalyticsEvent event) override;
 
-private:
+  private:
     EventLogFile file_;
     std::mutex threadsMutex_;
     std::vector<std::thread> checks_;
@@ -91,7 +91,7 @@ private:
 // Test double: keeps every event; the dependency check answers at once, on the calling thread,
 // with the status a test sets (available by default).
 class MemoryAnalyticsClient final : public AnalyticsClient {
-public:
+  public:
     void SetDependencyStatus(AnalyticsDependencyStatus status) { status_ = status; }
     void CheckDependencies(AnalyticsStatusCallback callback) override;
 
@@ -100,10 +100,10 @@ public:
     std::vector<std::string> EventNames() const;
     void Clear();
 
-protected:
+  protected:
     void Record(AnalyticsEvent event) override;
 
-private:
+  private:
     AnalyticsDependencyStatus status_ = AnalyticsDependencyStatus::Available;
     mutable std::mutex mutex_;
     std::vector<AnalyticsEvent> events_;

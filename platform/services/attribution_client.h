@@ -17,28 +17,28 @@ namespace engine {
 inline constexpr const char* kAttributionFileName = "attribution.jsonl";
 
 class AttributionClient {
-public:
+  public:
     virtual ~AttributionClient() = default;
     // Records one event; delivery failures are the client's to log, never the caller's.
     virtual void TrackEvent(std::string_view token) = 0;
 };
 
 class LocalAttributionClient final : public AttributionClient {
-public:
+  public:
     explicit LocalAttributionClient(const std::filesystem::path& dataFolder)
         : file_(dataFolder / kAttributionFileName) {}
     void TrackEvent(std::string_view token) override;
 
-private:
+  private:
     EventLogFile file_;
 };
 
 class MemoryAttributionClient final : public AttributionClient {
-public:
+  public:
     void TrackEvent(std::string_view token) override { tokens_.emplace_back(token); }
     const std::vector<std::string>& Tokens() const { return tokens_; }
 
-private:
+  private:
     std::vector<std::string> tokens_;
 };
 

@@ -16,7 +16,7 @@
 namespace engine {
 
 class EventLogFile {
-public:
+  public:
     explicit EventLogFile(std::filesystem::path file);
 
     // Appends `event` with a "time" member (seconds since 1970, UTC, millisecond precision).
@@ -25,7 +25,7 @@ public:
 
     const std::filesystem::path& File() const { return file_; }
 
-private:
+  private:
     struct FileClose {
         void operator()(std::FILE* file) const { std::fclose(file); }
     };

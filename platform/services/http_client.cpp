@@ -34,7 +34,8 @@ std::uint32_t BigEndian(std::span<const std::uint8_t> bytes, std::size_t at, int
 // Reads the size from a PNG header (IHDR is always the first chunk).
 std::optional<Size> PngSize(std::span<const std::uint8_t> bytes) {
     static constexpr std::uint8_t kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    if (bytes.size() < 24 || !std::equal(std::begin(kSignature), std::end(kSignature), bytes.begin()) ||
+    if (bytes.size() < 24 ||
+        !std::equal(std::begin(kSignature), std::end(kSignature), bytes.begin()) ||
         std::memcmp(bytes.data() + 12, "IHDR", 4) != 0) {
         return std::nullopt;
     }
@@ -79,7 +80,9 @@ std::optional<Size> JpegSize(std::span<const std::uint8_t> bytes) {
     return std::nullopt;
 }
 
-PictureResult PictureError(std::string error) { return {nullptr, std::move(error)}; }
+PictureResult PictureError(std::string error) {
+    return {nullptr, std::move(error)};
+}
 
 struct SurfaceFree {
     void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
@@ -214,8 +217,8 @@ struct CurlHttpClient::Request {
         }
         response.body = body;
         if (result == CURLE_OK) {
-            response.error = statusLine.empty() ? "HTTP " + std::to_string(response.code)
-                                                : statusLine;
+            response.error =
+                statusLine.empty() ? "HTTP " + std::to_string(response.code) : statusLine;
             return response;
         }
         response.error = ErrorText(result);
@@ -232,6 +235,12 @@ struct CurlHttpClient::Request {
                 return kHttpErrorTimeout;
             case CURLE_GOT_NOTHING:
                 return kHttpErrorNoData;
+            case CURLE_RECV_ERROR:
+                // A reset before any byte of an answer is a server that closed without replying.
+                if (statusLine.empty()) {
+                    return kHttpErrorNoData;
+                }
+                break;
             case CURLE_WRITE_ERROR:
             case CURLE_FILESIZE_EXCEEDED:
                 if (tooLarge || result == CURLE_FILESIZE_EXCEEDED) {
@@ -339,7 +348,9 @@ void CurlHttpClient::Poll() {
     }
 }
 
-std::size_t CurlHttpClient::InFlight() const { return running_.size() + refused_.size(); }
+std::size_t CurlHttpClient::InFlight() const {
+    return running_.size() + refused_.size();
+}
 
 // ------------------------------------------------------------------------------ fake
 
@@ -355,12 +366,13 @@ void FakeHttpClient::Get(const std::string& url, const HttpOptions& options,
                          HttpCallback callback) {
     requested_.push_back(url);
     const auto it = responses_.find(url);
-    HttpResponse response = it != responses_.end()
-                                ? it->second
-                                : HttpResponse{false, 0, {}, kHttpErrorCannotConnect};
+    HttpResponse response =
+        it != responses_.end() ? it->second : HttpResponse{false, 0, {}, kHttpErrorCannotConnect};
     if (response.ok && response.body.size() > options.maxBytes) {
-        response = {false, response.code, {}, "Response larger than " +
-                                                  std::to_string(options.maxBytes) + " bytes"};
+        response = {false,
+                    response.code,
+                    {},
+                    "Response larger than " + std::to_string(options.maxBytes) + " bytes"};
     }
     pending_.emplace_back(std::move(callback), std::move(response));
 }

@@ -29,15 +29,15 @@ inline constexpr const char* kHttpErrorTimeout = "Request timeout";
 inline constexpr const char* kHttpErrorNoData = "Received no data in response";
 
 struct HttpOptions {
-    double timeoutSeconds = 0.0;              // whole request; 0 = no limit
-    std::size_t maxBytes = 8 * 1024 * 1024;   // longer bodies fail
+    double timeoutSeconds = 0.0;             // whole request; 0 = no limit
+    std::size_t maxBytes = 8 * 1024 * 1024;  // longer bodies fail
 };
 
 struct HttpResponse {
-    bool ok = false;        // a 2xx answer arrived in full
-    long code = 0;          // HTTP status; 0 when no answer came
-    std::string body;       // the body bytes (also for error statuses)
-    std::string error;      // empty when ok; else a fixed text above or the status line
+    bool ok = false;    // a 2xx answer arrived in full
+    long code = 0;      // HTTP status; 0 when no answer came
+    std::string body;   // the body bytes (also for error statuses)
+    std::string error;  // empty when ok; else a fixed text above or the status line
 };
 
 struct PictureOptions {
@@ -60,7 +60,7 @@ using PictureCallback = std::function<void(const PictureResult&)>;
 PictureResult DecodePicture(std::span<const std::uint8_t> bytes, const PictureOptions& options);
 
 class HttpClient {
-public:
+  public:
     virtual ~HttpClient() = default;
 
     // Starts a GET of `url`; `callback` gets the response from a later Poll().
@@ -75,7 +75,7 @@ public:
 };
 
 class CurlHttpClient final : public HttpClient {
-public:
+  public:
     CurlHttpClient();
     ~CurlHttpClient() override;
     CurlHttpClient(const CurlHttpClient&) = delete;
@@ -85,7 +85,7 @@ public:
     void Poll() override;
     std::size_t InFlight() const override;
 
-private:
+  private:
     struct Request;
     struct MultiCleanup {
         void operator()(void* multi) const;
@@ -97,7 +97,7 @@ private:
 };
 
 class FakeHttpClient final : public HttpClient {
-public:
+  public:
     // The answer for `url` from now on (every request of it gets a copy).
     void SetResponse(const std::string& url, HttpResponse response);
     // A 200 answer with `body`.
@@ -110,7 +110,7 @@ public:
     // Every address requested so far, in order.
     const std::vector<std::string>& RequestedUrls() const { return requested_; }
 
-private:
+  private:
     std::map<std::string, HttpResponse> responses_;
     std::deque<std::pair<HttpCallback, HttpResponse>> pending_;
     std::vector<std::string> requested_;

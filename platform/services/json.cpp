@@ -90,8 +90,8 @@ int JsonInt(const Json& object, std::string_view key, int def) {
     }
     if (member->is_number_integer()) {
         const auto value = member->get<std::int64_t>();
-        return static_cast<int>(std::clamp<std::int64_t>(
-            value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+        return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(),
+                                                         std::numeric_limits<int>::max()));
     }
     return ClampToInt(member->get<double>());
 }

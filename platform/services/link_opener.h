@@ -18,23 +18,23 @@ namespace engine {
 bool IsAllowedLink(std::string_view url);
 
 class LinkOpener {
-public:
+  public:
     virtual ~LinkOpener() = default;
     // Opens `url`; returns false (with a log line) when it is refused or cannot be opened.
     virtual bool Open(std::string_view url) = 0;
 };
 
 class SdlLinkOpener final : public LinkOpener {
-public:
+  public:
     bool Open(std::string_view url) override;
 };
 
 class RecordingLinkOpener final : public LinkOpener {
-public:
+  public:
     bool Open(std::string_view url) override;
     const std::vector<std::string>& Opened() const { return opened_; }
 
-private:
+  private:
     std::vector<std::string> opened_;
 };
 

@@ -30,7 +30,7 @@ constexpr std::int32_t kFirstArrayId = 3;
 // ------------------------------------------------------------------------------ writing
 
 class ByteWriter {
-public:
+  public:
     void U8(std::uint8_t value) { bytes_.push_back(value); }
     void I32(std::int32_t value) {
         const auto bits = static_cast<std::uint32_t>(value);
@@ -50,16 +50,18 @@ public:
     }
     std::vector<std::uint8_t> Take() { return std::move(bytes_); }
 
-private:
+  private:
     std::vector<std::uint8_t> bytes_;
 };
 
-bool IsArray(const NrbfValue& value) { return std::holds_alternative<NrbfInt32Array>(value); }
+bool IsArray(const NrbfValue& value) {
+    return std::holds_alternative<NrbfInt32Array>(value);
+}
 
 // ------------------------------------------------------------------------------ reading
 
 class ByteReader {
-public:
+  public:
     explicit ByteReader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
 
     std::size_t Offset() const { return offset_; }
@@ -108,7 +110,7 @@ public:
         return true;
     }
 
-private:
+  private:
     std::span<const std::uint8_t> bytes_;
     std::size_t offset_ = 0;
 };
@@ -121,7 +123,7 @@ struct MemberShape {
 
 // One pass over the stream. Every Read* returns false after setting error_.
 class NrbfParser {
-public:
+  public:
     explicit NrbfParser(std::span<const std::uint8_t> bytes) : in_(bytes) {}
 
     NrbfReadResult Run() {
@@ -134,7 +136,7 @@ public:
         return result;
     }
 
-private:
+  private:
     bool Fail(const std::string& what) {
         error_ = what + " at offset " + std::to_string(in_.Offset());
         return false;
@@ -390,8 +392,12 @@ private:
             if (array == arrays_.end()) {
                 return Fail("reference to missing array " + std::to_string(id));
             }
+            // Shared arrays are legal in the format but never in a save; refusing them also keeps
+            // a small stream from expanding into many copies of one large array.
+            if (!used.insert(id).second) {
+                return Fail("array " + std::to_string(id) + " referenced twice");
+            }
             record_.members[memberIndex].value = NrbfInt32Array{array->second};
-            used.insert(id);
         }
         if (used.size() != arrays_.size()) {
             return Fail("array record that no member refers to");

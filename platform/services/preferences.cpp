@@ -26,7 +26,9 @@ T Preferences::Get(std::string_view key, T def) const {
     return value ? *value : def;
 }
 
-int Preferences::GetInt(std::string_view key, int def) const { return Get<int>(key, def); }
+int Preferences::GetInt(std::string_view key, int def) const {
+    return Get<int>(key, def);
+}
 
 float Preferences::GetFloat(std::string_view key, float def) const {
     return Get<float>(key, def);
@@ -41,13 +43,19 @@ void Preferences::Set(std::string_view key, Value value) {
     dirtyKeys_.emplace(key);
 }
 
-void Preferences::SetInt(std::string_view key, int value) { Set(key, value); }
-void Preferences::SetFloat(std::string_view key, float value) { Set(key, value); }
+void Preferences::SetInt(std::string_view key, int value) {
+    Set(key, value);
+}
+void Preferences::SetFloat(std::string_view key, float value) {
+    Set(key, value);
+}
 void Preferences::SetString(std::string_view key, std::string_view value) {
     Set(key, std::string(value));
 }
 
-bool Preferences::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+bool Preferences::HasKey(std::string_view key) const {
+    return values_.find(key) != values_.end();
+}
 
 void Preferences::DeleteKey(std::string_view key) {
     if (const auto it = values_.find(key); it != values_.end()) {
@@ -146,7 +154,9 @@ int ClampToInt(std::int64_t value) {
 
 }  // namespace
 
-void SqlitePreferences::DatabaseCloser::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+void SqlitePreferences::DatabaseCloser::operator()(sqlite3* db) const {
+    sqlite3_close_v2(db);
+}
 
 SqlitePreferences::SqlitePreferences(std::filesystem::path file) : file_(std::move(file)) {
     std::string error;
@@ -173,11 +183,6 @@ bool SqlitePreferences::TryOpen(std::string& error) {
         return false;
     }
     sqlite3_busy_timeout(db.get(), 2000);
-    // WAL keeps the last committed state readable whatever moment the process dies at; FULL
-    // syncs the log at every commit so a completed Save() survives a power cut too.
-    if (!Exec(db.get(), "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;", error)) {
-        return false;
-    }
     const std::optional<std::int64_t> applicationId = QueryInt(db.get(), "PRAGMA application_id");
     const std::optional<std::int64_t> tableCount =
         QueryInt(db.get(), "SELECT count(*) FROM sqlite_master");
@@ -185,7 +190,18 @@ bool SqlitePreferences::TryOpen(std::string& error) {
         error = sqlite3_errmsg(db.get());
         return false;
     }
-    if (*applicationId == 0 && *tableCount == 0) {
+    const bool fresh = *applicationId == 0 && *tableCount == 0;
+    if (!fresh && *applicationId != kApplicationId) {
+        error = "not a preferences database of this application";
+        return false;
+    }
+    // Only now that the file is known to be ours may it be changed. WAL keeps the last committed
+    // state readable whatever moment the process dies at; FULL syncs the log at every commit so a
+    // completed Save() survives a power cut too.
+    if (!Exec(db.get(), "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;", error)) {
+        return false;
+    }
+    if (fresh) {
         const std::string schema =
             "BEGIN; CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT "
             "NULL, value); PRAGMA application_id=" +
@@ -193,9 +209,6 @@ bool SqlitePreferences::TryOpen(std::string& error) {
         if (!Exec(db.get(), schema.c_str(), error)) {
             return false;
         }
-    } else if (*applicationId != kApplicationId) {
-        error = "not a preferences database of this application";
-        return false;
     }
     if (QueryText(db.get(), "PRAGMA quick_check") != "ok") {
         error = "integrity check failed";
@@ -218,7 +231,8 @@ bool SqlitePreferences::TryOpen(std::string& error) {
         if (type == ValueType::Int) {
             values.emplace(std::move(key), ClampToInt(sqlite3_column_int64(rows.get(), 2)));
         } else if (type == ValueType::Float) {
-            values.emplace(std::move(key), static_cast<float>(sqlite3_column_double(rows.get(), 2)));
+            values.emplace(std::move(key),
+                           static_cast<float>(sqlite3_column_double(rows.get(), 2)));
         } else if (type == ValueType::String) {
             const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(rows.get(), 2));
             const int length = sqlite3_column_bytes(rows.get(), 2);
@@ -267,6 +281,9 @@ bool SqlitePreferences::Commit(const Changes& changes) {
         Log::Write("Preferences not saved: no database at " + file_.string());
         return false;
     }
+    if (!changes.deleteAll && changes.keys.empty()) {
+        return true;  // nothing to write: no transaction, no sync
+    }
     sqlite3* db = db_.get();
     std::string error;
     auto fail = [&](const std::string& what) {
@@ -282,8 +299,8 @@ bool SqlitePreferences::Commit(const Changes& changes) {
     if (changes.deleteAll && !Exec(db, "DELETE FROM preferences", error)) {
         return fail("delete all");
     }
-    Statement upsert = Prepare(
-        db, "INSERT OR REPLACE INTO preferences (key, type, value) VALUES (?1, ?2, ?3)");
+    Statement upsert =
+        Prepare(db, "INSERT OR REPLACE INTO preferences (key, type, value) VALUES (?1, ?2, ?3)");
     Statement remove = Prepare(db, "DELETE FROM preferences WHERE key = ?1");
     if (!upsert || !remove) {
         return fail("prepare");

@@ -27,7 +27,7 @@ namespace engine {
 inline constexpr const char* kPreferencesFileName = "preferences.db";
 
 class Preferences {
-public:
+  public:
     using Value = std::variant<int, float, std::string>;
 
     virtual ~Preferences() = default;
@@ -50,7 +50,7 @@ public:
     // store cannot be written; the changes then stay pending for the next Save().
     bool Save();
 
-protected:
+  protected:
     // Changes since the last successful save, for Commit().
     struct Changes {
         bool deleteAll = false;
@@ -63,7 +63,7 @@ protected:
     // Replaces the in-memory values with what the store holds (used when opening).
     void ResetValues(std::map<std::string, Value, std::less<>> values);
 
-private:
+  private:
     template <typename T>
     T Get(std::string_view key, T def) const;
     void Set(std::string_view key, Value value);
@@ -75,22 +75,22 @@ private:
 
 // The in-memory test double; Save() always succeeds and is counted.
 class MemoryPreferences final : public Preferences {
-public:
+  public:
     int SaveCount() const { return saveCount_; }
 
-protected:
+  protected:
     bool Commit(const Changes&) override {
         ++saveCount_;
         return true;
     }
 
-private:
+  private:
     int saveCount_ = 0;
 };
 
 // The SQLite-backed store.
 class SqlitePreferences final : public Preferences {
-public:
+  public:
     // Opens (or creates) the database at `file` and loads its values. A foreign or corrupt file
     // is renamed to `file` + ".corrupt-<time>" (with its journal files) and a new one is created.
     // If even that fails the store works in memory and every Save() returns false.
@@ -101,10 +101,10 @@ public:
 
     const std::filesystem::path& File() const { return file_; }
 
-protected:
+  protected:
     bool Commit(const Changes& changes) override;
 
-private:
+  private:
     struct DatabaseCloser {
         void operator()(sqlite3* db) const;
     };

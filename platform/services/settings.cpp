@@ -57,7 +57,8 @@ std::optional<std::pair<std::string, std::string>> Settings::ParseOverride(std::
     if (equals == std::string_view::npos || equals == 0) {
         return std::nullopt;
     }
-    return std::make_pair(std::string(text.substr(0, equals)), std::string(text.substr(equals + 1)));
+    return std::make_pair(std::string(text.substr(0, equals)),
+                          std::string(text.substr(equals + 1)));
 }
 
 bool Settings::ApplyOverride(std::string_view text) {

@@ -20,7 +20,7 @@ namespace engine {
 inline constexpr const char* kSettingsFileName = "settings.json";
 
 class Settings {
-public:
+  public:
     // Reads a JSON object file whose members are strings, numbers or booleans. A missing file
     // gives empty settings silently; a malformed one (or a member of another type) writes a log
     // line and gives empty settings (or skips that member).
@@ -45,7 +45,7 @@ public:
     // "true"/"1" and "false"/"0".
     bool GetBool(std::string_view key, bool def = false) const;
 
-private:
+  private:
     const std::string* Find(std::string_view key) const;
 
     std::map<std::string, std::string, std::less<>> values_;
