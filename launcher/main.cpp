@@ -1,1 +1,14 @@
-int main() { return 0; }
+// little-helpers: the four games behind the hub, in a window or headless (see --help).
+#include "hub/hub_content.h"
+#include "launcher/demo_scene.h"
+#include "platform/app/application.h"
+
+int main(int argc, char** argv) {
+    engine::ApplicationConfig config;
+    config.registerContent = [](engine::Engine& engine) {
+        RegisterHubContent(engine);
+        RegisterDemoScene(engine);
+    };
+    config.demoScene = kDemoScene;
+    return engine::Application(std::move(config)).Run(argc, argv);
+}

@@ -18,6 +18,10 @@ using raster::WholeBox;
 
 namespace {
 
+// Panels float over the scene; buttons sit closer to it.
+const ShadowStyle kPanelShadow{{0.0f, 6.0f}, 6.0f, palette::kShadow};
+const ShadowStyle kButtonShadow{{0.0f, 4.0f}, 4.0f, palette::kShadow};
+
 // Room a shadow needs on each side of its shape.
 struct Margins {
     float left = 0, top = 0, right = 0, bottom = 0;
@@ -27,7 +31,9 @@ Margins ShadowMargins(const std::optional<ShadowStyle>& shadow) {
     if (!shadow) {
         return {};
     }
-    const float spread = shadow->blur;
+    // The shadow's soft edge fades out `blur` pixels past the shape; one more keeps the last row
+    // clear.
+    const float spread = shadow->blur + 1.0f;
     return {spread + std::max(0.0f, -shadow->offset.x), spread + std::max(0.0f, -shadow->offset.y),
             spread + std::max(0.0f, shadow->offset.x), spread + std::max(0.0f, shadow->offset.y)};
 }
@@ -40,7 +46,8 @@ void PaintShape(Picture& picture, Sdf&& sdf, float top, float bottom, const Shap
     if (style.shadow) {
         const ShadowStyle& shadow = *style.shadow;
         FillSolid(
-            picture, all, [&](float x, float y) { return sdf(x - shadow.offset.x, y - shadow.offset.y); },
+            picture, all,
+            [&](float x, float y) { return sdf(x - shadow.offset.x, y - shadow.offset.y); },
             shadow.color, std::max(1.0f, shadow.blur * 2.0f));
     }
     if (style.outlineWidth > 0.0f) {
@@ -51,7 +58,9 @@ void PaintShape(Picture& picture, Sdf&& sdf, float top, float bottom, const Shap
     const float span = std::max(1.0f, bottom - top);
     Fill(
         picture, all, [&](float x, float y) { return sdf(x, y) + inset; },
-        [&](float, float y) { return Color::Lerp(style.fill, bottomColor, Clamp01((y - top) / span)); });
+        [&](float, float y) {
+            return Color::Lerp(style.fill, bottomColor, Clamp01((y - top) / span));
+        });
 }
 
 // A closed outline of a star with rounded tips: the polygon is shrunk by `round` and the distance
@@ -70,7 +79,7 @@ std::vector<Vec2> StarPoints(float cx, float cy, float outer, float inner, int p
 float SdHeartUnit(float x, float y) {
     x = std::fabs(x);
     if (y + x > 1.0f) {
-        return std::hypot(x - 0.25f, y - 0.75f) - std::sqrt(2.0f) / 4.0f;
+        return raster::Length(x - 0.25f, y - 0.75f) - std::sqrt(2.0f) / 4.0f;
     }
     const float a = (x) * (x) + (y - 1.0f) * (y - 1.0f);
     const float m = 0.5f * std::max(x + y, 0.0f);
@@ -123,9 +132,12 @@ Picture Ellipse(int width, int height, const ShapeStyle& style) {
     return picture;
 }
 
-Picture Circle(int diameter, const ShapeStyle& style) { return Ellipse(diameter, diameter, style); }
+Picture Circle(int diameter, const ShapeStyle& style) {
+    return Ellipse(diameter, diameter, style);
+}
 
-Picture LinearGradient(int width, int height, const Color& from, const Color& to, float angleDegrees) {
+Picture LinearGradient(int width, int height, const Color& from, const Color& to,
+                       float angleDegrees) {
     Picture picture(width, height);
     if (picture.Empty()) {
         return picture;
@@ -201,8 +213,8 @@ Picture Blob(int width, int height, std::uint32_t seed, const ShapeStyle& style,
     const float cx = (x0 + x1) * 0.5f, cy = (y0 + y1) * 0.5f;
     const float rx = std::max(0.5f, (x1 - x0) * 0.5f), ry = std::max(0.5f, (y1 - y0) * 0.5f);
     PaintShape(
-        picture, [&](float x, float y) { return outline.Distance(x, y, cx, cy, rx, ry); },
-        y0, y1, style);
+        picture, [&](float x, float y) { return outline.Distance(x, y, cx, cy, rx, ry); }, y0, y1,
+        style);
     return picture;
 }
 
@@ -213,7 +225,8 @@ Picture Arrow(int size, const ShapeStyle& style, float angleDegrees) {
     }
     const Margins m = ShadowMargins(style.shadow);
     const float avail = std::min(size - m.left - m.right, size - m.top - m.bottom);
-    const Vec2 centre{m.left + (size - m.left - m.right) * 0.5f, m.top + (size - m.top - m.bottom) * 0.5f};
+    const Vec2 centre{m.left + (size - m.left - m.right) * 0.5f,
+                      m.top + (size - m.top - m.bottom) * 0.5f};
     const float round = avail * 0.05f;
     // Unit arrow pointing right, centred on the origin, shrunk by `round` for soft corners.
     const std::vector<Vec2> unit{{-0.45f, -0.15f}, {0.02f, -0.15f}, {0.02f, -0.4f}, {0.45f, 0.0f},
@@ -238,35 +251,46 @@ Picture Lock(int size, const Color& body, const Color& shackle) {
     const float ringY = s * 0.36f, ringR = s * 0.2f, thick = s * 0.065f;
     const float legBottom = s * 0.55f;
     auto shackleSdf = [&](float x, float y) {
-        float d = (y < ringY) ? std::fabs(std::hypot(x - cx, y - ringY) - ringR) - thick : 1e9f;
-        d = std::min(d, raster::SdSegment(x, y, {cx - ringR, ringY}, {cx - ringR, legBottom}, thick));
-        return std::min(d, raster::SdSegment(x, y, {cx + ringR, ringY}, {cx + ringR, legBottom}, thick));
+        float d = (y < ringY) ? std::fabs(raster::Length(x - cx, y - ringY) - ringR) - thick : 1e9f;
+        d = std::min(d,
+                     raster::SdSegment(x, y, {cx - ringR, ringY}, {cx - ringR, legBottom}, thick));
+        return std::min(
+            d, raster::SdSegment(x, y, {cx + ringR, ringY}, {cx + ringR, legBottom}, thick));
     };
     const float outline = std::max(1.5f, s * 0.03f);
-    FillSolid(picture, all, [&](float x, float y) { return shackleSdf(x, y) - outline; }, dark);
+    FillSolid(
+        picture, all, [&](float x, float y) { return shackleSdf(x, y) - outline; }, dark);
     Fill(picture, all, shackleSdf, [&](float, float y) {
-        return Color::Lerp(Shade(shackle, 0.3f), Shade(shackle, -0.15f), Clamp01((y - s * 0.1f) / (s * 0.45f)));
+        return Color::Lerp(Shade(shackle, 0.3f), Shade(shackle, -0.15f),
+                           Clamp01((y - s * 0.1f) / (s * 0.45f)));
     });
     // Body with a keyhole.
     const float bodyTop = s * 0.45f, bodyBottom = s * 0.93f;
-    const float bcy = (bodyTop + bodyBottom) * 0.5f, bhy = (bodyBottom - bodyTop) * 0.5f, bhx = s * 0.36f;
-    auto bodySdf = [&](float x, float y) { return raster::SdRoundedBox(x, y, cx, bcy, bhx, bhy, s * 0.09f); };
-    FillSolid(picture, all, [&](float x, float y) { return bodySdf(x, y) - outline; }, dark);
+    const float bcy = (bodyTop + bodyBottom) * 0.5f, bhy = (bodyBottom - bodyTop) * 0.5f,
+                bhx = s * 0.36f;
+    auto bodySdf = [&](float x, float y) {
+        return raster::SdRoundedBox(x, y, cx, bcy, bhx, bhy, s * 0.09f);
+    };
+    FillSolid(
+        picture, all, [&](float x, float y) { return bodySdf(x, y) - outline; }, dark);
     Fill(picture, all, bodySdf, [&](float, float y) {
-        return Color::Lerp(Shade(body, 0.25f), Shade(body, -0.2f), Clamp01((y - bodyTop) / (bhy * 2.0f)));
+        return Color::Lerp(Shade(body, 0.25f), Shade(body, -0.2f),
+                           Clamp01((y - bodyTop) / (bhy * 2.0f)));
     });
     FillSolid(
         picture, all,
         [&](float x, float y) {
-            return raster::SdRoundedBox(x, y, cx, bodyTop + bhy * 0.35f, bhx * 0.8f, bhy * 0.12f, bhy * 0.12f);
+            return raster::SdRoundedBox(x, y, cx, bodyTop + bhy * 0.35f, bhx * 0.8f, bhy * 0.12f,
+                                        bhy * 0.12f);
         },
         Color::White().WithAlpha(0.35f));
     const float holeY = bcy + bhy * 0.05f;
     FillSolid(
         picture, all,
         [&](float x, float y) {
-            return std::min(raster::SdCircle(x, y, cx, holeY, s * 0.065f),
-                            raster::SdSegment(x, y, {cx, holeY}, {cx, holeY + s * 0.14f}, s * 0.03f));
+            return std::min(
+                raster::SdCircle(x, y, cx, holeY, s * 0.065f),
+                raster::SdSegment(x, y, {cx, holeY}, {cx, holeY + s * 0.14f}, s * 0.03f));
         },
         dark);
     return picture;
@@ -284,11 +308,14 @@ Picture CheckMark(int size, const Color& color) {
         return std::min(raster::SdSegment(x, y, a, b, thick), raster::SdSegment(x, y, b, c, thick));
     };
     const Box all = WholeBox(picture);
-    FillSolid(picture, all, [&](float x, float y) { return sdf(x, y - s * 0.03f) - s * 0.06f; },
-              palette::kShadow, std::max(1.0f, s * 0.04f));
-    FillSolid(picture, all, [&](float x, float y) { return sdf(x, y) - s * 0.05f; }, Color::White());
+    FillSolid(
+        picture, all, [&](float x, float y) { return sdf(x, y - s * 0.03f) - s * 0.06f; },
+        palette::kShadow, std::max(1.0f, s * 0.04f));
+    FillSolid(
+        picture, all, [&](float x, float y) { return sdf(x, y) - s * 0.05f; }, Color::White());
     Fill(picture, all, sdf, [&](float, float y) {
-        return Color::Lerp(Shade(color, 0.2f), Shade(color, -0.15f), Clamp01((y - s * 0.2f) / (s * 0.6f)));
+        return Color::Lerp(Shade(color, 0.2f), Shade(color, -0.15f),
+                           Clamp01((y - s * 0.2f) / (s * 0.6f)));
     });
     return picture;
 }
@@ -305,9 +332,11 @@ Picture CrossMark(int size, const Color& color) {
                         raster::SdSegment(x, y, {hi, lo}, {lo, hi}, thick));
     };
     const Box all = WholeBox(picture);
-    FillSolid(picture, all, [&](float x, float y) { return sdf(x, y - s * 0.03f) - s * 0.06f; },
-              palette::kShadow, std::max(1.0f, s * 0.04f));
-    FillSolid(picture, all, [&](float x, float y) { return sdf(x, y) - s * 0.05f; }, Color::White());
+    FillSolid(
+        picture, all, [&](float x, float y) { return sdf(x, y - s * 0.03f) - s * 0.06f; },
+        palette::kShadow, std::max(1.0f, s * 0.04f));
+    FillSolid(
+        picture, all, [&](float x, float y) { return sdf(x, y) - s * 0.05f; }, Color::White());
     Fill(picture, all, sdf, [&](float, float y) {
         return Color::Lerp(Shade(color, 0.2f), Shade(color, -0.15f), Clamp01((y - lo) / (hi - lo)));
     });
@@ -361,9 +390,10 @@ Picture ProgressBarFill(int width, int height, const Color& color) {
     FillSolid(
         picture, WholeBox(picture),
         [&](float x, float y) {
-            return std::max(raster::SdRoundedBox(x, y, hx, height * 0.3f, hx - height * 0.3f, height * 0.1f,
-                                                 height * 0.1f),
-                            raster::SdRoundedBox(x, y, hx, height * 0.5f, hx, height * 0.5f, height * 0.5f));
+            return std::max(
+                raster::SdRoundedBox(x, y, hx, height * 0.3f, hx - height * 0.3f, height * 0.1f,
+                                     height * 0.1f),
+                raster::SdRoundedBox(x, y, hx, height * 0.5f, hx, height * 0.5f, height * 0.5f));
         },
         Color::White().WithAlpha(0.4f));
     return picture;
@@ -379,14 +409,14 @@ Picture Panel(const PanelStyle& style) {
     shape.outlineWidth = style.borderWidth;
     shape.outline = style.border;
     if (style.shadow) {
-        shape.shadow = ShadowStyle{{0.0f, 6.0f}, 6.0f, palette::kShadow};
+        shape.shadow = kPanelShadow;
     }
     return RoundedRect(shape);
 }
 
 SliceBorders PanelBorders(const PanelStyle& style) {
-    const Margins m = ShadowMargins(style.shadow ? std::optional<ShadowStyle>(ShadowStyle{{0.0f, 6.0f}, 6.0f})
-                                                 : std::nullopt);
+    const Margins m =
+        ShadowMargins(style.shadow ? std::optional<ShadowStyle>(kPanelShadow) : std::nullopt);
     const float inner = style.radius + style.borderWidth * 0.5f;
     // The sprite's y runs up, so its bottom border is the picture's lower margin.
     return {m.left + inner, m.bottom + inner, m.right + inner, m.top + inner};
@@ -398,7 +428,7 @@ Picture Button(const ButtonStyle& style) {
         return picture;
     }
     const std::optional<ShadowStyle> shadow =
-        style.shadow ? std::optional<ShadowStyle>(ShadowStyle{{0.0f, 4.0f}, 4.0f}) : std::nullopt;
+        style.shadow ? std::optional<ShadowStyle>(kButtonShadow) : std::nullopt;
     const Margins m = ShadowMargins(shadow);
     const float x0 = m.left, y0 = m.top, x1 = style.width - m.right, y1 = style.height - m.bottom;
     const float hx = std::max(1.0f, (x1 - x0) * 0.5f);
@@ -410,22 +440,31 @@ Picture Button(const ButtonStyle& style) {
     const float lipCy = faceCy + depth;
     const float r = std::min(style.radius, std::min(hx, faceHy));
     const Box all = WholeBox(picture);
-    auto face = [&](float x, float y) { return raster::SdRoundedBox(x, y, cx, faceCy, hx, faceHy, r); };
-    auto lip = [&](float x, float y) { return raster::SdRoundedBox(x, y, cx, lipCy, hx, faceHy, r); };
+    auto face = [&](float x, float y) {
+        return raster::SdRoundedBox(x, y, cx, faceCy, hx, faceHy, r);
+    };
+    auto lip = [&](float x, float y) {
+        return raster::SdRoundedBox(x, y, cx, lipCy, hx, faceHy, r);
+    };
     auto whole = [&](float x, float y) { return std::min(face(x, y), lip(x, y)); };
     if (shadow) {
-        FillSolid(picture, all, [&](float x, float y) { return whole(x, y - shadow->offset.y); }, shadow->color,
-                  shadow->blur * 2.0f);
+        FillSolid(
+            picture, all, [&](float x, float y) { return whole(x, y - shadow->offset.y); },
+            shadow->color, shadow->blur * 2.0f);
     }
     const float rim = style.outlineWidth;
     if (rim > 0.0f) {
         FillSolid(picture, all, whole, Color::White());
     }
-    FillSolid(picture, all, [&](float x, float y) { return lip(x, y) + rim; }, Shade(style.face, -0.28f));
+    FillSolid(
+        picture, all, [&](float x, float y) { return lip(x, y) + rim; }, Shade(style.face, -0.28f));
     const Color top = Shade(style.face, 0.22f);
     const Color bottom = Shade(style.face, -0.06f);
-    Fill(picture, all, [&](float x, float y) { return face(x, y) + rim; },
-         [&](float, float y) { return Color::Lerp(top, bottom, Clamp01((y - y0) / (faceHy * 2.0f))); });
+    Fill(
+        picture, all, [&](float x, float y) { return face(x, y) + rim; },
+        [&](float, float y) {
+            return Color::Lerp(top, bottom, Clamp01((y - y0) / (faceHy * 2.0f)));
+        });
     if (style.highlight) {
         const float bandHy = faceHy * 0.28f;
         const float bandCy = y0 + rim + faceHy * 0.42f;
@@ -441,7 +480,7 @@ Picture Button(const ButtonStyle& style) {
 }
 
 SliceBorders ButtonBorders(const ButtonStyle& style) {
-    const Margins m = style.shadow ? ShadowMargins(ShadowStyle{{0.0f, 4.0f}, 4.0f}) : Margins{};
+    const Margins m = style.shadow ? ShadowMargins(kButtonShadow) : Margins{};
     const float side = style.radius + style.outlineWidth;
     return {m.left + side, m.bottom + side + style.depth, m.right + side, m.top + side};
 }

@@ -106,12 +106,13 @@ Picture Circle(int diameter, const ShapeStyle& style);
 // A picture filled with a linear gradient; `angleDegrees` 90 runs top to bottom, 0 left to right.
 Picture LinearGradient(int width, int height, const Color& from, const Color& to,
                        float angleDegrees = 90.0f);
-// A star with `points` tips (at least 3) and rounded-looking inner corners; `innerRatio` is the
+// A star with `points` tips (at least 3), slightly rounded; `innerRatio` is the
 // inner radius relative to the outer.
 Picture Star(int size, const ShapeStyle& style, int points = 5, float innerRatio = 0.5f);
 Picture Heart(int size, const ShapeStyle& style);
 // An irregular soft round shape; `wobble` 0 is an ellipse, 0.3 is very lumpy. Same seed, same blob.
-Picture Blob(int width, int height, std::uint32_t seed, const ShapeStyle& style, float wobble = 0.18f);
+Picture Blob(int width, int height, std::uint32_t seed, const ShapeStyle& style,
+             float wobble = 0.18f);
 // A fat arrow pointing right, turned by `angleDegrees` counter-clockwise (90 points up).
 Picture Arrow(int size, const ShapeStyle& style, float angleDegrees = 0.0f);
 // A padlock (shackle and body with a keyhole) for locked levels.
@@ -150,8 +151,8 @@ struct ButtonStyle {
     int height = 110;
     float radius = 36.0f;
     Color face = palette::kButtonGreen;
-    float depth = 8.0f;       // height of the darker lip under the face
-    bool highlight = true;    // glossy band on the upper half
+    float depth = 8.0f;     // height of the darker lip under the face
+    bool highlight = true;  // glossy band on the upper half
     bool shadow = true;
     float outlineWidth = 4.0f;  // white rim
 };

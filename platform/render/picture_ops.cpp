@@ -30,7 +30,9 @@ Rgba8 FromPremul(const Premul& p) {
         return {};
     }
     const float inv = 1.0f / p.a;
-    auto to8 = [](float v) { return static_cast<std::uint8_t>(std::clamp(v + 0.5f, 0.0f, 255.0f)); };
+    auto to8 = [](float v) {
+        return static_cast<std::uint8_t>(std::clamp(v + 0.5f, 0.0f, 255.0f));
+    };
     return {to8(p.r * inv), to8(p.g * inv), to8(p.b * inv), to8(p.a * 255.0f)};
 }
 
@@ -235,7 +237,8 @@ Picture TrimTransparent(const Picture& source, std::uint8_t threshold, int* offs
 
 Picture Pad(const Picture& source, int pixels) {
     pixels = std::max(0, pixels);
-    return Crop(source, -pixels, -pixels, source.Width() + 2 * pixels, source.Height() + 2 * pixels);
+    return Crop(source, -pixels, -pixels, source.Width() + 2 * pixels,
+                source.Height() + 2 * pixels);
 }
 
 Picture FlipX(const Picture& source) {
@@ -243,7 +246,8 @@ Picture FlipX(const Picture& source) {
     Rgba8* dst = out.Data();
     for (int y = 0; y < source.Height(); ++y) {
         for (int x = 0; x < source.Width(); ++x) {
-            dst[static_cast<std::size_t>(y) * source.Width() + x] = source.At(source.Width() - 1 - x, y);
+            dst[static_cast<std::size_t>(y) * source.Width() + x] =
+                source.At(source.Width() - 1 - x, y);
         }
     }
     return out;
@@ -254,7 +258,8 @@ Picture FlipY(const Picture& source) {
     Rgba8* dst = out.Data();
     for (int y = 0; y < source.Height(); ++y) {
         for (int x = 0; x < source.Width(); ++x) {
-            dst[static_cast<std::size_t>(y) * source.Width() + x] = source.At(x, source.Height() - 1 - y);
+            dst[static_cast<std::size_t>(y) * source.Width() + x] =
+                source.At(x, source.Height() - 1 - y);
         }
     }
     return out;
@@ -313,7 +318,8 @@ void Recolour(Picture& picture, const Color& tint, float amount) {
             const float v = Lerp(original / 255.0f, recoloured, amount);
             return static_cast<std::uint8_t>(Clamp01(v) * 255.0f + 0.5f);
         };
-        px[i] = {channel(tint.r, px[i].r), channel(tint.g, px[i].g), channel(tint.b, px[i].b), px[i].a};
+        px[i] = {channel(tint.r, px[i].r), channel(tint.g, px[i].g), channel(tint.b, px[i].b),
+                 px[i].a};
     }
 }
 
@@ -347,7 +353,8 @@ Picture AddOutline(const Picture& source, float width, const Color& color) {
     std::vector<Tap> kernel;
     for (int dy = -reach; dy <= reach; ++dy) {
         for (int dx = -reach; dx <= reach; ++dx) {
-            const float weight = Clamp01(width + 0.5f - std::hypot(static_cast<float>(dx), static_cast<float>(dy)));
+            const float weight = Clamp01(
+                width + 0.5f - raster::Length(static_cast<float>(dx), static_cast<float>(dy)));
             if (weight > 0.0f) {
                 kernel.push_back({dx, dy, weight});
             }
@@ -355,12 +362,25 @@ Picture AddOutline(const Picture& source, float width, const Color& color) {
     }
     std::vector<float> alpha(static_cast<std::size_t>(outW) * outH, 0.0f);
     const Rgba8* src = source.Data();
-    for (int y = 0; y < source.Height(); ++y) {
-        for (int x = 0; x < source.Width(); ++x) {
-            const float a = src[static_cast<std::size_t>(y) * source.Width() + x].a * (1.0f / 255.0f);
-            if (a <= 0.0f) {
+    const int srcW = source.Width();
+    const int srcH = source.Height();
+    // Only edge pixels spread the outline: what interior pixels would spread lies under the
+    // opaque source anyway, and skipping them makes large stickers several times cheaper.
+    auto opaque = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < srcW && y < srcH &&
+               src[static_cast<std::size_t>(y) * srcW + x].a == 255;
+    };
+    for (int y = 0; y < srcH; ++y) {
+        for (int x = 0; x < srcW; ++x) {
+            const std::uint8_t a8 = src[static_cast<std::size_t>(y) * srcW + x].a;
+            if (a8 == 0) {
                 continue;
             }
+            if (a8 == 255 && opaque(x - 1, y) && opaque(x + 1, y) && opaque(x, y - 1) &&
+                opaque(x, y + 1)) {
+                continue;
+            }
+            const float a = a8 * (1.0f / 255.0f);
             for (const Tap& tap : kernel) {
                 const int ox = x + grow + tap.dx;
                 const int oy = y + grow + tap.dy;

@@ -24,7 +24,8 @@ float SmoothStep(float edge0, float edge1, float x) {
 }
 
 // A round dot at (cx, cy), touching only its own bounding box.
-void Dot(Picture& picture, float cx, float cy, float radius, const Color& color, float feather = 1.0f) {
+void Dot(Picture& picture, float cx, float cy, float radius, const Color& color,
+         float feather = 1.0f) {
     const float reach = radius + feather + 1.0f;
     FillSolid(
         picture, ClipBox(picture, cx - reach, cy - reach, cx + reach, cy + reach),
@@ -36,8 +37,8 @@ void Line(Picture& picture, Vec2 a, Vec2 b, float halfWidth, const Color& color)
     const float reach = halfWidth + 2.0f;
     FillSolid(
         picture,
-        ClipBox(picture, std::min(a.x, b.x) - reach, std::min(a.y, b.y) - reach, std::max(a.x, b.x) + reach,
-                std::max(a.y, b.y) + reach),
+        ClipBox(picture, std::min(a.x, b.x) - reach, std::min(a.y, b.y) - reach,
+                std::max(a.x, b.x) + reach, std::max(a.y, b.y) + reach),
         [&](float x, float y) { return raster::SdSegment(x, y, a, b, halfWidth); }, color);
 }
 
@@ -69,7 +70,8 @@ Picture Dirt(int width, int height, std::uint32_t seed, const Color& color) {
         const float dx = std::cos(angle) * rx * dist, dy = std::sin(angle) * ry * dist;
         Dot(picture, cx + dx, cy + dy, r, Shade(color, rng.Range(-0.35f, -0.1f)).WithAlpha(0.9f));
         if (rng.Unit() < 0.5f) {
-            Dot(picture, cx + dx * 1.18f, cy + dy * 1.18f, r * 0.5f, Shade(color, -0.3f).WithAlpha(0.85f));
+            Dot(picture, cx + dx * 1.18f, cy + dy * 1.18f, r * 0.5f,
+                Shade(color, -0.3f).WithAlpha(0.85f));
         }
     }
     const raster::BlobOutline outline(seed * 7919U + 1U, 0.28f);
@@ -81,11 +83,13 @@ Picture Dirt(int width, int height, std::uint32_t seed, const Color& color) {
         picture, WholeBox(picture),
         [&](float x, float y) { return outline.Distance(x, y, cx, cy, rx, ry); },
         [&](float x, float y) {
-            // Clumps of darker mud with lighter dried patches; thinner (more see-through) at the rim.
+            // Clumps of darker mud with lighter dried patches; thinner (more see-through) at the
+            // rim.
             const float n = Fbm(x * grain, y * grain, noiseSeed, 4);
             const float d = outline.Distance(x, y, cx, cy, rx, ry);
             const float depth = SmoothStep(0.0f, -unit * 14.0f, d);
-            Color c = n < 0.5f ? Color::Lerp(dark, color, n * 2.0f) : Color::Lerp(color, light, n * 2.0f - 1.0f);
+            Color c = n < 0.5f ? Color::Lerp(dark, color, n * 2.0f)
+                               : Color::Lerp(color, light, n * 2.0f - 1.0f);
             c = Color::Lerp(c, dark, depth * 0.25f);
             return c.WithAlpha(0.78f + 0.2f * depth);
         },
@@ -162,14 +166,14 @@ Picture Cobweb(int size, std::uint32_t seed, WebAnchor anchor) {
     std::vector<float> lengths;
     const int spokes = full ? threads : threads + 1;
     for (int i = 0; i < spokes; ++i) {
-        const float t = full ? i / static_cast<float>(threads) : i / static_cast<float>(threads);
+        const float t = i / static_cast<float>(threads);
         const float jitter = (i == 0 || (!full && i == threads)) ? 0.0f : rng.Range(-0.12f, 0.12f);
         angles.push_back(from + (to - from) * t + jitter * (to - from) / threads);
         lengths.push_back(reach * rng.Range(0.88f, 1.0f));
     }
-    const float thread = std::max(0.55f, s / 320.0f);
-    const Color silk = palette::kCobweb.WithAlpha(0.9f);
-    const Color shade = Color{0.35f, 0.35f, 0.45f, 0.35f};
+    const float thread = std::max(0.6f, s / 230.0f);
+    const Color silk = palette::kCobweb.WithAlpha(0.95f);
+    const Color shade = Color{0.3f, 0.3f, 0.4f, 0.5f};
     auto at = [&](int i, float r) {
         return Vec2{centre.x + std::cos(angles[i]) * r, centre.y + std::sin(angles[i]) * r};
     };
@@ -183,10 +187,10 @@ Picture Cobweb(int size, std::uint32_t seed, WebAnchor anchor) {
     }
     // Rings sag towards the centre between spokes (a quadratic curve through a pulled-in midpoint).
     const int rings = 6;
-    const int links = full ? threads : threads;
     for (int ring = 1; ring <= rings; ++ring) {
         const float base = reach * (ring / static_cast<float>(rings + 0.4f));
-        for (int i = 0; i < links; ++i) {
+        for (int i = 0; i < threads; ++i) {
+            // A full web closes its rings; a corner web's last spoke ends them at the wall.
             const int j = (i + 1) % spokes;
             const float r0 = std::min(base * rng.Range(0.95f, 1.05f), lengths[i]);
             const float r1 = std::min(base * rng.Range(0.95f, 1.05f), lengths[j]);
@@ -266,33 +270,51 @@ Picture Water(int width, int height, std::uint32_t seed, const WaterStyle& style
     const float phase = rng.Range(0.0f, 2.0f * kPi);
     // Whole waves across the width so the texture tiles side by side.
     const float waveK = 2.0f * kPi * std::max(1.0f, std::round(w / 220.0f)) / w;
-    auto surfaceY = [&](float x) {
-        return surface + amplitude * std::sin(x * waveK + phase) +
-               amplitude * 0.4f * std::sin(x * waveK * 2.0f + phase * 1.7f);
-    };
-    const float shimmerScale = 6.0f / std::max(1.0f, w);
-    Fill(
-        picture, WholeBox(picture), [&](float x, float y) { return surfaceY(x) - y; },
-        [&](float x, float y) {
-            const float t = Clamp01((y - surface) / std::max(1.0f, h - surface));
-            Color c = Color::Lerp(style.top, style.bottom, t);
-            // Light rippling under the surface: stretched noise bands, strongest near the top.
-            const float n = raster::ValueNoise(x * shimmerScale, y * shimmerScale * 2.5f, seed);
-            const float band = SmoothStep(0.62f, 0.8f, n) * (1.0f - t) * 0.35f;
-            c = Color::Lerp(c, Color::White(), band);
-            if (style.lightRays) {
-                const float ray = 0.5f + 0.5f * std::sin((x + y * 0.45f) * (2.0f * kPi * 3.0f / w) + phase);
-                c = Color::Lerp(c, Color::White(), SmoothStep(0.85f, 1.0f, ray) * 0.12f * (1.0f - t));
-            }
-            return c;
-        });
-    if (style.waves) {
-        // Foam along the crest, as a band just under the surface line.
-        Fill(
-            picture, ClipBox(picture, 0, 0, w, surface + amplitude * 3.0f),
-            [&](float x, float y) { return std::fabs(y - surfaceY(x) - amplitude * 0.6f) - amplitude * 0.5f; },
-            [&](float, float) { return palette::kFoam.WithAlpha(0.85f); });
+    std::vector<float> surfaceY(width);
+    for (int x = 0; x < width; ++x) {
+        const float px = x + 0.5f;
+        surfaceY[x] = surface + amplitude * std::sin(px * waveK + phase) +
+                      amplitude * 0.4f * std::sin(px * waveK * 2.0f + phase * 1.7f);
     }
+    const float shimmerScale = 6.0f / std::max(1.0f, w);
+    const float rayK = 2.0f * kPi * 3.0f / w;
+    const Color foam = palette::kFoam.WithAlpha(0.85f);
+    Rgba8* px = picture.Data();
+    // Large surfaces are common (a whole tank), so this is one direct pass with per-row and
+    // per-column terms hoisted out of the pixel loop.
+    raster::ForRows(height, width, [&](int y0, int y1) {
+        for (int y = y0; y < y1; ++y) {
+            const float py = y + 0.5f;
+            const float t = Clamp01((py - surface) / std::max(1.0f, h - surface));
+            const Color base = Color::Lerp(style.top, style.bottom, t);
+            const float near = 1.0f - t;
+            Rgba8* row = px + static_cast<std::size_t>(y) * width;
+            for (int x = 0; x < width; ++x) {
+                const float coverage = Clamp01(0.5f + (py - surfaceY[x]));
+                if (coverage <= 0.0f) {
+                    continue;
+                }
+                const float fx = x + 0.5f;
+                // Light rippling under the surface: stretched noise bands, strongest near the top.
+                const float n =
+                    raster::ValueNoise(fx * shimmerScale, py * shimmerScale * 2.5f, seed);
+                Color c =
+                    Color::Lerp(base, Color::White(), SmoothStep(0.62f, 0.8f, n) * near * 0.35f);
+                if (style.lightRays) {
+                    const float ray = 0.5f + 0.5f * std::sin((fx + py * 0.45f) * rayK + phase);
+                    c = Color::Lerp(c, Color::White(), SmoothStep(0.85f, 1.0f, ray) * 0.12f * near);
+                }
+                Rgba8 out = Rgba8::From(c.WithAlpha(coverage));
+                if (style.waves) {
+                    // Foam along the crest, as a band just under the surface line.
+                    const float band =
+                        std::fabs(py - surfaceY[x] - amplitude * 0.6f) - amplitude * 0.5f;
+                    raster::BlendPixel(out, foam, Clamp01(0.5f - band));
+                }
+                row[x] = out;
+            }
+        }
+    });
     return picture;
 }
 
@@ -304,71 +326,87 @@ Picture Wood(int width, int height, std::uint32_t seed, const WoodStyle& style) 
     Rng rng(seed);
     const int planks = std::max(1, style.planks);
     // Work in plank space: `u` runs along the grain, `v` across the planks.
+    const int alongCount = style.vertical ? height : width;
     const float across = static_cast<float>(style.vertical ? width : height);
-    const float along = static_cast<float>(style.vertical ? height : width);
+    const float along = static_cast<float>(alongCount);
     const float plankSize = across / planks;
-    std::vector<float> tone(planks), offset(planks);
+    std::vector<float> tone(planks);
+    // Grain bend by plank and position along it: low-frequency noise, looked up per pixel.
+    std::vector<float> bend(static_cast<std::size_t>(planks) * alongCount);
     for (int i = 0; i < planks; ++i) {
         tone[i] = rng.Range(-0.1f, 0.1f);
-        offset[i] = rng.Range(0.0f, 1000.0f);
+        const float offset = rng.Range(0.0f, 1000.0f);
+        for (int u = 0; u < alongCount; ++u) {
+            bend[static_cast<std::size_t>(i) * alongCount + u] =
+                raster::ValueNoise((u + 0.5f + offset) / (along * 0.35f), i * 3.1f, seed) *
+                plankSize * 0.8f;
+        }
     }
     struct Knot {
         float u, v, r;
     };
-    std::vector<Knot> knots;
+    std::vector<std::vector<Knot>> knots(planks);
     const int knotCount = std::max(1, static_cast<int>(along * across / 60000.0f));
     for (int i = 0; i < knotCount; ++i) {
         const int plank = rng.Int(0, planks - 1);
-        knots.push_back({rng.Range(0.1f, 0.9f) * along, (plank + rng.Range(0.35f, 0.65f)) * plankSize,
-                         plankSize * rng.Range(0.08f, 0.14f)});
+        knots[plank].push_back({rng.Range(0.1f, 0.9f) * along,
+                                (plank + rng.Range(0.35f, 0.65f)) * plankSize,
+                                plankSize * rng.Range(0.08f, 0.14f)});
     }
     const Color dark = Shade(style.color, -0.3f);
     const Color light = Shade(style.color, 0.15f);
+    const Color gapColor = Shade(style.color, -0.55f);
     const float gap = std::max(1.5f, plankSize * 0.04f);
+    const float grainK = 2.0f * kPi * 5.0f / plankSize;
     Rgba8* px = picture.Data();
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const float u = (style.vertical ? y : x) + 0.5f;
-            const float v = (style.vertical ? x : y) + 0.5f;
-            const int plank = std::min(planks - 1, static_cast<int>(v / plankSize));
-            const float inPlank = v - plank * plankSize;
-            // Grain: wavy lines along the plank, bent by low-frequency noise.
-            float bend = raster::ValueNoise((u + offset[plank]) / (along * 0.35f), plank * 3.1f, seed) *
-                         plankSize * 0.8f;
-            for (const Knot& k : knots) {
-                const float du = u - k.u, dv = v - k.v;
-                const float d2 = du * du + dv * dv;
-                bend += k.r * k.r * 4.0f * dv / (d2 + k.r * k.r);
-            }
-            const float line = 0.5f + 0.5f * std::sin((inPlank + bend) * (2.0f * kPi * 5.0f / plankSize));
-            const float fine = raster::ValueNoise(u * 0.08f, v * 0.9f, seed + 5U);
-            Color c = Shade(style.color, tone[plank]);
-            c = Color::Lerp(c, dark, SmoothStep(0.75f, 1.0f, line) * 0.45f + fine * 0.12f);
-            c = Color::Lerp(c, light, SmoothStep(0.1f, 0.0f, line) * 0.3f);
-            // Bevel: lit near one edge, shaded near the other, dark gap between planks.
-            const float edge = std::min(inPlank, plankSize - inPlank);
-            if (inPlank < gap * 2.0f) {
-                c = Color::Lerp(c, light, 0.35f * (1.0f - inPlank / (gap * 2.0f)));
-            }
-            if (plankSize - inPlank < gap * 2.5f) {
-                c = Color::Lerp(c, dark, 0.35f * (1.0f - (plankSize - inPlank) / (gap * 2.5f)));
-            }
-            if (plank > 0 && edge < gap * 0.5f && inPlank < plankSize * 0.5f) {
-                c = Shade(style.color, -0.55f);
-            }
-            for (const Knot& k : knots) {
-                const float d = std::hypot((u - k.u) * 0.7f, v - k.v);
-                if (d < k.r) {
-                    c = Color::Lerp(c, dark, 0.7f * (1.0f - d / k.r));
+    raster::ForRows(height, width, [&](int y0, int y1) {
+        for (int y = y0; y < y1; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const int ui = style.vertical ? y : x;
+                const float u = ui + 0.5f;
+                const float v = (style.vertical ? x : y) + 0.5f;
+                const int plank = std::min(planks - 1, static_cast<int>(v / plankSize));
+                const float inPlank = v - plank * plankSize;
+                float curve = bend[static_cast<std::size_t>(plank) * alongCount + ui];
+                float knotShade = 0.0f;
+                for (const Knot& k : knots[plank]) {
+                    const float du = u - k.u, dv = v - k.v;
+                    const float reach = k.r * 6.0f;
+                    if (std::fabs(du) > reach || std::fabs(dv) > reach) {
+                        continue;
+                    }
+                    // Grain flows round the knot; the pull fades to nothing at `reach`.
+                    const float d2 = du * du + dv * dv;
+                    const float fade = Clamp01(1.0f - d2 / (reach * reach));
+                    curve += k.r * k.r * 4.0f * dv / (d2 + k.r * k.r) * fade * fade;
+                    const float d = std::sqrt(du * du * 0.49f + dv * dv);
+                    knotShade = std::max(knotShade, 0.7f * Clamp01(1.0f - d / k.r));
                 }
+                const float line = 0.5f + 0.5f * std::sin((inPlank + curve) * grainK);
+                const float fine = raster::ValueNoise(u * 0.08f, v * 0.9f, seed + 5U);
+                Color c = Shade(style.color, tone[plank]);
+                c = Color::Lerp(c, dark, SmoothStep(0.75f, 1.0f, line) * 0.45f + fine * 0.12f);
+                c = Color::Lerp(c, light, SmoothStep(0.1f, 0.0f, line) * 0.3f);
+                // Bevel: lit near one edge, shaded near the other, dark gap between planks.
+                if (inPlank < gap * 2.0f) {
+                    c = Color::Lerp(c, light, 0.35f * (1.0f - inPlank / (gap * 2.0f)));
+                }
+                if (plankSize - inPlank < gap * 2.5f) {
+                    c = Color::Lerp(c, dark, 0.35f * (1.0f - (plankSize - inPlank) / (gap * 2.5f)));
+                }
+                if (plank > 0 && inPlank < gap * 0.5f) {
+                    c = gapColor;
+                }
+                c = Color::Lerp(c, dark, knotShade);
+                px[static_cast<std::size_t>(y) * width + x] = Rgba8::From(c.WithAlpha(1.0f));
             }
-            px[static_cast<std::size_t>(y) * width + x] = Rgba8::From(c.WithAlpha(1.0f));
         }
-    }
+    });
     return picture;
 }
 
-Picture FloorTiles(int width, int height, int tile, const Color& a, const Color& b, const Color& grout) {
+Picture FloorTiles(int width, int height, int tile, const Color& a, const Color& b,
+                   const Color& grout) {
     Picture picture(width, height);
     if (picture.Empty()) {
         return picture;
@@ -385,7 +423,10 @@ Picture FloorTiles(int width, int height, int tile, const Color& a, const Color&
             const float half = t * 0.5f - groutHalf;
             const Box box = ClipBox(picture, tx * t, ty * t, tx * t + t, ty * t + t);
             Fill(
-                picture, box, [&](float x, float y) { return raster::SdRoundedBox(x, y, cx, cy, half, half, radius); },
+                picture, box,
+                [&](float x, float y) {
+                    return raster::SdRoundedBox(x, y, cx, cy, half, half, radius);
+                },
                 [&](float x, float y) {
                     // A gentle glaze: lighter towards the top-left corner of each tile.
                     const float k = ((x - cx) + (y - cy)) / (t * 2.0f);
@@ -430,7 +471,7 @@ Picture Wallpaper(int width, int height, const WallpaperStyle& style) {
                     const float ox = (row % 2) ? sp * 0.5f : 0.0f;
                     const float mx = std::fmod(x + ox, sp) - sp * 0.5f;
                     const float my = std::fmod(y, sp) - sp * 0.5f;
-                    return std::hypot(mx, my) - sp * 0.16f;
+                    return raster::Length(mx, my) - sp * 0.16f;
                 },
                 style.accent);
             break;
@@ -454,7 +495,7 @@ Picture Wallpaper(int width, int height, const WallpaperStyle& style) {
                     const float my = (sp * 0.5f + sp * 0.15f - std::fmod(y, sp)) / (sp * 0.3f);
                     const float ax = std::fabs(mx);
                     if (my + ax > 1.0f) {
-                        return (std::hypot(ax - 0.25f, my - 0.75f) - 0.3536f) * sp * 0.3f;
+                        return (raster::Length(ax - 0.25f, my - 0.75f) - 0.3536f) * sp * 0.3f;
                     }
                     const float m = 0.5f * std::max(ax + my, 0.0f);
                     const float d = std::sqrt(std::min(ax * ax + (my - 1.0f) * (my - 1.0f),
@@ -467,7 +508,8 @@ Picture Wallpaper(int width, int height, const WallpaperStyle& style) {
     return picture;
 }
 
-Picture Window(int width, int height, const Color& frame, const Color& skyTop, const Color& skyBottom) {
+Picture Window(int width, int height, const Color& frame, const Color& skyTop,
+               const Color& skyBottom) {
     Picture picture(width, height);
     if (picture.Empty()) {
         return picture;
@@ -478,34 +520,48 @@ Picture Window(int width, int height, const Color& frame, const Color& skyTop, c
     const float border = 7.0f * unit;
     const float cx = w * 0.5f;
     const float top = 2.0f * unit, bottom = h - sill;
-    const float fcy = (top + bottom) * 0.5f, fhy = (bottom - top) * 0.5f, fhx = w * 0.5f - 5.0f * unit;
+    const float fcy = (top + bottom) * 0.5f, fhy = (bottom - top) * 0.5f,
+                fhx = w * 0.5f - 5.0f * unit;
     const Box all = WholeBox(picture);
     // Frame with a soft shadow, then the glass inside it.
     FillSolid(
         picture, all,
-        [&](float x, float y) { return raster::SdRoundedBox(x, y - 2.0f * unit, cx, fcy, fhx, fhy, 6.0f * unit); },
+        [&](float x, float y) {
+            return raster::SdRoundedBox(x, y - 2.0f * unit, cx, fcy, fhx, fhy, 6.0f * unit);
+        },
         palette::kShadow, 4.0f * unit);
     FillSolid(
-        picture, all, [&](float x, float y) { return raster::SdRoundedBox(x, y, cx, fcy, fhx, fhy, 6.0f * unit); },
+        picture, all,
+        [&](float x, float y) {
+            return raster::SdRoundedBox(x, y, cx, fcy, fhx, fhy, 6.0f * unit);
+        },
         frame);
     const float gx = fhx - border, gy = fhy - border;
-    auto glass = [&](float x, float y) { return raster::SdRoundedBox(x, y, cx, fcy, gx, gy, 3.0f * unit); };
+    auto glass = [&](float x, float y) {
+        return raster::SdRoundedBox(x, y, cx, fcy, gx, gy, 3.0f * unit);
+    };
     Fill(picture, all, glass, [&](float, float y) {
         return Color::Lerp(skyTop, skyBottom, Clamp01((y - (fcy - gy)) / (2.0f * gy)));
     });
     // Sun and a cloud, clipped to the glass.
     const float sunX = cx + gx * 0.5f, sunY = fcy - gy * 0.5f, sunR = std::min(gx, gy) * 0.28f;
     FillSolid(
-        picture, all, [&](float x, float y) { return std::max(glass(x, y), raster::SdCircle(x, y, sunX, sunY, sunR)); },
+        picture, all,
+        [&](float x, float y) {
+            return std::max(glass(x, y), raster::SdCircle(x, y, sunX, sunY, sunR));
+        },
         palette::kSun);
     const float cloudX = cx - gx * 0.35f, cloudY = fcy - gy * 0.15f, cr = std::min(gx, gy) * 0.18f;
     FillSolid(
         picture, all,
         [&](float x, float y) {
             float d = raster::SdCircle(x, y, cloudX, cloudY, cr);
-            d = std::min(d, raster::SdCircle(x, y, cloudX + cr * 1.1f, cloudY + cr * 0.25f, cr * 0.8f));
-            d = std::min(d, raster::SdCircle(x, y, cloudX - cr * 1.0f, cloudY + cr * 0.3f, cr * 0.7f));
-            d = std::min(d, raster::SdRoundedBox(x, y, cloudX, cloudY + cr * 0.6f, cr * 1.7f, cr * 0.4f, cr * 0.4f));
+            d = std::min(
+                d, raster::SdCircle(x, y, cloudX + cr * 1.1f, cloudY + cr * 0.25f, cr * 0.8f));
+            d = std::min(d,
+                         raster::SdCircle(x, y, cloudX - cr * 1.0f, cloudY + cr * 0.3f, cr * 0.7f));
+            d = std::min(d, raster::SdRoundedBox(x, y, cloudX, cloudY + cr * 0.6f, cr * 1.7f,
+                                                 cr * 0.4f, cr * 0.4f));
             return std::max(glass(x, y), d);
         },
         palette::kCloud.WithAlpha(0.95f));
@@ -514,7 +570,8 @@ Picture Window(int width, int height, const Color& frame, const Color& skyTop, c
         picture, all,
         [&](float x, float y) {
             const float u = (x - cx) + (y - fcy) * 0.6f;
-            const float band = std::min(std::fabs(u + gx * 0.35f) - gx * 0.08f, std::fabs(u + gx * 0.1f) - gx * 0.03f);
+            const float band = std::min(std::fabs(u + gx * 0.35f) - gx * 0.08f,
+                                        std::fabs(u + gx * 0.1f) - gx * 0.03f);
             return std::max(glass(x, y), band);
         },
         Color::White().WithAlpha(0.3f));
@@ -530,7 +587,10 @@ Picture Window(int width, int height, const Color& frame, const Color& skyTop, c
     // Sill.
     FillSolid(
         picture, all,
-        [&](float x, float y) { return raster::SdRoundedBox(x, y, cx, h - sill * 0.6f, w * 0.5f - unit, sill * 0.5f, 2.0f * unit); },
+        [&](float x, float y) {
+            return raster::SdRoundedBox(x, y, cx, h - sill * 0.6f, w * 0.5f - unit, sill * 0.5f,
+                                        2.0f * unit);
+        },
         Shade(frame, -0.08f));
     return picture;
 }
@@ -551,23 +611,31 @@ Picture Rug(int width, int height, const Color& main, const Color& border) {
         Line(picture, {unit, y}, {fringe + unit, y}, 0.9f * unit, Shade(border, -0.05f));
         Line(picture, {w - fringe - unit, y}, {w - unit, y}, 0.9f * unit, Shade(border, -0.05f));
     }
-    auto body = [&](float x, float y) { return raster::SdRoundedBox(x, y, cx, cy, hx, hy, 6.0f * unit); };
+    auto body = [&](float x, float y) {
+        return raster::SdRoundedBox(x, y, cx, cy, hx, hy, 6.0f * unit);
+    };
     FillSolid(picture, all, body, border);
-    FillSolid(picture, all, [&](float x, float y) { return body(x, y) + 7.0f * unit; }, main);
+    FillSolid(
+        picture, all, [&](float x, float y) { return body(x, y) + 7.0f * unit; }, main);
     // A dashed stitch band and a diamond in the middle.
     FillSolid(
         picture, all,
         [&](float x, float y) {
             const float ring = std::fabs(body(x, y) + 12.0f * unit) - 1.0f * unit;
-            const float dash = std::fabs(std::fmod(x + y + 1000.0f, 8.0f * unit) - 4.0f * unit) - 2.0f * unit;
+            const float dash =
+                std::fabs(std::fmod(x + y + 1000.0f, 8.0f * unit) - 4.0f * unit) - 2.0f * unit;
             return std::max(ring, dash);
         },
         border.WithAlpha(0.9f));
     const float dh = std::min(hx, hy) * 0.45f;
-    const std::vector<Vec2> diamond{{cx, cy - dh}, {cx + dh * 1.4f, cy}, {cx, cy + dh}, {cx - dh * 1.4f, cy}};
-    FillSolid(picture, all, [&](float x, float y) { return raster::SdPolygon(x, y, diamond); }, border);
-    FillSolid(picture, all, [&](float x, float y) { return raster::SdPolygon(x, y, diamond) + 4.0f * unit; },
-              Shade(main, 0.25f));
+    const std::vector<Vec2> diamond{
+        {cx, cy - dh}, {cx + dh * 1.4f, cy}, {cx, cy + dh}, {cx - dh * 1.4f, cy}};
+    FillSolid(
+        picture, all, [&](float x, float y) { return raster::SdPolygon(x, y, diamond); }, border);
+    FillSolid(
+        picture, all,
+        [&](float x, float y) { return raster::SdPolygon(x, y, diamond) + 4.0f * unit; },
+        Shade(main, 0.25f));
     return picture;
 }
 
@@ -583,11 +651,17 @@ Picture ShelfPlank(int width, int height, const Color& color) {
     // Shadow cast on the wall below.
     Fill(
         picture, WholeBox(picture),
-        [&](float x, float y) { return raster::SdRoundedBox(x, y, w * 0.5f, board * 0.5f + shadow * 0.6f, w * 0.5f - 2.0f, board * 0.5f, 3.0f); },
+        [&](float x, float y) {
+            return raster::SdRoundedBox(x, y, w * 0.5f, board * 0.5f + shadow * 0.6f,
+                                        w * 0.5f - 2.0f, board * 0.5f, 3.0f);
+        },
         [&](float, float) { return palette::kShadow; }, shadow);
     Fill(
         picture, WholeBox(picture),
-        [&](float x, float y) { return raster::SdRoundedBox(x, y, w * 0.5f, board * 0.5f, w * 0.5f, board * 0.5f, std::min(4.0f, board * 0.3f)); },
+        [&](float x, float y) {
+            return raster::SdRoundedBox(x, y, w * 0.5f, board * 0.5f, w * 0.5f, board * 0.5f,
+                                        std::min(4.0f, board * 0.3f));
+        },
         [&](float x, float y) {
             const float n = raster::ValueNoise(x * grain, y * 0.6f, 77U);
             Color c = Color::Lerp(Shade(color, 0.1f), Shade(color, -0.12f), n);
@@ -609,17 +683,23 @@ Picture Grass(int width, int height, std::uint32_t seed, const Color& color) {
     const float base = h * 0.45f;
     Fill(
         picture, ClipBox(picture, 0, base - 2.0f, w, h), [&](float, float y) { return base - y; },
-        [&](float, float y) { return Color::Lerp(color, palette::kGrassDark, Clamp01((y - base) / (h - base))); });
+        [&](float, float y) {
+            return Color::Lerp(color, palette::kGrassDark, Clamp01((y - base) / (h - base)));
+        });
     const int blades = std::max(8, width / 5);
     for (int i = 0; i < blades; ++i) {
         const float x = (i + rng.Range(0.0f, 1.0f)) * w / blades;
         const float tip = rng.Range(0.0f, base * 0.8f);
         const float lean = rng.Range(-0.12f, 0.12f) * h;
         const float half = rng.Range(2.0f, 4.0f) * h / 100.0f + 1.0f;
-        const std::vector<Vec2> blade{{x - half, base + 4.0f}, {x + lean, tip}, {x + half, base + 4.0f}};
+        const std::vector<Vec2> blade{
+            {x - half, base + 4.0f}, {x + lean, tip}, {x + half, base + 4.0f}};
         const Color c = Shade(color, rng.Range(-0.25f, 0.15f));
-        FillSolid(picture, ClipBox(picture, x - half - std::fabs(lean) - 2.0f, tip - 2.0f, x + half + std::fabs(lean) + 2.0f, base + 6.0f),
-                  [&](float px, float py) { return raster::SdPolygon(px, py, blade); }, c);
+        FillSolid(
+            picture,
+            ClipBox(picture, x - half - std::fabs(lean) - 2.0f, tip - 2.0f,
+                    x + half + std::fabs(lean) + 2.0f, base + 6.0f),
+            [&](float px, float py) { return raster::SdPolygon(px, py, blade); }, c);
     }
     return picture;
 }
@@ -636,7 +716,9 @@ Picture Soil(int width, int height, std::uint32_t seed, const Color& color) {
     const raster::BlobOutline outline(seed + 99U, 0.08f);
     Fill(
         picture, WholeBox(picture),
-        [&](float x, float y) { return outline.Distance(x, y, w * 0.5f, h * 0.5f, w * 0.48f, h * 0.46f); },
+        [&](float x, float y) {
+            return outline.Distance(x, y, w * 0.5f, h * 0.5f, w * 0.48f, h * 0.46f);
+        },
         [&](float x, float y) {
             const float n = Fbm(x * grain, y * grain, seed, 4);
             return Color::Lerp(Shade(color, -0.3f), Shade(color, 0.15f), n);
@@ -662,10 +744,11 @@ Picture Bubble(int size, const Color& tint) {
     const float s = static_cast<float>(size);
     const float c = s * 0.5f, r = s * 0.47f;
     Fill(
-        picture, WholeBox(picture), [&](float x, float y) { return raster::SdCircle(x, y, c, c, r); },
+        picture, WholeBox(picture),
+        [&](float x, float y) { return raster::SdCircle(x, y, c, c, r); },
         [&](float x, float y) {
             // Clear in the middle, tinted and denser towards the rim like a real film.
-            const float d = std::hypot(x - c, y - c) / r;
+            const float d = raster::Length(x - c, y - c) / r;
             return Color::Lerp(tint, Color::White(), 0.4f).WithAlpha(0.12f + 0.5f * d * d * d);
         });
     const float gx = c - r * 0.4f, gy = c - r * 0.42f;

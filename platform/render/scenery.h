@@ -27,16 +27,16 @@ Picture Dust(int width, int height, std::uint32_t seed, const Color& color = pal
 struct WaterStyle {
     Color top = palette::kWaterLight;
     Color bottom = palette::kWaterDeep;
-    bool waves = true;         // a wavy surface line at the top with foam
-    bool lightRays = true;     // soft slanting light in the water
+    bool waves = true;      // a wavy surface line at the top with foam
+    bool lightRays = true;  // soft slanting light in the water
 };
 // A body of water: a deepening gradient with shimmer, optionally a wavy surface.
 Picture Water(int width, int height, std::uint32_t seed, const WaterStyle& style = {});
 
 struct WoodStyle {
     Color color = palette::kWood;
-    int planks = 4;            // planks across the picture
-    bool vertical = false;     // planks standing up instead of lying
+    int planks = 4;         // planks across the picture
+    bool vertical = false;  // planks standing up instead of lying
 };
 // Wooden planks with grain lines, gaps and the odd knot.
 Picture Wood(int width, int height, std::uint32_t seed, const WoodStyle& style = {});

@@ -10,6 +10,8 @@
 #include <cmath>
 #include <cstdint>
 #include <span>
+#include <thread>
+#include <vector>
 
 #include "platform/core/math.h"
 #include "platform/render/picture.h"
@@ -22,6 +24,10 @@ namespace engine::raster {
 inline void BlendPixel(Rgba8& dst, const Color& c, float coverage) {
     const float sa = Clamp01(c.a * coverage);
     if (sa <= 0.0f) {
+        return;
+    }
+    if (sa >= 0.999f) {  // opaque interiors: most pixels of most shapes
+        dst = Rgba8::From(c.WithAlpha(1.0f));
         return;
     }
     const float da = dst.a * (1.0f / 255.0f);
@@ -45,6 +51,41 @@ inline Color Shade(const Color& c, float amount) {
     return {c.r * k, c.g * k, c.b * k, c.a};
 }
 
+// ---- rows in parallel -----------------------------------------------------------------------
+
+// Calls `rows(y0, y1)` over bands that cover [0, height). Big pictures (whole-screen surfaces) are
+// split across a few threads so start-up stays quick; `rows` must only write its own rows and
+// read shared state. Small pictures run on the calling thread.
+template <class RowsFn>
+void ForRows(int height, int width, RowsFn&& rows) {
+    constexpr long kParallelPixels = 160 * 1024;
+    if (static_cast<long>(width) * height < kParallelPixels || height < 16) {
+        rows(0, height);
+        return;
+    }
+    // Asking the system for its core count reads files, so it is done once.
+    static const unsigned cores = std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
+    if (cores < 2) {
+        rows(0, height);
+        return;
+    }
+    const int bands = static_cast<int>(cores);
+    std::vector<std::thread> workers;
+    workers.reserve(bands - 1);
+    const int step = (height + bands - 1) / bands;
+    for (int b = 1; b < bands; ++b) {
+        const int y0 = std::min(height, b * step);
+        const int y1 = std::min(height, y0 + step);
+        if (y0 < y1) {
+            workers.emplace_back([&rows, y0, y1] { rows(y0, y1); });
+        }
+    }
+    rows(0, std::min(height, step));
+    for (std::thread& worker : workers) {
+        worker.join();
+    }
+}
+
 // ---- fills --------------------------------------------------------------------------------
 
 // Pixel-space box [x0, x1) x [y0, y1), clipped to a picture.
@@ -53,12 +94,15 @@ struct Box {
 };
 
 inline Box ClipBox(const Picture& picture, float x0, float y0, float x1, float y1) {
-    return {std::max(0, static_cast<int>(std::floor(x0))), std::max(0, static_cast<int>(std::floor(y0))),
+    return {std::max(0, static_cast<int>(std::floor(x0))),
+            std::max(0, static_cast<int>(std::floor(y0))),
             std::min(picture.Width(), static_cast<int>(std::ceil(x1))),
             std::min(picture.Height(), static_cast<int>(std::ceil(y1)))};
 }
 
-inline Box WholeBox(const Picture& picture) { return {0, 0, picture.Width(), picture.Height()}; }
+inline Box WholeBox(const Picture& picture) {
+    return {0, 0, picture.Width(), picture.Height()};
+}
 
 // Blends `shade(x, y)` (a Color) wherever `sdf(x, y)` (pixel-centre distance) is inside, with an
 // edge ramp `feather` pixels wide.
@@ -70,29 +114,37 @@ void Fill(Picture& picture, Box box, Sdf&& sdf, ShadeFn&& shade, float feather =
     const float invFeather = 1.0f / std::max(feather, 1e-3f);
     Rgba8* pixels = picture.Data();
     const int width = picture.Width();
-    for (int y = box.y0; y < box.y1; ++y) {
-        const float py = y + 0.5f;
-        Rgba8* row = pixels + static_cast<std::size_t>(y) * width;
-        for (int x = box.x0; x < box.x1; ++x) {
-            const float px = x + 0.5f;
-            const float coverage = Clamp01(0.5f - sdf(px, py) * invFeather);
-            if (coverage > 0.0f) {
-                BlendPixel(row[x], shade(px, py), coverage);
+    ForRows(box.y1 - box.y0, box.x1 - box.x0, [&](int r0, int r1) {
+        for (int y = box.y0 + r0; y < box.y0 + r1; ++y) {
+            const float py = y + 0.5f;
+            Rgba8* row = pixels + static_cast<std::size_t>(y) * width;
+            for (int x = box.x0; x < box.x1; ++x) {
+                const float px = x + 0.5f;
+                const float coverage = Clamp01(0.5f - sdf(px, py) * invFeather);
+                if (coverage > 0.0f) {
+                    BlendPixel(row[x], shade(px, py), coverage);
+                }
             }
         }
-    }
+    });
 }
 
 // Same as Fill with one flat colour.
 template <class Sdf>
 void FillSolid(Picture& picture, Box box, Sdf&& sdf, const Color& color, float feather = 1.0f) {
-    Fill(picture, box, sdf, [&](float, float) { return color; }, feather);
+    Fill(
+        picture, box, sdf, [&](float, float) { return color; }, feather);
 }
 
 // ---- distance functions (pixel units, negative inside) -------------------------------------
 
+// std::hypot guards against overflow we never meet in pixel space, and is several times slower.
+inline float Length(float x, float y) {
+    return std::sqrt(x * x + y * y);
+}
+
 inline float SdCircle(float px, float py, float cx, float cy, float radius) {
-    return std::hypot(px - cx, py - cy) - radius;
+    return Length(px - cx, py - cy) - radius;
 }
 
 // Rounded box centred at (cx, cy) with half sizes (hx, hy) and corner radius r.
@@ -119,7 +171,7 @@ inline float SdSegment(float px, float py, Vec2 a, Vec2 b, float radius) {
     const Vec2 ba = b - a;
     const float len2 = std::max(Vec2::Dot(ba, ba), 1e-6f);
     const float h = Clamp01(Vec2::Dot(pa, ba) / len2);
-    return std::hypot(pa.x - ba.x * h, pa.y - ba.y * h) - radius;
+    return Length(pa.x - ba.x * h, pa.y - ba.y * h) - radius;
 }
 
 // Signed distance to a closed polygon (any winding, may be concave).
@@ -159,12 +211,13 @@ inline std::uint32_t Hash(std::uint32_t x) {
 }
 
 inline std::uint32_t Hash(std::int32_t x, std::int32_t y, std::uint32_t seed) {
-    return Hash(static_cast<std::uint32_t>(x) * 0x9E3779B1U ^ Hash(static_cast<std::uint32_t>(y) + seed * 0x85EBCA77U));
+    return Hash(static_cast<std::uint32_t>(x) * 0x9E3779B1U ^
+                Hash(static_cast<std::uint32_t>(y) + seed * 0x85EBCA77U));
 }
 
 // A small deterministic random source (same seed, same sequence on every machine).
 class Rng {
-public:
+  public:
     explicit Rng(std::uint32_t seed) : state_(Hash(seed + 0x632BE5ABU)) {}
     std::uint32_t Next() {
         state_ += 0x9E3779B9U;
@@ -177,7 +230,7 @@ public:
         return lo + static_cast<int>(Next() % static_cast<std::uint32_t>(hiInclusive - lo + 1));
     }
 
-private:
+  private:
     std::uint32_t state_;
 };
 
@@ -216,7 +269,7 @@ inline float Fbm(float x, float y, std::uint32_t seed, int octaves) {
 
 // An irregular closed outline: radius by angle from a few seeded low harmonics, at most 1.
 class BlobOutline {
-public:
+  public:
     BlobOutline(std::uint32_t seed, float wobble) {
         Rng rng(seed);
         float amp[4], phase[4];
@@ -252,7 +305,7 @@ public:
         return (std::sqrt(nx * nx + ny * ny) - RadiusAt(nx, ny)) * std::min(rx, ry);
     }
 
-private:
+  private:
     static constexpr int kSteps = 256;
     float radius_[kSteps + 1] = {};
 };

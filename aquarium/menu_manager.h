@@ -1,0 +1,43 @@
+// Aquarium::MenuManager: the aquarium's pop-up manager (FlagMenuManager).
+//
+// Differences from the house copy: no `activeMenu`, no back-key stack, no pop-up sounds; a
+// closed panel is hidden 0.5 s after "IsOpen" turns off. The dialog operations use their own
+// pop-up "PopUps/PopUpDialog". At start it switches the music by scene ("AquariumMainScene":
+// menu music; any other: gameplay music) through the aquarium sound manager, reached by name
+// through the game session. Each frame the back key presses the close button of the last shown
+// panel of `disabledObjects`, or, with none shown outside "AquariumMainScene", goes home; it
+// always logs "Back pressed".
+#pragma once
+
+#include <string>
+
+#include "hub/menu_manager_core.h"
+
+namespace Aquarium {
+
+class MenuManager : public FlagMenuManager {
+public:
+    void Start() override;
+    void Update() override;
+    // Handles one back-key press (Update calls it when the key goes down).
+    void HandleBackKey();
+    void ClosePopUpFromDoctorMode(engine::GameObject& menu) { ClosePopUpMenu(menu); }
+    // Plays the aquarium button click.
+    void ButtonClickSound();
+    // The home action: an interstitial request.
+    void ActionHomeClick();
+    // Loads `sceneName` (the transition screen is the aquarium game's own content).
+    void LoadSceneAndShowTransitionScreen(const std::string& sceneName);
+
+    const engine::MessageTable& Messages() const override;
+    std::string TypeName() const override { return "Aquarium.MenuManager"; }
+
+protected:
+    float HideDelay() const override { return 0.5f; }
+    PopUpTexts DialogPopUp() const override;
+};
+
+// Sends `operation` to the aquarium sound manager; skipped silently when there is none.
+void SendAquariumSound(engine::Engine& engine, const std::string& operation);
+
+}  // namespace Aquarium

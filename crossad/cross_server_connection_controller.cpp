@@ -1,0 +1,226 @@
+#include "crossad/cross_server_connection_controller.h"
+
+#include <cstdint>
+
+#include "crossad/cross_ad_statics.h"
+#include "platform/core/engine.h"
+#include "platform/core/game_object.h"
+#include "platform/core/log.h"
+#include "platform/services/service_access.h"
+
+namespace CrossAd {
+
+namespace {
+
+int HexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// The code of the escape at `at` ("\\u" + four hex digits), or -1.
+long EscapeAt(std::string_view text, std::size_t at) {
+    if (at + 6 > text.size() || text[at] != '\\' || text[at + 1] != 'u') {
+        return -1;
+    }
+    long code = 0;
+    for (std::size_t i = at + 2; i < at + 6; ++i) {
+        const int digit = HexValue(text[i]);
+        if (digit < 0) {
+            return -1;
+        }
+        code = code * 16 + digit;
+    }
+    return code;
+}
+
+void AppendUtf8(std::string& out, std::uint32_t code) {
+    if (code < 0x80) {
+        out += static_cast<char>(code);
+    } else if (code < 0x800) {
+        out += static_cast<char>(0xC0 | (code >> 6));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+        out += static_cast<char>(0xE0 | (code >> 12));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (code >> 18));
+        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    }
+}
+
+bool IsHighSurrogate(long code) { return code >= 0xD800 && code <= 0xDBFF; }
+bool IsLowSurrogate(long code) { return code >= 0xDC00 && code <= 0xDFFF; }
+
+constexpr std::uint32_t kReplacementCharacter = 0xFFFD;
+
+}  // namespace
+
+CrossServerConnectionController* CrossServerConnectionController::Instance(engine::Engine& engine) {
+    return StaticsOf(engine).connection.Get();
+}
+
+void CrossServerConnectionController::Awake() {
+    CrossAdStatics& statics = StaticsOf(engine());
+    if (statics.connection && statics.connection.Get() != this) {
+        engine().Destroy(&gameObject());
+        return;
+    }
+    statics.connection = this;
+    isInstance_ = true;
+    engine().DontDestroyOnLoad(gameObject());
+    settings_ = CrossAdSettings::From(engine::SettingsOf(engine()));
+    PackageName = settings_.packageName;
+    Market_ = settings_.market;
+}
+
+void CrossServerConnectionController::OnDestroy() {
+    if (isInstance_) {
+        StaticsOf(engine()).connection.Reset();
+    }
+}
+
+void CrossServerConnectionController::FindServer(std::function<void()> then) {
+    auto settle = [self = engine::Ref<CrossServerConnectionController>(this), then](std::string host) {
+        if (!self) {
+            return;
+        }
+        self->HostUrl = std::move(host);
+        self->hostKnown_ = true;
+        if (then) {
+            then();
+        }
+    };
+    if (settings_.hostFileUrl.empty()) {
+        settle(settings_.serverUrl);
+        return;
+    }
+    const engine::HttpOptions options{kHostFileTimeoutSeconds, kMaxHostFileBytes};
+    engine::HttpOf(engine()).Get(settings_.hostFileUrl, options,
+                                 [settle, fallback = settings_.serverUrl](const engine::HttpResponse& response) {
+                                     // The file's whole text is the address, unchanged.
+                                     settle(response.ok ? response.body : fallback);
+                                 });
+}
+
+std::string CrossServerConnectionController::ListRoute() const {
+    return settings_.legacyRoute + PackageName;
+}
+
+void CrossServerConnectionController::GetAdsJson_v2(ResponseCallback responseCallback) {
+    Request(HostUrl + "/ads_v2/" + std::to_string(static_cast<int>(Market_)) + "/" + EncodePathSegment(PackageName),
+            kListTimeoutSeconds, ResponseRules::List, ListRoute(), std::move(responseCallback));
+}
+
+void CrossServerConnectionController::GetAdsJson(ResponseCallback responseCallback) {
+    Request(HostUrl + "/ads/" + std::to_string(static_cast<int>(Market_)) + "/" + EncodePathSegment(PackageName),
+            kListTimeoutSeconds, ResponseRules::List, ListRoute(), std::move(responseCallback));
+}
+
+void CrossServerConnectionController::AdsShowEvent(int id, const std::string& icon, ResponseCallback responseCallback) {
+    Request(HostUrl + "/ads/showevent/" + std::to_string(id) + "/" + EncodePathSegment(icon) + "/" +
+                EncodePathSegment(PackageName),
+            kEventTimeoutSeconds, ResponseRules::Event, {}, std::move(responseCallback));
+}
+
+void CrossServerConnectionController::AdsEvent(int id, const std::string& icon, ResponseCallback responseCallback) {
+    Request(HostUrl + "/ads/clickevent/" + std::to_string(id) + "/" + EncodePathSegment(icon) + "/" +
+                EncodePathSegment(PackageName),
+            kEventTimeoutSeconds, ResponseRules::Event, {}, std::move(responseCallback));
+}
+
+std::string CrossServerConnectionController::PictureUrl(const std::string& icon) const {
+    return HostUrl + "/storage/images/" + EncodePathSegment(icon);
+}
+
+void CrossServerConnectionController::Request(const std::string& url, double timeoutSeconds, ResponseRules rules,
+                                              std::string routeText, ResponseCallback responseCallback) {
+    const engine::HttpOptions options{timeoutSeconds, rules == ResponseRules::List ? kMaxListBytes : kMaxListBytes / 16};
+    engine::HttpOf(engine()).Get(
+        url, options,
+        [self = engine::Ref<CrossServerConnectionController>(this), rules, routeText = std::move(routeText),
+         marker = settings_.marker, callback = std::move(responseCallback)](const engine::HttpResponse& http) {
+            if (!self || !callback) {
+                return;
+            }
+            callback(MakeResponse(http, rules, routeText, marker));
+        });
+}
+
+ServerResponse CrossServerConnectionController::MakeResponse(const engine::HttpResponse& http, ResponseRules rules,
+                                                             std::string_view routeText, std::string_view marker) {
+    ServerResponse response;
+    if (http.ok) {
+        std::string parseError;
+        response.DataJson = engine::ParseJson(DecodeUnicodeEscapes(http.body), &parseError);
+        if (response.DataJson || rules == ResponseRules::Event) {
+            response.Success = true;
+            return response;
+        }
+        response.Message = "malformed answer: " + parseError;
+        return response;
+    }
+    const bool noData = http.error.find(engine::kHttpErrorNoData) != std::string::npos;
+    const bool marked = !marker.empty() && routeText.find(marker) != std::string_view::npos;
+    if (rules == ResponseRules::List && noData && !marked) {
+        response.Success = true;
+        response.Message = kMessageNoData;
+        return response;
+    }
+    response.Message = http.code == 0 ? std::string(kMessageCannotConnect) : http.error;
+    return response;
+}
+
+std::string CrossServerConnectionController::DecodeUnicodeEscapes(std::string_view body) {
+    std::string out;
+    out.reserve(body.size());
+    std::size_t i = 0;
+    while (i < body.size()) {
+        const long code = EscapeAt(body, i);
+        if (code < 0) {
+            out += body[i++];
+            continue;
+        }
+        i += 6;
+        if (IsHighSurrogate(code)) {
+            const long low = EscapeAt(body, i);
+            if (IsLowSurrogate(low)) {
+                i += 6;
+                AppendUtf8(out, 0x10000 + ((static_cast<std::uint32_t>(code) - 0xD800) << 10) +
+                                    (static_cast<std::uint32_t>(low) - 0xDC00));
+                continue;
+            }
+        }
+        const bool lone = IsHighSurrogate(code) || IsLowSurrogate(code);
+        AppendUtf8(out, lone ? kReplacementCharacter : static_cast<std::uint32_t>(code));
+    }
+    return out;
+}
+
+std::string CrossServerConnectionController::EncodePathSegment(std::string_view text) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    // "." and ".." are path steps, not names: written encoded they cannot climb out of a folder.
+    const bool onlyDots = !text.empty() && text.find_first_not_of('.') == std::string_view::npos;
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        const bool unreserved = (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') ||
+                                (byte >= '0' && byte <= '9') || byte == '-' || (byte == '.' && !onlyDots) || byte == '_' ||
+                                byte == '~';
+        if (unreserved) {
+            out += c;
+        } else {
+            out += '%';
+            out += kHex[byte >> 4];
+            out += kHex[byte & 0x0F];
+        }
+    }
+    return out;
+}
+
+}  // namespace CrossAd

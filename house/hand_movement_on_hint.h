@@ -1,0 +1,34 @@
+// HandMovementOnHint: the pointing hand of the room's hints.
+//
+// A moving hint shows the hand pressing at `original` and gliding to `target`, again and again
+// until the screen is touched; a tapping hint taps on the spot. On the hand object, whose
+// animator plays "HandOnTouch", "HintHandRight", "HintHandLeft" and "HintHand".
+#pragma once
+
+#include "platform/core/component.h"
+#include "platform/core/math.h"
+
+class HandMovementOnHint : public engine::Component {
+public:
+    engine::Vec2 original;
+    engine::Vec2 target;
+    bool canPlay = false;
+    float moveSeconds = 1.25f;
+
+    // Starts the hint after one frame: a moving one with `isMove`, else a tap.
+    void Scale(bool isMove);
+    void Move();
+    // Stops the hand at once where it is.
+    void StopTween();
+    bool isRightSide() const;
+
+    const engine::MessageTable& Messages() const override;
+    std::string TypeName() const override { return "HandMovementOnHint"; }
+
+private:
+    engine::Routine ScaleRoutine(bool isMove);
+    engine::Routine Glide();
+
+    engine::RoutineId glide_;
+    engine::RoutineId scale_;
+};

@@ -1,0 +1,170 @@
+#include "house/room_links.h"
+
+#include "house/room_widgets.h"
+#include "hub/per_engine_state.h"
+#include "platform/core/log.h"
+#include "platform/services/service_access.h"
+
+namespace {
+
+struct SoundSwitch {
+    bool on = true;
+};
+
+std::string Describe(engine::GameObject* object, std::string_view what) {
+    return object->name() + ":" + std::string(what);
+}
+
+}  // namespace
+
+RoomLinkRecord& RoomLinks(engine::Engine& engine) { return PerEngineState<RoomLinkRecord>(engine); }
+
+void PlaySlot(engine::Engine& engine, std::string_view slot) {
+    if (!SoundIsOn(engine)) {
+        return;
+    }
+    RoomLinks(engine).sounds.emplace_back(slot);
+}
+
+void StopSlot(engine::Engine& /*engine*/, std::string_view /*slot*/) {}
+
+bool SoundIsOn(engine::Engine& engine) { return PerEngineState<SoundSwitch>(engine).on; }
+
+void SetSoundOn(engine::Engine& engine, bool on) {
+    PerEngineState<SoundSwitch>(engine).on = on;
+    engine::PreferencesOf(engine).SetInt("SoundOn", on ? 1 : 0);
+}
+
+bool PopUpIsOpen(engine::Engine& engine) { return !RoomLinks(engine).activeMenu.empty(); }
+
+void ShowPopUp(engine::Engine& engine, engine::GameObject* popUp) {
+    if (popUp == nullptr) {
+        return;
+    }
+    popUp->SetActive(true);
+    RoomLinks(engine).activeMenu = popUp->name();
+    RoomLinks(engine).shownPopUps.push_back(popUp->name());
+    PlaySlot(engine, "popup");
+}
+
+void ClosePopUp(engine::Engine& engine, engine::GameObject* popUp) {
+    if (popUp == nullptr) {
+        return;
+    }
+    popUp->SetActive(false);
+    if (RoomLinks(engine).activeMenu == popUp->name()) {
+        RoomLinks(engine).activeMenu.clear();
+    }
+    PlaySlot(engine, "popup");
+}
+
+void PushBackKeyAction(engine::Engine& /*engine*/, std::string_view /*operation*/) {}
+
+void ShowPopUpMessage(engine::Engine& engine, std::string_view title, std::string_view text) {
+    engine::GameObject* message = engine.FindIncludingInactive("PopUps/PopUpMessage");
+    if (message == nullptr) {
+        engine::Log::Write("PopUpMessage missing: " + std::string(title) + " " + std::string(text));
+        return;
+    }
+    SetText(engine.FindIncludingInactive("PopUpMessage/AnimationHolder/Body/HeaderHolder/TextHeader"),
+            title);
+    SetText(engine.FindIncludingInactive(
+                "PopUpMessage/AnimationHolder/Body/ContentHolder/TextBG/TextMessage"),
+            text);
+    ShowPopUp(engine, message);
+}
+
+void RequestInterstitial(engine::Engine& engine) {
+    ++RoomLinks(engine).interstitialRequests;
+    engine::AdvertsOf(engine).ShowInterstitial();
+}
+
+void RequestRewardedVideo(engine::Engine& engine, std::function<void(bool)> done) {
+    engine::AdvertsOf(engine).ShowRewardedVideo(std::move(done));
+}
+
+bool RewardedVideoReady(engine::Engine& engine) {
+    return engine::AdvertsOf(engine).IsRewardedVideoLoaded();
+}
+
+void NotePointer(engine::Engine& engine, bool down) {
+    RoomLinkRecord& record = RoomLinks(engine);
+    if (down) {
+        ++record.presses;
+    }
+    record.held = down;
+}
+
+void SendAnalytics(engine::Engine& engine, std::string_view name,
+                   std::vector<engine::AnalyticsParameter> parameters) {
+    engine::AnalyticsOf(engine).LogEvent(name, std::move(parameters));
+}
+
+void SendScreenView(engine::Engine& engine, std::string_view screenName) {
+    SendAnalytics(engine, engine::kAnalyticsEventScreenView,
+                  {{engine::kAnalyticsParamScreenName, std::string(screenName)}});
+}
+
+int LaunchCount(engine::Engine& engine) {
+    return engine::PreferencesOf(engine).GetInt("GameLaunchCount", 0);
+}
+
+void SetTrigger(engine::GameObject* object, std::string_view trigger) {
+    if (object != nullptr) {
+        RoomLinks(object->engine()).animator.push_back(Describe(object, trigger));
+    }
+}
+
+void ResetTrigger(engine::GameObject* /*object*/, std::string_view /*trigger*/) {}
+
+void SetBool(engine::GameObject* object, std::string_view name, bool value) {
+    if (object != nullptr) {
+        RoomLinks(object->engine())
+            .animator.push_back(Describe(object, std::string(name) + (value ? "=1" : "=0")));
+    }
+}
+
+void PlayState(engine::GameObject* object, std::string_view state) {
+    if (object != nullptr) {
+        RoomLinks(object->engine()).animator.push_back(Describe(object, state));
+    }
+}
+
+bool HasAnimator(engine::GameObject* /*object*/) { return false; }
+
+float CurrentStateLength(engine::GameObject* /*object*/, float fallback) { return fallback; }
+
+void SetText(engine::GameObject* object, std::string_view text) {
+    if (object == nullptr) {
+        return;
+    }
+    if (auto* label = object->GetComponent<RoomLabel>()) {
+        label->SetText(std::string(text));
+    }
+}
+
+std::string TextOf(engine::GameObject* object) {
+    if (object == nullptr) {
+        return {};
+    }
+    auto* label = object->GetComponent<RoomLabel>();
+    return label ? label->text : std::string();
+}
+
+void SetBlocking(engine::GameObject* blocker, bool block) {
+    if (blocker == nullptr) {
+        return;
+    }
+    if (auto* group = blocker->GetComponent<InputBlocker>()) {
+        group->blocksRaycasts = block;
+        group->alpha = block ? 1.0f : 0.0f;
+    }
+}
+
+bool IsBlocking(engine::GameObject* blocker) {
+    if (blocker == nullptr) {
+        return false;
+    }
+    auto* group = blocker->GetComponent<InputBlocker>();
+    return group != nullptr && group->blocksRaycasts;
+}

@@ -1,0 +1,89 @@
+// Room links: the few calls through which the house room reaches the shared user-interface
+// template (sound slots, pop-ups, adverts, analytics) and the presentation modules (animator
+// parameters and states, texts, the full-screen input blocker).
+//
+// Every call takes the object it works on by pointer and does nothing for a null or destroyed
+// object, so missing scene content never stops play. What each call did is also written to the
+// engine's RoomLinkRecord, which tests and bots read to see what a player would have seen and heard.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/engine.h"
+#include "platform/core/game_object.h"
+#include "platform/services/analytics_client.h"
+
+// What the room asked of the presentation, in order (per engine).
+struct RoomLinkRecord {
+    std::vector<std::string> sounds;       // sound slots played ("toolClick", "error", ...)
+    std::vector<std::string> animator;     // "object:parameter" for triggers, "object:state" plays
+    std::string activeMenu;                // name of the open pop-up, "" when none
+    std::vector<std::string> shownPopUps;  // every pop-up shown, in order
+    int interstitialRequests = 0;
+    int presses = 0;     // pointer presses anywhere on the screen so far
+    bool held = false;   // a pointer is down now
+};
+
+RoomLinkRecord& RoomLinks(engine::Engine& engine);
+
+// --- sound slots ---------------------------------------------------------------------------
+// Plays the sound slot (a catalogue effect); "toolClick" is not restarted while it plays.
+void PlaySlot(engine::Engine& engine, std::string_view slot);
+// Stops a looping or playing slot (the countdown); nothing happens when it is silent.
+void StopSlot(engine::Engine& engine, std::string_view slot);
+// The sound manager's switch; toggled by the room's sound button.
+bool SoundIsOn(engine::Engine& engine);
+void SetSoundOn(engine::Engine& engine, bool on);
+
+// --- pop-ups -------------------------------------------------------------------------------
+// True while a pop-up of the room is open.
+bool PopUpIsOpen(engine::Engine& engine);
+// Shows `popUp` (its open animation and sound) and makes it the open pop-up.
+void ShowPopUp(engine::Engine& engine, engine::GameObject* popUp);
+// Closes `popUp`; the open pop-up is cleared when it was this one.
+void ClosePopUp(engine::Engine& engine, engine::GameObject* popUp);
+// Pushes a back-key action sent by name to the room controller.
+void PushBackKeyAction(engine::Engine& engine, std::string_view operation);
+// Shows the message pop-up with `title` and `text`.
+void ShowPopUpMessage(engine::Engine& engine, std::string_view title, std::string_view text);
+
+// --- adverts and analytics -----------------------------------------------------------------
+void RequestInterstitial(engine::Engine& engine);
+// Sends an analytics event through the analytics manager (dropped while it is not ready).
+void SendAnalytics(engine::Engine& engine, std::string_view name,
+                   std::vector<engine::AnalyticsParameter> parameters = {});
+void SendScreenView(engine::Engine& engine, std::string_view screenName);
+// The launch count that events carry.
+int LaunchCount(engine::Engine& engine);
+
+// Asks for the rewarded video; `done` runs once with true when it was watched to the end.
+void RequestRewardedVideo(engine::Engine& engine, std::function<void(bool)> done);
+// True while a rewarded video can be shown.
+bool RewardedVideoReady(engine::Engine& engine);
+
+// --- touches -------------------------------------------------------------------------------
+// Notes a pointer press or release anywhere on the screen (the input router calls it).
+void NotePointer(engine::Engine& engine, bool down);
+
+// --- animators -----------------------------------------------------------------------------
+void SetTrigger(engine::GameObject* object, std::string_view trigger);
+void ResetTrigger(engine::GameObject* object, std::string_view trigger);
+void SetBool(engine::GameObject* object, std::string_view name, bool value);
+// Plays `state` from its start.
+void PlayState(engine::GameObject* object, std::string_view state);
+// True when the object carries an animator.
+bool HasAnimator(engine::GameObject* object);
+// Seconds of the animator's current state; `fallback` when the object has no animator.
+float CurrentStateLength(engine::GameObject* object, float fallback);
+
+// --- texts and the input blocker -----------------------------------------------------------
+// Shows `text` on the object's label.
+void SetText(engine::GameObject* object, std::string_view text);
+// The text the label shows, "" when it has none.
+std::string TextOf(engine::GameObject* object);
+// Makes the blocker stop every touch (opacity 1) or let touches through (opacity 0).
+void SetBlocking(engine::GameObject* blocker, bool block);
+bool IsBlocking(engine::GameObject* blocker);

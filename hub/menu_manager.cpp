@@ -1,0 +1,65 @@
+#include "hub/menu_manager.h"
+
+#include "hub/escape_button_manager.h"
+#include "hub/per_engine_state.h"
+#include "hub/sound_manager.h"
+#include "platform/core/engine.h"
+
+namespace {
+
+struct ActiveMenuName {
+    std::string value;
+};
+
+constexpr float kOpenSoundDelay = 0.05f;
+constexpr float kCloseSoundDelay = 0.4f;
+
+// "Home": an offer made at interval 3 makes the next one wait 5 starts; others keep the interval.
+int HomeNextInterval(int current) { return current == 3 ? 5 : current; }
+// "MainScene": after an offer the next one waits 10 starts.
+int HubNextInterval(int /*current*/) { return 10; }
+
+void PlayPopUpSound(engine::Engine& engine, float delay) {
+    if (SoundManager* sounds = SoundManager::Instance(engine)) {
+        sounds->Play_PopUp(delay);
+    }
+}
+
+}  // namespace
+
+std::string& MenuManager::activeMenu(engine::Engine& engine) { return PerEngineState<ActiveMenuName>(engine).value; }
+
+void MenuManager::Start() {
+    activeMenu(engine()).clear();
+    const std::string& scene = engine().scenes().ActiveSceneName();
+    if (scene == "Home") {
+        RunRateOffer(2, HomeNextInterval, true);
+    } else if (scene == "MainScene") {
+        RunRateOffer(2, HubNextInterval, false);
+    } else {
+        HideDisabledObjects();
+    }
+}
+
+void MenuManager::AfterShow(engine::GameObject& menu) {
+    const std::string& scene = engine().scenes().ActiveSceneName();
+    if (scene != "MainScene") {
+        PlayPopUpSound(engine(), kOpenSoundDelay);
+    }
+    if (scene != "Room") {
+        EscapeButtonManager::AddEscapeButonFunction(engine(), "ClosePopUpMenuEsc", menu.name());
+    }
+}
+
+void MenuManager::AfterClose(engine::GameObject& /*menu*/) {
+    const std::string& scene = engine().scenes().ActiveSceneName();
+    if (scene != "MainScene") {
+        PlayPopUpSound(engine(), kCloseSoundDelay);
+    }
+    if (scene != "Room") {
+        auto& stack = EscapeButtonManager::EscapeButonFunctionStack(engine());
+        if (!stack.empty()) {
+            stack.pop_back();
+        }
+    }
+}

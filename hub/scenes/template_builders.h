@@ -1,0 +1,86 @@
+// Scene pieces of the user-interface template that every game scene needs, as builder functions.
+//
+// A scene builder calls them while it builds (inside the scene's build scope):
+//
+//     engine::GameObject& canvas = BuildTemplateCanvas(engine);          // "Canvas" + MenuManager
+//     engine::GameObject& popUp = BuildPopUp(canvas, {.name = "PopUpPause", .title = "Pause"});
+//     AddPopUpButton(popUp, "ButtonResume", "▶", camera, "btnResumeClick");
+//     BuildBlockAll(canvas);                                              // last: drawn on top
+//     EnsureSoundManager(engine);
+//     EnsureHubSingletons(engine);  // analytics, attribution, adverts, back key
+//
+// Pop-ups are built hidden under "Canvas/PopUps", each with a Menu, an Animator whose states
+// "Open"/"Close" are entered by the triggers "tOpen"/"tClose" and end with the events MenuOpened /
+// MenuClosed, and the layout "<name>/AnimationHolder/Body/{HeaderHolder/TextHeader,
+// ContentHolder, ButtonsHolder}". Everything is drawn with big bright rounded panels, emoji and
+// Comic Neue text. Builders never fail; a missing parent is a programmer error (assert).
+#pragma once
+
+#include <string>
+
+#include "platform/core/engine.h"
+#include "platform/core/game_object.h"
+#include "platform/core/math.h"
+#include "platform/core/message.h"
+
+// Which template copy a canvas or pop-up belongs to (selects the Menu / MenuManager classes).
+enum class TemplateCopy { HouseHub, Garden, BabySitter, Aquarium };
+
+struct CanvasOptions {
+    TemplateCopy copy = TemplateCopy::HouseHub;
+    bool portrait = false;      // reference resolution 1080x1920 instead of 1920x1080
+    int sortingOrder = 10;      // over the world
+    bool addMenuManager = true;  // the copy's MenuManager on "Canvas"
+};
+
+// Creates the root "Canvas" (Canvas, CanvasScaler, the copy's MenuManager) with an empty
+// "PopUps" child stretched over it. Returns "Canvas".
+engine::GameObject& BuildTemplateCanvas(engine::Engine& engine, const CanvasOptions& options = {});
+
+// Creates "BlockAll" under `canvas`: a full-screen, invisible ray target with a CanvasGroup that
+// blocks input only while a panel animates. Build it after the other children so it lies on top.
+engine::GameObject& BuildBlockAll(engine::GameObject& canvas);
+
+struct PopUpOptions {
+    std::string name;                // "PopUpPause"
+    std::string title;               // header text ("" leaves the header empty)
+    std::string message;             // message text under the header ("" for none)
+    std::string emoji;               // a big picture in the content ("" for none)
+    engine::Color panel{1.0f, 0.82f, 0.35f, 1.0f};  // bright rounded body colour
+    engine::Vec2 size{1100.0f, 760.0f};  // body size in canvas units
+    TemplateCopy copy = TemplateCopy::HouseHub;
+};
+
+// Creates the hidden pop-up `options.name` under "<canvas>/PopUps" (see above). Returns the pop-up.
+engine::GameObject& BuildPopUp(engine::GameObject& canvas, const PopUpOptions& options);
+
+// Adds a big round picture button `name` under "<popUp>/AnimationHolder/Body/ButtonsHolder"
+// (buttons are laid out left to right in the order added) that sends `operation` (with `arg`)
+// to `target` when tapped and plays the button click. Returns the button object.
+engine::GameObject& AddPopUpButton(engine::GameObject& popUp, const std::string& name,
+                                   const std::string& emoji, engine::GameObject& target,
+                                   const std::string& operation, engine::MessageArg arg = {},
+                                   engine::Color color = {0.3f, 0.75f, 0.35f, 1.0f});
+
+// The message pop-up "PopUps/PopUpMessage" with its header and message texts and an OK button
+// ("ButtonsHolder/ButtonOk") that closes it through the canvas manager.
+engine::GameObject& BuildMessagePopUp(engine::GameObject& canvas,
+                                      TemplateCopy copy = TemplateCopy::HouseHub);
+
+// The rate pop-up "PopUps/PopUpRate": five star buttons (RateClicked 1..5) with their star images
+// "ContentHolder/StarsHolder/StarBG<i>/Star<i>" (hidden until lit) and a "no thanks" button.
+engine::GameObject& BuildRatePopUp(engine::GameObject& canvas,
+                                   TemplateCopy copy = TemplateCopy::HouseHub);
+
+// A sound-settings pop-up "PopUps/PopUpSettings" with the toggles "SoundOnOff" and "MusicOnOff"
+// (house-and-hub SoundSettings) and a close button.
+engine::GameObject& BuildSoundSettingsPopUp(engine::GameObject& canvas);
+
+// The house game's SoundManager object with every slot filled from the synth catalogue, unless
+// the house game already has a live one. Returns the live manager's object.
+engine::GameObject& EnsureSoundManager(engine::Engine& engine);
+
+// The run-long singletons (AnalyticsManager, AttributionController, AdController with its three
+// wrappers, EscapeButtonManager), each created only when the run has none yet.
+void EnsureHubSingletons(engine::Engine& engine);
+void EnsureEscapeButtonManager(engine::Engine& engine);

@@ -1,0 +1,181 @@
+#include "platform/app/application.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <iostream>
+#include <random>
+
+#include "platform/app/app_lifecycle.h"
+#include "platform/app/autoplay.h"
+#include "platform/app/command_line.h"
+#include "platform/app/headless_front_end.h"
+#include "platform/app/offscreen_renderer.h"
+#include "platform/app/run_driver.h"
+#include "platform/app/scene_dump.h"
+#include "platform/app/script.h"
+#include "platform/app/standard_systems.h"
+#include "platform/app/window_front_end.h"
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
+#include "platform/render/art_sheet.h"
+#include "platform/render/png_file.h"
+#include "platform/render/sprite.h"
+#include "platform/services/data_folder.h"
+
+namespace engine {
+
+namespace {
+
+// SDL for one run: initialised with what the run needs, shut down when the run ends.
+class SdlSession {
+public:
+    explicit SdlSession(bool window) {
+        SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+        SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+        SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
+        const Uint32 systems = window ? SDL_INIT_VIDEO | SDL_INIT_EVENTS : 0;
+        ok_ = SDL_Init(systems) == 0;
+        if (!ok_) {
+            Log::Write(std::string("Cannot start SDL: ") + SDL_GetError());
+        }
+    }
+    ~SdlSession() { SDL_Quit(); }
+    SdlSession(const SdlSession&) = delete;
+    SdlSession& operator=(const SdlSession&) = delete;
+    bool ok() const { return ok_; }
+
+private:
+    bool ok_ = false;
+};
+
+std::uint64_t FreshSeed() {
+    std::random_device device;
+    return (static_cast<std::uint64_t>(device()) << 32) ^ device();
+}
+
+int WriteArtSheet(const std::string& file) {
+    const Picture sheet = ArtSheet(SpriteLibrary::Shared());
+    if (!SavePng(sheet, file)) {
+        return kExitFailure;
+    }
+    Log::Write("Art sheet written: " + file);
+    return kExitOk;
+}
+
+void StartFirstScene(Engine& engine, const ApplicationConfig& config, bool demo) {
+    SceneManager& scenes = engine.scenes();
+    std::string name = demo ? config.demoScene : config.firstScene;
+    if (name.empty()) {
+        name = scenes.NameAt(0);
+    }
+    if (name.empty()) {
+        Log::Write("No scene is registered; running an empty scene");
+        return;
+    }
+    if (const SceneLoadResult result = scenes.LoadScene(name); !result) {
+        Log::Write("Can't load scene: " + result.error);
+    }
+}
+
+}  // namespace
+
+Application::Application(ApplicationConfig config) : config_(std::move(config)) {}
+
+int Application::Run(int argc, char** argv) {
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i) {
+        args.emplace_back(argv[i]);
+    }
+    return Run(args);
+}
+
+int Application::Run(const std::vector<std::string>& args) {
+    const auto started = std::chrono::steady_clock::now();
+    const CommandLineResult parsed = ParseCommandLine(args);
+    if (!parsed.ok()) {
+        std::cerr << "little-helpers: " << parsed.error << " (see --help)\n";
+        return kExitBadArguments;
+    }
+    const CommandLineOptions& options = parsed.options;
+    if (options.help) {
+        std::cout << CommandLineHelp("little-helpers");
+        return kExitOk;
+    }
+    if (options.version) {
+        std::cout << config_.title << " " << config_.version << "\n";
+        return kExitOk;
+    }
+    RunPlan plan;
+    plan.headless = options.headless;
+    plan.seconds = options.seconds;
+    if (options.scriptFile) {
+        ScriptParseResult script = LoadScript(*options.scriptFile);
+        if (!script.ok()) {
+            std::cerr << "little-helpers: bad script: " << script.error << "\n";
+            return kExitBadArguments;
+        }
+        plan.script = std::move(script.steps);
+    }
+
+    const std::filesystem::path dataFolder = ResolveDataFolder(options.dataDir);
+    if (options.dumpScene) {
+        // Standard output carries the JSON alone; the log goes to a file in the data folder.
+        Log::SetFile((dataFolder / "log.txt").string());
+        Log::SetEcho(false);
+    }
+    Settings settings = Settings::LoadFile(dataFolder / kSettingsFileName);
+    for (const std::string& override : options.settings) {
+        settings.ApplyOverride(override);
+    }
+
+    SdlSession sdl(!options.headless);
+    if (!sdl.ok()) {
+        return kExitFailure;
+    }
+    Engine engine(options.seed.value_or(FreshSeed()));
+    InstallStandardSystems(engine, options.headless ? AudioOutput::Silent : AudioOutput::Device);
+    ProvideServices(engine, std::make_shared<Services>(CreateServices(dataFolder, std::move(settings))));
+    auto capture = std::make_shared<OffscreenRenderer>(engine);
+    engine.services().Provide<FrameCapture>(capture);
+    if (config_.registerContent) {
+        config_.registerContent(engine);
+    }
+    if (options.artSheet) {
+        return WriteArtSheet(*options.artSheet);
+    }
+    if (options.autoplay) {
+        plan.bot = engine.GetSystem<AutoplayRegistry>().Create(*options.autoplay);
+        if (!plan.bot) {
+            std::cerr << "little-helpers: no autoplay bot '" << *options.autoplay << "'\n";
+            return kExitBadArguments;
+        }
+    }
+    StartFirstScene(engine, config_, options.demo);
+
+    AppLifecycle lifecycle(engine);
+    RunDriver driver(engine, std::move(plan), *capture);
+    if (options.headless) {
+        RunHeadless(engine, driver);
+    } else {
+        WindowFrontEnd window(engine, lifecycle);
+        if (!window.Open(config_.title, options.fullscreen)) {
+            return kExitFailure;
+        }
+        window.Run(driver, started);
+    }
+    driver.Report();
+    int status = driver.ExitStatus();
+    if (!lifecycle.Quit()) {
+        status = kExitFailure;
+    }
+    if (options.screenshot && !capture->SaveScreenshot(*options.screenshot)) {
+        status = kExitFailure;
+    }
+    if (options.dumpScene) {
+        std::cout << DumpSceneJson(engine) << "\n";
+    }
+    return status;
+}
+
+}  // namespace engine

@@ -1,0 +1,15 @@
+// Headless front end: the same frame loop as the window, stepped at a fixed 1/60 s as fast as
+// the machine allows, with no window, no input devices and no sound device.
+#pragma once
+
+namespace engine {
+
+class Engine;
+class RunDriver;
+
+inline constexpr float kHeadlessFrameSeconds = 1.0f / 60.0f;
+
+// Runs frames until the driver says the run is over.
+void RunHeadless(Engine& engine, RunDriver& driver);
+
+}  // namespace engine

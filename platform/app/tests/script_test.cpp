@@ -1,0 +1,75 @@
+#include "platform/app/script.h"
+
+#include <gtest/gtest.h>
+
+namespace engine {
+namespace {
+
+TEST(ScriptTest, ParsesEveryStep) {
+    const ScriptParseResult result = ParseScript(
+        "# a comment\n"
+        "tap 960 540\n"
+        "\n"
+        "tap-object \"Canvas/Button Play\"   # trailing comment\n"
+        "drag 1 2 3.5 4 0.5\r\n"
+        "drag-object Cup Sink/Spot 0.8\n"
+        "back\n"
+        "wait 2\n"
+        "screenshot out/shot.png\n"
+        "quit");
+    ASSERT_TRUE(result.ok()) << result.error;
+    ASSERT_EQ(result.steps.size(), 8u);
+    const auto& s = result.steps;
+    EXPECT_EQ(s[0].kind, ScriptStepKind::Tap);
+    EXPECT_EQ(s[0].from, Vec2(960, 540));
+    EXPECT_EQ(s[0].line, 2);
+    EXPECT_EQ(s[1].kind, ScriptStepKind::TapObject);
+    EXPECT_EQ(s[1].path, "Canvas/Button Play");
+    EXPECT_EQ(s[2].kind, ScriptStepKind::Drag);
+    EXPECT_EQ(s[2].to, Vec2(3.5f, 4));
+    EXPECT_FLOAT_EQ(s[2].seconds, 0.5f);
+    EXPECT_EQ(s[3].kind, ScriptStepKind::DragObject);
+    EXPECT_EQ(s[3].toPath, "Sink/Spot");
+    EXPECT_EQ(s[4].kind, ScriptStepKind::Back);
+    EXPECT_EQ(s[5].kind, ScriptStepKind::Wait);
+    EXPECT_EQ(s[6].path, "out/shot.png");
+    EXPECT_EQ(s[7].kind, ScriptStepKind::Quit);
+    EXPECT_EQ(s[7].line, 10);
+}
+
+struct BadScript {
+    std::string text;
+    std::string mentions;
+};
+
+class ScriptErrorTest : public ::testing::TestWithParam<BadScript> {};
+
+TEST_P(ScriptErrorTest, NamesTheLine) {
+    const ScriptParseResult result = ParseScript(GetParam().text);
+    ASSERT_FALSE(result.ok());
+    EXPECT_NE(result.error.find(GetParam().mentions), std::string::npos) << result.error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ScriptErrorTest,
+    ::testing::Values(BadScript{"jump 1 2", "line 1: unknown step 'jump'"},
+                      BadScript{"back\ntap 1", "line 2: expected 'tap X Y'"},
+                      BadScript{"tap x 2", "'tap x 2'"},
+                      BadScript{"tap 1 2 3", "expected 'tap X Y'"},
+                      BadScript{"wait -1", "line 1"},
+                      BadScript{"wait inf", "line 1"},
+                      BadScript{"drag 1 2 3 4", "drag X1 Y1 X2 Y2 SECONDS"},
+                      BadScript{"drag-object A B", "drag-object PATH PATH SECONDS"},
+                      BadScript{"tap-object A B", "tap-object PATH"},
+                      BadScript{"tap-object \"A B", "unclosed quote"},
+                      BadScript{"quit now", "expected 'quit'"},
+                      BadScript{"screenshot", "screenshot FILE"}));
+
+TEST(ScriptTest, MissingFileIsNamed) {
+    const ScriptParseResult result = LoadScript("/nonexistent/steps.txt");
+    ASSERT_FALSE(result.ok());
+    EXPECT_NE(result.error.find("/nonexistent/steps.txt"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace engine

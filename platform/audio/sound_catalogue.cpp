@@ -1,0 +1,523 @@
+#include "platform/audio/sound_catalogue.h"
+
+#include <functional>
+#include <map>
+#include <utility>
+
+#include "platform/audio/music.h"
+#include "platform/core/log.h"
+
+namespace engine {
+
+namespace {
+
+// Loudest sample of a catalogue sound, as a fraction of full scale; music sits lower.
+constexpr float kCataloguePeak = 0.7f;
+
+// ---- building blocks ------------------------------------------------------------------------
+
+SoundRecipe Tone(Waveform wave, float hz, float endHz, float duration, float volume, Envelope env) {
+    SoundRecipe r;
+    r.wave = wave;
+    r.startHz = hz;
+    r.endHz = endHz;
+    r.duration = duration;
+    r.volume = volume;
+    r.envelope = env;
+    return r;
+}
+
+SoundRecipe NoiseBurst(float duration, float volume, float lowPassHz, float highPassHz,
+                       Envelope env, std::uint32_t seed) {
+    SoundRecipe r = Tone(Waveform::kNoise, 440.0f, 0.0f, duration, volume, env);
+    r.lowPassHz = lowPassHz;
+    r.highPassHz = highPassHz;
+    r.seed = seed;
+    return r;
+}
+
+// A struck, quickly fading sound.
+Envelope Pluck(float decay, float release = 0.02f) {
+    return {0.002f, decay, 0.0f, release};
+}
+// A held sound with soft ends.
+Envelope Soft(float attack, float release, float sustain = 0.8f) {
+    return {attack, 0.05f, sustain, release};
+}
+
+SoundRecipe At(SoundRecipe r, float delay) {
+    r.delay = delay;
+    return r;
+}
+
+// A silent carrier for layers only.
+SoundRecipe Group(std::vector<SoundRecipe> layers) {
+    SoundRecipe r;
+    r.duration = 0.0f;
+    r.volume = 0.0f;
+    r.layers = std::move(layers);
+    return r;
+}
+
+// A warm, bell-ish note for the musical cues (success, fanfare).
+SoundRecipe Chime(float hz, float duration, float volume) {
+    SoundRecipe r = Tone(Waveform::kTriangle, hz, 0.0f, duration, volume,
+                         {0.004f, duration * 0.6f, 0.25f, duration * 0.35f});
+    r.partials = {{2.0f, 0.3f}, {3.0f, 0.1f}};
+    return r;
+}
+
+// A short voice-like blip ("he", "ha") at `hz`, shaped by two formants.
+SoundRecipe VoiceBlip(float hz, float endHz, float duration, float f1, float f2, float volume) {
+    SoundRecipe r =
+        Tone(Waveform::kSaw, hz, endHz, duration, volume, {0.012f, 0.03f, 0.8f, duration * 0.45f});
+    r.formantsHz = {f1, f2};
+    r.lowPassHz = 3800.0f;  // a child's voice, not a buzzer: no fizz above the formants
+    r.vibratoHz = 9.0f;
+    r.vibratoDepth = 0.3f;
+    return r;
+}
+
+// ---- the catalogue --------------------------------------------------------------------------
+
+using Maker = std::function<SoundRecipe()>;
+
+const std::vector<std::pair<std::string, Maker>>& Catalogue() {
+    static const std::vector<std::pair<std::string, Maker>> catalogue = {
+        {"click",
+         [] {
+             SoundRecipe r =
+                 Tone(Waveform::kSquare, 1800.0f, 1200.0f, 0.035f, 0.35f, Pluck(0.03f, 0.005f));
+             r.lowPassHz = 5000.0f;
+             r.peak = 0.5f;  // the most frequent sound: kept light
+             return r;
+         }},
+        {"tap",
+         [] {
+             SoundRecipe r = Tone(Waveform::kTriangle, 900.0f, 640.0f, 0.07f, 0.5f, Pluck(0.06f));
+             r.peak = 0.55f;
+             return r;
+         }},
+        {"pop",
+         [] {
+             SoundRecipe r = Tone(Waveform::kSine, 260.0f, 1100.0f, 0.09f, 0.7f, Pluck(0.08f));
+             r.layers = {NoiseBurst(0.02f, 0.25f, 6000.0f, 1500.0f, Pluck(0.015f, 0.004f), 3)};
+             return r;
+         }},
+        {"error",
+         [] {
+             // A gentle "uh-oh": two falling, rounded notes.
+             SoundRecipe uh =
+                 Tone(Waveform::kTriangle, 392.0f, 400.0f, 0.2f, 0.55f, Soft(0.02f, 0.08f));
+             uh.lowPassHz = 1800.0f;
+             uh.partials = {{2.0f, 0.15f}};
+             SoundRecipe oh = uh;
+             oh.startHz = 311.0f;
+             oh.endHz = 262.0f;
+             oh.duration = 0.32f;
+             oh.envelope = Soft(0.02f, 0.2f);
+             oh.vibratoHz = 5.0f;
+             oh.vibratoDepth = 0.25f;
+             return Group({uh, At(oh, 0.21f)});
+         }},
+        {"success",
+         [] {
+             return Group({Chime(523.25f, 0.14f, 0.45f), At(Chime(659.25f, 0.14f, 0.45f), 0.1f),
+                           At(Chime(783.99f, 0.45f, 0.5f), 0.2f)});
+         }},
+        {"level_complete",
+         [] {
+             // A little fanfare: da-da-da-daaa, then a held major chord with a sparkle on top.
+             std::vector<SoundRecipe> notes;
+             const float melody[] = {523.25f, 659.25f, 783.99f};
+             for (int i = 0; i < 3; ++i) {
+                 SoundRecipe n = Tone(Waveform::kSquare, melody[i], 0.0f, 0.13f, 0.32f,
+                                      Soft(0.005f, 0.04f, 0.7f));
+                 n.lowPassHz = 2600.0f;
+                 notes.push_back(At(n, i * 0.14f));
+             }
+             for (float hz : {523.25f, 659.25f, 783.99f, 1046.5f}) {
+                 SoundRecipe held =
+                     Tone(Waveform::kSquare, hz, 0.0f, 0.9f, 0.2f, {0.01f, 0.2f, 0.6f, 0.45f});
+                 held.lowPassHz = 2400.0f;
+                 held.vibratoHz = 5.5f;
+                 held.vibratoDepth = 0.12f;
+                 notes.push_back(At(held, 0.45f));
+             }
+             SoundRecipe twinkle = Chime(2093.0f, 0.3f, 0.2f);
+             twinkle.echoDelay = 0.09f;
+             twinkle.echoDecay = 0.5f;
+             notes.push_back(At(twinkle, 0.6f));
+             return Group(notes);
+         }},
+        {"countdown_tick",
+         [] {
+             // A soft wood block.
+             SoundRecipe r = Tone(Waveform::kSine, 1050.0f, 950.0f, 0.06f, 0.5f, Pluck(0.045f));
+             r.partials = {{2.7f, 0.25f}};
+             r.layers = {NoiseBurst(0.012f, 0.15f, 7000.0f, 2000.0f, Pluck(0.01f, 0.002f), 5)};
+             return r;
+         }},
+        {"last_seconds_tick",
+         [] {
+             // Higher and doubled, so the last seconds feel urgent without being harsh.
+             SoundRecipe tick =
+                 Tone(Waveform::kSquare, 1500.0f, 1400.0f, 0.05f, 0.3f, Pluck(0.04f));
+             tick.lowPassHz = 4000.0f;
+             SoundRecipe tock = tick;
+             tock.startHz = 1200.0f;
+             tock.endHz = 1150.0f;
+             return Group({tick, At(tock, 0.09f)});
+         }},
+        {"splash",
+         [] {
+             SoundRecipe wash =
+                 NoiseBurst(0.55f, 0.6f, 5000.0f, 150.0f, {0.005f, 0.15f, 0.4f, 0.3f}, 11);
+             wash.lowPassEndHz = 500.0f;
+             std::vector<SoundRecipe> parts{wash};
+             const float drops[][2] = {{0.08f, 900.0f}, {0.16f, 1300.0f}, {0.27f, 1100.0f}};
+             for (const auto& d : drops) {
+                 parts.push_back(At(
+                     Tone(Waveform::kSine, d[1], d[1] * 1.8f, 0.05f, 0.3f, Pluck(0.045f)), d[0]));
+             }
+             return Group(parts);
+         }},
+        {"bubble",
+         [] {
+             SoundRecipe r =
+                 Tone(Waveform::kSine, 380.0f, 1250.0f, 0.13f, 0.55f, {0.005f, 0.06f, 0.5f, 0.05f});
+             r.vibratoHz = 30.0f;
+             r.vibratoDepth = 0.6f;
+             return r;
+         }},
+        {"whoosh",
+         [] {
+             SoundRecipe r =
+                 NoiseBurst(0.38f, 0.55f, 500.0f, 250.0f, {0.16f, 0.05f, 0.9f, 0.18f}, 21);
+             r.lowPassEndHz = 3500.0f;
+             return r;
+         }},
+        {"sparkle",
+         [] {
+             std::vector<SoundRecipe> parts;
+             const float notes[][2] = {{0.0f, 2637.0f},
+                                       {0.06f, 3136.0f},
+                                       {0.12f, 3520.0f},
+                                       {0.19f, 4186.0f},
+                                       {0.27f, 3951.0f}};
+             for (const auto& n : notes) {
+                 SoundRecipe s = Tone(Waveform::kSine, n[1], 0.0f, 0.16f, 0.22f, Pluck(0.14f));
+                 s.partials = {{2.01f, 0.2f}};
+                 s.echoDelay = 0.07f;
+                 s.echoDecay = 0.35f;
+                 s.echoCount = 2;
+                 parts.push_back(At(s, n[0]));
+             }
+             return Group(parts);
+         }},
+        {"scrub",
+         [] {
+             // Quick back-and-forth rubbing: band-limited noise pulsing at hand speed.
+             SoundRecipe r =
+                 NoiseBurst(0.42f, 0.55f, 3200.0f, 700.0f, Soft(0.02f, 0.06f, 0.9f), 31);
+             r.tremoloHz = 11.0f;
+             r.tremoloDepth = 0.85f;
+             r.peak = 0.45f;  // repeats or loops for a while: kept soft
+             return r;
+         }},
+        {"sponge_squish",
+         [] {
+             SoundRecipe body =
+                 Tone(Waveform::kSaw, 210.0f, 95.0f, 0.24f, 0.5f, {0.01f, 0.08f, 0.5f, 0.1f});
+             body.noiseMix = 0.45f;
+             body.lowPassHz = 1300.0f;
+             body.lowPassEndHz = 400.0f;
+             body.formantsHz = {500.0f, 1100.0f};
+             body.seed = 41;
+             return body;
+         }},
+        {"dust_puff",
+         [] {
+             SoundRecipe r =
+                 NoiseBurst(0.28f, 0.55f, 1500.0f, 120.0f, {0.01f, 0.1f, 0.3f, 0.15f}, 51);
+             r.lowPassEndHz = 250.0f;
+             return r;
+         }},
+        {"drawer_slide",
+         [] {
+             SoundRecipe slide =
+                 Tone(Waveform::kSaw, 85.0f, 95.0f, 0.42f, 0.45f, Soft(0.04f, 0.05f, 0.9f));
+             slide.noiseMix = 0.6f;
+             slide.lowPassHz = 900.0f;
+             slide.tremoloHz = 26.0f;
+             slide.tremoloDepth = 0.5f;
+             slide.seed = 61;
+             SoundRecipe stop = Tone(Waveform::kSine, 170.0f, 110.0f, 0.09f, 0.55f, Pluck(0.08f));
+             return Group({slide, At(stop, 0.4f)});
+         }},
+        {"door_close",
+         [] {
+             SoundRecipe thump =
+                 Tone(Waveform::kSine, 130.0f, 55.0f, 0.3f, 0.85f, Pluck(0.26f, 0.04f));
+             SoundRecipe knock = NoiseBurst(0.06f, 0.4f, 1200.0f, 80.0f, Pluck(0.05f, 0.01f), 71);
+             SoundRecipe latch =
+                 Tone(Waveform::kSquare, 2200.0f, 1800.0f, 0.025f, 0.15f, Pluck(0.02f, 0.004f));
+             latch.lowPassHz = 6000.0f;
+             return Group({thump, knock, At(latch, 0.05f)});
+         }},
+        {"coin",
+         [] {
+             SoundRecipe b =
+                 Tone(Waveform::kSquare, 987.77f, 0.0f, 0.07f, 0.3f, Soft(0.002f, 0.01f, 0.9f));
+             b.lowPassHz = 5000.0f;
+             SoundRecipe e =
+                 Tone(Waveform::kSquare, 1318.5f, 0.0f, 0.35f, 0.3f, Pluck(0.33f, 0.03f));
+             e.lowPassHz = 5000.0f;
+             return Group({b, At(e, 0.07f)});
+         }},
+        {"cheer",
+         [] {
+             // A happy "yaaay" over a patter of clapping.
+             SoundRecipe yay = VoiceBlip(330.0f, 470.0f, 0.75f, 850.0f, 1450.0f, 0.55f);
+             yay.vibratoHz = 6.0f;
+             yay.vibratoDepth = 0.5f;
+             yay.envelope = {0.04f, 0.1f, 0.85f, 0.3f};
+             SoundRecipe claps = NoiseBurst(0.9f, 0.35f, 5000.0f, 900.0f, Soft(0.05f, 0.3f), 81);
+             claps.tremoloHz = 17.0f;
+             claps.tremoloDepth = 0.9f;
+             return Group({claps, At(yay, 0.05f)});
+         }},
+        {"star",
+         [] {
+             // A bright bell with inharmonic overtones and a short echo.
+             SoundRecipe r = Tone(Waveform::kSine, 1568.0f, 0.0f, 0.55f, 0.45f, Pluck(0.5f, 0.05f));
+             r.partials = {{2.76f, 0.35f}, {5.4f, 0.15f}};
+             r.echoDelay = 0.12f;
+             r.echoDecay = 0.35f;
+             r.echoCount = 2;
+             return r;
+         }},
+        {"baby_giggle",
+         [] {
+             std::vector<SoundRecipe> blips;
+             const float pitch[] = {560.0f, 600.0f, 540.0f, 580.0f, 500.0f};
+             for (int i = 0; i < 5; ++i) {
+                 // "hee-hee": a high front vowel (formants near 350 and 2300 Hz).
+                 blips.push_back(
+                     At(VoiceBlip(pitch[i], pitch[i] * 0.88f, 0.085f, 380.0f, 2300.0f, 0.6f),
+                        i * 0.115f));
+             }
+             return Group(blips);
+         }},
+        {"baby_cry",
+         [] {
+             // "waah ... waaah": an open vowel with a wobbling, falling pitch.
+             SoundRecipe wa = VoiceBlip(430.0f, 520.0f, 0.45f, 900.0f, 1400.0f, 0.5f);
+             wa.vibratoHz = 6.5f;
+             wa.vibratoDepth = 1.2f;
+             wa.envelope = {0.05f, 0.1f, 0.85f, 0.15f};
+             SoundRecipe waah = wa;
+             waah.startHz = 520.0f;
+             waah.endHz = 360.0f;
+             waah.duration = 0.7f;
+             waah.envelope = {0.05f, 0.1f, 0.85f, 0.3f};
+             return Group({wa, At(waah, 0.52f)});
+         }},
+        {"camera_shutter",
+         [] {
+             SoundRecipe click =
+                 NoiseBurst(0.03f, 0.6f, 8000.0f, 2500.0f, Pluck(0.025f, 0.004f), 91);
+             SoundRecipe clack =
+                 NoiseBurst(0.05f, 0.5f, 4000.0f, 900.0f, Pluck(0.045f, 0.006f), 92);
+             SoundRecipe whir =
+                 Tone(Waveform::kTriangle, 700.0f, 900.0f, 0.07f, 0.12f, Soft(0.01f, 0.03f));
+             return Group({click, At(whir, 0.02f), At(clack, 0.09f)});
+         }},
+        {"rake",
+         [] {
+             std::vector<SoundRecipe> strokes;
+             for (int i = 0; i < 3; ++i) {
+                 SoundRecipe s =
+                     NoiseBurst(0.16f, 0.5f, 6000.0f, 1600.0f, Soft(0.02f, 0.06f), 101 + i);
+                 s.tremoloHz = 45.0f;
+                 s.tremoloDepth = 0.7f;
+                 strokes.push_back(At(s, i * 0.19f));
+             }
+             return Group(strokes);
+         }},
+        {"water_pour",
+         [] {
+             SoundRecipe stream = NoiseBurst(1.1f, 0.4f, 1800.0f, 200.0f, Soft(0.1f, 0.3f), 111);
+             std::vector<SoundRecipe> parts{stream};
+             const float glugs[][2] = {{0.1f, 420.0f},  {0.26f, 520.0f}, {0.41f, 470.0f},
+                                       {0.58f, 600.0f}, {0.72f, 540.0f}, {0.88f, 660.0f}};
+             for (const auto& g : glugs) {
+                 parts.push_back(At(
+                     Tone(Waveform::kSine, g[1], g[1] * 1.6f, 0.07f, 0.28f, Pluck(0.06f)), g[0]));
+             }
+             return Group(parts);
+         }},
+        {"slice",
+         [] {
+             SoundRecipe swish =
+                 NoiseBurst(0.14f, 0.45f, 2000.0f, 1000.0f, {0.03f, 0.03f, 0.8f, 0.08f}, 121);
+             swish.lowPassEndHz = 9000.0f;
+             SoundRecipe shing = Tone(Waveform::kSine, 3200.0f, 2600.0f, 0.22f, 0.22f, Pluck(0.2f));
+             shing.partials = {{1.5f, 0.3f}};
+             return Group({swish, At(shing, 0.06f)});
+         }},
+        {"buzz",
+         [] {
+             // A mosquito: thin, wavering and looping-friendly (soft in and out).
+             SoundRecipe r =
+                 Tone(Waveform::kSaw, 610.0f, 640.0f, 1.0f, 0.28f, Soft(0.1f, 0.15f, 1.0f));
+             r.vibratoHz = 7.0f;
+             r.vibratoDepth = 0.5f;
+             r.tremoloHz = 3.0f;
+             r.tremoloDepth = 0.3f;
+             r.lowPassHz = 3500.0f;
+             r.highPassHz = 300.0f;
+             r.peak = 0.45f;  // repeats or loops for a while: kept soft
+             return r;
+         }},
+        {"swat",
+         [] {
+             SoundRecipe slap = NoiseBurst(0.07f, 0.7f, 3500.0f, 300.0f, Pluck(0.06f, 0.01f), 131);
+             SoundRecipe thud = Tone(Waveform::kSine, 160.0f, 80.0f, 0.12f, 0.6f, Pluck(0.1f));
+             return Group({slap, thud});
+         }},
+        {"snore",
+         [] {
+             // Breathing in with a rumble, then out with a little whistle.
+             SoundRecipe in =
+                 Tone(Waveform::kSaw, 68.0f, 74.0f, 0.8f, 0.5f, Soft(0.45f, 0.2f, 0.9f));
+             in.noiseMix = 0.35f;
+             in.lowPassHz = 450.0f;
+             in.tremoloHz = 34.0f;
+             in.tremoloDepth = 0.6f;
+             in.seed = 141;
+             SoundRecipe out =
+                 Tone(Waveform::kSine, 950.0f, 620.0f, 0.6f, 0.18f, Soft(0.15f, 0.3f, 0.8f));
+             out.noiseMix = 0.3f;
+             out.seed = 142;
+             SoundRecipe snore = Group({in, At(out, 0.9f)});
+             snore.peak = 0.5f;  // a background sound, under the voices
+             return snore;
+         }},
+        {"pickup",
+         [] {
+             // A quick two-step "bip-bip" upwards as an item leaves its place.
+             SoundRecipe low = Tone(Waveform::kTriangle, 587.0f, 0.0f, 0.05f, 0.45f, Pluck(0.045f));
+             low.partials = {{2.0f, 0.2f}};
+             SoundRecipe high = low;
+             high.startHz = 880.0f;
+             return Group({low, At(high, 0.06f)});
+         }},
+        {"drop",
+         [] {
+             // A wooden "plonk" as an item is put down.
+             SoundRecipe r = Tone(Waveform::kTriangle, 700.0f, 330.0f, 0.2f, 0.55f, Pluck(0.18f));
+             r.partials = {{2.0f, 0.3f}};
+             return r;
+         }},
+        {"hint",
+         [] {
+             SoundRecipe a = Chime(1046.5f, 0.3f, 0.3f);
+             SoundRecipe b = Chime(1318.5f, 0.4f, 0.3f);
+             b.echoDelay = 0.1f;
+             b.echoDecay = 0.3f;
+             return Group({a, At(b, 0.12f)});
+         }},
+        {"boing",
+         [] {
+             SoundRecipe r = Tone(Waveform::kTriangle, 180.0f, 620.0f, 0.35f, 0.5f,
+                                  {0.005f, 0.1f, 0.6f, 0.15f});
+             r.vibratoHz = 14.0f;
+             r.vibratoDepth = 1.5f;
+             return r;
+         }},
+        {"munch",
+         [] {
+             std::vector<SoundRecipe> bites;
+             for (int i = 0; i < 3; ++i) {
+                 bites.push_back(
+                     At(NoiseBurst(0.08f, 0.5f, 2200.0f, 300.0f, Pluck(0.07f, 0.01f), 151 + i),
+                        i * 0.13f));
+             }
+             return Group(bites);
+         }},
+        {"gulp",
+         [] {
+             SoundRecipe g = Tone(Waveform::kSine, 320.0f, 140.0f, 0.1f, 0.6f, Pluck(0.09f));
+             return Group({g, At(g, 0.22f)});
+         }},
+        {"unlock",
+         [] {
+             SoundRecipe click =
+                 Tone(Waveform::kSquare, 1400.0f, 900.0f, 0.04f, 0.3f, Pluck(0.035f, 0.005f));
+             click.lowPassHz = 4000.0f;
+             return Group({click, At(Chime(880.0f, 0.2f, 0.35f), 0.07f),
+                           At(Chime(1318.5f, 0.4f, 0.35f), 0.17f)});
+         }},
+        {"kiss",
+         [] {
+             SoundRecipe smack =
+                 Tone(Waveform::kSine, 1400.0f, 2400.0f, 0.05f, 0.45f, Pluck(0.04f, 0.006f));
+             smack.noiseMix = 0.3f;
+             smack.seed = 161;
+             return smack;
+         }},
+    };
+    return catalogue;
+}
+
+}  // namespace
+
+std::optional<SoundRecipe> FindSound(std::string_view name) {
+    for (const auto& [entry, make] : Catalogue()) {
+        if (entry == name) {
+            SoundRecipe recipe = make();
+            // One loudness for the whole family unless a sound asks for its own.
+            if (recipe.peak <= 0.0f) {
+                recipe.peak = kCataloguePeak;
+            }
+            return recipe;
+        }
+    }
+    return std::nullopt;
+}
+
+SoundRecipe NamedSound(std::string_view name) {
+    if (std::optional<SoundRecipe> recipe = FindSound(name)) {
+        return *recipe;
+    }
+    Log::Write("Sound not in the catalogue: " + std::string(name) + " (playing \"tap\")");
+    return *FindSound("tap");
+}
+
+const std::vector<std::string>& SoundNames() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> out;
+        for (const auto& [name, make] : Catalogue()) {
+            out.push_back(name);
+        }
+        return out;
+    }();
+    return names;
+}
+
+void RegisterSynthCatalogue(ClipLibrary& library) {
+    for (const std::string& name : SoundNames()) {
+        library.Register("sfx/" + name,
+                         [name] { return Synthesize(*FindSound(name), "sfx/" + name); });
+    }
+    for (const std::string& tune : TuneNames()) {
+        library.Register("music/" + tune, [tune] {
+            AudioClip clip = RenderTune(tune, Instrument::MusicBox());
+            clip.name = "music/" + tune;
+            return clip;
+        });
+    }
+}
+
+}  // namespace engine

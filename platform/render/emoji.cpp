@@ -1,0 +1,201 @@
+#include "platform/render/emoji.h"
+
+#include <cmath>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <set>
+
+#include "platform/core/log.h"
+#include "platform/render/font_library.h"
+#include "platform/render/picture_ops.h"
+#include "platform/render/surface_picture.h"
+
+namespace engine {
+
+namespace {
+
+// The only size the colour font's bitmap strike is drawn at.
+constexpr int kStrikeSize = 109;
+
+struct EmojiState {
+    std::mutex mutex;
+    std::string fontPath = kEmojiFontPath;
+    std::map<std::string, std::shared_ptr<const Picture>> glyphs;  // trimmed, at strike size
+    std::set<std::string> reported;
+};
+
+EmojiState& State() {
+    static EmojiState state;
+    return state;
+}
+
+// Decodes the first UTF-8 code point of `text`; 0 if there is none or it is malformed.
+char32_t FirstCodePoint(std::string_view text) {
+    if (text.empty()) {
+        return 0;
+    }
+    const auto b0 = static_cast<unsigned char>(text[0]);
+    int length = 1;
+    char32_t cp = b0;
+    if (b0 >= 0xF0) {
+        length = 4;
+        cp = b0 & 0x07;
+    } else if (b0 >= 0xE0) {
+        length = 3;
+        cp = b0 & 0x0F;
+    } else if (b0 >= 0xC0) {
+        length = 2;
+        cp = b0 & 0x1F;
+    } else if (b0 >= 0x80) {
+        return 0;
+    }
+    if (static_cast<int>(text.size()) < length) {
+        return 0;
+    }
+    for (int i = 1; i < length; ++i) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        if ((b & 0xC0) != 0x80) {
+            return 0;
+        }
+        cp = (cp << 6) | (b & 0x3F);
+    }
+    return cp;
+}
+
+Picture Placeholder(int size) {
+    RoundedRectStyle style;
+    style.width = size;
+    style.height = size;
+    style.radius = size * 0.2f;
+    style.fill = palette::kButtonGrey;
+    style.outlineWidth = std::max(1.0f, size * 0.05f);
+    style.outline = Color::Hex(0x8A919B);
+    return RoundedRect(style);
+}
+
+void ReportOnce(EmojiState& state, const std::string& line) {
+    if (state.reported.insert(line).second) {
+        Log::Write(line);
+    }
+}
+
+// The trimmed glyph at strike size, rendered on first use; null if the font or glyph is missing.
+std::shared_ptr<const Picture> Glyph(EmojiState& state, const std::string& emoji) {
+    if (auto it = state.glyphs.find(emoji); it != state.glyphs.end()) {
+        return it->second;
+    }
+    FontLibrary& fonts = FontLibrary::Shared();
+    std::lock_guard fontLock(fonts.Mutex());
+    TTF_Font* font = fonts.Open(state.fontPath, kStrikeSize);
+    if (!font) {
+        ReportOnce(state, "Emoji font missing: " + state.fontPath);
+        return nullptr;
+    }
+    const char32_t first = FirstCodePoint(emoji);
+    if (first == 0 || !TTF_GlyphIsProvided32(font, first)) {
+        ReportOnce(state, "Emoji glyph missing: " + emoji);
+        return nullptr;
+    }
+    SurfacePtr surface(TTF_RenderUTF8_Blended(font, emoji.c_str(), SDL_Color{255, 255, 255, 255}));
+    Picture trimmed = TrimTransparent(PictureFromSurface(surface.get()), 8);
+    if (trimmed.Empty()) {
+        ReportOnce(state, "Emoji glyph missing: " + emoji);
+        return nullptr;
+    }
+    auto glyph = std::make_shared<const Picture>(std::move(trimmed));
+    state.glyphs.emplace(emoji, glyph);
+    return glyph;
+}
+
+// How far an outline and a shadow reach past the glyph, in output pixels.
+float EffectPadding(const EmojiStyle& style) {
+    float pad = std::max(0.0f, style.outline);
+    if (style.shadow) {
+        pad += style.shadow->blur * 2.0f +
+               std::max(std::fabs(style.shadow->offset.x), std::fabs(style.shadow->offset.y));
+    }
+    return pad;
+}
+
+}  // namespace
+
+Picture EmojiPicture(std::string_view utf8Emoji, int sizePixels, const EmojiStyle& style) {
+    if (sizePixels < 1) {
+        return {};
+    }
+    EmojiState& state = State();
+    std::lock_guard lock(state.mutex);
+    const std::shared_ptr<const Picture> glyph = Glyph(state, std::string(utf8Emoji));
+    if (!glyph) {
+        return Placeholder(sizePixels);
+    }
+    // Colour and orientation work at strike size, where the glyph has all its detail.
+    Picture art = *glyph;
+    if (style.tint) {
+        if (style.tintMode == TintMode::kMultiply) {
+            MultiplyTint(art, *style.tint);
+        } else {
+            Recolour(art, *style.tint);
+        }
+    }
+    if (style.greyscale) {
+        Greyscale(art);
+    }
+    if (style.flipX) {
+        art = FlipX(art);
+    }
+    if (style.flipY) {
+        art = FlipY(art);
+    }
+    if (std::fabs(style.rotation) > 0.01f) {
+        art = TrimTransparent(Rotate(art, style.rotation), 4);
+    }
+    if (art.Empty()) {
+        return Placeholder(sizePixels);
+    }
+    const float pad = EffectPadding(style);
+    const float inner = std::max(1.0f, sizePixels - 2.0f * pad);
+    const float scale = inner / std::max(art.Width(), art.Height());
+    // Effects are drawn at strike size with widths divided by the scale, so they match the output.
+    if (style.outline > 0.0f) {
+        art = AddOutline(art, style.outline / scale, style.outlineColor);
+    }
+    if (style.shadow) {
+        art = AddShadow(art, style.shadow->offset / scale, style.shadow->blur / scale,
+                        style.shadow->color);
+    }
+    const int w = std::max(1, static_cast<int>(std::lround(art.Width() * scale)));
+    const int h = std::max(1, static_cast<int>(std::lround(art.Height() * scale)));
+    const Picture scaled = Resize(art, std::min(w, sizePixels), std::min(h, sizePixels));
+    Picture out(sizePixels, sizePixels);
+    DrawOver(out, scaled, (sizePixels - scaled.Width()) / 2, (sizePixels - scaled.Height()) / 2,
+             Clamp01(style.opacity));
+    return out;
+}
+
+bool HasEmoji(std::string_view utf8Emoji) {
+    EmojiState& state = State();
+    std::lock_guard lock(state.mutex);
+    FontLibrary& fonts = FontLibrary::Shared();
+    std::lock_guard fontLock(fonts.Mutex());
+    TTF_Font* font = fonts.Open(state.fontPath, kStrikeSize);
+    const char32_t first = FirstCodePoint(utf8Emoji);
+    return font && first != 0 && TTF_GlyphIsProvided32(font, first);
+}
+
+SpriteRecipe EmojiRecipe(std::string utf8Emoji, int sizePixels, const EmojiStyle& style,
+                         const SpriteOptions& options) {
+    return PictureRecipe([emoji = std::move(utf8Emoji), sizePixels,
+                          style] { return EmojiPicture(emoji, sizePixels, style); },
+                         options);
+}
+
+void SetEmojiFontPath(const std::string& path) {
+    EmojiState& state = State();
+    std::lock_guard lock(state.mutex);
+    state.fontPath = path;
+    state.glyphs.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include "platform/core/log.h"
+#include "platform/render/emoji.h"
+#include "platform/render/text_rasterizer.h"
+
+namespace engine {
+namespace {
+
+struct Ink {
+    int opaque = 0;
+    int colourful = 0;  // opaque pixels whose channels differ clearly (not grey)
+};
+
+Ink Measure(const Picture& p) {
+    Ink ink;
+    for (int y = 0; y < p.Height(); ++y) {
+        for (int x = 0; x < p.Width(); ++x) {
+            const Rgba8 c = p.At(x, y);
+            if (c.a < 128) {
+                continue;
+            }
+            ++ink.opaque;
+            const int spread = std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b});
+            ink.colourful += spread > 40 ? 1 : 0;
+        }
+    }
+    return ink;
+}
+
+TEST(Emoji, RendersAColouredGlyphAtTheAskedSize) {
+    const Picture apple = EmojiPicture("🍎", 96);
+    ASSERT_EQ(apple.Width(), 96);
+    ASSERT_EQ(apple.Height(), 96);
+    const Ink ink = Measure(apple);
+    EXPECT_GT(ink.opaque, 96 * 96 / 4);
+    EXPECT_GT(ink.colourful, ink.opaque / 2);
+    EXPECT_EQ(apple.At(0, 0).a, 0);
+}
+
+TEST(Emoji, GreyscaleVariantLosesColourButKeepsShape) {
+    EmojiStyle locked;
+    locked.greyscale = true;
+    const Ink grey = Measure(EmojiPicture("🐠", 64, locked));
+    const Ink colour = Measure(EmojiPicture("🐠", 64));
+    EXPECT_EQ(grey.colourful, 0);
+    EXPECT_NEAR(grey.opaque, colour.opaque, colour.opaque / 20);
+}
+
+TEST(Emoji, FlipMirrorsAndOutlineAddsWhiteRim) {
+    const Picture plain = EmojiPicture("🚗", 80);
+    EmojiStyle flipped;
+    flipped.flipX = true;
+    const Picture mirror = EmojiPicture("🚗", 80, flipped);
+    EXPECT_EQ(mirror.At(20, 40), plain.At(59, 40));
+    EmojiStyle sticker;
+    sticker.outline = 5;
+    const Picture outlined = EmojiPicture("🚗", 80, sticker);
+    int white = 0;
+    for (int x = 0; x < 80; ++x) {
+        const Rgba8 c = outlined.At(x, 40);
+        white += (c.a > 200 && c.r > 240 && c.g > 240 && c.b > 240) ? 1 : 0;
+    }
+    EXPECT_GE(white, 4);
+}
+
+TEST(Emoji, MissingGlyphOrFontGivesPlaceholderAndOneLogLine) {
+    Log::Capture capture;
+    const Picture missing = EmojiPicture("x", 40);  // a letter: no glyph in the emoji font
+    EXPECT_EQ(missing.Width(), 40);
+    EXPECT_GT(missing.At(20, 20).a, 200);
+    EXPECT_TRUE(capture.Contains("Emoji glyph missing: x"));
+    SetEmojiFontPath("/nonexistent/emoji.ttf");
+    const Picture noFont = EmojiPicture("🍎", 40);
+    SetEmojiFontPath(kEmojiFontPath);
+    EXPECT_EQ(noFont.Width(), 40);
+    EXPECT_TRUE(capture.Contains("Emoji font missing: /nonexistent/emoji.ttf"));
+    EXPECT_TRUE(EmojiPicture("🍎", 0).Empty());
+}
+
+TEST(Text, CacheReturnsTheSamePictureForTheSameRequest) {
+    ClearTextCache();
+    const PicturePtr first = SharedTextPicture("Level 1", 40, palette::kTextDark);
+    const PicturePtr again = SharedTextPicture("Level 1", 40, palette::kTextDark);
+    EXPECT_EQ(first.get(), again.get());
+    EXPECT_EQ(TextPicture("Level 1", 40, palette::kTextDark).Id(), first->Id());
+    const PicturePtr other = SharedTextPicture("Level 1", 40, palette::kCoral);
+    EXPECT_NE(first.get(), other.get());
+    EXPECT_EQ(TextCacheSize(), 2u);
+}
+
+TEST(Text, RendersInkInTheColourAskedFor) {
+    const Picture text = TextPicture("Hello", 48, Color::Hex(0xFF0000));
+    ASSERT_FALSE(text.Empty());
+    EXPECT_GT(text.Width(), text.Height());
+    bool red = false;
+    for (int y = 0; y < text.Height() && !red; ++y) {
+        for (int x = 0; x < text.Width(); ++x) {
+            const Rgba8 c = text.At(x, y);
+            red = red || (c.a == 255 && c.r > 250 && c.g < 5 && c.b < 5);
+        }
+    }
+    EXPECT_TRUE(red);
+}
+
+TEST(Text, WrapsToTheWidthAndNewlinesAddLines) {
+    TextStyle wrapped;
+    wrapped.wrapWidth = 200;
+    const Vec2 one = MeasureText("Tap", 32);
+    const Vec2 many = MeasureText("Tap the dirty spots to clean the whole room", 32, wrapped);
+    EXPECT_LE(many.x, 200.0f);
+    EXPECT_GE(many.y, one.y * 3.0f);
+    const Vec2 two = MeasureText("Good\njob", 32);
+    EXPECT_GT(two.y, one.y * 1.8f);
+}
+
+TEST(Text, OutlineAndShadowEnlargeThePicture) {
+    const Picture plain = TextPicture("Go!", 40, Color::White());
+    TextStyle fancy;
+    fancy.outlineWidth = 3;
+    fancy.shadow = ShadowStyle{{0, 4}, 2};
+    const Picture styled = TextPicture("Go!", 40, Color::White(), fancy);
+    EXPECT_GT(styled.Width(), plain.Width() + 5);
+    EXPECT_GT(styled.Height(), plain.Height() + 8);
+}
+
+TEST(Text, EmptyTextOrSizeGivesEmptyPicture) {
+    EXPECT_TRUE(TextPicture("", 30, Color::White()).Empty());
+    EXPECT_TRUE(TextPicture("Hi", 0, Color::White()).Empty());
+}
+
+}  // namespace
+}  // namespace engine

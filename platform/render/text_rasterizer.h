@@ -1,0 +1,52 @@
+// Text rasteriser: pictures of UI text in Comic Neue, with outline, shadow, wrapping and alignment.
+//
+// Every picture is cached by (text, size, colour, style), so a Text component may ask for its
+// picture every frame: after the first call it is a lookup, and the cached picture keeps its id so
+// the renderer's texture cache hits too. The cache holds the most recently used pictures (a few
+// hundred) and drops the oldest beyond that. Fonts are opened once per size and kept. A missing
+// font logs one line and gives an empty picture. Safe to call from any thread.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+#include "platform/render/art_kit.h"
+
+namespace engine {
+
+enum class TextAlign { kLeft, kCenter, kRight };
+
+struct TextStyle {
+    bool bold = true;
+    float outlineWidth = 0.0f;  // pixels; 0 for none
+    Color outlineColor = palette::kTextDark;
+    std::optional<ShadowStyle> shadow;
+    int wrapWidth = 0;  // pixels; 0 breaks only at '\n'
+    TextAlign align = TextAlign::kCenter;
+    float lineSpacing = 1.0f;  // multiple of the font's line height
+};
+
+constexpr const char* kTextFontBold = "/usr/share/fonts/opentype/comic-neue/ComicNeue-Bold.otf";
+constexpr const char* kTextFontRegular =
+    "/usr/share/fonts/opentype/comic-neue/ComicNeue-Regular.otf";
+
+// The picture of `utf8` at `sizePixels` (font size) in `color`, wrapped and aligned as `style`
+// says, just large enough for the ink plus outline and shadow. Empty for empty text, a size below
+// 1, or a missing font (one log line).
+Picture TextPicture(std::string_view utf8, int sizePixels, Color color,
+                    const TextStyle& style = {});
+// The same picture, shared from the cache without copying its pixels.
+PicturePtr SharedTextPicture(std::string_view utf8, int sizePixels, Color color,
+                             const TextStyle& style = {});
+// Width and height the text would take before outline and shadow; {0, 0} if it cannot be laid out.
+Vec2 MeasureText(std::string_view utf8, int sizePixels, const TextStyle& style = {});
+// A sprite recipe that renders the text when the sprite is first used.
+SpriteRecipe TextRecipe(std::string utf8, int sizePixels, Color color, const TextStyle& style = {},
+                        const SpriteOptions& options = {});
+
+// How many pictures the cache holds now; and emptying it (tests, memory pressure).
+std::size_t TextCacheSize();
+void ClearTextCache();
+
+}  // namespace engine

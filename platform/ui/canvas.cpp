@@ -1,0 +1,167 @@
+#include "platform/ui/canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/engine.h"
+#include "platform/core/game_object.h"
+#include "platform/render/render_system.h"
+#include "platform/render/screen.h"
+#include "platform/ui/rect_transform.h"
+
+namespace engine {
+
+namespace {
+
+bool IsEnabledCanvas(const GameObject& object) {
+    const auto* canvas = object.GetComponent<Canvas>();
+    return canvas != nullptr && canvas->enabled();
+}
+
+}  // namespace
+
+bool Canvas::isRootCanvas() const {
+    for (const Transform* t = transform().parent(); t != nullptr; t = t->parent()) {
+        if (IsEnabledCanvas(t->gameObject())) {
+            return false;
+        }
+    }
+    return true;
+}
+
+const Canvas& Canvas::rootCanvas() const {
+    const Canvas* root = this;
+    for (const Transform* t = transform().parent(); t != nullptr; t = t->parent()) {
+        if (const auto* canvas = t->gameObject().GetComponent<Canvas>(); canvas && canvas->enabled()) {
+            root = canvas;
+        }
+    }
+    return *root;
+}
+
+float Canvas::scaleFactor() const {
+    const Canvas& root = rootCanvas();
+    const auto* scaler = root.gameObject().GetComponent<CanvasScaler>();
+    if (scaler == nullptr || !scaler->enabled()) {
+        return 1.0f;
+    }
+    return scaler->ScaleFactorFor(engine().GetSystem<Screen>().designSize());
+}
+
+SortKey Canvas::MakeKey(const RenderSystem& system, std::uint64_t sequence) const {
+    const int group = rootCanvas().renderMode == RenderMode::ScreenSpaceOverlay ? 1 : 0;
+    return {group, system.LayerOrder(sortingLayerName), sortingOrder, sequence};
+}
+
+void Canvas::Layout() {
+    auto* rect = gameObject().GetComponent<RectTransform>();
+    if (renderMode == RenderMode::ScreenSpaceOverlay && isRootCanvas()) {
+        const Screen& screen = engine().GetSystem<Screen>();
+        const float scale = scaleFactor();
+        Transform& own = transform();
+        own.SetLocalPosition(screen.cameraPosition());
+        own.SetLocalRotation(0.0f);
+        own.SetLocalScale(Vec2{1.0f, 1.0f} * (scale / screen.PixelsPerUnit()));
+        if (rect != nullptr) {
+            rect->anchorMin_ = rect->anchorMax_ = rect->pivot_ = {0.5f, 0.5f};
+            rect->anchoredPosition_ = {};
+            rect->sizeDelta_ = screen.designSize() / scale;
+        }
+    }
+    if (rect != nullptr) {
+        rect->ApplyLayout();
+    }
+}
+
+void Canvas::Awake() { Layout(); }
+
+void Canvas::OnEnable() {
+    engine().GetSystem<CanvasSystem>().Add(*this);
+    Layout();
+}
+
+void Canvas::OnDisable() {
+    if (auto* system = engine().FindSystem<CanvasSystem>()) {
+        system->Remove(*this);
+    }
+}
+
+const Canvas* Canvas::SortingCanvasOf(const GameObject& object) {
+    const Canvas* outermost = nullptr;
+    for (const Transform* t = &object.transform(); t != nullptr; t = t->parent()) {
+        const auto* canvas = t->gameObject().GetComponent<Canvas>();
+        if (canvas == nullptr || !canvas->enabled()) {
+            continue;
+        }
+        if (canvas->overrideSorting && outermost == nullptr) {
+            return canvas;
+        }
+        outermost = canvas;
+    }
+    return outermost;
+}
+
+Canvas* Canvas::Of(const GameObject& object) {
+    for (const Transform* t = &object.transform(); t != nullptr; t = t->parent()) {
+        if (auto* canvas = t->gameObject().GetComponent<Canvas>(); canvas && canvas->enabled()) {
+            return canvas;
+        }
+    }
+    return nullptr;
+}
+
+float CanvasScaler::ScaleFactorFor(Vec2 designSize) const {
+    if (uiScaleMode == ScaleMode::ConstantPixelSize) {
+        return scaleFactor > 0.0f ? scaleFactor : 1.0f;
+    }
+    if (referenceResolution.x <= 0.0f || referenceResolution.y <= 0.0f || designSize.x <= 0.0f ||
+        designSize.y <= 0.0f) {
+        return 1.0f;
+    }
+    // Blending the logarithms makes 0.5 the geometric middle of the two ratios.
+    const float logWidth = std::log2(designSize.x / referenceResolution.x);
+    const float logHeight = std::log2(designSize.y / referenceResolution.y);
+    const float match = Clamp01(matchWidthOrHeight);
+    return std::exp2(Lerp(logWidth, logHeight, match));
+}
+
+void CanvasSystem::LayoutAll() {
+    for (Canvas* canvas : canvases()) {
+        if (canvas->gameObject().activeInHierarchy() && canvas->isRootCanvas()) {
+            canvas->Layout();
+        }
+    }
+}
+
+std::vector<Canvas*> CanvasSystem::canvases() const {
+    std::vector<Canvas*> live;
+    live.reserve(canvases_.size());
+    for (const Ref<Canvas>& canvas : canvases_) {
+        if (Canvas* c = canvas.Get(); c != nullptr && !c->gameObject().destroying()) {
+            live.push_back(c);
+        }
+    }
+    return live;
+}
+
+void CanvasSystem::Add(Canvas& canvas) {
+    std::erase_if(canvases_, [&](const Ref<Canvas>& c) { return !c || c.Get() == &canvas; });
+    canvases_.emplace_back(canvas);
+}
+
+void CanvasSystem::Remove(Canvas& canvas) {
+    std::erase_if(canvases_, [&](const Ref<Canvas>& c) { return !c || c.Get() == &canvas; });
+}
+
+GameObject& CreateCanvas(Engine& engine, std::string name) {
+    GameObject& object = CreateUIObject(engine, std::move(name));
+    object.AddComponent<Canvas>();
+    auto& scaler = object.AddComponent<CanvasScaler>();
+    scaler.referenceResolution = engine.GetSystem<Screen>().designSize();
+    if (auto* canvas = object.GetComponent<Canvas>(); canvas->isActiveAndEnabled()) {
+        canvas->Layout();
+    }
+    return object;
+}
+
+}  // namespace engine

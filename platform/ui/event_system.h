@@ -1,0 +1,152 @@
+// EventSystem: the one entry of pointer and back-key input, and its routing to scene objects.
+//
+// Front ends, scripts and tests push raw events at any time (PushPointer, PushBackKey); they are
+// queued and routed in the engine's input phase (OnInput), in the order they were pushed, so game
+// code sees them between fixed steps and Update. Created on first use with GetSystem.
+//
+// Targets. Under the pointer the system gathers UI graphics that accept rays (raycastTarget on,
+// active, inside their rectangle and masks, every CanvasGroup above blocks rays, no RaycastFilter
+// refuses) and 2D colliders whose object or an ancestor has a PointerHandler (not on layer
+// "Ignore Raycast", not refused by a RaycastFilter). They are ordered by what is drawn on top:
+// the sort key of the graphic, or of the collider object's renderer (overlay canvases lie over the
+// world; a collider without a renderer lies under everything drawn). The topmost is the hit: an
+// object with no handler (a full-screen blocker image) swallows the event. Events go to every
+// PointerHandler component on the first object at or above the hit that has one; drags go to the
+// first such object that is not only a Selectable (a button in a scroll view scrolls the view).
+// A hit under a non-interactable CanvasGroup is delivered nowhere.
+//
+// Pointer behaviour, per pointer id (positions in window pixels; threshold in design pixels):
+//
+//   | input                       | press target (P)   | drag target (D)        | hovered objects     |
+//   |-----------------------------|--------------------|------------------------|---------------------|
+//   | Down                        | P = hit: Down      |                        | Enter on new ones   |
+//   | Move, < dragThreshold       | (held, nothing)    |                        | Enter / Exit        |
+//   | Move, first >= dragThreshold| P loses the click  | D = drag handler of P: |                     |
+//   |                             |                    | BeginDrag, then Drag   | Enter / Exit        |
+//   | Move while dragging         |                    | Drag                   | Enter / Exit        |
+//   | Up, no drag                 | Up; Click if the   |                        | Exit all (touch)    |
+//   |                             | hit is P's object  |                        |                     |
+//   | Up while dragging           | Up                 | Drop on the hit, then  | Exit all            |
+//   |                             |                    | EndDrag                |                     |
+//
+// While an object is dragged it and its descendants are not hit (ignoreDraggedObject), so Enter,
+// Exit and Drop reach what lies under it. With multiTouchEnabled false only the first pointer
+// that is down counts; others are dropped until it is up. A target destroyed mid-gesture simply
+// stops getting events. Back key: PushBackKey is a press: backKeyDown this frame (and onBackKey),
+// backKeyUp the next.
+#pragma once
+
+#include <deque>
+#include <map>
+#include <vector>
+
+#include "platform/core/math.h"
+#include "platform/core/object.h"
+#include "platform/core/pointer_handler.h"
+#include "platform/core/signal.h"
+#include "platform/core/system.h"
+
+namespace engine {
+
+class GameObject;
+
+enum class PointerPhase { Down, Move, Up };
+
+// The polling view of input for game code that asks each frame rather than handling events.
+// Valid from the input phase of a frame until the next frame's input phase.
+struct Input {
+    bool backKeyDown = false;   // the back key went down this frame
+    bool backKeyUp = false;     // the back key was released this frame
+    bool pointerDown = false;   // a counted pointer went down this frame
+    bool pointerUp = false;     // a counted pointer went up this frame
+    bool pointerHeld = false;   // a counted pointer is down now
+    int touchCount = 0;         // counted pointers down now
+    Vec2 pointerPosition;       // design pixels of the last counted pointer event
+    Vec2 pointerWorldPosition;  // the same in world units
+    Vec2 pointerScreenPosition; // window pixels
+
+    // Like the familiar GetMouseButtonDown(0) / GetMouseButton(0) / GetMouseButtonUp(0).
+    bool GetMouseButtonDown() const { return pointerDown; }
+    bool GetMouseButton() const { return pointerHeld; }
+    bool GetMouseButtonUp() const { return pointerUp; }
+};
+
+class EventSystem : public System {
+public:
+    explicit EventSystem(Engine& engine);
+
+    int Order() const override { return 100; }
+    void OnInput() override;
+    void OnSceneLoaded(Scene& scene) override;
+
+    // Options.
+    bool multiTouchEnabled = true;
+    float dragThreshold = 10.0f;  // design pixels
+    bool ignoreDraggedObject = true;
+
+    // --- feeding ------------------------------------------------------------------------------
+    // Queues a pointer event at `windowPixels` (origin top-left). Never fails.
+    void PushPointer(PointerPhase phase, int pointerId, Vec2 windowPixels);
+    // Queues one press of the back key (Escape, Android back).
+    void PushBackKey();
+
+    // --- reading ------------------------------------------------------------------------------
+    const Input& input() const { return input_; }
+    // Emitted in the input phase when the back key goes down.
+    Signal<>& onBackKey() { return onBackKey_; }
+    // The topmost object hit at `windowPoint` (a graphic's or collider's object, before any
+    // bubbling to handlers), or null. Uses the sort keys of the last drawn frame.
+    GameObject* Raycast(Vec2 windowPoint);
+    // Every object hit at `windowPoint`, topmost first.
+    std::vector<GameObject*> RaycastAll(Vec2 windowPoint);
+    // Window pixels to world units through the letterbox and the camera.
+    Vec2 ScreenPointToWorld(Vec2 windowPoint) const;
+    Vec2 WorldToScreenPoint(Vec2 worldPoint) const;
+    // True while pointer `pointerId` (any, when -2) is over a UI graphic that takes hits.
+    bool IsPointerOverUI(int pointerId = -2) const;
+    // Whether any pointer is pressing or dragging `object` now.
+    bool IsPressing(const GameObject& object) const;
+    bool IsDragging(const GameObject& object) const;
+    // Ends every gesture at once (scene loads do this): drags get EndDrag, presses Up, hovers Exit.
+    void CancelAll();
+
+private:
+    struct Queued {
+        PointerPhase phase;
+        int pointerId;
+        Vec2 window;
+    };
+    struct Pointer {
+        int id = 0;
+        PointerEvent event;
+        Ref<GameObject> press;   // the handler object that got Down
+        Ref<GameObject> pressHit;  // the raw hit at Down (click needs the same hit)
+        Ref<GameObject> drag;    // the handler object that takes drags
+        std::vector<Ref<GameObject>> hovered;
+        bool eligibleForClick = false;
+        bool overUI = false;
+    };
+    struct Hit;
+
+    void Route(const Queued& queued);
+    void RouteDown(Pointer& pointer, GameObject* hit);
+    void RouteMove(Pointer& pointer, GameObject* hit);
+    void RouteUp(Pointer& pointer, GameObject* hit);
+    void UpdateHover(Pointer& pointer, GameObject* hit);
+    void ExitAll(Pointer& pointer);
+    std::vector<Hit> Gather(Vec2 worldPoint, const GameObject* exclude);
+    GameObject* TopHit(Vec2 worldPoint, const GameObject* exclude, bool* overUI);
+    void FillEvent(Pointer& pointer, Vec2 window);
+    bool Counted(const Queued& queued);
+
+    std::deque<Queued> queue_;
+    int backPresses_ = 0;
+    bool backUpPending_ = false;
+    std::map<int, Pointer> pointers_;
+    int firstPointer_ = 0;
+    bool firstPointerDown_ = false;
+    Input input_;
+    Signal<> onBackKey_;
+};
+
+}  // namespace engine

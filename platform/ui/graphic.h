@@ -1,0 +1,71 @@
+// Graphic: the base of UI components that draw inside a RectTransform (Image, RawImage, Text),
+// and the hooks that decide whether a point on them takes pointer hits.
+//
+// A graphic draws its rectangle (RectTransform on the same object) in world units through the
+// object's Transform, tinted by `color`, by a press tint (buttons) and by the alpha of every
+// CanvasGroup above it, clipped by RectMask2D ancestors. Its sort key comes from its canvas (see
+// canvas.h). With `raycastTarget` on, the event system can hit it where its rectangle contains
+// the pointer, unless a RaycastFilter on it or an ancestor refuses the point. Owned by its object.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/core/component.h"
+#include "platform/core/math.h"
+#include "platform/render/renderer.h"
+
+namespace engine {
+
+class RectTransform;
+
+// Mixin for components that veto pointer hits on their object and its descendants.
+class RaycastFilter {
+public:
+    virtual ~RaycastFilter() = default;
+    // False to let the pointer at `worldPoint` pass through this object's graphics and colliders.
+    virtual bool IsRaycastLocationValid(Vec2 worldPoint) const = 0;
+};
+
+// Makes its object and descendants never receive pointer hits (pictures that ignore touches).
+class IgnoreRaycast : public Component, public RaycastFilter {
+public:
+    bool IsRaycastLocationValid(Vec2 /*worldPoint*/) const override { return false; }
+    std::string TypeName() const override { return "IgnoreRaycast"; }
+};
+
+class Graphic : public Renderer {
+public:
+    Color color = Color::White();
+    bool raycastTarget = true;
+
+    // The RectTransform of this object, or null (then the graphic draws and takes hits nowhere).
+    RectTransform* rectTransform() const;
+    // The colour drawn: color x tint x CanvasGroup alpha.
+    Color DrawColor() const;
+    // An extra multiplier set by widgets (button press tint); white by default.
+    Color tint() const { return tint_; }
+    void SetTint(Color tint) { tint_ = tint; }
+    // A drawn scale about the rectangle's centre set by widgets (button press); 1 by default.
+    // It changes neither the Transform nor the hit area.
+    float feedbackScale() const { return feedbackScale_; }
+    void SetFeedbackScale(float scale) { feedbackScale_ = scale; }
+    // The clip of RectMask2D ancestors in world units (their intersection), if any.
+    std::optional<ClipRect> Clip() const;
+
+    // True when the pointer at `worldPoint` hits this graphic: raycastTarget on, active, inside
+    // the rectangle and the clip, and no RaycastFilter on the object or an ancestor refuses it.
+    // CanvasGroups are the event system's business, not this test's.
+    virtual bool Raycast(Vec2 worldPoint) const;
+
+    SortKey MakeKey(const RenderSystem& system, std::uint64_t sequence) const override;
+
+private:
+    Color tint_ = Color::White();
+    float feedbackScale_ = 1.0f;
+};
+
+// True when no RaycastFilter on `object` or its ancestors refuses `worldPoint`.
+bool PassesRaycastFilters(const GameObject& object, Vec2 worldPoint);
+
+}  // namespace engine

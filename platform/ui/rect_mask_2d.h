@@ -1,0 +1,22 @@
+// RectMask2D: clips every graphic below it to its own rectangle (axis-aligned in world units),
+// and pointer hits outside it miss those graphics too. Nested masks intersect. Disabled masks
+// clip nothing. Owned by its object (which needs a RectTransform).
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/core/component.h"
+#include "platform/render/draw_list.h"
+
+namespace engine {
+
+class RectMask2D : public Component {
+public:
+    // This mask's rectangle in world units (the bounds of its world corners), or nothing without
+    // a RectTransform.
+    std::optional<ClipRect> WorldClip() const;
+    std::string TypeName() const override { return "RectMask2D"; }
+};
+
+}  // namespace engine
