@@ -14,7 +14,9 @@ namespace {
 // Eases the slide out (fast start, soft landing), as a finger-friendly panel moves.
 float EaseOut(float t) { return 1.0f - (1.0f - t) * (1.0f - t); }
 
-engine::Routine Slide(engine::Ref<engine::GameObject> target, engine::Vec2 from, engine::Vec2 to, float seconds) {
+}  // namespace
+
+engine::Routine SlideLocal(engine::Ref<engine::GameObject> target, engine::Vec2 from, engine::Vec2 to, float seconds) {
     for (float elapsed = 0.0f; elapsed < seconds;) {
         co_await engine::NextFrame();
         if (!target) {
@@ -27,8 +29,6 @@ engine::Routine Slide(engine::Ref<engine::GameObject> target, engine::Vec2 from,
         target->transform().SetLocalPosition(to);
     }
 }
-
-}  // namespace
 
 void AdButton::Awake() {
     auto& box = gameObject().AddComponent<engine::BoxCollider2D>();
@@ -54,7 +54,7 @@ void AdButton::SlideTo(engine::Vec2 localTarget, float seconds) {
     if (slide_) {
         StopRoutine(slide_);
     }
-    slide_ = StartRoutine(Slide(engine::Ref<engine::GameObject>(&gameObject()), transform().localPosition(),
+    slide_ = StartRoutine(SlideLocal(engine::Ref<engine::GameObject>(&gameObject()), transform().localPosition(),
                                 localTarget, seconds));
 }
 
@@ -65,10 +65,10 @@ void AdButton::SyncCollider() {
     if (box == nullptr) {
         return;
     }
-    box->size = {size, size};
-    const bool tappable = sprite != nullptr && (!clipArea || InsideClip(transform().position()));
-    if (box->enabled() != tappable) {
-        box->SetEnabled(tappable);
+    box->size = size;
+    const bool hit = tappable && sprite != nullptr && (!clipArea || InsideClip(transform().position()));
+    if (box->enabled() != hit) {
+        box->SetEnabled(hit);
     }
 }
 
@@ -91,8 +91,8 @@ void AdButton::Draw(engine::DrawContext& context) {
         const engine::Vec2 b = area->transform().TransformPoint(clipSize * 0.5f);
         clip = engine::ClipRect{{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
     }
-    const float half = size * 0.5f;
-    engine::DrawSpriteRect(context.list, *sprite, transform().LocalToWorld(), {-half, -half}, {half, half}, color,
+    const engine::Vec2 half = size * 0.5f;
+    engine::DrawSpriteRect(context.list, *sprite, transform().LocalToWorld(), -half, half, color,
                            false, false, false, sprite->pixelsPerUnit, context.key, clip);
 }
 

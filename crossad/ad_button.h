@@ -1,8 +1,9 @@
 // AdButton: one advert picture on the cross-promotion canvas, drawn over every scene and tapped.
 //
-// Draws `sprite` stretched over a `size` square (local units, centred on the object) in the
-// overlay group, above the world and the game canvases, and keeps a box collider of that square
-// so the event system routes taps to it. Without a sprite it draws nothing and takes no taps.
+// Draws `sprite` stretched over a `size` rectangle (local units, centred on the object) in the
+// overlay group, above the world and the game canvases, and keeps a box collider of that
+// rectangle so the event system routes taps to it (unless `tappable` is off: then taps pass
+// through). Without a sprite it draws nothing and takes no taps.
 // With a clip area set, only the part inside that object's `clipSize` rectangle is drawn and
 // taps count only while the centre lies inside. Owned by its object; `onClick` must not capture
 // raw pointers to other objects.
@@ -26,10 +27,15 @@ namespace CrossAd {
 inline constexpr int kAdSortingLayer = 1 << 20;
 inline constexpr int kAdSortingOrder = 30000;
 
+// Moves `target` from `from` to `to` (local positions) over `seconds` of game time, easing out;
+// ends early when the target is destroyed.
+engine::Routine SlideLocal(engine::Ref<engine::GameObject> target, engine::Vec2 from, engine::Vec2 to, float seconds);
+
 class AdButton : public engine::Renderer, public engine::PointerHandler {
 public:
     engine::SpritePtr sprite;
-    float size = 160.0f;
+    engine::Vec2 size{160.0f, 160.0f};
+    bool tappable = true;
     engine::Color color = engine::Color::White();
     std::function<void()> onClick;
     engine::Ref<engine::GameObject> clipArea;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "hub/menu_manager_core.h"
+#include "platform/core/signal.h"
 
 namespace CleaningGarden {
 

@@ -17,7 +17,7 @@ public:
     static MiniGameManager* Instance(engine::Engine& engine);
 
     bool bMeasuringTime = false;  // whether play time is being measured
-    double measureStart = 0.0;    // game time when measuring began
+    float measureStart = 0.0f;    // game time when measuring began
     int measuredSeconds = 0;      // whole seconds kept when measuring stopped
 
     // Starts measuring play time now.

@@ -1,4 +1,7 @@
 // little-helpers: the four games behind the hub, in a window or headless (see --help).
+// SDL_main.h renames main() where the platform needs it (Android's SDLActivity calls SDL_main).
+#include <SDL_main.h>
+
 #include "hub/hub_content.h"
 #include "launcher/demo_scene.h"
 #include "platform/app/application.h"

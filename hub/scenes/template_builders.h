@@ -16,6 +16,7 @@
 // Comic Neue text. Builders never fail; a missing parent is a programmer error (assert).
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/core/engine.h"
@@ -23,19 +24,30 @@
 #include "platform/core/math.h"
 #include "platform/core/message.h"
 
-// Which template copy a canvas or pop-up belongs to (selects the Menu / MenuManager classes).
+// Which template copy a canvas or pop-up belongs to.
 enum class TemplateCopy { HouseHub, Garden, BabySitter, Aquarium };
 
-struct CanvasOptions {
+// What a game's copy puts on the template's objects. The hub offers HouseHubParts(); each other
+// game passes its own (its MenuManager, Menu and Rate classes and its button click).
+struct TemplateParts {
     TemplateCopy copy = TemplateCopy::HouseHub;
-    bool portrait = false;      // reference resolution 1080x1920 instead of 1920x1080
-    int sortingOrder = 10;      // over the world
-    bool addMenuManager = true;  // the copy's MenuManager on "Canvas"
+    std::function<void(engine::GameObject&)> addManager;  // on "Canvas"
+    std::function<void(engine::GameObject&)> addMenu;     // on every pop-up (after its Animator)
+    std::function<void(engine::GameObject&)> addRate;     // on "PopUpRate"
+    std::function<void(engine::Engine&)> playClick;       // every template button
+};
+// MenuManager, Menu, Rate and the house SoundManager's button click.
+const TemplateParts& HouseHubParts();
+
+struct CanvasOptions {
+    bool portrait = false;  // reference resolution 1080x1920 instead of 1920x1080
+    int sortingOrder = 10;  // over the world
 };
 
 // Creates the root "Canvas" (Canvas, CanvasScaler, the copy's MenuManager) with an empty
 // "PopUps" child stretched over it. Returns "Canvas".
-engine::GameObject& BuildTemplateCanvas(engine::Engine& engine, const CanvasOptions& options = {});
+engine::GameObject& BuildTemplateCanvas(engine::Engine& engine, const CanvasOptions& options = {},
+                                        const TemplateParts& parts = HouseHubParts());
 
 // Creates "BlockAll" under `canvas`: a full-screen, invisible ray target with a CanvasGroup that
 // blocks input only while a panel animates. Build it after the other children so it lies on top.
@@ -48,11 +60,13 @@ struct PopUpOptions {
     std::string emoji;               // a big picture in the content ("" for none)
     engine::Color panel{1.0f, 0.82f, 0.35f, 1.0f};  // bright rounded body colour
     engine::Vec2 size{1100.0f, 760.0f};  // body size in canvas units
-    TemplateCopy copy = TemplateCopy::HouseHub;
 };
 
-// Creates the hidden pop-up `options.name` under "<canvas>/PopUps" (see above). Returns the pop-up.
-engine::GameObject& BuildPopUp(engine::GameObject& canvas, const PopUpOptions& options);
+// Creates the hidden pop-up `options.name` under "<canvas>/PopUps" (see above): trigger-driven
+// for the house/hub and baby copies, "IsOpen"-driven for the garden and aquarium copies.
+// Returns the pop-up.
+engine::GameObject& BuildPopUp(engine::GameObject& canvas, const PopUpOptions& options,
+                               const TemplateParts& parts = HouseHubParts());
 
 // Adds a big round picture button `name` under "<popUp>/AnimationHolder/Body/ButtonsHolder"
 // (buttons are laid out left to right in the order added) that sends `operation` (with `arg`)
@@ -60,17 +74,18 @@ engine::GameObject& BuildPopUp(engine::GameObject& canvas, const PopUpOptions& o
 engine::GameObject& AddPopUpButton(engine::GameObject& popUp, const std::string& name,
                                    const std::string& emoji, engine::GameObject& target,
                                    const std::string& operation, engine::MessageArg arg = {},
-                                   engine::Color color = {0.3f, 0.75f, 0.35f, 1.0f});
+                                   engine::Color color = {0.36f, 0.8f, 0.37f, 1.0f},
+                                   const TemplateParts& parts = HouseHubParts());
 
 // The message pop-up "PopUps/PopUpMessage" with its header and message texts and an OK button
 // ("ButtonsHolder/ButtonOk") that closes it through the canvas manager.
 engine::GameObject& BuildMessagePopUp(engine::GameObject& canvas,
-                                      TemplateCopy copy = TemplateCopy::HouseHub);
+                                      const TemplateParts& parts = HouseHubParts());
 
 // The rate pop-up "PopUps/PopUpRate": five star buttons (RateClicked 1..5) with their star images
 // "ContentHolder/StarsHolder/StarBG<i>/Star<i>" (hidden until lit) and a "no thanks" button.
 engine::GameObject& BuildRatePopUp(engine::GameObject& canvas,
-                                   TemplateCopy copy = TemplateCopy::HouseHub);
+                                   const TemplateParts& parts = HouseHubParts());
 
 // A sound-settings pop-up "PopUps/PopUpSettings" with the toggles "SoundOnOff" and "MusicOnOff"
 // (house-and-hub SoundSettings) and a close button.

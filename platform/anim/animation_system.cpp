@@ -34,17 +34,27 @@ void AnimationSystem::Compact(std::vector<Ref<T>>& list) {
     std::erase_if(list, [](const Ref<T>& entry) { return !entry; });
 }
 
-void AnimationSystem::Add(Animator& animator) { AddOnce(animators_, animator); }
-void AnimationSystem::Remove(Animator& animator) { Forget(animators_, animator); }
-void AnimationSystem::Add(ParticleSystem& particles) { AddOnce(particles_, particles); }
-void AnimationSystem::Remove(ParticleSystem& particles) { Forget(particles_, particles); }
+void AnimationSystem::Add(Animator& animator) {
+    AddOnce(animators_, animator);
+}
+void AnimationSystem::Remove(Animator& animator) {
+    Forget(animators_, animator);
+}
+void AnimationSystem::Add(ParticleSystem& particles) {
+    AddOnce(particles_, particles);
+}
+void AnimationSystem::Remove(ParticleSystem& particles) {
+    Forget(particles_, particles);
+}
 
 std::size_t AnimationSystem::animatorCount() const {
-    return static_cast<std::size_t>(std::count_if(animators_.begin(), animators_.end(), [](const auto& a) { return bool(a); }));
+    return static_cast<std::size_t>(
+        std::count_if(animators_.begin(), animators_.end(), [](const auto& a) { return bool(a); }));
 }
 
 std::size_t AnimationSystem::particleSystemCount() const {
-    return static_cast<std::size_t>(std::count_if(particles_.begin(), particles_.end(), [](const auto& p) { return bool(p); }));
+    return static_cast<std::size_t>(
+        std::count_if(particles_.begin(), particles_.end(), [](const auto& p) { return bool(p); }));
 }
 
 void AnimationSystem::OnAfterUpdate(float deltaTime) {

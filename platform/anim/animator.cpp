@@ -23,7 +23,8 @@ const std::string& EmptyName() {
     return empty;
 }
 
-void SampleTrack(const AnimationTrack& track, double time, float (&value)[4], const SpritePtr*& sprite) {
+void SampleTrack(const AnimationTrack& track, double time, float (&value)[4],
+                 const SpritePtr*& sprite) {
     const std::vector<Keyframe>& keys = track.keys;
     const auto t = static_cast<float>(time);
     std::size_t i = 0;
@@ -96,7 +97,9 @@ void Animator::Enter(Playing& slot, int index, double time) {
     ++generation_;
 }
 
-void Animator::Awake() { EnsureEntered(); }
+void Animator::Awake() {
+    EnsureEntered();
+}
 
 void Animator::OnEnable() {
     engine().GetSystem<AnimationSystem>().Add(*this);
@@ -106,7 +109,9 @@ void Animator::OnEnable() {
     wasEnabled_ = true;
 }
 
-void Animator::OnDisable() { engine().GetSystem<AnimationSystem>().Remove(*this); }
+void Animator::OnDisable() {
+    engine().GetSystem<AnimationSystem>().Remove(*this);
+}
 
 void Animator::ReportOnce(const std::string& problem) const {
     if (!reported_.insert(problem).second) {
@@ -224,7 +229,9 @@ bool Animator::HasParameter(std::string_view name) const {
     return controller_ && controller_->FindParameter(name) >= 0;
 }
 
-bool Animator::HasState(std::string_view name) const { return controller_ && controller_->FindState(name) >= 0; }
+bool Animator::HasState(std::string_view name) const {
+    return controller_ && controller_->FindState(name) >= 0;
+}
 
 // --- state info ---------------------------------------------------------------------------
 
@@ -254,7 +261,8 @@ double Animator::Normalized(int index, double time) const {
 }
 
 float Animator::normalizedTime() const {
-    return current_.index >= 0 ? static_cast<float>(Normalized(current_.index, current_.time)) : 0.0f;
+    return current_.index >= 0 ? static_cast<float>(Normalized(current_.index, current_.time))
+                               : 0.0f;
 }
 
 // --- update -------------------------------------------------------------------------------
@@ -288,7 +296,8 @@ bool Animator::AdvanceSlot(Playing& slot, double seconds) {
     // Looping: every event recurs once per loop, at event.time + k * length.
     const auto lastLoop = static_cast<long long>(std::floor(to / length));
     const long long firstLoop =
-        std::max({0LL, static_cast<long long>(std::floor(from / length)) - 1, lastLoop - kMaxLoopsPerUpdate});
+        std::max({0LL, static_cast<long long>(std::floor(from / length)) - 1,
+                  lastLoop - kMaxLoopsPerUpdate});
     for (long long k = firstLoop; k <= lastLoop; ++k) {
         for (const AnimationEvent& event : state.events) {
             if (due(event.time + static_cast<double>(k) * length) && !Fire(event, generation)) {
@@ -307,6 +316,8 @@ void Animator::Advance(float deltaSeconds) {
     if (current_.index < 0) {
         return;
     }
+    // An event may replace the controller; the one being played must outlive this update.
+    const AnimatorControllerPtr playing = controller_;
     const double step = static_cast<double>(deltaSeconds) * speed;
     const double previousTime = current_.time;
     bool undisturbed = AdvanceSlot(current_, step);
@@ -340,7 +351,8 @@ bool Animator::ExitTimeReached(const AnimatorTransition& transition, double prev
 
 bool Animator::ConditionsHold(const AnimatorTransition& transition) const {
     for (const TransitionCondition& condition : transition.conditions) {
-        if (condition.parameterIndex < 0 || static_cast<std::size_t>(condition.parameterIndex) >= values_.size()) {
+        if (condition.parameterIndex < 0 ||
+            static_cast<std::size_t>(condition.parameterIndex) >= values_.size()) {
             return false;
         }
         const float value = values_[static_cast<std::size_t>(condition.parameterIndex)];
@@ -398,11 +410,13 @@ void Animator::CheckTransitions(double previousTime) {
     // Any-state transitions are looked at first, then those leaving the current state.
     for (const bool anyState : {true, false}) {
         for (const AnimatorTransition& transition : transitions) {
-            const bool matches = anyState ? transition.fromIndex < 0 : transition.fromIndex == current_.index;
+            const bool matches =
+                anyState ? transition.fromIndex < 0 : transition.fromIndex == current_.index;
             if (!matches) {
                 continue;
             }
-            if (anyState && transition.toIndex == current_.index && !transition.canTransitionToSelf) {
+            if (anyState && transition.toIndex == current_.index &&
+                !transition.canTransitionToSelf) {
                 continue;
             }
             if (transition.hasExitTime && !ExitTimeReached(transition, previousTime)) {
@@ -424,7 +438,8 @@ GameObject* Animator::ResolveTarget(const std::string& path) {
     if (path.empty()) {
         return &gameObject();
     }
-    auto cached = std::find_if(targets_.begin(), targets_.end(), [&](const TargetCache& c) { return c.path == path; });
+    auto cached = std::find_if(targets_.begin(), targets_.end(),
+                               [&](const TargetCache& c) { return c.path == path; });
     if (cached != targets_.end()) {
         if (GameObject* object = cached->object.Get()) {
             return object;
@@ -476,7 +491,9 @@ void Animator::ApplyPose() {
     if (next_.index >= 0) {
         SampleState(next_, fadePose_);
         const float weight =
-            fadeDuration_ > 0.0 ? static_cast<float>(std::clamp(fadeElapsed_ / fadeDuration_, 0.0, 1.0)) : 1.0f;
+            fadeDuration_ > 0.0
+                ? static_cast<float>(std::clamp(fadeElapsed_ / fadeDuration_, 0.0, 1.0))
+                : 1.0f;
         for (const Sample& incoming : fadePose_) {
             auto same = std::find_if(pose_.begin(), pose_.end(), [&](const Sample& s) {
                 return s.target == incoming.target && s.property == incoming.property;
@@ -485,7 +502,8 @@ void Animator::ApplyPose() {
                 pose_.push_back(incoming);
                 continue;
             }
-            if (incoming.property == TrackProperty::Sprite || incoming.property == TrackProperty::Active) {
+            if (incoming.property == TrackProperty::Sprite ||
+                incoming.property == TrackProperty::Active) {
                 if (weight >= 0.5f) {
                     *same = incoming;
                 }

@@ -54,7 +54,8 @@ public:
     // a state already playing continues and another starts at 0. Unknown state: logged, ignored.
     void Play(std::string_view state, int layer = -1, float normalizedTime = kKeepTime);
     // Fades from the current pose into `state` over `seconds`, starting it at `normalizedTime`.
-    void CrossFade(std::string_view state, float seconds, int layer = -1, float normalizedTime = 0.0f);
+    void CrossFade(std::string_view state, float seconds, int layer = -1,
+                   float normalizedTime = 0.0f);
 
     // Parameters. Unknown names (or a name of another type) are logged once and ignored; getters
     // then return false / 0.
@@ -100,8 +101,8 @@ public:
 private:
     struct Playing {
         int index = -1;
-        double time = 0.0;       // seconds into the state, unbounded
-        bool fresh = false;      // events at exactly `time` are still due
+        double time = 0.0;   // seconds into the state, unbounded
+        bool fresh = false;  // events at exactly `time` are still due
     };
     struct TargetCache {
         std::string path;
@@ -138,8 +139,8 @@ private:
     Playing next_;
     double fadeElapsed_ = 0.0;
     double fadeDuration_ = 0.0;
-    unsigned generation_ = 0;    // bumped by every state change, so events can tell
-    bool entered_ = false;       // the default state has been entered
+    unsigned generation_ = 0;  // bumped by every state change, so events can tell
+    bool entered_ = false;     // the default state has been entered
     bool wasEnabled_ = false;
     std::vector<TargetCache> targets_;
     std::vector<Sample> pose_;

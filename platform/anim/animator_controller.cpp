@@ -26,7 +26,9 @@ int AnimatorController::FindParameter(std::string_view name) const {
 
 using Builder = AnimatorController::Builder;
 
-Builder::Builder(std::string name) { controller_.name_ = std::move(name); }
+Builder::Builder(std::string name) {
+    controller_.name_ = std::move(name);
+}
 
 Builder& Builder::Trigger(std::string name) {
     controller_.parameters_.push_back({std::move(name), ParameterType::Trigger, 0.0f});
@@ -34,12 +36,14 @@ Builder& Builder::Trigger(std::string name) {
 }
 
 Builder& Builder::Bool(std::string name, bool defaultValue) {
-    controller_.parameters_.push_back({std::move(name), ParameterType::Bool, defaultValue ? 1.0f : 0.0f});
+    controller_.parameters_.push_back(
+        {std::move(name), ParameterType::Bool, defaultValue ? 1.0f : 0.0f});
     return *this;
 }
 
 Builder& Builder::Int(std::string name, int defaultValue) {
-    controller_.parameters_.push_back({std::move(name), ParameterType::Int, static_cast<float>(defaultValue)});
+    controller_.parameters_.push_back(
+        {std::move(name), ParameterType::Int, static_cast<float>(defaultValue)});
     return *this;
 }
 
@@ -106,9 +110,9 @@ Builder& Builder::AddKey(TrackProperty property, Keyframe key) {
     if (property == TrackProperty::Sprite || property == TrackProperty::Active) {
         key.step = true;
     }
-    auto track = std::find_if(state->tracks.begin(), state->tracks.end(), [&](const AnimationTrack& t) {
-        return t.property == property && t.path == childPath_;
-    });
+    auto track = std::find_if(
+        state->tracks.begin(), state->tracks.end(),
+        [&](const AnimationTrack& t) { return t.property == property && t.path == childPath_; });
     if (track == state->tracks.end()) {
         state->tracks.push_back({childPath_, property, {}});
         track = state->tracks.end() - 1;
@@ -198,7 +202,9 @@ Builder& Builder::Transition(std::string from, std::string to) {
     return *this;
 }
 
-Builder& Builder::AnyState(std::string to) { return Transition({}, std::move(to)); }
+Builder& Builder::AnyState(std::string to) {
+    return Transition({}, std::move(to));
+}
 
 Builder& Builder::AddCondition(std::string parameter, ConditionMode mode, float threshold) {
     if (controller_.transitions_.empty()) {
@@ -259,12 +265,17 @@ Builder& Builder::ToSelf(bool allowed) {
 
 AnimatorControllerPtr Builder::Build() {
     AnimatorController built = controller_;
-    const std::string label = built.name_.empty() ? std::string("animator controller") : "animator controller '" + built.name_ + "'";
-    auto unknownState = [&](const std::string& name) { return !name.empty() && built.FindState(name) < 0; };
+    const std::string label = built.name_.empty() ? std::string("animator controller")
+                                                  : "animator controller '" + built.name_ + "'";
+    auto unknownState = [&](const std::string& name) {
+        return !name.empty() && built.FindState(name) < 0;
+    };
     std::erase_if(built.transitions_, [&](const AnimatorTransition& transition) {
         if (unknownState(transition.from) || transition.to.empty() || unknownState(transition.to)) {
-            problems_.push_back("transition '" + (transition.from.empty() ? std::string("Any State") : transition.from) +
-                                "' -> '" + transition.to + "' names an unknown state (dropped)");
+            problems_.push_back(
+                "transition '" +
+                (transition.from.empty() ? std::string("Any State") : transition.from) + "' -> '" +
+                transition.to + "' names an unknown state (dropped)");
             return true;
         }
         return false;
@@ -275,8 +286,9 @@ AnimatorControllerPtr Builder::Build() {
         for (TransitionCondition& condition : transition.conditions) {
             condition.parameterIndex = built.FindParameter(condition.parameter);
             if (condition.parameterIndex < 0) {
-                problems_.push_back("transition to '" + transition.to + "' tests unknown parameter '" +
-                                    condition.parameter + "' (it never holds)");
+                problems_.push_back("transition to '" + transition.to +
+                                    "' tests unknown parameter '" + condition.parameter +
+                                    "' (it never holds)");
             }
         }
     }
@@ -284,7 +296,8 @@ AnimatorControllerPtr Builder::Build() {
     if (!defaultName_.empty()) {
         const int index = built.FindState(defaultName_);
         if (index < 0) {
-            problems_.push_back("default state '" + defaultName_ + "' is unknown (the first state is used)");
+            problems_.push_back("default state '" + defaultName_ +
+                                "' is unknown (the first state is used)");
         } else {
             built.defaultState_ = index;
         }

@@ -89,9 +89,9 @@ struct AnimatorTransition {
     std::string to;
     std::vector<TransitionCondition> conditions;
     bool hasExitTime = false;
-    float exitTime = 1.0f;   // normalized time of `from` at which the transition may start
-    float duration = 0.0f;   // cross-fade seconds
-    float offset = 0.0f;     // normalized start time in `to`
+    float exitTime = 1.0f;  // normalized time of `from` at which the transition may start
+    float duration = 0.0f;  // cross-fade seconds
+    float offset = 0.0f;    // normalized start time in `to`
     bool canTransitionToSelf = false;  // any-state transitions only
     int fromIndex = -1;                // filled by Build (-1: any state)
     int toIndex = -1;
@@ -112,7 +112,9 @@ public:
     int FindState(std::string_view name) const;
     // The index of the parameter called `name`, or -1.
     int FindParameter(std::string_view name) const;
-    const AnimationState& state(int index) const { return states_[static_cast<std::size_t>(index)]; }
+    const AnimationState& state(int index) const {
+        return states_[static_cast<std::size_t>(index)];
+    }
 
 private:
     std::string name_;

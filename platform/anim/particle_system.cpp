@@ -69,11 +69,17 @@ void ParticleSystem::Stop(bool clear) {
     }
 }
 
-void ParticleSystem::Clear() { particles_.clear(); }
+void ParticleSystem::Clear() {
+    particles_.clear();
+}
 
-Affine2 ParticleSystem::EmitterMatrix() const { return transform().LocalToWorld(); }
+Affine2 ParticleSystem::EmitterMatrix() const {
+    return transform().LocalToWorld();
+}
 
-void ParticleSystem::Emit(int count) { Emit(count, EmitterMatrix()); }
+void ParticleSystem::Emit(int count) {
+    Emit(count, EmitterMatrix());
+}
 
 void ParticleSystem::Emit(int count, const Affine2& emitter) {
     const int room = std::max(0, maxParticles - particleCount());
@@ -114,8 +120,9 @@ void ParticleSystem::EmitOne(const Affine2& emitter) {
     particle.size = Pick(random, startSize);
     particle.rotation = Pick(random, startRotation);
     particle.spin = Pick(random, startSpin);
-    particle.color = startColor.min == startColor.max ? startColor.min
-                                                      : Color::Lerp(startColor.min, startColor.max, random.Value());
+    particle.color = startColor.min == startColor.max
+                         ? startColor.min
+                         : Color::Lerp(startColor.min, startColor.max, random.Value());
     if (simulationSpace == SimulationSpace::World) {
         particle.position = emitter.Apply(position);
         particle.velocity = emitter.ApplyVector(heading).Normalized() * speed;
@@ -192,12 +199,14 @@ void ParticleSystem::Simulate(float seconds) {
     const Vec2 here{emitter.tx, emitter.ty};
     if (rateOverDistance > 0.0f && hasLastPosition_) {
         distanceCarry_ += Vec2::Distance(here, lastPosition_) * rateOverDistance;
-        const int due = std::min(static_cast<int>(distanceCarry_), std::max(0, maxParticles - particleCount()));
+        const int due =
+            std::min(static_cast<int>(distanceCarry_), std::max(0, maxParticles - particleCount()));
         distanceCarry_ -= static_cast<float>(static_cast<int>(distanceCarry_));
         // Spread along the way the object went, so a fast trail stays continuous.
         for (int i = 0; i < due; ++i) {
             Affine2 along = emitter;
-            const Vec2 at = Vec2::Lerp(lastPosition_, here, static_cast<float>(i + 1) / static_cast<float>(due));
+            const Vec2 at = Vec2::Lerp(lastPosition_, here,
+                                       static_cast<float>(i + 1) / static_cast<float>(due));
             along.tx = at.x;
             along.ty = at.y;
             EmitOne(along);
@@ -229,9 +238,10 @@ void ParticleSystem::Draw(DrawContext& context) {
     const float v0 = static_cast<float>(look->rectY) / ph;
     const float u1 = (static_cast<float>(look->rectX) + static_cast<float>(look->Width())) / pw;
     const float v1 = (static_cast<float>(look->rectY) + static_cast<float>(look->Height())) / ph;
-    const Vec2 aspect = look->Width() >= look->Height()
-                            ? Vec2{1.0f, static_cast<float>(look->Height()) / static_cast<float>(look->Width())}
-                            : Vec2{static_cast<float>(look->Width()) / static_cast<float>(look->Height()), 1.0f};
+    const Vec2 aspect =
+        look->Width() >= look->Height()
+            ? Vec2{1.0f, static_cast<float>(look->Height()) / static_cast<float>(look->Width())}
+            : Vec2{static_cast<float>(look->Width()) / static_cast<float>(look->Height()), 1.0f};
     const bool local = simulationSpace == SimulationSpace::Local;
     const Affine2 matrix = local ? EmitterMatrix() : Affine2{};
 

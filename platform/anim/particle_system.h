@@ -47,8 +47,8 @@ struct ParticleBurst {
 };
 
 struct Particle {
-    Vec2 position;   // in the simulation space
-    Vec2 velocity;   // units per second
+    Vec2 position;  // in the simulation space
+    Vec2 velocity;  // units per second
     float age = 0.0f;
     float lifetime = 1.0f;
     float size = 0.1f;      // world units at scale 1
@@ -60,8 +60,8 @@ struct Particle {
 class ParticleSystem : public Renderer {
 public:
     // --- main ---
-    float duration = 1.0f;          // seconds of one emission cycle
-    bool loop = true;               // start a new cycle after `duration`
+    float duration = 1.0f;  // seconds of one emission cycle
+    bool loop = true;       // start a new cycle after `duration`
     bool playOnAwake = true;
     float startDelay = 0.0f;
     FloatRange startLifetime{1.0f};
@@ -70,23 +70,23 @@ public:
     FloatRange startRotation{0.0f};  // degrees
     FloatRange startSpin{0.0f};      // degrees per second
     ColorRange startColor{};
-    Vec2 gravity{0.0f, 0.0f};        // units per second squared, world axes
-    float drag = 0.0f;               // fraction of speed lost per second
+    Vec2 gravity{0.0f, 0.0f};  // units per second squared, world axes
+    float drag = 0.0f;         // fraction of speed lost per second
     int maxParticles = 100;
     SimulationSpace simulationSpace = SimulationSpace::Local;
     bool useUnscaledTime = false;
 
     // --- emission ---
-    float rateOverTime = 10.0f;      // particles per second while playing
-    float rateOverDistance = 0.0f;   // particles per world unit the object moves (trails)
+    float rateOverTime = 10.0f;     // particles per second while playing
+    float rateOverDistance = 0.0f;  // particles per world unit the object moves (trails)
     std::vector<ParticleBurst> bursts;
 
     // --- shape (the emitter points along the object's +y axis turned by `direction`) ---
     EmitterShape shape = EmitterShape::Point;
-    float radius = 0.5f;         // circle and cone: particles start within this radius
-    float angle = 25.0f;         // cone: half the opening angle, degrees
-    float direction = 0.0f;      // degrees counter-clockwise from +y
-    bool fromEdge = false;       // circle: start on the rim instead of inside
+    float radius = 0.5f;     // circle and cone: particles start within this radius
+    float angle = 25.0f;     // cone: half the opening angle, degrees
+    float direction = 0.0f;  // degrees counter-clockwise from +y
+    bool fromEdge = false;   // circle: start on the rim instead of inside
 
     // --- over life (start -> end multipliers, linear in age / lifetime) ---
     FloatRange sizeOverLife{1.0f, 1.0f};

@@ -2,6 +2,9 @@
 
 #include "platform/core/game_object.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/image.h"
 
 namespace engine {
 
@@ -27,6 +30,10 @@ bool ReadTint(const GameObject& object, Color& out) {
         out = sprite->color;
         return true;
     }
+    if (const auto* graphic = object.GetComponent<Graphic>()) {
+        out = graphic->color;
+        return true;
+    }
     return false;
 }
 
@@ -39,10 +46,18 @@ bool WriteTint(GameObject& object, const Color& color) {
         sprite->color = color;
         return true;
     }
+    if (auto* graphic = object.GetComponent<Graphic>()) {
+        graphic->color = color;
+        return true;
+    }
     return false;
 }
 
 bool ReadAlpha(const GameObject& object, float& out) {
+    if (const auto* group = object.GetComponent<CanvasGroup>()) {
+        out = group->alpha;
+        return true;
+    }
     Color color;
     if (!ReadTint(object, color)) {
         return false;
@@ -52,6 +67,10 @@ bool ReadAlpha(const GameObject& object, float& out) {
 }
 
 bool WriteAlpha(GameObject& object, float alpha) {
+    if (auto* group = object.GetComponent<CanvasGroup>()) {
+        group->alpha = alpha;
+        return true;
+    }
     Color color;
     if (!ReadTint(object, color)) {
         return false;
@@ -62,6 +81,10 @@ bool WriteAlpha(GameObject& object, float alpha) {
 bool WriteSprite(GameObject& object, const SpritePtr& sprite) {
     if (auto* renderer = object.GetComponent<SpriteRenderer>()) {
         renderer->sprite = sprite;
+        return true;
+    }
+    if (auto* image = object.GetComponent<Image>()) {
+        image->sprite = sprite;
         return true;
     }
     return false;

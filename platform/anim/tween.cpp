@@ -48,7 +48,8 @@ TweenHandle& TweenHandle::Unscaled(bool unscaled) {
 
 // --- making -------------------------------------------------------------------------------
 
-TweenHandle TweenSystem::Make(Kind kind, GameObject& target, const float (&to)[4], float seconds, Ease ease) {
+TweenHandle TweenSystem::Make(Kind kind, GameObject& target, const float (&to)[4], float seconds,
+                              Ease ease) {
     Tween tween;
     tween.id = nextId_++;
     tween.kind = kind;
@@ -60,13 +61,15 @@ TweenHandle TweenSystem::Make(Kind kind, GameObject& target, const float (&to)[4
     return TweenHandle(*this, tweens_.back().id);
 }
 
-TweenHandle TweenSystem::MoveTo(GameObject& target, Vec2 position, float seconds, Ease ease, TweenSpace space) {
+TweenHandle TweenSystem::MoveTo(GameObject& target, Vec2 position, float seconds, Ease ease,
+                                TweenSpace space) {
     TweenHandle handle = Make(Kind::Move, target, {position.x, position.y, 0, 0}, seconds, ease);
     FindTween(handle.id())->space = space;
     return handle;
 }
 
-TweenHandle TweenSystem::MoveBy(GameObject& target, Vec2 offset, float seconds, Ease ease, TweenSpace space) {
+TweenHandle TweenSystem::MoveBy(GameObject& target, Vec2 offset, float seconds, Ease ease,
+                                TweenSpace space) {
     TweenHandle handle = Make(Kind::Move, target, {offset.x, offset.y, 0, 0}, seconds, ease);
     Tween* tween = FindTween(handle.id());
     tween->space = space;
@@ -102,12 +105,14 @@ TweenHandle TweenSystem::Value(GameObject& owner, float from, float to, float se
 // --- control ------------------------------------------------------------------------------
 
 TweenSystem::Tween* TweenSystem::FindTween(TweenId id) {
-    auto it = std::find_if(tweens_.begin(), tweens_.end(), [id](const Tween& t) { return t.id == id && !t.dead; });
+    auto it = std::find_if(tweens_.begin(), tweens_.end(),
+                           [id](const Tween& t) { return t.id == id && !t.dead; });
     return it == tweens_.end() ? nullptr : &*it;
 }
 
 const TweenSystem::Tween* TweenSystem::FindTween(TweenId id) const {
-    auto it = std::find_if(tweens_.begin(), tweens_.end(), [id](const Tween& t) { return t.id == id && !t.dead; });
+    auto it = std::find_if(tweens_.begin(), tweens_.end(),
+                           [id](const Tween& t) { return t.id == id && !t.dead; });
     return it == tweens_.end() ? nullptr : &*it;
 }
 
@@ -169,8 +174,8 @@ bool TweenSystem::IsPaused(TweenId id) const {
 }
 
 std::size_t TweenSystem::activeCount() const {
-    return static_cast<std::size_t>(
-        std::count_if(tweens_.begin(), tweens_.end(), [](const Tween& t) { return !t.dead && t.target; }));
+    return static_cast<std::size_t>(std::count_if(
+        tweens_.begin(), tweens_.end(), [](const Tween& t) { return !t.dead && t.target; }));
 }
 
 // --- running ------------------------------------------------------------------------------
@@ -180,7 +185,8 @@ void TweenSystem::Capture(Tween& tween, GameObject& target) {
     const Transform& transform = target.transform();
     switch (tween.kind) {
         case Kind::Move: {
-            const Vec2 at = tween.space == TweenSpace::World ? transform.position() : transform.localPosition();
+            const Vec2 at =
+                tween.space == TweenSpace::World ? transform.position() : transform.localPosition();
             tween.from[0] = at.x;
             tween.from[1] = at.y;
             if (tween.relative) {

@@ -68,9 +68,11 @@ public:
     // Moves `target` by `offset` from where it is when the tween starts.
     TweenHandle MoveBy(GameObject& target, Vec2 offset, float seconds, Ease ease = Ease::OutQuad,
                        TweenSpace space = TweenSpace::World);
-    TweenHandle ScaleTo(GameObject& target, Vec2 localScale, float seconds, Ease ease = Ease::OutQuad);
+    TweenHandle ScaleTo(GameObject& target, Vec2 localScale, float seconds,
+                        Ease ease = Ease::OutQuad);
     // Turns the local rotation to `degrees` (no shortest-path wrap: 0 -> 720 turns twice).
-    TweenHandle RotateTo(GameObject& target, float degrees, float seconds, Ease ease = Ease::OutQuad);
+    TweenHandle RotateTo(GameObject& target, float degrees, float seconds,
+                         Ease ease = Ease::OutQuad);
     // Fades what the object shows (see tint_target.h); an object without a colour does nothing.
     TweenHandle AlphaTo(GameObject& target, float alpha, float seconds, Ease ease = Ease::Linear);
     TweenHandle ColorTo(GameObject& target, Color color, float seconds, Ease ease = Ease::Linear);

@@ -156,7 +156,7 @@ int Application::Run(const std::vector<std::string>& args) {
     AppLifecycle lifecycle(engine);
     RunDriver driver(engine, std::move(plan), *capture);
     if (options.headless) {
-        RunHeadless(engine, driver);
+        RunHeadless(engine, driver, started);
     } else {
         WindowFrontEnd window(engine, lifecycle);
         if (!window.Open(config_.title, options.fullscreen)) {

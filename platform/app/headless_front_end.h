@@ -2,6 +2,8 @@
 // the machine allows, with no window, no input devices and no sound device.
 #pragma once
 
+#include <chrono>
+
 namespace engine {
 
 class Engine;
@@ -9,7 +11,8 @@ class RunDriver;
 
 inline constexpr float kHeadlessFrameSeconds = 1.0f / 60.0f;
 
-// Runs frames until the driver says the run is over.
-void RunHeadless(Engine& engine, RunDriver& driver);
+// Runs frames until the driver says the run is over. `started` is when the program began, for
+// the start-up time logged after the first frame.
+void RunHeadless(Engine& engine, RunDriver& driver, std::chrono::steady_clock::time_point started);
 
 }  // namespace engine

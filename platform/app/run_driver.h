@@ -36,6 +36,8 @@ public:
     static constexpr float kDefaultBotSeconds = 900.0f;
 
     RunDriver(Engine& engine, RunPlan plan, OffscreenRenderer& capture);
+    RunDriver(const RunDriver&) = delete;  // the script's hooks point at this object
+    RunDriver& operator=(const RunDriver&) = delete;
 
     void BeforeFrame(float deltaSeconds);
     void AfterFrame(float deltaSeconds);

@@ -21,6 +21,13 @@ constexpr int kFirstTouchPointerId = 1;  // 0 is the scripted finger's
 constexpr float kFrameSeconds = 1.0f / 60.0f;
 constexpr int kPausedWaitMilliseconds = 100;
 
+// Tells mobile systems which ways up the app may be held.
+void HintOrientation(ScreenOrientation orientation) {
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, orientation == ScreenOrientation::Landscape
+                                           ? "LandscapeLeft LandscapeRight"
+                                           : "Portrait PortraitUpsideDown");
+}
+
 // A window size that fits `design` into most of the display, keeping its shape.
 SDL_Point InitialWindowSize(Vec2 design) {
     SDL_Rect usable{0, 0, 1280, 720};
@@ -43,6 +50,7 @@ WindowFrontEnd::~WindowFrontEnd() {
 bool WindowFrontEnd::Open(const std::string& title, bool fullscreen) {
     Screen& screen = engine_.GetSystem<Screen>();
     shownOrientation_ = screen.orientation();
+    HintOrientation(shownOrientation_);
     const SDL_Point size = InitialWindowSize(screen.designSize());
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (fullscreen) {
@@ -88,6 +96,7 @@ void WindowFrontEnd::FollowOrientation() {
         return;
     }
     shownOrientation_ = screen.orientation();
+    HintOrientation(shownOrientation_);
     if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == 0) {
         const SDL_Point size = InitialWindowSize(screen.designSize());
         SDL_SetWindowSize(window_, size.x, size.y);

@@ -22,7 +22,9 @@ AudioSystem& AudioSource::system() {
     return *system_;
 }
 
-void AudioSource::Awake() { system(); }
+void AudioSource::Awake() {
+    system();
+}
 
 void AudioSource::OnEnable() {
     if (playOnAwake && clip) {
@@ -30,11 +32,14 @@ void AudioSource::OnEnable() {
     }
 }
 
-void AudioSource::OnDisable() { Stop(); }
+void AudioSource::OnDisable() {
+    Stop();
+}
 
 void AudioSource::StartMain(double delaySeconds) {
     if (!isActiveAndEnabled()) {
-        Log::Write("AudioSource: cannot play a disabled audio source (" + gameObject().name() + ")");
+        Log::Write("AudioSource: cannot play a disabled audio source (" + gameObject().name() +
+                   ")");
         return;
     }
     if (mainVoice_ != 0) {
@@ -52,9 +57,13 @@ void AudioSource::StartMain(double delaySeconds) {
     mainVoice_ = system().StartVoice(*this, clip, 1.0f, false, std::max(0.0, delaySeconds));
 }
 
-void AudioSource::Play() { StartMain(0.0); }
+void AudioSource::Play() {
+    StartMain(0.0);
+}
 
-void AudioSource::PlayDelayed(float seconds) { StartMain(seconds); }
+void AudioSource::PlayDelayed(float seconds) {
+    StartMain(seconds);
+}
 
 void AudioSource::PlayDelayedSamples(std::uint64_t samples) {
     StartMain(static_cast<double>(samples) / AudioClip::kSampleRate);
@@ -83,15 +92,20 @@ void AudioSource::PlayOneShot(const AudioClipPtr& oneShotClip, float volumeScale
         return;
     }
     if (!isActiveAndEnabled()) {
-        Log::Write("AudioSource: cannot play a disabled audio source (" + gameObject().name() + ")");
+        Log::Write("AudioSource: cannot play a disabled audio source (" + gameObject().name() +
+                   ")");
         return;
     }
     system().StartVoice(*this, oneShotClip, std::max(0.0f, volumeScale), true, 0.0);
 }
 
-bool AudioSource::isPlaying() const { return system_ != nullptr && !paused_ && system_->HasVoicesOf(*this); }
+bool AudioSource::isPlaying() const {
+    return system_ != nullptr && !paused_ && system_->HasVoicesOf(*this);
+}
 
-bool AudioSource::isPaused() const { return system_ != nullptr && paused_ && system_->HasVoicesOf(*this); }
+bool AudioSource::isPaused() const {
+    return system_ != nullptr && paused_ && system_->HasVoicesOf(*this);
+}
 
 float AudioSource::time() const {
     if (system_ == nullptr) {

@@ -22,7 +22,7 @@ namespace engine {
 class AudioSystem;
 
 class AudioSource : public Component {
-public:
+  public:
     AudioClipPtr clip;
     float volume = 1.0f;       // 0..1
     float pitch = 1.0f;        // playback speed, clamped to 0..3
@@ -63,7 +63,7 @@ public:
     void OnDisable() override;
     std::string TypeName() const override { return "AudioSource"; }
 
-private:
+  private:
     friend class AudioSystem;
 
     AudioSystem& system();

@@ -16,7 +16,8 @@ constexpr float kMaxPitch = 3.0f;
 
 }  // namespace
 
-AudioSystem::AudioSystem(Engine& engine) : System(engine), backend_(std::make_unique<SilentMixer>()) {}
+AudioSystem::AudioSystem(Engine& engine)
+    : System(engine), backend_(std::make_unique<SilentMixer>()) {}
 
 AudioSystem::~AudioSystem() {
     for (Voice& voice : voices_) {
@@ -51,11 +52,17 @@ void AudioSystem::SetBackend(std::unique_ptr<AudioBackend> backend) {
     }
 }
 
-void AudioSystem::SetMasterVolume(float volume) { masterVolume_ = std::clamp(volume, 0.0f, 1.0f); }
+void AudioSystem::SetMasterVolume(float volume) {
+    masterVolume_ = std::clamp(volume, 0.0f, 1.0f);
+}
 
-void AudioSystem::SetMasterMute(bool mute) { masterMute_ = mute; }
+void AudioSystem::SetMasterMute(bool mute) {
+    masterMute_ = mute;
+}
 
-void AudioSystem::SetMaxVoices(int count) { maxVoices_ = std::clamp(count, 1, backend_->voiceCapacity()); }
+void AudioSystem::SetMaxVoices(int count) {
+    maxVoices_ = std::clamp(count, 1, backend_->voiceCapacity());
+}
 
 int AudioSystem::soundingVoiceCount() const {
     return static_cast<int>(std::count_if(voices_.begin(), voices_.end(), [](const Voice& v) {
@@ -64,12 +71,14 @@ int AudioSystem::soundingVoiceCount() const {
 }
 
 int AudioSystem::voiceCount() const {
-    return static_cast<int>(std::count_if(voices_.begin(), voices_.end(), [](const Voice& v) { return !v.ended; }));
+    return static_cast<int>(
+        std::count_if(voices_.begin(), voices_.end(), [](const Voice& v) { return !v.ended; }));
 }
 
 // --- voices ----------------------------------------------------------------------------------
 
-VoiceId AudioSystem::StartVoice(AudioSource& source, AudioClipPtr clip, float volumeScale, bool oneShot, double delay) {
+VoiceId AudioSystem::StartVoice(AudioSource& source, AudioClipPtr clip, float volumeScale,
+                                bool oneShot, double delay) {
     Voice voice;
     voice.id = nextId_++;
     voice.source = Ref<AudioSource>(source);
@@ -171,7 +180,8 @@ AudioSystem::Voice* AudioSystem::FindVoice(VoiceId id) {
 }
 
 bool AudioSystem::HasVoicesOf(const AudioSource& source) const {
-    return std::any_of(voices_.begin(), voices_.end(), [&](const Voice& v) { return v.owner == &source && !v.ended; });
+    return std::any_of(voices_.begin(), voices_.end(),
+                       [&](const Voice& v) { return v.owner == &source && !v.ended; });
 }
 
 void AudioSystem::SetVoiceTime(VoiceId id, double seconds) {
@@ -193,7 +203,8 @@ VoiceMix AudioSystem::MixOf(const Voice& voice) const {
     VoiceMix mix;
     const AudioSource* source = voice.source.Get();
     const bool silent = source == nullptr || source->mute || masterMute_;
-    mix.volume = silent ? 0.0f : std::clamp(source->volume * voice.volumeScale * masterVolume_, 0.0f, 1.0f);
+    mix.volume =
+        silent ? 0.0f : std::clamp(source->volume * voice.volumeScale * masterVolume_, 0.0f, 1.0f);
     mix.pitch = voice.pitch;
     mix.loop = !voice.oneShot && source != nullptr && source->loop;
     return mix;

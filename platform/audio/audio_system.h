@@ -27,14 +27,15 @@ using VoiceId = std::uint64_t;
 
 // What the back end needs to render one voice.
 struct VoiceMix {
-    float volume = 1.0f;  // final gain 0..1 (source volume, one-shot scale, mute and master applied)
+    float volume =
+        1.0f;  // final gain 0..1 (source volume, one-shot scale, mute and master applied)
     float pitch = 1.0f;
     bool loop = false;
 };
 
 // A device that renders voices. Every call comes from the engine thread.
 class AudioBackend {
-public:
+  public:
     virtual ~AudioBackend() = default;
     // A short name for logs ("silent", "sdl_mixer").
     virtual std::string name() const = 0;
@@ -42,7 +43,8 @@ public:
     virtual int voiceCapacity() const = 0;
     // Starts voice `id` playing `clip` from `offsetSeconds`. False if it could not (the voice then
     // runs on silently; the reason is logged by the back end).
-    virtual bool StartVoice(VoiceId id, const AudioClipPtr& clip, const VoiceMix& mix, float offsetSeconds) = 0;
+    virtual bool StartVoice(VoiceId id, const AudioClipPtr& clip, const VoiceMix& mix,
+                            float offsetSeconds) = 0;
     // Changes the gain of a started voice. Unknown ids are ignored.
     virtual void SetVoiceVolume(VoiceId id, float volume) = 0;
     virtual void PauseVoice(VoiceId id, bool paused) = 0;
@@ -53,7 +55,7 @@ public:
 };
 
 class AudioSystem : public System {
-public:
+  public:
     static constexpr int kDefaultMaxVoices = 24;
 
     explicit AudioSystem(Engine& engine);
@@ -82,7 +84,7 @@ public:
     // Every voice alive, sounding, waiting or paused.
     int voiceCount() const;
 
-private:
+  private:
     friend class AudioSource;
 
     struct Voice {
@@ -93,18 +95,19 @@ private:
         float volumeScale = 1.0f;
         float pitch = 1.0f;
         bool oneShot = false;
-        double delay = 0.0;   // real seconds left before it sounds
-        double time = 0.0;    // clip seconds played
-        bool started = false; // handed to the back end
+        double delay = 0.0;    // real seconds left before it sounds
+        double time = 0.0;     // clip seconds played
+        bool started = false;  // handed to the back end
         bool paused = false;
-        bool ended = false;   // finished or stopped; removed after the frame's update
+        bool ended = false;  // finished or stopped; removed after the frame's update
         float sentVolume = -1.0f;
         long long startFrame = 0;
         std::uint64_t order = 0;  // when it began sounding
     };
 
     // Starts a voice of `source`; returns its id.
-    VoiceId StartVoice(AudioSource& source, AudioClipPtr clip, float volumeScale, bool oneShot, double delay);
+    VoiceId StartVoice(AudioSource& source, AudioClipPtr clip, float volumeScale, bool oneShot,
+                       double delay);
     void StopVoice(VoiceId id);
     void StopVoicesOf(const AudioSource& source);
     void PauseVoicesOf(const AudioSource& source, bool paused);

@@ -17,11 +17,15 @@ constexpr int kPitchSteps = 20;  // pitch variants are cached per 0.05
 constexpr int kBufferFrames = 1024;
 constexpr float kMinOffsetSeconds = 0.05f;  // shorter offsets start from the beginning
 
-std::string SdlError() { return SDL_GetError(); }
+std::string SdlError() {
+    return SDL_GetError();
+}
 
 }  // namespace
 
-void SdlMixerBackend::ChunkDeleter::operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+void SdlMixerBackend::ChunkDeleter::operator()(Mix_Chunk* chunk) const {
+    Mix_FreeChunk(chunk);
+}
 
 std::unique_ptr<SdlMixerBackend> SdlMixerBackend::Open(int channels) {
     bool ownsAudio = false;
@@ -33,7 +37,8 @@ std::unique_ptr<SdlMixerBackend> SdlMixerBackend::Open(int channels) {
         ownsAudio = true;
     }
     // No allowed changes: SDL converts to the device, so chunks are always 44100 Hz 16-bit stereo.
-    if (Mix_OpenAudioDevice(AudioClip::kSampleRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr, 0) != 0) {
+    if (Mix_OpenAudioDevice(AudioClip::kSampleRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr, 0) !=
+        0) {
         Log::Write("Audio: cannot open the sound device (" + SdlError() + "); sound stays silent");
         if (ownsAudio) {
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -46,10 +51,12 @@ std::unique_ptr<SdlMixerBackend> SdlMixerBackend::Open(int channels) {
     Mix_QuerySpec(&frequency, &format, &deviceChannels);
     channels = std::max(1, channels);
     Mix_AllocateChannels(channels);
-    return std::unique_ptr<SdlMixerBackend>(new SdlMixerBackend(channels, ownsAudio, frequency, deviceChannels));
+    return std::unique_ptr<SdlMixerBackend>(
+        new SdlMixerBackend(channels, ownsAudio, frequency, deviceChannels));
 }
 
-SdlMixerBackend::SdlMixerBackend(int channels, bool ownsAudioSubsystem, int deviceFrequency, int deviceChannels)
+SdlMixerBackend::SdlMixerBackend(int channels, bool ownsAudioSubsystem, int deviceFrequency,
+                                 int deviceChannels)
     : channels_(channels),
       ownsAudioSubsystem_(ownsAudioSubsystem),
       deviceFrequency_(deviceFrequency),
@@ -79,9 +86,11 @@ Mix_Chunk* SdlMixerBackend::ChunkFor(const AudioClipPtr& clip, float pitch) {
         return nullptr;
     }
     // Resample once: `step` source samples per device frame (pitch and rate difference).
-    const double step = static_cast<double>(pitchKey) / kPitchSteps * AudioClip::kSampleRate / deviceFrequency_;
+    const double step =
+        static_cast<double>(pitchKey) / kPitchSteps * AudioClip::kSampleRate / deviceFrequency_;
     const std::size_t sourceCount = clip->samples.size();
-    const auto frames = static_cast<std::size_t>(std::ceil(static_cast<double>(sourceCount) / step));
+    const auto frames =
+        static_cast<std::size_t>(std::ceil(static_cast<double>(sourceCount) / step));
     CachedChunk& cached = chunks_[key];
     cached.clip = clip;
     cached.bytes.resize(frames * static_cast<std::size_t>(deviceChannels_) * sizeof(Sint16));
@@ -97,7 +106,8 @@ Mix_Chunk* SdlMixerBackend::ChunkFor(const AudioClipPtr& clip, float pitch) {
             *out++ = sample;
         }
     }
-    cached.chunk.reset(Mix_QuickLoad_RAW(cached.bytes.data(), static_cast<Uint32>(cached.bytes.size())));
+    cached.chunk.reset(
+        Mix_QuickLoad_RAW(cached.bytes.data(), static_cast<Uint32>(cached.bytes.size())));
     if (!cached.chunk) {
         Log::Write("Audio: cannot prepare clip " + clip->name + " (" + SdlError() + ")");
         chunks_.erase(key);
@@ -124,7 +134,8 @@ int SdlMixerBackend::ChannelOf(VoiceId id) const {
     return -1;
 }
 
-bool SdlMixerBackend::StartVoice(VoiceId id, const AudioClipPtr& clip, const VoiceMix& mix, float offsetSeconds) {
+bool SdlMixerBackend::StartVoice(VoiceId id, const AudioClipPtr& clip, const VoiceMix& mix,
+                                 float offsetSeconds) {
     if (!clip) {
         return false;
     }
@@ -159,7 +170,8 @@ bool SdlMixerBackend::StartVoice(VoiceId id, const AudioClipPtr& clip, const Voi
         tails_[slot].reset(tail);
         playing = tail;
     }
-    Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(mix.volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+    Mix_Volume(channel,
+               static_cast<int>(std::lround(std::clamp(mix.volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
     if (Mix_PlayChannel(channel, playing, mix.loop ? -1 : 0) < 0) {
         Log::Write("Audio: cannot play " + clip->name + " (" + SdlError() + ")");
         tails_[slot].reset();
@@ -175,7 +187,8 @@ bool SdlMixerBackend::StartVoice(VoiceId id, const AudioClipPtr& clip, const Voi
 
 void SdlMixerBackend::SetVoiceVolume(VoiceId id, float volume) {
     if (const int channel = ChannelOf(id); channel >= 0) {
-        Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+        Mix_Volume(channel,
+                   static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
     }
 }
 

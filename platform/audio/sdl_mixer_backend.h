@@ -20,7 +20,7 @@ struct Mix_Chunk;
 namespace engine {
 
 class SdlMixerBackend : public AudioBackend {
-public:
+  public:
     // Opens the audio device with `channels` mixing channels. Null (with a log line naming SDL's
     // error) when there is no device; the caller then keeps the silent mixer.
     static std::unique_ptr<SdlMixerBackend> Open(int channels = 32);
@@ -30,13 +30,14 @@ public:
 
     std::string name() const override { return "sdl_mixer"; }
     int voiceCapacity() const override { return channels_; }
-    bool StartVoice(VoiceId id, const AudioClipPtr& clip, const VoiceMix& mix, float offsetSeconds) override;
+    bool StartVoice(VoiceId id, const AudioClipPtr& clip, const VoiceMix& mix,
+                    float offsetSeconds) override;
     void SetVoiceVolume(VoiceId id, float volume) override;
     void PauseVoice(VoiceId id, bool paused) override;
     void StopVoice(VoiceId id) override;
     void PauseAll(bool paused) override;
 
-private:
+  private:
     struct ChunkDeleter {
         void operator()(Mix_Chunk* chunk) const;
     };

@@ -8,7 +8,7 @@
 namespace engine {
 
 class SilentMixer : public AudioBackend {
-public:
+  public:
     std::string name() const override { return "silent"; }
     int voiceCapacity() const override { return 256; }
     bool StartVoice(VoiceId, const AudioClipPtr&, const VoiceMix&, float) override { return true; }

@@ -467,6 +467,244 @@ const std::vector<std::pair<std::string, Maker>>& Catalogue() {
              smack.seed = 161;
              return smack;
          }},
+        // ---- tools and household things (loops are soft at both ends so they can repeat) ----
+        {"shower",
+         [] {
+             SoundRecipe r = NoiseBurst(1.2f, 0.5f, 7000.0f, 800.0f, Soft(0.08f, 0.12f, 0.9f), 171);
+             r.tremoloHz = 7.0f;
+             r.tremoloDepth = 0.15f;
+             r.peak = 0.45f;
+             return r;
+         }},
+        {"spray",
+         [] {
+             SoundRecipe r =
+                 NoiseBurst(0.3f, 0.5f, 12000.0f, 4000.0f, {0.01f, 0.05f, 0.8f, 0.1f}, 181);
+             r.peak = 0.5f;
+             return r;
+         }},
+        {"dryer",
+         [] {
+             SoundRecipe hum =
+                 Tone(Waveform::kSaw, 180.0f, 0.0f, 1.2f, 0.3f, Soft(0.1f, 0.15f, 1.0f));
+             hum.lowPassHz = 1200.0f;
+             SoundRecipe air =
+                 NoiseBurst(1.2f, 0.4f, 3000.0f, 400.0f, Soft(0.1f, 0.15f, 1.0f), 191);
+             SoundRecipe r = Group({hum, air});
+             r.peak = 0.45f;
+             return r;
+         }},
+        {"laser",
+         [] {
+             SoundRecipe r = Tone(Waveform::kSquare, 1800.0f, 300.0f, 0.25f, 0.35f, Pluck(0.22f));
+             r.lowPassHz = 4000.0f;
+             r.vibratoHz = 40.0f;
+             r.vibratoDepth = 0.8f;
+             return r;
+         }},
+        {"hammer",
+         [] {
+             SoundRecipe knock = Tone(Waveform::kSine, 420.0f, 300.0f, 0.08f, 0.6f, Pluck(0.07f));
+             knock.partials = {{2.3f, 0.4f}};
+             SoundRecipe tick =
+                 NoiseBurst(0.02f, 0.4f, 6000.0f, 1500.0f, Pluck(0.015f, 0.003f), 201);
+             return Group({knock, tick, At(knock, 0.28f), At(tick, 0.28f)});
+         }},
+        {"electroshock",
+         [] {
+             SoundRecipe r =
+                 Tone(Waveform::kSaw, 90.0f, 70.0f, 0.4f, 0.4f, Soft(0.005f, 0.1f, 0.9f));
+             r.noiseMix = 0.4f;
+             r.tremoloHz = 30.0f;
+             r.tremoloDepth = 0.8f;
+             r.lowPassHz = 5000.0f;
+             r.seed = 211;
+             return r;
+         }},
+        {"snip",
+         [] {
+             SoundRecipe cut =
+                 NoiseBurst(0.04f, 0.5f, 9000.0f, 3000.0f, Pluck(0.035f, 0.005f), 221);
+             SoundRecipe ring = Tone(Waveform::kSine, 4200.0f, 0.0f, 0.05f, 0.15f, Pluck(0.045f));
+             return Group({cut, ring, At(cut, 0.15f)});
+         }},
+        {"beep",
+         [] {
+             SoundRecipe b =
+                 Tone(Waveform::kSine, 2000.0f, 0.0f, 0.08f, 0.4f, Soft(0.003f, 0.01f, 1.0f));
+             return Group({b, At(b, 0.14f)});
+         }},
+        {"broom",
+         [] {
+             SoundRecipe sweep =
+                 NoiseBurst(0.22f, 0.5f, 4500.0f, 900.0f, {0.06f, 0.05f, 0.8f, 0.1f}, 231);
+             sweep.lowPassEndHz = 2000.0f;
+             SoundRecipe back = sweep;
+             back.seed = 232;
+             return Group({sweep, At(back, 0.3f)});
+         }},
+        {"dig",
+         [] {
+             SoundRecipe crunch =
+                 NoiseBurst(0.18f, 0.6f, 1400.0f, 150.0f, Pluck(0.16f, 0.02f), 241);
+             crunch.tremoloHz = 60.0f;
+             crunch.tremoloDepth = 0.6f;
+             SoundRecipe thud = Tone(Waveform::kSine, 110.0f, 70.0f, 0.1f, 0.4f, Pluck(0.09f));
+             return Group({crunch, thud});
+         }},
+        {"bomb",
+         [] {
+             // A cartoon "boom": soft and round, never a real explosion.
+             SoundRecipe boom = Tone(Waveform::kSine, 90.0f, 40.0f, 0.7f, 0.8f, Pluck(0.6f, 0.08f));
+             SoundRecipe puff = NoiseBurst(0.5f, 0.5f, 900.0f, 40.0f, Pluck(0.45f, 0.05f), 251);
+             puff.lowPassEndHz = 200.0f;
+             return Group({boom, puff});
+         }},
+        {"chimes",
+         [] {
+             std::vector<SoundRecipe> bells;
+             const float notes[] = {1568.0f, 1976.0f, 2349.0f, 1760.0f, 2637.0f};
+             for (int i = 0; i < 5; ++i) {
+                 SoundRecipe b =
+                     Tone(Waveform::kSine, notes[i], 0.0f, 0.7f, 0.25f, Pluck(0.65f, 0.05f));
+                 b.partials = {{2.76f, 0.2f}};
+                 bells.push_back(At(b, i * 0.09f));
+             }
+             return Group(bells);
+         }},
+        {"blender",
+         [] {
+             SoundRecipe motor =
+                 Tone(Waveform::kSaw, 140.0f, 160.0f, 1.0f, 0.4f, Soft(0.15f, 0.15f, 1.0f));
+             motor.noiseMix = 0.3f;
+             motor.lowPassHz = 1800.0f;
+             motor.tremoloHz = 12.0f;
+             motor.tremoloDepth = 0.25f;
+             motor.seed = 261;
+             motor.peak = 0.5f;
+             return motor;
+         }},
+        {"light_switch",
+         [] {
+             SoundRecipe click =
+                 NoiseBurst(0.015f, 0.6f, 8000.0f, 2500.0f, Pluck(0.012f, 0.003f), 271);
+             SoundRecipe body =
+                 Tone(Waveform::kSine, 700.0f, 500.0f, 0.03f, 0.4f, Pluck(0.025f, 0.004f));
+             return Group({click, body, At(click, 0.05f)});
+         }},
+        {"rattle",
+         [] {
+             std::vector<SoundRecipe> shakes;
+             for (int i = 0; i < 6; ++i) {
+                 shakes.push_back(
+                     At(NoiseBurst(0.05f, 0.5f, 9000.0f, 2500.0f, Pluck(0.045f, 0.005f), 281 + i),
+                        i * 0.07f));
+             }
+             return Group(shakes);
+         }},
+        {"creak",
+         [] {
+             SoundRecipe r =
+                 Tone(Waveform::kSaw, 300.0f, 380.0f, 0.5f, 0.35f, Soft(0.08f, 0.15f, 0.8f));
+             r.tremoloHz = 22.0f;
+             r.tremoloDepth = 0.7f;
+             r.formantsHz = {700.0f, 1600.0f};
+             r.lowPassHz = 2500.0f;
+             r.peak = 0.45f;
+             return r;
+         }},
+        {"chew",
+         [] {
+             std::vector<SoundRecipe> chews;
+             for (int i = 0; i < 4; ++i) {
+                 SoundRecipe c =
+                     Tone(Waveform::kSaw, 160.0f, 120.0f, 0.09f, 0.4f, Soft(0.02f, 0.05f));
+                 c.noiseMix = 0.5f;
+                 c.lowPassHz = 900.0f;
+                 c.seed = 291 + i;
+                 chews.push_back(At(c, i * 0.2f));
+             }
+             return Group(chews);
+         }},
+        {"popup_show",
+         [] {
+             SoundRecipe up =
+                 Tone(Waveform::kSine, 400.0f, 900.0f, 0.12f, 0.45f, {0.01f, 0.05f, 0.6f, 0.05f});
+             SoundRecipe air = NoiseBurst(0.12f, 0.15f, 3000.0f, 800.0f, Soft(0.05f, 0.05f), 301);
+             return Group({up, air});
+         }},
+        {"popup_hide",
+         [] {
+             SoundRecipe down =
+                 Tone(Waveform::kSine, 800.0f, 350.0f, 0.12f, 0.4f, {0.01f, 0.05f, 0.6f, 0.05f});
+             SoundRecipe air = NoiseBurst(0.12f, 0.15f, 2000.0f, 500.0f, Soft(0.05f, 0.05f), 302);
+             return Group({down, air});
+         }},
+        {"trash_drop",
+         [] {
+             SoundRecipe thunk =
+                 Tone(Waveform::kTriangle, 220.0f, 150.0f, 0.15f, 0.6f, Pluck(0.13f));
+             thunk.partials = {{2.4f, 0.3f}};
+             SoundRecipe rustle =
+                 NoiseBurst(0.15f, 0.35f, 5000.0f, 1000.0f, Pluck(0.13f, 0.02f), 311);
+             return Group({rustle, At(thunk, 0.03f)});
+         }},
+        {"tool_click",
+         [] {
+             SoundRecipe r =
+                 Tone(Waveform::kTriangle, 1200.0f, 1500.0f, 0.05f, 0.45f, Pluck(0.045f));
+             r.partials = {{3.0f, 0.2f}};
+             return r;
+         }},
+        {"win",
+         [] {
+             return Group({Chime(783.99f, 0.12f, 0.4f), At(Chime(1046.5f, 0.12f, 0.4f), 0.1f),
+                           At(Chime(1318.5f, 0.12f, 0.4f), 0.2f),
+                           At(Chime(1568.0f, 0.6f, 0.45f), 0.3f),
+                           At(Chime(2093.0f, 0.5f, 0.2f), 0.32f)});
+         }},
+        {"plop",
+         [] {
+             SoundRecipe r = Tone(Waveform::kSine, 700.0f, 200.0f, 0.12f, 0.6f, Pluck(0.1f));
+             r.layers = {
+                 At(Tone(Waveform::kSine, 900.0f, 1600.0f, 0.06f, 0.25f, Pluck(0.05f)), 0.08f)};
+             return r;
+         }},
+        {"towel",
+         [] {
+             SoundRecipe r = NoiseBurst(0.5f, 0.5f, 1800.0f, 300.0f, Soft(0.08f, 0.15f, 0.8f), 321);
+             r.tremoloHz = 5.0f;
+             r.tremoloDepth = 0.6f;
+             r.peak = 0.45f;
+             return r;
+         }},
+        {"brush_teeth",
+         [] {
+             SoundRecipe r =
+                 NoiseBurst(0.6f, 0.5f, 8000.0f, 2500.0f, Soft(0.03f, 0.08f, 0.9f), 331);
+             r.tremoloHz = 8.0f;
+             r.tremoloDepth = 0.9f;
+             r.peak = 0.45f;
+             return r;
+         }},
+        {"sniff",
+         [] {
+             SoundRecipe r =
+                 NoiseBurst(0.3f, 0.5f, 1500.0f, 600.0f, {0.2f, 0.02f, 0.9f, 0.06f}, 341);
+             r.lowPassEndHz = 4000.0f;
+             r.formantsHz = {1200.0f, 2600.0f};
+             return r;
+         }},
+        {"powder",
+         [] {
+             std::vector<SoundRecipe> shakes;
+             for (int i = 0; i < 3; ++i) {
+                 SoundRecipe puff =
+                     NoiseBurst(0.1f, 0.4f, 3500.0f, 1200.0f, Soft(0.02f, 0.06f), 351 + i);
+                 shakes.push_back(At(puff, i * 0.16f));
+             }
+             return Group(shakes);
+         }},
     };
     return catalogue;
 }

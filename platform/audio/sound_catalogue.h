@@ -2,8 +2,19 @@
 // the registration of every effect and tune into a ClipLibrary.
 //
 // Each name has its own recipe so a child hears a different sound for a click, an error, a
-// finished task or a countdown. Registration is lazy: a clip is synthesised the first time the
-// library is asked for it, then kept for the process.
+// finished task or a countdown. The names:
+//   interface: click tap pop error success level_complete win countdown_tick last_seconds_tick
+//              hint unlock coin star sparkle cheer popup_show popup_hide tool_click pickup drop
+//   cleaning:  scrub sponge_squish dust_puff broom towel spray shower trash_drop door_close
+//              drawer_slide light_switch camera_shutter
+//   garden:    rake dig water_pour snip slice powder chimes buzz swat bomb
+//   water:     splash bubble plop whoosh
+//   baby:      baby_giggle baby_cry snore munch chew gulp kiss rattle creak blender brush_teeth
+//              sniff boing
+//   tools:     dryer laser hammer electroshock beep
+// Loops (shower, dryer, blender, buzz, scrub, towel, brush_teeth) start and end softly.
+// Registration is lazy: a clip is synthesised the first time the library is asked for it, then kept
+// for the process.
 #pragma once
 
 #include <optional>

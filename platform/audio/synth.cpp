@@ -35,6 +35,11 @@ class Noise {
     std::uint32_t state_;
 };
 
+// `x` wrapped into [0, 1); cheaper than fmod for the small steps an oscillator takes.
+float Wrap01(float x) {
+    return x - std::floor(x);
+}
+
 // Band-limited step correction, which keeps square and saw waves from sounding harsh.
 float PolyBlep(float t, float dt) {
     if (t < dt) {
@@ -55,7 +60,7 @@ float Oscillator(Waveform wave, float phase, float dt, float duty) {
         case Waveform::kSquare: {
             float v = phase < duty ? 1.0f : -1.0f;
             v += PolyBlep(phase, dt);
-            v -= PolyBlep(std::fmod(phase + 1.0f - duty, 1.0f), dt);
+            v -= PolyBlep(Wrap01(phase + 1.0f - duty), dt);
             return v * 0.7f;
         }
         case Waveform::kTriangle:
@@ -68,28 +73,31 @@ float Oscillator(Waveform wave, float phase, float dt, float duty) {
     return 0.0f;
 }
 
-// Loudness at sample `i` of `n`: linear attack, exponential-looking decay to sustain, and a
+// Loudness for each of `n` samples: linear attack, exponential-looking decay to sustain, and a
 // release that reaches exactly zero on the last sample.
-float EnvelopeAt(const Envelope& env, std::size_t i, std::size_t n) {
-    const float t = static_cast<float>(i) / kRate;
+std::vector<float> EnvelopeCurve(const Envelope& env, std::size_t n) {
+    std::vector<float> curve(n);
     const float attack = std::max(env.attack, 0.001f);
-    float level;
-    if (t < attack) {
-        level = t / attack;
-    } else if (t < attack + env.decay) {
-        const float k = (t - attack) / std::max(env.decay, 1e-4f);
-        level = 1.0f + (env.sustain - 1.0f) * (1.0f - (1.0f - k) * (1.0f - k));
-    } else {
-        level = env.sustain;
-    }
+    const float decay = std::max(env.decay, 1e-4f);
     const std::size_t releaseSamples =
         std::max<std::size_t>(1, Samples(std::max(env.release, 0.002f)));
-    const std::size_t left = n - 1 - i;
-    if (left < releaseSamples) {
-        const float k = static_cast<float>(left) / releaseSamples;
-        level *= k * k;
+    for (std::size_t i = 0; i < n; ++i) {
+        const float t = static_cast<float>(i) / kRate;
+        float level = env.sustain;
+        if (t < attack) {
+            level = t / attack;
+        } else if (t < attack + env.decay) {
+            const float k = (t - attack) / decay;
+            level = 1.0f + (env.sustain - 1.0f) * (1.0f - (1.0f - k) * (1.0f - k));
+        }
+        const std::size_t left = n - 1 - i;
+        if (left < releaseSamples) {
+            const float k = static_cast<float>(left) / releaseSamples;
+            level *= k * k;
+        }
+        curve[i] = level;
     }
-    return level;
+    return curve;
 }
 
 // A two-pole resonant band-pass (constant peak gain), for formants.
@@ -134,6 +142,8 @@ void RenderVoice(const SoundRecipe& r, std::vector<float>& out, std::size_t offs
         return;
     }
     std::vector<float> voice(n);
+    const std::vector<float> envelope = EnvelopeCurve(r.envelope, n);
+    const float duty = Clamp(r.duty, 0.05f, 0.95f);
     Noise noise(r.seed);
     const float startHz = std::max(1.0f, r.startHz);
     const float endHz = r.endHz > 0.0f ? r.endHz : startHz;
@@ -164,12 +174,12 @@ void RenderVoice(const SoundRecipe& r, std::vector<float>& out, std::size_t offs
             hz *= std::exp2(r.vibratoDepth / 12.0f * std::sin(kTwoPi * r.vibratoHz * t));
         }
         const float dt = std::min(hz / kRate, 0.5f);
-        float tone = Oscillator(r.wave, phase, dt, Clamp(r.duty, 0.05f, 0.95f));
+        float tone = Oscillator(r.wave, phase, dt, duty);
         for (std::size_t p = 0; p < r.partials.size(); ++p) {
             tone += r.partials[p].amplitude * std::sin(kTwoPi * partialPhase[p]);
-            partialPhase[p] = std::fmod(partialPhase[p] + dt * r.partials[p].ratio, 1.0f);
+            partialPhase[p] = Wrap01(partialPhase[p] + dt * r.partials[p].ratio);
         }
-        phase = std::fmod(phase + dt, 1.0f);
+        phase = Wrap01(phase + dt);
         float s = tone * (1.0f - noiseMix) + noise.Next() * noiseMix;
         if (!formants.empty()) {
             float shaped = 0.0f;
@@ -194,7 +204,7 @@ void RenderVoice(const SoundRecipe& r, std::vector<float>& out, std::size_t offs
         if (r.tremoloDepth > 0.0f && r.tremoloHz > 0.0f) {
             s *= 1.0f - Clamp(r.tremoloDepth) * (0.5f + 0.5f * std::sin(kTwoPi * r.tremoloHz * t));
         }
-        voice[i] = s * EnvelopeAt(r.envelope, i, n) * r.volume;
+        voice[i] = s * envelope[i] * r.volume;
     }
     const std::size_t echoStep = Samples(r.echoDelay);
     const int echoes = echoStep > 0 ? std::max(0, r.echoCount) : 0;

@@ -18,7 +18,9 @@ namespace {
 constexpr int kCircleOutlinePoints = 32;
 
 // The larger of the two axis scales of a matrix: a circle stays a circle under non-uniform scale.
-float MaxScale(const Affine2& m) { return std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d)); }
+float MaxScale(const Affine2& m) {
+    return std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d));
+}
 
 std::vector<Vec2> Mapped(const Affine2& m, const std::vector<Vec2>& points) {
     std::vector<Vec2> out;
@@ -29,7 +31,8 @@ std::vector<Vec2> Mapped(const Affine2& m, const std::vector<Vec2>& points) {
     return out;
 }
 
-// Box2D welds points closer than half its linear slop and rejects slivers; such pieces are left out.
+// Box2D welds points closer than half its linear slop and rejects slivers; such pieces are left
+// out.
 bool UsablePiece(const std::vector<Vec2>& piece) {
     if (piece.size() < 3 || piece.size() > static_cast<std::size_t>(b2_maxPolygonVertices)) {
         return false;
@@ -81,7 +84,9 @@ void Collider2D::OnDisable() {
     }
 }
 
-int Collider2D::layer() const { return gameObject().layer(); }
+int Collider2D::layer() const {
+    return gameObject().layer();
+}
 
 Rigidbody2D* Collider2D::attachedRigidbody() const {
     Rigidbody2D* body = gameObject().GetComponentInParent<Rigidbody2D>();
@@ -122,7 +127,9 @@ std::vector<Vec2> Collider2D::WorldOutline() const {
 
 // --- circle ----------------------------------------------------------------------------------
 
-std::vector<Vec2> CircleCollider2D::LocalOutline() const { return CirclePoints(offset, radius, kCircleOutlinePoints); }
+std::vector<Vec2> CircleCollider2D::LocalOutline() const {
+    return CirclePoints(offset, radius, kCircleOutlinePoints);
+}
 
 void CircleCollider2D::GetWorldShape(WorldShape& shape) const {
     const Affine2 world = transform().LocalToWorld();
@@ -143,21 +150,25 @@ std::vector<std::unique_ptr<b2Shape>> CircleCollider2D::BuildShapes(const Affine
     return shapes;
 }
 
-std::vector<float> CircleCollider2D::ShapeKey() const { return {radius, offset.x, offset.y}; }
+std::vector<float> CircleCollider2D::ShapeKey() const {
+    return {radius, offset.x, offset.y};
+}
 
 // --- box -------------------------------------------------------------------------------------
 
 std::vector<Vec2> BoxCollider2D::LocalOutline() const {
     const Vec2 half = size * 0.5f;
-    return {offset + Vec2{-half.x, -half.y}, offset + Vec2{half.x, -half.y}, offset + Vec2{half.x, half.y},
-            offset + Vec2{-half.x, half.y}};
+    return {offset + Vec2{-half.x, -half.y}, offset + Vec2{half.x, -half.y},
+            offset + Vec2{half.x, half.y}, offset + Vec2{-half.x, half.y}};
 }
 
 std::vector<std::unique_ptr<b2Shape>> BoxCollider2D::BuildShapes(const Affine2& toBody) const {
     return PolygonShapes(Mapped(toBody, LocalOutline()));
 }
 
-std::vector<float> BoxCollider2D::ShapeKey() const { return {size.x, size.y, offset.x, offset.y}; }
+std::vector<float> BoxCollider2D::ShapeKey() const {
+    return {size.x, size.y, offset.x, offset.y};
+}
 
 // --- polygon ---------------------------------------------------------------------------------
 

@@ -35,14 +35,16 @@ struct Bounds2D {
 
     Vec2 center() const { return (min + max) * 0.5f; }
     Vec2 size() const { return max - min; }
-    bool Contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+    bool Contains(Vec2 p) const {
+        return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y;
+    }
 };
 
 class Collider2D : public Component {
-public:
+  public:
     bool isTrigger = false;  // reports contacts through trigger callbacks instead of colliding
     Vec2 offset;             // shape centre in the object's local space (before scale)
-    float density = 1.0f;    // used for the mass of dynamic bodies (unless Rigidbody2D::mass is set)
+    float density = 1.0f;  // used for the mass of dynamic bodies (unless Rigidbody2D::mass is set)
     float friction = 0.4f;
     float bounciness = 0.0f;
 
@@ -65,7 +67,7 @@ public:
     void Awake() override;
     void OnDisable() override;
 
-protected:
+  protected:
     // The Box2D shapes of this collider in the space of `toBody` (collider local -> body space).
     // Empty for a degenerate shape.
     virtual std::vector<std::unique_ptr<b2Shape>> BuildShapes(const Affine2& toBody) const = 0;
@@ -74,7 +76,7 @@ protected:
     // The exact shape in world space, as the transform places it now.
     virtual void GetWorldShape(WorldShape& shape) const;
 
-private:
+  private:
     friend class PhysicsWorld;
 
     PhysicsWorld* world_ = nullptr;
@@ -82,46 +84,46 @@ private:
     bool ownsBody_ = false;             // body_ is this collider's own static body
     Rigidbody2D* rigidbody_ = nullptr;  // the rigid body owning body_, if any
     std::vector<b2Fixture*> fixtures_;
-    std::vector<float> builtKey_;       // shape key + placement the fixtures were built from
-    Affine2 lastWorld_;                 // transform last written to the own static body
-    bool placed_ = false;               // lastWorld_ is valid
-    std::uint64_t sequence_ = 0;        // registration order: stable query results
+    std::vector<float> builtKey_;  // shape key + placement the fixtures were built from
+    Affine2 lastWorld_;            // transform last written to the own static body
+    bool placed_ = false;          // lastWorld_ is valid
+    std::uint64_t sequence_ = 0;   // registration order: stable query results
 };
 
 class CircleCollider2D : public Collider2D {
-public:
+  public:
     float radius = 0.5f;  // local units; scaled by the larger of the two scale factors
 
     std::vector<Vec2> LocalOutline() const override;
     std::string TypeName() const override { return "CircleCollider2D"; }
 
-protected:
+  protected:
     std::vector<std::unique_ptr<b2Shape>> BuildShapes(const Affine2& toBody) const override;
     std::vector<float> ShapeKey() const override;
     void GetWorldShape(WorldShape& shape) const override;
 };
 
 class BoxCollider2D : public Collider2D {
-public:
+  public:
     Vec2 size{1.0f, 1.0f};  // local units
 
     std::vector<Vec2> LocalOutline() const override;
     std::string TypeName() const override { return "BoxCollider2D"; }
 
-protected:
+  protected:
     std::vector<std::unique_ptr<b2Shape>> BuildShapes(const Affine2& toBody) const override;
     std::vector<float> ShapeKey() const override;
 };
 
 // A simple polygon (convex or not, any number of points, either winding) in local units.
 class PolygonCollider2D : public Collider2D {
-public:
+  public:
     std::vector<Vec2> points;
 
     std::vector<Vec2> LocalOutline() const override;
     std::string TypeName() const override { return "PolygonCollider2D"; }
 
-protected:
+  protected:
     std::vector<std::unique_ptr<b2Shape>> BuildShapes(const Affine2& toBody) const override;
     std::vector<float> ShapeKey() const override;
 };

@@ -21,8 +21,12 @@ constexpr int kPositionIterations = 3;
 constexpr float kKeyTolerance = 1e-4f;
 constexpr float kPointQueryHalfSize = 1e-4f;
 
-b2Vec2 ToB2(Vec2 v) { return {v.x, v.y}; }
-Vec2 FromB2(b2Vec2 v) { return {v.x, v.y}; }
+b2Vec2 ToB2(Vec2 v) {
+    return {v.x, v.y};
+}
+Vec2 FromB2(b2Vec2 v) {
+    return {v.x, v.y};
+}
 
 Collider2D* ColliderOf(b2Fixture* fixture) {
     return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
@@ -30,9 +34,12 @@ Collider2D* ColliderOf(b2Fixture* fixture) {
 
 b2BodyType ToB2(RigidbodyType2D type) {
     switch (type) {
-        case RigidbodyType2D::Dynamic: return b2_dynamicBody;
-        case RigidbodyType2D::Kinematic: return b2_kinematicBody;
-        case RigidbodyType2D::Static: return b2_staticBody;
+        case RigidbodyType2D::Dynamic:
+            return b2_dynamicBody;
+        case RigidbodyType2D::Kinematic:
+            return b2_kinematicBody;
+        case RigidbodyType2D::Static:
+            return b2_staticBody;
     }
     return b2_dynamicBody;
 }
@@ -80,7 +87,8 @@ enum class TriggerKind { Enter, Stay, Exit };
 // Trigger callbacks reach the collider's object and, when that differs, its rigid body's object.
 void Deliver(Collider2D& self, Collider2D& other, TriggerKind kind) {
     std::vector<GameObject*> targets{&self.gameObject()};
-    if (Rigidbody2D* body = self.attachedRigidbody(); body != nullptr && &body->gameObject() != targets.front()) {
+    if (Rigidbody2D* body = self.attachedRigidbody();
+        body != nullptr && &body->gameObject() != targets.front()) {
         targets.push_back(&body->gameObject());
     }
     const Ref<Collider2D> otherRef(other);
@@ -98,24 +106,30 @@ void Deliver(Collider2D& self, Collider2D& other, TriggerKind kind) {
             }
             switch (kind) {
                 case TriggerKind::Enter:
-                    if (component->isActiveAndEnabled()) component->OnTriggerEnter2D(*otherNow);
+                    if (component->isActiveAndEnabled())
+                        component->OnTriggerEnter2D(*otherNow);
                     break;
                 case TriggerKind::Stay:
-                    if (component->isActiveAndEnabled()) component->OnTriggerStay2D(*otherNow);
+                    if (component->isActiveAndEnabled())
+                        component->OnTriggerStay2D(*otherNow);
                     break;
-                case TriggerKind::Exit: component->OnTriggerExit2D(*otherNow); break;
+                case TriggerKind::Exit:
+                    component->OnTriggerExit2D(*otherNow);
+                    break;
             }
         }
     }
 }
 
-bool ContactLess(const std::uint64_t a1, const std::uint64_t b1, const std::uint64_t a2, const std::uint64_t b2) {
+bool ContactLess(const std::uint64_t a1, const std::uint64_t b1, const std::uint64_t a2,
+                 const std::uint64_t b2) {
     return a1 != a2 ? a1 < a2 : b1 < b2;
 }
 
 }  // namespace
 
-PhysicsWorld::PhysicsWorld(Engine& engine) : System(engine), world_(std::make_unique<b2World>(b2Vec2{0.0f, -9.81f})) {}
+PhysicsWorld::PhysicsWorld(Engine& engine)
+    : System(engine), world_(std::make_unique<b2World>(b2Vec2{0.0f, -9.81f})) {}
 
 PhysicsWorld::~PhysicsWorld() {
     // Components normally die first; any left over must not reach back into a dead world.
@@ -130,9 +144,13 @@ PhysicsWorld::~PhysicsWorld() {
     }
 }
 
-Vec2 PhysicsWorld::gravity() const { return FromB2(world_->GetGravity()); }
+Vec2 PhysicsWorld::gravity() const {
+    return FromB2(world_->GetGravity());
+}
 
-void PhysicsWorld::SetGravity(Vec2 gravity) { world_->SetGravity(ToB2(gravity)); }
+void PhysicsWorld::SetGravity(Vec2 gravity) {
+    world_->SetGravity(ToB2(gravity));
+}
 
 // --- registration ----------------------------------------------------------------------------
 
@@ -150,7 +168,9 @@ void PhysicsWorld::Unregister(Collider2D& collider) {
     collider.world_ = nullptr;
 }
 
-void PhysicsWorld::Register(Rigidbody2D& body) { bodies_.push_back(&body); }
+void PhysicsWorld::Register(Rigidbody2D& body) {
+    bodies_.push_back(&body);
+}
 
 void PhysicsWorld::Unregister(Rigidbody2D& body) {
     RigidbodyDisabled(body);
@@ -435,7 +455,8 @@ void PhysicsWorld::UpdateTriggers() {
         }
         QueryBox(*world_, shape.box, [&](b2Fixture* fixture) {
             Collider2D* other = ColliderOf(fixture);
-            if (other == trigger || !live(*other) || &other->gameObject() == &trigger->gameObject()) {
+            if (other == trigger || !live(*other) ||
+                &other->gameObject() == &trigger->gameObject()) {
                 return;
             }
             if (trigger->rigidbody_ != nullptr && trigger->rigidbody_ == other->rigidbody_) {
@@ -453,17 +474,24 @@ void PhysicsWorld::UpdateTriggers() {
             found.push_back({Ref<Collider2D>(a), Ref<Collider2D>(b), a->sequence_, b->sequence_});
         });
     }
-    auto less = [](const Contact& x, const Contact& y) { return ContactLess(x.keyA, x.keyB, y.keyA, y.keyB); };
-    auto same = [](const Contact& x, const Contact& y) { return x.keyA == y.keyA && x.keyB == y.keyB; };
+    auto less = [](const Contact& x, const Contact& y) {
+        return ContactLess(x.keyA, x.keyB, y.keyA, y.keyB);
+    };
+    auto same = [](const Contact& x, const Contact& y) {
+        return x.keyA == y.keyA && x.keyB == y.keyB;
+    };
     std::sort(found.begin(), found.end(), less);
     found.erase(std::unique(found.begin(), found.end(), same), found.end());
 
     std::vector<Contact> exits;
     std::vector<Contact> enters;
     std::vector<Contact> stays;
-    std::set_difference(contacts_.begin(), contacts_.end(), found.begin(), found.end(), std::back_inserter(exits), less);
-    std::set_difference(found.begin(), found.end(), contacts_.begin(), contacts_.end(), std::back_inserter(enters), less);
-    std::set_intersection(found.begin(), found.end(), contacts_.begin(), contacts_.end(), std::back_inserter(stays), less);
+    std::set_difference(contacts_.begin(), contacts_.end(), found.begin(), found.end(),
+                        std::back_inserter(exits), less);
+    std::set_difference(found.begin(), found.end(), contacts_.begin(), contacts_.end(),
+                        std::back_inserter(enters), less);
+    std::set_intersection(found.begin(), found.end(), contacts_.begin(), contacts_.end(),
+                          std::back_inserter(stays), less);
     contacts_ = std::move(found);
 
     for (const Contact& contact : exits) {
@@ -471,7 +499,8 @@ void PhysicsWorld::UpdateTriggers() {
     }
     // A callback may have ended a contact (by disabling a collider): check it still stands.
     auto standing = [&](const Contact& contact) {
-        return std::binary_search(contacts_.begin(), contacts_.end(), contact, less) && contact.a && contact.b;
+        return std::binary_search(contacts_.begin(), contacts_.end(), contact, less) && contact.a &&
+               contact.b;
     };
     for (const Contact& contact : enters) {
         if (standing(contact)) {
@@ -502,13 +531,15 @@ void PhysicsWorld::DispatchTriggerExit(const Contact& contact) {
 
 // --- queries ---------------------------------------------------------------------------------
 
-std::vector<Collider2D*> PhysicsWorld::Finish(std::vector<Collider2D*> found, LayerMask mask) const {
+std::vector<Collider2D*> PhysicsWorld::Finish(std::vector<Collider2D*> found,
+                                              LayerMask mask) const {
     std::erase_if(found, [mask](const Collider2D* c) {
         const int layer = c->layer();
         const bool inMask = layer >= 0 && layer < 32 && (mask & (1u << layer)) != 0;
         return !inMask || !c->isActiveAndEnabled();
     });
-    std::sort(found.begin(), found.end(), [](const Collider2D* x, const Collider2D* y) { return x->sequence_ < y->sequence_; });
+    std::sort(found.begin(), found.end(),
+              [](const Collider2D* x, const Collider2D* y) { return x->sequence_ < y->sequence_; });
     found.erase(std::unique(found.begin(), found.end()), found.end());
     return found;
 }
@@ -586,10 +617,12 @@ RaycastHit2D PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance, 
         LayerMask mask = kAllLayers;
         RaycastHit2D hit;
         float fraction = 1.0f;
-        float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float f) override {
+        float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
+                            float f) override {
             Collider2D* collider = ColliderOf(fixture);
             const int layer = collider->layer();
-            if (layer < 0 || layer >= 32 || (mask & (1u << layer)) == 0 || !collider->isActiveAndEnabled()) {
+            if (layer < 0 || layer >= 32 || (mask & (1u << layer)) == 0 ||
+                !collider->isActiveAndEnabled()) {
                 return -1.0f;  // skip this fixture, keep the ray as it is
             }
             if (f < fraction || hit.collider == nullptr) {

@@ -46,7 +46,7 @@ struct RaycastHit2D {
 };
 
 class PhysicsWorld : public System {
-public:
+  public:
     explicit PhysicsWorld(Engine& engine);
     ~PhysicsWorld() override;
 
@@ -62,11 +62,13 @@ public:
     // The first collider that contains `point`, or null.
     Collider2D* OverlapPoint(Vec2 point, LayerMask mask = kAllLayers);
     // Every collider that overlaps the circle, in creation order. A radius <= 0 tests the point.
-    std::vector<Collider2D*> OverlapCircleAll(Vec2 center, float radius, LayerMask mask = kAllLayers);
+    std::vector<Collider2D*> OverlapCircleAll(Vec2 center, float radius,
+                                              LayerMask mask = kAllLayers);
     // The first collider that overlaps the circle, or null.
     Collider2D* OverlapCircle(Vec2 center, float radius, LayerMask mask = kAllLayers);
     // Every collider that overlaps the axis-aligned box between two corners.
-    std::vector<Collider2D*> OverlapAreaAll(Vec2 cornerA, Vec2 cornerB, LayerMask mask = kAllLayers);
+    std::vector<Collider2D*> OverlapAreaAll(Vec2 cornerA, Vec2 cornerB,
+                                            LayerMask mask = kAllLayers);
     // The nearest collider hit along the ray from `origin` in `direction` within `distance`
     // (an empty hit when none; a ray starting inside a collider does not hit it).
     RaycastHit2D Raycast(Vec2 origin, Vec2 direction, float distance, LayerMask mask = kAllLayers);
@@ -77,7 +79,7 @@ public:
     // The pairs currently in trigger contact (for tests and debugging).
     std::size_t triggerContactCount() const { return contacts_.size(); }
 
-private:
+  private:
     friend class Collider2D;
     friend class Rigidbody2D;
 
@@ -109,7 +111,7 @@ private:
     std::unique_ptr<b2World> world_;
     std::vector<Collider2D*> colliders_;  // registered, alive (they unregister in their destructor)
     std::vector<Rigidbody2D*> bodies_;
-    std::vector<Contact> contacts_;       // sorted by (keyA, keyB)
+    std::vector<Contact> contacts_;  // sorted by (keyA, keyB)
     std::uint64_t nextSequence_ = 1;
     bool dispatching_ = false;
 };

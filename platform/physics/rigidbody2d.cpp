@@ -10,8 +10,12 @@ namespace engine {
 
 namespace {
 
-b2Vec2 ToB2(Vec2 v) { return {v.x, v.y}; }
-Vec2 FromB2(b2Vec2 v) { return {v.x, v.y}; }
+b2Vec2 ToB2(Vec2 v) {
+    return {v.x, v.y};
+}
+Vec2 FromB2(b2Vec2 v) {
+    return {v.x, v.y};
+}
 
 }  // namespace
 
@@ -38,7 +42,9 @@ void Rigidbody2D::OnDisable() {
     }
 }
 
-Vec2 Rigidbody2D::velocity() const { return body_ ? FromB2(body_->GetLinearVelocity()) : pendingVelocity_; }
+Vec2 Rigidbody2D::velocity() const {
+    return body_ ? FromB2(body_->GetLinearVelocity()) : pendingVelocity_;
+}
 
 void Rigidbody2D::SetVelocity(Vec2 velocity) {
     pendingVelocity_ = velocity;
@@ -102,9 +108,13 @@ void Rigidbody2D::AddTorque(float torque, ForceMode2D mode) {
     }
 }
 
-Vec2 Rigidbody2D::position() const { return body_ ? FromB2(body_->GetPosition()) : transform().position(); }
+Vec2 Rigidbody2D::position() const {
+    return body_ ? FromB2(body_->GetPosition()) : transform().position();
+}
 
-float Rigidbody2D::rotation() const { return body_ ? body_->GetAngle() * kRadToDeg : transform().rotation(); }
+float Rigidbody2D::rotation() const {
+    return body_ ? body_->GetAngle() * kRadToDeg : transform().rotation();
+}
 
 void Rigidbody2D::MovePosition(Vec2 worldPosition) {
     transform().SetPosition(worldPosition);
@@ -126,7 +136,9 @@ void Rigidbody2D::MoveRotation(float degrees) {
     lastRotation_ = transform().rotation();
 }
 
-bool Rigidbody2D::IsSleeping() const { return body_ != nullptr && !body_->IsAwake(); }
+bool Rigidbody2D::IsSleeping() const {
+    return body_ != nullptr && !body_->IsAwake();
+}
 
 void Rigidbody2D::WakeUp() {
     if (body_ != nullptr) {

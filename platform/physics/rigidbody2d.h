@@ -36,15 +36,15 @@ enum RigidbodyConstraints2D : std::uint32_t {
 };
 
 class Rigidbody2D : public Component {
-public:
+  public:
     RigidbodyType2D bodyType = RigidbodyType2D::Dynamic;
     float gravityScale = 1.0f;
-    float mass = 1.0f;          // kg; <= 0 takes the mass from the colliders' density and area
+    float mass = 1.0f;  // kg; <= 0 takes the mass from the colliders' density and area
     float linearDrag = 0.0f;
     float angularDrag = 0.05f;
     std::uint32_t constraints = kFreezeNone;
-    bool simulated = true;      // false: the body and its colliders leave the simulation and queries
-    bool bullet = false;        // continuous collision for fast bodies
+    bool simulated = true;  // false: the body and its colliders leave the simulation and queries
+    bool bullet = false;    // continuous collision for fast bodies
 
     ~Rigidbody2D() override;
 
@@ -72,7 +72,7 @@ public:
     void OnDisable() override;
     std::string TypeName() const override { return "Rigidbody2D"; }
 
-private:
+  private:
     friend class PhysicsWorld;
 
     // Applies field changes (type, mass, ...) made since the last sync before pushing the body.
@@ -82,7 +82,7 @@ private:
     b2Body* body_ = nullptr;
     Vec2 pendingVelocity_;
     float pendingAngularVelocity_ = 0.0f;
-    Vec2 lastPosition_;      // what the body last wrote to (or read from) the transform
+    Vec2 lastPosition_;  // what the body last wrote to (or read from) the transform
     float lastRotation_ = 0.0f;
     bool placed_ = false;    // lastPosition_/lastRotation_ are valid
     bool massDirty_ = true;  // fixtures or mass changed since the mass was applied

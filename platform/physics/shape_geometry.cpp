@@ -9,12 +9,15 @@ namespace {
 
 constexpr float kMinArea2 = 1e-8f;
 
-float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
+float Cross(Vec2 a, Vec2 b) {
+    return a.x * b.y - a.y * b.x;
+}
 
 float DistanceToSegmentSquared(Vec2 p, Vec2 a, Vec2 b) {
     const Vec2 ab = b - a;
     const float lengthSquared = ab.LengthSquared();
-    const float t = lengthSquared > 0.0f ? std::clamp(Vec2::Dot(p - a, ab) / lengthSquared, 0.0f, 1.0f) : 0.0f;
+    const float t =
+        lengthSquared > 0.0f ? std::clamp(Vec2::Dot(p - a, ab) / lengthSquared, 0.0f, 1.0f) : 0.0f;
     return (a + ab * t - p).LengthSquared();
 }
 
@@ -28,8 +31,10 @@ bool SegmentsIntersect(Vec2 a, Vec2 b, Vec2 c, Vec2 d) {
     }
     // Touching or collinear cases: an end point lying on the other segment.
     constexpr float kTouch = 1e-12f;
-    return DistanceToSegmentSquared(c, a, b) <= kTouch || DistanceToSegmentSquared(d, a, b) <= kTouch ||
-           DistanceToSegmentSquared(a, c, d) <= kTouch || DistanceToSegmentSquared(b, c, d) <= kTouch;
+    return DistanceToSegmentSquared(c, a, b) <= kTouch ||
+           DistanceToSegmentSquared(d, a, b) <= kTouch ||
+           DistanceToSegmentSquared(a, c, d) <= kTouch ||
+           DistanceToSegmentSquared(b, c, d) <= kTouch;
 }
 
 bool BoxesOverlap(const Bounds2D& a, const Bounds2D& b) {
@@ -42,7 +47,8 @@ bool CircleOverlapsPolygon(Vec2 center, float radius, const std::vector<Vec2>& p
     }
     const float radiusSquared = radius * radius;
     for (std::size_t i = 0; i < polygon.size(); ++i) {
-        if (DistanceToSegmentSquared(center, polygon[i], polygon[(i + 1) % polygon.size()]) <= radiusSquared) {
+        if (DistanceToSegmentSquared(center, polygon[i], polygon[(i + 1) % polygon.size()]) <=
+            radiusSquared) {
             return true;
         }
     }
@@ -76,7 +82,8 @@ bool IsEar(const std::vector<Vec2>& polygon, const std::vector<int>& indices, st
             continue;
         }
         const Vec2 p = polygon[indices[k]];
-        if (Cross(b - a, p - a) >= 0.0f && Cross(c - b, p - b) >= 0.0f && Cross(a - c, p - c) >= 0.0f) {
+        if (Cross(b - a, p - a) >= 0.0f && Cross(c - b, p - b) >= 0.0f &&
+            Cross(a - c, p - c) >= 0.0f) {
             return false;
         }
     }
@@ -96,7 +103,8 @@ std::vector<std::vector<Vec2>> Triangulate(const std::vector<Vec2>& polygon) {
                 continue;
             }
             const std::size_t n = indices.size();
-            triangles.push_back({polygon[indices[(i + n - 1) % n]], polygon[indices[i]], polygon[indices[(i + 1) % n]]});
+            triangles.push_back({polygon[indices[(i + n - 1) % n]], polygon[indices[i]],
+                                 polygon[indices[(i + 1) % n]]});
             indices.erase(indices.begin() + static_cast<std::ptrdiff_t>(i));
             clipped = true;
             break;
@@ -146,7 +154,8 @@ void SetCircle(WorldShape& shape, Vec2 center, float radius) {
     shape.radius = std::max(radius, 0.0f);
     shape.points.clear();
     shape.empty = radius <= 0.0f;
-    shape.box = {center - Vec2{shape.radius, shape.radius}, center + Vec2{shape.radius, shape.radius}};
+    shape.box = {center - Vec2{shape.radius, shape.radius},
+                 center + Vec2{shape.radius, shape.radius}};
 }
 
 bool PointInPolygon(const std::vector<Vec2>& polygon, Vec2 point) {
@@ -154,7 +163,8 @@ bool PointInPolygon(const std::vector<Vec2>& polygon, Vec2 point) {
     for (std::size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
         const Vec2 a = polygon[i];
         const Vec2 b = polygon[j];
-        if ((a.y > point.y) != (b.y > point.y) && point.x < (b.x - a.x) * (point.y - a.y) / (b.y - a.y) + a.x) {
+        if ((a.y > point.y) != (b.y > point.y) &&
+            point.x < (b.x - a.x) * (point.y - a.y) / (b.y - a.y) + a.x) {
             inside = !inside;
         }
     }
@@ -163,7 +173,8 @@ bool PointInPolygon(const std::vector<Vec2>& polygon, Vec2 point) {
     }
     // Points on the outline count as inside.
     for (std::size_t i = 0; i < polygon.size(); ++i) {
-        if (DistanceToSegmentSquared(point, polygon[i], polygon[(i + 1) % polygon.size()]) <= 1e-12f) {
+        if (DistanceToSegmentSquared(point, polygon[i], polygon[(i + 1) % polygon.size()]) <=
+            1e-12f) {
             return true;
         }
     }

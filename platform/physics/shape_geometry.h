@@ -15,7 +15,7 @@ struct WorldShape {
     float radius = 0.0f;       // circle
     std::vector<Vec2> points;  // polygon, counter-clockwise
     Bounds2D box;
-    bool empty = true;         // degenerate: overlaps nothing
+    bool empty = true;  // degenerate: overlaps nothing
 };
 
 // Builds `shape` as the polygon `points` (any winding); empty when it has no area.

@@ -63,8 +63,7 @@ void PaintShape(Picture& picture, Sdf&& sdf, float top, float bottom, const Shap
         });
 }
 
-// A closed outline of a star with rounded tips: the polygon is shrunk by `round` and the distance
-// grown back by the same amount.
+// The corners of a star, tip up; callers round it by growing the distance (see Star).
 std::vector<Vec2> StarPoints(float cx, float cy, float outer, float inner, int points) {
     std::vector<Vec2> out;
     for (int i = 0; i < points * 2; ++i) {
@@ -175,6 +174,7 @@ Picture Star(int size, const ShapeStyle& style, int points, float innerRatio) {
     const float cx = m.left + (size - m.left - m.right) * 0.5f;
     // A five-point star's bottom tips sit above the circle's bottom; lower it to look centred.
     const float cy = m.top + (size - m.top - m.bottom) * 0.5f + avail * 0.04f;
+    // The polygon is shrunk by `round` and its distance grown back: the same size, rounder tips.
     const float round = avail * 0.04f;
     const float outer = avail * 0.5f - round;
     const std::vector<Vec2> poly = StarPoints(cx, cy, outer, outer * Clamp01(innerRatio), points);

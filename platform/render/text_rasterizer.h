@@ -1,10 +1,11 @@
 // Text rasteriser: pictures of UI text in Comic Neue, with outline, shadow, wrapping and alignment.
 //
 // Every picture is cached by (text, size, colour, style), so a Text component may ask for its
-// picture every frame: after the first call it is a lookup, and the cached picture keeps its id so
-// the renderer's texture cache hits too. The cache holds the most recently used pictures (a few
-// hundred) and drops the oldest beyond that. Fonts are opened once per size and kept. A missing
-// font logs one line and gives an empty picture. Safe to call from any thread.
+// picture every frame: after the first call SharedTextPicture is a lookup (TextPicture also
+// copies the pixels), and the picture keeps its id so the renderer's texture cache hits too. The
+// cache holds the most recently used pictures (a few hundred) and drops the oldest beyond that.
+// Fonts are opened once per size and kept. A missing font logs one line and gives an empty picture.
+// Safe to call from any thread.
 #pragma once
 
 #include <cstddef>

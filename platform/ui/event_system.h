@@ -15,20 +15,24 @@
 // first such object that is not only a Selectable (a button in a scroll view scrolls the view).
 // A hit under a non-interactable CanvasGroup is delivered nowhere.
 //
-// Pointer behaviour, per pointer id (positions in window pixels; threshold in design pixels):
+// Pointer behaviour, per pointer id (positions in window pixels; threshold in design pixels).
+// P is the press target (handler object of the hit at Down), D the drag target (the drag
+// handler at or above that hit), H the handler objects from the current hit up to the root.
 //
-//   | input                       | press target (P)   | drag target (D)        | hovered objects     |
-//   |-----------------------------|--------------------|------------------------|---------------------|
-//   | Down                        | P = hit: Down      |                        | Enter on new ones   |
-//   | Move, < dragThreshold       | (held, nothing)    |                        | Enter / Exit        |
-//   | Move, first >= dragThreshold| P loses the click  | D = drag handler of P: |                     |
-//   |                             |                    | BeginDrag, then Drag   | Enter / Exit        |
-//   | Move while dragging         |                    | Drag                   | Enter / Exit        |
-//   | Up, no drag                 | Up; Click if the   |                        | Exit all (touch)    |
-//   |                             | hit is P's object  |                        |                     |
-//   | Up while dragging           | Up                 | Drop on the hit, then  | Exit all            |
-//   |                             |                    | EndDrag                |                     |
+//   | input                          | P                       | D                    | H            |
+//   |--------------------------------|-------------------------|----------------------|--------------|
+//   | Down                           | P = hit's handler: Down |                      | Enter new    |
+//   | Move, moved < dragThreshold    | (held: nothing)         |                      | Enter / Exit |
+//   | Move, first >= threshold, a D  | loses the click; Up if  | BeginDrag, Drag      | Enter / Exit |
+//   |   exists                       |   it is not D           |                      |              |
+//   | Move, >= threshold, no D       | (held: still a click)   |                      | Enter / Exit |
+//   | Move while dragging            |                         | Drag                 | Enter / Exit |
+//   | Up, not dragging               | Up; Click when the hit's|                      | Exit all     |
+//   |                                |   handler is P          |                      |   (touch)    |
+//   | Up while dragging              | Up (if still P)         | Drop on the hit's    | Exit all     |
+//   |                                |                         |   handler, EndDrag   |   (touch)    |
 //
+// Mice (negative pointer ids) hover: Enter/Exit follow them without a press and stay after Up.
 // While an object is dragged it and its descendants are not hit (ignoreDraggedObject), so Enter,
 // Exit and Drop reach what lies under it. With multiTouchEnabled false only the first pointer
 // that is down counts; others are dropped until it is up. A target destroyed mid-gesture simply
@@ -45,6 +49,7 @@
 #include "platform/core/pointer_handler.h"
 #include "platform/core/signal.h"
 #include "platform/core/system.h"
+#include "platform/render/draw_list.h"
 
 namespace engine {
 
@@ -117,16 +122,20 @@ private:
         Vec2 window;
     };
     struct Pointer {
-        int id = 0;
         PointerEvent event;
-        Ref<GameObject> press;   // the handler object that got Down
-        Ref<GameObject> pressHit;  // the raw hit at Down (click needs the same hit)
-        Ref<GameObject> drag;    // the handler object that takes drags
+        bool down = false;
+        Ref<GameObject> press;     // the handler object that got Down
+        Ref<GameObject> pressHit;  // the raw hit at Down (drags start from it)
+        Ref<GameObject> drag;      // the handler object that takes the drag
         std::vector<Ref<GameObject>> hovered;
         bool eligibleForClick = false;
         bool overUI = false;
     };
-    struct Hit;
+    struct Hit {
+        GameObject* object;
+        SortKey key;
+        bool ui;
+    };
 
     void Route(const Queued& queued);
     void RouteDown(Pointer& pointer, GameObject* hit);
@@ -134,9 +143,13 @@ private:
     void RouteUp(Pointer& pointer, GameObject* hit);
     void UpdateHover(Pointer& pointer, GameObject* hit);
     void ExitAll(Pointer& pointer);
+    // Every hit at `worldPoint`, topmost first, skipping `exclude` and its descendants.
     std::vector<Hit> Gather(Vec2 worldPoint, const GameObject* exclude);
-    GameObject* TopHit(Vec2 worldPoint, const GameObject* exclude, bool* overUI);
-    void FillEvent(Pointer& pointer, Vec2 window);
+    void GatherGraphics(GameObject& object, Vec2 worldPoint, const GameObject* exclude,
+                        std::vector<Hit>& hits) const;
+    void GatherColliders(Vec2 worldPoint, const GameObject* exclude, std::vector<Hit>& hits);
+    // The hit a pointer event acts on, and whether it is a UI graphic.
+    GameObject* TopHit(Vec2 worldPoint, const GameObject* exclude, bool& overUI);
     bool Counted(const Queued& queued);
 
     std::deque<Queued> queue_;

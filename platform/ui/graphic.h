@@ -10,10 +10,12 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/core/component.h"
 #include "platform/core/math.h"
 #include "platform/render/renderer.h"
+#include "platform/ui/rect_transform.h"
 
 namespace engine {
 
@@ -59,6 +61,16 @@ public:
     virtual bool Raycast(Vec2 worldPoint) const;
 
     SortKey MakeKey(const RenderSystem& system, std::uint64_t sequence) const override;
+
+protected:
+    // The rectangle to draw in local units: the RectTransform's, scaled by feedbackScale about
+    // its centre (empty without a RectTransform).
+    Rect DrawRect() const;
+    // Adds a polygon in local units, star-shaped around its first point (drawn as a fan from it),
+    // under the context's key and this graphic's clip. Each point's uv is mapped from `area` onto
+    // `uvArea` (picture uv: origin top-left, y down), so `area` shows all of `uvArea`.
+    void AddPolygon(DrawContext& context, const PicturePtr& picture, const std::vector<Vec2>& points,
+                    Rect area, Rect uvArea, Color color) const;
 
 private:
     Color tint_ = Color::White();

@@ -59,11 +59,15 @@ public:
 
 private:
     RectTransform* Viewport() const;
-    // How far the content lies outside the viewport bounds (viewport-local units).
+    // The viewport's and the content's bounds in the space of the content's parent (the space of
+    // anchoredPosition), the content as it would be at `contentPosition`.
+    Rect ViewBounds() const;
+    Rect ContentBounds(Vec2 contentPosition) const;
+    // How far the content at `contentPosition` must move to sit inside the view (zero for an axis
+    // that does not scroll, and always zero when Unrestricted).
     Vec2 Overshoot(Vec2 contentPosition) const;
-    Rect ContentBoundsInViewport(Vec2 contentPosition) const;
-    Vec2 PointerInViewport(const PointerEvent& event) const;
-    void MoveContent(Vec2 anchoredPosition);
+    Vec2 ToContentSpace(Vec2 worldPoint) const;
+    void MoveContent(Vec2 contentPosition);
 
     bool dragging_ = false;
     Vec2 velocity_;

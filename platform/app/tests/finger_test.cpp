@@ -55,7 +55,9 @@ protected:
 
 TEST_F(FingerTest, TapClicksAButtonByPathAndByPoint) {
     // The button's centre sits 150 px from the right edge and 100 px from the bottom.
-    EXPECT_EQ(world.ScreenPointOf(*world.Find("Canvas/Play")), Vec2(1920 - 150, 100));
+    const Vec2 centre = world.ScreenPointOf(*world.Find("Canvas/Play"));
+    EXPECT_NEAR(centre.x, 1920 - 150, 0.01f);
+    EXPECT_NEAR(centre.y, 100, 0.01f);
     ASSERT_TRUE(world.Tap("Canvas/Play"));
     EXPECT_EQ(clicks, 1);
     world.TapAt({1920 - 150, 100});

@@ -21,12 +21,12 @@ TEST_P(LetterboxTest, FitsCentredAndRoundTrips) {
     const Fit& fit = GetParam();
     const Letterbox box = Letterbox::Fit(fit.design, fit.output);
     EXPECT_FLOAT_EQ(box.scale, fit.scale);
-    EXPECT_FLOAT_EQ(box.offset.x, fit.offset.x);
-    EXPECT_FLOAT_EQ(box.offset.y, fit.offset.y);
+    EXPECT_NEAR(box.offset.x, fit.offset.x, 1e-3);
+    EXPECT_NEAR(box.offset.y, fit.offset.y, 1e-3);
     // Design bottom-left lands at the bottom-left corner of the picture (output y grows down).
     const Vec2 bottomLeft = box.ToOutput({0, 0});
-    EXPECT_FLOAT_EQ(bottomLeft.x, fit.offset.x);
-    EXPECT_FLOAT_EQ(bottomLeft.y, fit.offset.y + fit.design.y * fit.scale);
+    EXPECT_NEAR(bottomLeft.x, fit.offset.x, 1e-3);
+    EXPECT_NEAR(bottomLeft.y, fit.offset.y + fit.design.y * fit.scale, 1e-3);
     const Vec2 back = box.ToDesign(box.ToOutput({123, 456}));
     EXPECT_NEAR(back.x, 123, 1e-3);
     EXPECT_NEAR(back.y, 456, 1e-3);

@@ -23,7 +23,7 @@ AudioClipPtr ClipOfSeconds(float seconds, const char* name = "tone") {
 
 // A back end that remembers what the system asked of it.
 class RecordingMixer : public AudioBackend {
-public:
+  public:
     std::string name() const override { return "recording"; }
     int voiceCapacity() const override { return 64; }
     bool StartVoice(VoiceId id, const AudioClipPtr& clip, const VoiceMix& mix, float) override {
@@ -33,7 +33,10 @@ public:
     }
     void SetVoiceVolume(VoiceId id, float volume) override { volumes[id] = volume; }
     void PauseVoice(VoiceId, bool) override {}
-    void StopVoice(VoiceId id) override { stopped.push_back(id); volumes.erase(id); }
+    void StopVoice(VoiceId id) override {
+        stopped.push_back(id);
+        volumes.erase(id);
+    }
     void PauseAll(bool paused) override { devicePaused = paused; }
 
     std::vector<std::string> started;
@@ -43,7 +46,7 @@ public:
 };
 
 class AudioSourceTest : public ::testing::Test {
-protected:
+  protected:
     AudioSource& MakeSource(const char* name = "Source", float clipSeconds = 1.0f) {
         auto& source = engine.CreateObject(name).AddComponent<AudioSource>();
         source.clip = ClipOfSeconds(clipSeconds);
@@ -87,7 +90,8 @@ TEST_P(PlayLengthTest, IsPlayingEndsAfterTheClipLengthOverPitch) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Audio, PlayLengthTest,
-                         ::testing::Values(LengthCase{"Normal", 1.0f, 60}, LengthCase{"Double", 2.0f, 30},
+                         ::testing::Values(LengthCase{"Normal", 1.0f, 60},
+                                           LengthCase{"Double", 2.0f, 30},
                                            LengthCase{"Half", 0.5f, 120}),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -126,10 +130,11 @@ TEST_P(PlayDelayedTest, StartsHalfASecondLater) {
     EXPECT_FALSE(source.isPlaying());
 }
 
-INSTANTIATE_TEST_SUITE_P(Audio, PlayDelayedTest,
-                         ::testing::Values(DelayCase{"Seconds", [](AudioSource& s) { s.PlayDelayed(0.5f); }},
-                                           DelayCase{"Samples", [](AudioSource& s) { s.PlayDelayedSamples(22050); }}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Audio, PlayDelayedTest,
+    ::testing::Values(DelayCase{"Seconds", [](AudioSource& s) { s.PlayDelayed(0.5f); }},
+                      DelayCase{"Samples", [](AudioSource& s) { s.PlayDelayedSamples(22050); }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AudioSourceTest, StopEndsAtOncePauseHoldsThePlace) {
     AudioSource& source = MakeSource();
@@ -199,7 +204,8 @@ TEST_F(AudioSourceTest, VoiceLimitDropsTheOldestOneShotFirst) {
 
     EXPECT_EQ(audio().soundingVoiceCount(), 3);
     ASSERT_EQ(mixer.stopped.size(), 1u);
-    EXPECT_EQ(mixer.stopped.front(), 2u);  // "first"; the music (voice 1) is older but not a one-shot
+    EXPECT_EQ(mixer.stopped.front(),
+              2u);  // "first"; the music (voice 1) is older but not a one-shot
     EXPECT_TRUE(music.isPlaying());
 }
 

@@ -22,18 +22,22 @@ struct TriggerEvents {
 };
 
 class TriggerLog : public Component {
-public:
+  public:
     explicit TriggerLog(TriggerEvents& sink) : sink_(sink) {}
-    void OnTriggerEnter2D(Collider2D& other) override { sink_.events.push_back("Enter:" + other.gameObject().name()); }
+    void OnTriggerEnter2D(Collider2D& other) override {
+        sink_.events.push_back("Enter:" + other.gameObject().name());
+    }
     void OnTriggerStay2D(Collider2D&) override { ++sink_.stays; }
-    void OnTriggerExit2D(Collider2D& other) override { sink_.events.push_back("Exit:" + other.gameObject().name()); }
+    void OnTriggerExit2D(Collider2D& other) override {
+        sink_.events.push_back("Exit:" + other.gameObject().name());
+    }
 
-private:
+  private:
     TriggerEvents& sink_;
 };
 
 class PhysicsTest : public ::testing::Test {
-protected:
+  protected:
     template <class Shape>
     Shape& MakeCollider(const std::string& name, Vec2 at, int layer = 0) {
         GameObject& object = engine.CreateObject(name);
@@ -64,8 +68,10 @@ TEST_F(PhysicsTest, OverlapCircleWithLayerMaskFindsOnlyThatLayer) {
     MakeCollider<BoxCollider2D>("OnItems", {0.5f, 0}, 8).isTrigger = true;
     MakeCollider<CircleCollider2D>("FarAway", {5, 5}, 8);
 
-    EXPECT_EQ(Names(physics().OverlapCircleAll({0, 0}, 1.0f, 1u << 8)), std::vector<std::string>{"OnItems"});
-    EXPECT_EQ(Names(physics().OverlapCircleAll({0, 0}, 1.0f)), (std::vector<std::string>{"OnDefault", "OnItems"}));
+    EXPECT_EQ(Names(physics().OverlapCircleAll({0, 0}, 1.0f, 1u << 8)),
+              std::vector<std::string>{"OnItems"});
+    EXPECT_EQ(Names(physics().OverlapCircleAll({0, 0}, 1.0f)),
+              (std::vector<std::string>{"OnDefault", "OnItems"}));
     EXPECT_EQ(physics().OverlapCircle({0, 0}, 1.0f, 1u << 3), nullptr);
 }
 
@@ -109,10 +115,12 @@ TEST_P(HiddenColliderTest, IsNotFoundByQueries) {
     EXPECT_FALSE(physics().Raycast({-3, 0}, {1, 0}, 10.0f));
 }
 
-INSTANTIATE_TEST_SUITE_P(Physics, HiddenColliderTest,
-                         ::testing::Values(HiddenCase{"Disabled", [](Collider2D& c) { c.SetEnabled(false); }},
-                                           HiddenCase{"Inactive", [](Collider2D& c) { c.gameObject().SetActive(false); }}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Physics, HiddenColliderTest,
+    ::testing::Values(HiddenCase{"Disabled", [](Collider2D& c) { c.SetEnabled(false); }},
+                      HiddenCase{"Inactive",
+                                 [](Collider2D& c) { c.gameObject().SetActive(false); }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PhysicsTest, DraggingOverATriggerZoneEntersAndLeaves) {
     BoxCollider2D& zone = MakeCollider<BoxCollider2D>("Zone", {0, 0});
@@ -167,10 +175,16 @@ TEST_P(TriggerLeaveTest, EndsTheContactOnBothSides) {
 
 INSTANTIATE_TEST_SUITE_P(
     Physics, TriggerLeaveTest,
-    ::testing::Values(
-        LeaveCase{"Disabled", [](Engine&, GameObject& o) { o.GetComponent<Collider2D>()->SetEnabled(false); }},
-        LeaveCase{"Deactivated", [](Engine&, GameObject& o) { o.SetActive(false); }},
-        LeaveCase{"Destroyed", [](Engine& e, GameObject& o) { e.Destroy(&o); e.Frame(kFrame); }}),
+    ::testing::Values(LeaveCase{"Disabled",
+                                [](Engine&, GameObject& o) {
+                                    o.GetComponent<Collider2D>()->SetEnabled(false);
+                                }},
+                      LeaveCase{"Deactivated", [](Engine&, GameObject& o) { o.SetActive(false); }},
+                      LeaveCase{"Destroyed",
+                                [](Engine& e, GameObject& o) {
+                                    e.Destroy(&o);
+                                    e.Frame(kFrame);
+                                }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PhysicsTest, BodyFallsUnderGravity) {
@@ -193,6 +207,24 @@ TEST_F(PhysicsTest, FallingBodyComesToRestOnAStaticFloor) {
     // Floor top at -1.5, so the centre rests half a unit above it.
     EXPECT_NEAR(fruit.transform().position().y, -1.0f, 0.05f);
     EXPECT_NEAR(body.velocity().y, 0.0f, 0.05f);
+}
+
+TEST_F(PhysicsTest, FallingBodyCarriesItsChildColliderIntoATriggerZone) {
+    BoxCollider2D& basket = MakeCollider<BoxCollider2D>("Basket", {0, -5.5f});
+    basket.isTrigger = true;
+    TriggerEvents basketLog;
+    basket.gameObject().AddComponent<TriggerLog>(basketLog);
+    GameObject& fruit = engine.CreateObject("Fruit");
+    fruit.AddComponent<Rigidbody2D>().constraints = kFreezeRotation;
+    GameObject& skin = engine.CreateObject("Skin", &fruit.transform());
+    skin.transform().SetLocalPosition({0, -0.5f});
+    skin.AddComponent<CircleCollider2D>().radius = 0.2f;
+    Frames(60);  // one second of fall, about 5 units: the skin is inside the basket
+
+    EXPECT_EQ(basketLog.events, std::vector<std::string>{"Enter:Skin"});
+    EXPECT_EQ(fruit.transform().rotation(), 0.0f);
+    EXPECT_EQ(Names(physics().OverlapPointAll(skin.transform().position())),
+              (std::vector<std::string>{"Basket", "Skin"}));
 }
 
 TEST_F(PhysicsTest, TimeScaleZeroStopsBodies) {

@@ -1,0 +1,11 @@
+// The aquarium's copy of the user-interface template as builder parts (its MenuManager, Menu
+// and Rate, and the aquarium button click). Pass them to hub/scenes/template_builders.h.
+#pragma once
+
+#include "hub/scenes/template_builders.h"
+
+namespace Aquarium {
+
+const TemplateParts& AquariumTemplateParts();
+
+}  // namespace Aquarium

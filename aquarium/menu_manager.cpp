@@ -1,0 +1,101 @@
+#include "aquarium/menu_manager.h"
+
+#include "hub/ad_controller.h"
+#include "hub/game_session.h"
+#include "hub/goto_other_game.h"
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
+#include "platform/core/transform.h"
+#include "platform/ui/button.h"
+#include "platform/ui/event_system.h"
+
+namespace Aquarium {
+
+void SendAquariumSound(engine::Engine& engine, const std::string& operation) {
+    if (engine::GameObject* sounds = GameObjectOf(engine, GameKind::Aquarium, GameRole::SoundManager)) {
+        sounds->SendMessage(operation, engine::SendMessageOptions::DontRequireReceiver);
+    }
+}
+
+MenuManagerCore::PopUpTexts MenuManager::DialogPopUp() const {
+    return {"PopUps/PopUpDialog", "PopUps/PopUpDialog/AnimationHolder/Body/HeaderHolder/TextHeader",
+            "PopUps/PopUpDialog/AnimationHolder/Body/ContentHolder/TextBG/TextDialog"};
+}
+
+void MenuManager::Start() {
+    FlagMenuManager::Start();
+    HideDisabledObjects();
+    if (engine().scenes().ActiveSceneName() == "AquariumMainScene") {
+        SendAquariumSound(engine(), "Stop_GameplayMusic");
+        SendAquariumSound(engine(), "Play_MenuMusic");
+    } else {
+        SendAquariumSound(engine(), "Stop_MenuMusic");
+        SendAquariumSound(engine(), "Play_GameplayMusic");
+    }
+}
+
+void MenuManager::Update() {
+    if (engine().GetSystem<engine::EventSystem>().input().backKeyDown) {
+        HandleBackKey();
+    }
+}
+
+namespace {
+
+// Presses the button at `path` below `panel` when it exists; true when one was pressed.
+bool PressButton(engine::GameObject& panel, const char* path) {
+    engine::Transform* found = panel.transform().Find(path);
+    auto* button = found ? found->gameObject().GetComponent<class engine::Button>() : nullptr;
+    if (button == nullptr) {
+        return false;
+    }
+    button->Press();
+    return true;
+}
+
+}  // namespace
+
+void MenuManager::HandleBackKey() {
+    engine::GameObject* shown = nullptr;
+    for (auto it = disabledObjects.rbegin(); it != disabledObjects.rend(); ++it) {
+        if (*it && (*it)->activeInHierarchy()) {
+            shown = it->Get();
+            break;
+        }
+    }
+    if (shown != nullptr) {
+        if (shown->name() == "PopUpDialog") {
+            PressButton(*shown, "AnimationHolder/Body/ButtonsHolder/ButtonNo");
+        } else if (shown->name() == "PopUpMessage") {
+            PressButton(*shown, "AnimationHolder/Body/ButtonsHolder/ButtonOk");
+        } else {
+            PressButton(*shown, "AnimationHolder/Body/ButtonExit");
+        }
+    } else if (engine().scenes().ActiveSceneName() != "AquariumMainScene") {
+        ActionHomeClick();
+        LoadSceneAndShowTransitionScreen("AquariumMainScene");
+    }
+    engine::Log::Write("Back pressed");
+}
+
+void MenuManager::ButtonClickSound() { SendAquariumSound(engine(), "Play_ButtonClick"); }
+
+void MenuManager::ActionHomeClick() { RequestInterstitialAd(engine()); }
+
+void MenuManager::LoadSceneAndShowTransitionScreen(const std::string& sceneName) {
+    LoadSceneLogged(engine(), sceneName);
+}
+
+const engine::MessageTable& MenuManager::Messages() const {
+    static const engine::MessageTable table = [] {
+        engine::MessageTable t;
+        t.On("ButtonClickSound", &MenuManager::ButtonClickSound);
+        t.On("ActionHomeClick", &MenuManager::ActionHomeClick);
+        t.On("LoadSceneAndShowTransitionScreen", &MenuManager::LoadSceneAndShowTransitionScreen);
+        t.Include(FlagTable());
+        return t;
+    }();
+    return table;
+}
+
+}  // namespace Aquarium

@@ -1,0 +1,400 @@
+#include "house/scenes/room_layouts.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+using K = FurnitureKind;
+
+struct Rect {
+    float x0, y0, x1, y1;
+    bool Contains(engine::Vec2 p, float margin) const {
+        return p.x > x0 - margin && p.x < x1 + margin && p.y > y0 - margin && p.y < y1 + margin;
+    }
+};
+
+constexpr float kPitch = 1.15f;
+const Rect kFloorZone{-8.1f, -4.45f, 5.0f, -2.3f};
+const Rect kLowZone{-8.1f, -1.15f, 6.2f, -0.1f};
+
+// Builds one layout: fixed anchors first, then the scattered start anchors in the free cells.
+class Builder {
+public:
+    explicit Builder(int room) { layout_.room = room; }
+
+    Builder& Wall(std::uint32_t color, std::uint32_t accent, int pattern) {
+        layout_.wallColor = color;
+        layout_.wallAccent = accent;
+        layout_.wallPattern = pattern;
+        return *this;
+    }
+    Builder& Floor(std::uint32_t color, bool tiles) {
+        layout_.floorColor = color;
+        layout_.tiledFloor = tiles;
+        return *this;
+    }
+    Builder& Put(K kind, float x, float y, float w, float h, std::uint32_t color = 0xC98B4F,
+                 std::uint32_t accent = 0x8F5B2E, const char* emoji = nullptr) {
+        layout_.furniture.push_back({kind, x, y, w, h, color, emoji, accent});
+        return *this;
+    }
+    Builder& Emoji(const char* emoji, float x, float y, float size) {
+        return Put(K::kEmoji, x, y, size, size, 0, 0, emoji);
+    }
+    Builder& At(const char* name, float x, float y) {
+        layout_.anchors.push_back({name, {x, y}});
+        return *this;
+    }
+    // Keeps scattered anchors out of a rectangle (big items, furniture fronts).
+    Builder& Keep(float x0, float y0, float x1, float y1) {
+        keepOut_.push_back({x0, y0, x1, y1});
+        return *this;
+    }
+    Builder& Turn(const char* templateName, float degrees) {
+        layout_.preRotations.emplace_back(templateName, degrees);
+        return *this;
+    }
+    // Spreads the start anchors `names` over the floor, then the low band of the wall.
+    Builder& Scatter(std::initializer_list<const char*> names) {
+        std::vector<engine::Vec2> cells;
+        for (const Rect& zone : {kFloorZone, kLowZone}) {
+            std::vector<engine::Vec2> zoneCells;
+            for (float y = zone.y0; y <= zone.y1 + 0.01f; y += kPitch) {
+                for (float x = zone.x0; x <= zone.x1 + 0.01f; x += kPitch) {
+                    zoneCells.push_back({x, y});
+                }
+            }
+            // Every other cell first, so that a room with few items looks spread, not packed.
+            for (int pass = 0; pass < 2; ++pass) {
+                for (std::size_t i = static_cast<std::size_t>(pass); i < zoneCells.size(); i += 2) {
+                    cells.push_back(zoneCells[i]);
+                }
+            }
+        }
+        auto names_it = names.begin();
+        int index = 0;
+        for (const engine::Vec2& cell : cells) {
+            if (names_it == names.end()) {
+                break;
+            }
+            if (!Free(cell)) {
+                continue;
+            }
+            // A small fixed wobble keeps the mess from looking like a grid.
+            const float jx = 0.12f * std::sin(static_cast<float>(index) * 2.3f + layout_.room);
+            const float jy = 0.08f * std::cos(static_cast<float>(index) * 1.7f + layout_.room);
+            layout_.anchors.push_back({*names_it, {cell.x + jx, cell.y + jy}});
+            ++names_it;
+            ++index;
+        }
+        return *this;
+    }
+    RoomLayout Build() { return std::move(layout_); }
+
+private:
+    bool Free(engine::Vec2 cell) const {
+        for (const Rect& rect : keepOut_) {
+            if (rect.Contains(cell, 0.45f)) {
+                return false;
+            }
+        }
+        for (const AnchorSpot& spot : layout_.anchors) {
+            if (spot.name[0] == 'A' && engine::Vec2::Distance(spot.position, cell) < kPitch) {
+                return false;
+            }
+        }
+        return std::fabs(cell.x - kBinPosition.x) > 1.3f || std::fabs(cell.y - kBinPosition.y) > 1.3f;
+    }
+
+    RoomLayout layout_;
+    std::vector<Rect> keepOut_;
+};
+
+// Room 1: a child's bedroom with a bed, a nightstand, a chest of drawers and a shelf.
+RoomLayout Room1() {
+    Builder b(1);
+    b.Wall(0xD6ECFF, 0xC2E0FA, 0).Floor(0xC98B4F, false);
+    b.Put(K::kWindow, -1.2f, 2.0f, 3.0f, 2.6f)
+        .Put(K::kRug, 0.3f, -4.0f, 4.6f, 1.3f, 0xFF9EC7, 0xFFF07A)
+        .Put(K::kBox, -7.95f, -2.1f, 0.5f, 3.0f, 0x8F5B2E)
+        .Put(K::kBox, -5.8f, -3.0f, 4.4f, 1.4f, 0xC98B4F)
+        .Put(K::kBox, -5.7f, -2.15f, 4.1f, 0.5f, 0xFFF6E0, 0xB8C4CE)
+        .Put(K::kBox, -2.7f, -2.5f, 2.0f, 1.8f, 0xE3AE72)
+        .Put(K::kBox, 2.6f, -2.3f, 3.4f, 2.8f, 0xC98B4F)
+        .Put(K::kBox, 2.6f, -1.35f, 3.0f, 0.7f, 0xE3AE72)
+        .Put(K::kCircle, 2.6f, -1.35f, 0.3f, 0.3f, 0x5A3A1E)
+        .Put(K::kShelf, 4.5f, 1.3f, 3.4f, 0.35f, 0xE3AE72)
+        .Put(K::kCircle, 6.0f, -2.85f, 1.2f, 0.35f, 0x8F5B2E);
+    b.At("A1", -8.0f, 3.55f).At("A3", 6.0f, 3.55f).At("A2", 2.3f, 3.6f);
+    b.At("A4", -5.6f, 0.5f).At("A5", 5.4f, -0.1f).At("A6", 0.7f, 0.0f);
+    b.At("A7", -1.1f, -4.3f).At("A9", 4.4f, -4.35f).At("A8", 0.9f, -3.6f);
+    b.At("A14", -6.8f, 1.8f).At("A15", -4.5f, 2.6f).At("A16", 1.5f, 2.7f);
+    b.At("A11", 2.6f, -2.9f).At("A25", 4.1f, -0.45f).At("A23", -5.0f, -2.3f);
+    b.At("E2", -7.1f, -1.75f).At("E5", 2.6f, -1.35f).At("E7", -5.0f, -2.45f).At("E9", 4.1f, -0.45f);
+    b.At("E8", -3.2f, -1.15f).At("E14", -2.2f, -1.15f);
+    b.At("E1", 1.35f, -2.75f).At("E3", 1.95f, -2.75f).At("E4", 2.6f, -2.75f).At("E10", 3.25f, -2.75f)
+        .At("E11", 3.85f, -2.75f);
+    b.At("E12", 3.6f, 1.95f).At("E15", 5.4f, 1.95f).At("E6", 6.0f, -2.2f);
+    b.Keep(0.9f, -3.7f, 4.3f, -2.1f).Keep(-7.5f, -2.6f, -4.3f, -1.9f);
+    b.Turn("Drawer", -90.0f).Turn("Rocket", -90.0f).Turn("LampShade_B", 90.0f);
+    b.Scatter({"A10", "A12", "A13", "A17", "A18", "A19", "A20", "A21", "A24", "A26", "A27", "A28",
+               "A29", "A30", "A31", "A32", "A33", "A34", "A35", "A36"});
+    return b.Build();
+}
+
+// Room 2: a bathroom with a bathtub, a sink under a mirror, a wall cabinet and a washing machine.
+RoomLayout Room2() {
+    Builder b(2);
+    b.Wall(0xF4F7FA, 0xBFE3F5, 2).Floor(0xBFE3F5, true);
+    b.Put(K::kBox, -6.0f, -2.6f, 4.4f, 1.9f, 0xFFFFFF, 0x7FB3D9)
+        .Put(K::kBox, -6.0f, -1.75f, 4.0f, 0.35f, 0x7FDBFF, 0x7FB3D9)
+        .Put(K::kMirror, -0.6f, 1.8f, 2.0f, 1.9f, 0xCDEEFF, 0xC9D1DB)
+        .Put(K::kBox, -0.6f, -0.6f, 2.6f, 0.9f, 0xFFFFFF, 0x7FB3D9)
+        .Put(K::kBox, -0.6f, -1.9f, 0.8f, 1.8f, 0xF4F7FA, 0x7FB3D9)
+        .Put(K::kShelf, -0.6f, -0.05f, 3.0f, 0.25f, 0xFFFFFF)
+        .Put(K::kBox, 4.8f, 1.5f, 2.9f, 2.5f, 0x5A6B80, 0x3D2C4F)
+        .Put(K::kShelf, 4.8f, 1.45f, 2.7f, 0.2f, 0xC9D1DB)
+        .Put(K::kBox, 3.4f, -2.5f, 2.5f, 2.7f, 0xF4F7FA, 0x7F8A99)
+        .Put(K::kCircle, 3.4f, -2.3f, 1.6f, 1.6f, 0x3A3F4A)
+        .Put(K::kShelf, -4.5f, 1.0f, 3.8f, 0.3f, 0xE3AE72)
+        .Put(K::kCircle, 1.4f, 1.0f, 0.25f, 0.25f, 0xC9D1DB);
+    b.At("A1", -8.0f, 3.55f).At("A2", 6.0f, 3.55f).At("A3", -3.2f, 3.6f).At("A4", 1.8f, 3.6f);
+    b.At("A5", -7.4f, -0.2f).At("A6", 6.1f, -0.6f).At("A7", 1.7f, -0.9f);
+    b.At("A8", -3.0f, -4.25f).At("A9", 0.9f, -3.9f);
+    b.At("A10", 2.6f, 1.5f).At("A34", 1.6f, -2.3f);
+    b.At("E12", 4.0f, 2.15f).At("E13", 4.8f, 2.15f).At("E15", 5.6f, 2.15f).At("E16", 4.2f, 0.85f)
+        .At("E17", 5.3f, 0.85f);
+    b.At("E1", 3.0f, -1.95f).At("E2", 3.8f, -1.95f).At("E3", 3.4f, -2.3f).At("E4", 3.0f, -2.65f)
+        .At("E5", 3.8f, -2.65f).At("E11", 3.4f, -2.3f);
+    b.At("E6", -5.9f, 1.55f).At("E7", -5.0f, 1.55f).At("E8", -4.1f, 1.55f).At("E10", -3.2f, 1.55f);
+    b.At("E9", -4.6f, -1.45f).At("E14", 1.4f, 0.4f);
+    b.At("E18", -1.5f, 0.4f).At("E19", -0.6f, 0.4f).At("E20", 0.3f, 0.4f);
+    b.Keep(2.0f, 0.2f, 6.2f, 2.8f).Keep(1.0f, -3.7f, 4.7f, -1.2f);
+    b.Turn("HairGel", -90.0f).Turn("HairBrushFlat", -90.0f).Turn("DoorWashingMachine_B", -90.0f);
+    b.Scatter({"A11", "A12", "A13", "A14", "A15", "A16", "A17", "A18", "A19", "A20", "A21", "A22",
+               "A23", "A24", "A25", "A26", "A27", "A28", "A29", "A30", "A31", "A32", "A35", "A36",
+               "A37"});
+    return b.Build();
+}
+
+// Room 3: a kitchen with a counter, a wall cupboard, a bread box, a fridge and a utensil rail.
+RoomLayout Room3() {
+    Builder b(3);
+    b.Wall(0xFFF3C4, 0xFFE58A, 2).Floor(0xF4F7FA, true);
+    b.Put(K::kBox, -1.0f, -2.6f, 10.4f, 2.1f, 0x7FE0C1, 0x3F9C7E)
+        .Put(K::kBox, -1.0f, -1.5f, 10.6f, 0.3f, 0xE3AE72)
+        .Put(K::kBox, -5.0f, 1.6f, 2.2f, 3.0f, 0x4E6A5E, 0x2E4A3E)
+        .Put(K::kShelf, -5.0f, 1.5f, 2.0f, 0.2f, 0xE3AE72)
+        .Put(K::kWindow, 0.2f, 1.9f, 2.8f, 2.4f)
+        .Put(K::kShelf, 0.2f, 0.55f, 3.2f, 0.25f, 0xFFFFFF)
+        .Put(K::kBox, 5.5f, -0.9f, 1.9f, 4.2f, 0xF4F7FA, 0x7F8A99)
+        .Put(K::kBox, 3.1f, 1.45f, 3.0f, 0.15f, 0xC9D1DB, 0x7F8A99)
+        .Put(K::kBox, 1.8f, -1.05f, 1.8f, 0.9f, 0xFF7F6E, 0xB54568)
+        .Put(K::kBox, -4.6f, -2.6f, 1.8f, 1.5f, 0x3D2C4F, 0x3D2C4F);
+    b.At("A1", -8.0f, 3.55f).At("A2", 6.0f, 3.55f);
+    b.At("A3", -3.3f, -4.3f).At("A4", 2.1f, -4.35f);
+    b.At("A5", -7.4f, -0.2f).At("A6", 2.0f, 2.9f).At("A32", -2.6f, 2.6f);
+    b.At("A19", -7.1f, 1.6f).At("A20", 1.8f, -0.2f).At("A18", -1.6f, 0.4f);
+    b.At("E1", -5.5f, 2.15f).At("E8", -4.5f, 2.15f).At("E9", -5.0f, 0.9f).At("E6", -5.0f, 1.6f);
+    b.At("E5", 1.8f, -1.0f).At("E7", 1.8f, -0.95f);
+    b.At("E2", -0.45f, 0.95f).At("E3", 0.85f, 0.95f);
+    b.At("E4", -2.0f, -0.95f).At("E10", -1.1f, -0.95f).At("E12", -3.4f, -1.05f).At("E11", 5.5f, 0.3f);
+    b.At("E13", 2.3f, 1.0f).At("E14", 3.1f, 1.0f).At("E15", 3.9f, 1.0f);
+    b.At("E16", -7.8f, -0.9f).At("E17", -4.6f, -2.2f);
+    b.Keep(-6.3f, 0.0f, -3.7f, 3.2f).Keep(0.8f, -1.6f, 2.8f, 0.3f);
+    b.Turn("Door_A", -90.0f);
+    b.Scatter({"A7", "A8", "A9", "A10", "A11", "A12", "A13", "A14", "A15", "A16", "A17", "A21",
+               "A22", "A23", "A24", "A25", "A26", "A27", "A28", "A29", "A30", "A31"});
+    return b.Build();
+}
+
+// Room 4: a living room with a sofa, a coffee table, a bookshelf and a curtained window.
+RoomLayout Room4() {
+    Builder b(4);
+    b.Wall(0xFFE1C6, 0xFFD0A8, 0).Floor(0xE3AE72, false);
+    b.Put(K::kWindow, -6.2f, 1.6f, 2.8f, 2.6f)
+        .Put(K::kShelf, -6.2f, 0.15f, 3.2f, 0.25f, 0xFFFFFF)
+        .Put(K::kRug, -1.0f, -3.7f, 6.0f, 1.5f, 0xC3A6FF, 0xFFF07A)
+        .Put(K::kBox, -2.0f, -2.5f, 5.8f, 1.6f, 0xFF7F6E, 0xB54568)
+        .Put(K::kBox, -2.0f, -1.55f, 5.6f, 0.9f, 0xFF9E8E, 0xB54568)
+        .Put(K::kBox, 1.8f, -3.05f, 2.8f, 0.5f, 0xC98B4F)
+        .Put(K::kBox, 4.4f, -0.4f, 2.6f, 4.4f, 0xC98B4F)
+        .Put(K::kShelf, 4.4f, 0.4f, 2.4f, 0.25f, 0xE3AE72)
+        .Put(K::kShelf, 4.4f, -1.3f, 2.4f, 0.25f, 0xE3AE72)
+        .Put(K::kShelf, 0.6f, 1.0f, 3.2f, 0.3f, 0xE3AE72)
+        .Emoji("🧺", -6.8f, -4.0f, 1.3f);
+    b.At("A1", -8.0f, 3.55f).At("A2", 6.0f, 3.55f);
+    b.At("A5", -1.5f, 2.6f).At("A6", 6.1f, 2.7f).At("A3", -2.5f, -4.35f).At("A4", 0.7f, -4.4f);
+    b.At("A7", -3.8f, 1.9f).At("A8", 2.5f, 2.7f).At("A9", -8.0f, -2.2f).At("A10", -2.8f, 0.5f);
+    b.At("A11", 0.3f, 3.4f).At("A12", 4.4f, -0.8f).At("A13", 0.6f, 1.55f).At("A17", -6.2f, 1.6f);
+    b.At("E1", -3.6f, -1.9f).At("E8", -1.8f, -1.7f).At("E13", 0.0f, -1.9f);
+    b.At("E2", 3.8f, 0.95f).At("E3", 4.9f, 0.95f).At("E7", 4.4f, -2.2f).At("E6", 4.4f, 2.35f);
+    b.At("E5", 1.8f, -2.75f).At("E14", 0.9f, -2.65f).At("E15", 2.7f, -2.65f);
+    b.At("E4", -6.2f, 1.6f).At("E9", -6.9f, 0.6f).At("E10", -5.5f, 0.6f);
+    b.At("E11", -0.4f, 1.55f).At("E12", 1.6f, 1.55f).At("E16", -6.8f, -3.85f);
+    b.Keep(3.1f, -2.6f, 5.7f, 1.8f).Keep(0.4f, -3.4f, 3.2f, -2.7f);
+    b.Scatter({"A30", "A31", "A32", "A33", "A34", "A35", "A14", "A15", "A16", "A18", "A19", "A20",
+               "A21", "A22", "A23", "A24", "A25", "A26", "A27", "A28", "A29", "A36", "A37", "A38",
+               "A39", "A40"});
+    return b.Build();
+}
+
+// Room 5: a study with a desk, a bookshelf, a window with a dusty curtain and a clock.
+RoomLayout Room5() {
+    Builder b(5);
+    b.Wall(0xDDF5D0, 0xC8EBB5, 0).Floor(0xC98B4F, false);
+    b.Put(K::kWindow, 1.0f, 2.0f, 3.0f, 2.4f)
+        .Put(K::kShelf, 1.0f, 0.7f, 3.4f, 0.25f, 0xFFFFFF)
+        .Put(K::kBox, -6.2f, 0.2f, 3.4f, 5.0f, 0x8F5B2E, 0x5A3A1E)
+        .Put(K::kShelf, -6.2f, 0.0f, 3.1f, 0.25f, 0xE3AE72)
+        .Put(K::kShelf, -6.2f, 1.65f, 3.1f, 0.25f, 0xE3AE72)
+        .Put(K::kShelf, -6.2f, -1.65f, 3.1f, 0.25f, 0xE3AE72)
+        .Put(K::kBox, 0.0f, -1.55f, 7.0f, 0.35f, 0xC98B4F)
+        .Put(K::kBox, -3.2f, -2.9f, 0.35f, 2.4f, 0x8F5B2E)
+        .Put(K::kBox, 3.2f, -2.9f, 0.35f, 2.4f, 0x8F5B2E)
+        .Put(K::kRug, 0.0f, -4.1f, 5.0f, 1.2f, 0x7FE0C1, 0xFFF6E0);
+    b.At("A1", -8.0f, 3.55f).At("A2", 6.0f, 3.55f).At("A3", -3.6f, 3.6f).At("A4", 4.4f, 3.6f);
+    b.At("A13", -3.8f, 0.4f).At("A14", 4.4f, 0.0f).At("A15", 5.8f, -0.6f).At("A16", -3.2f, 2.0f)
+        .At("A17", 3.4f, 1.2f);
+    b.At("A44", -2.2f, -4.35f).At("A45", 2.4f, -4.4f).At("A46", 0.2f, -3.4f).At("A47", -4.6f, -4.4f)
+        .At("A48", 4.2f, -3.1f);
+    b.At("A10", 2.7f, -0.85f).At("A12", -6.0f, 2.2f).At("A25", -2.4f, 1.2f).At("A26", 3.9f, 2.7f)
+        .At("A38", -1.2f, 3.4f).At("A43", 5.5f, 1.5f).At("A40", 1.0f, 2.0f);
+    b.At("E1", -2.9f, -0.95f).At("E2", -2.2f, -0.95f).At("E3", -1.5f, -0.95f).At("E5", -0.5f, -0.95f)
+        .At("E7", 0.4f, -0.95f).At("E12", 1.4f, -0.95f).At("E4", 2.7f, -0.85f);
+    b.At("E9", -7.2f, 0.6f).At("E13", -6.5f, 0.6f).At("E14", -5.8f, 0.6f).At("E15", -5.0f, 0.6f)
+        .At("E6", -6.0f, 2.2f);
+    b.At("E8", 0.2f, 1.05f).At("E11", 1.8f, 1.05f).At("E10", 5.6f, -2.0f);
+    b.Keep(-7.9f, -2.3f, -4.5f, 2.7f).Keep(-0.6f, 0.7f, 2.6f, 3.3f);
+    b.Turn("Scissors_B", -91.0f).Turn("Pencil_B", -85.0f);
+    b.Scatter({"A23", "A29", "A30", "A31", "A35", "A36", "A37", "A5", "A6", "A7", "A8", "A9",
+               "A11", "A18", "A19", "A20", "A21", "A22", "A24", "A27", "A28", "A33", "A34", "A39",
+               "A41", "A42"});
+    return b.Build();
+}
+
+// Room 6: a playroom with a toy chest, a little tea table and shelves of toys.
+RoomLayout Room6() {
+    Builder b(6);
+    b.Wall(0xFFF3C4, 0xFFE08A, 1).Floor(0xE3AE72, false);
+    b.Put(K::kRug, -1.5f, -3.8f, 6.5f, 1.5f, 0x4AA8FF, 0xFFF07A)
+        .Put(K::kBox, 2.6f, -2.8f, 3.4f, 1.8f, 0xFF6B6B, 0xB54568)
+        .Put(K::kBox, 2.6f, -2.5f, 3.0f, 0.9f, 0x8F2E3E, 0x8F2E3E)
+        .Put(K::kBox, -2.0f, -3.0f, 3.0f, 0.35f, 0xFFFFFF, 0xC3A6FF)
+        .Put(K::kShelf, -5.2f, 0.6f, 3.8f, 0.3f, 0xE3AE72)
+        .Put(K::kShelf, 4.0f, 0.2f, 3.8f, 0.3f, 0xE3AE72)
+        .Put(K::kWindow, -0.8f, 2.1f, 2.6f, 2.2f)
+        .Emoji("🧺", -7.2f, -4.0f, 1.3f);
+    b.At("A1", -8.0f, 3.55f).At("A2", 6.0f, 3.55f).At("A3", 2.0f, 3.6f).At("A4", -3.4f, 3.6f);
+    b.At("A5", -7.4f, -0.4f).At("A6", 1.2f, 0.0f).At("A7", 6.1f, 1.8f);
+    b.At("A8", -0.5f, -4.3f).At("A9", 4.4f, -4.35f);
+    b.At("A16", -6.4f, 2.3f).At("A17", -3.0f, 0.9f).At("A18", -4.3f, 2.6f).At("A19", 2.3f, 2.4f)
+        .At("A20", 4.6f, 2.1f).At("A46", 2.6f, -1.4f);
+    b.At("E1", -2.0f, -2.4f).At("E11", -3.0f, -2.6f).At("E12", -1.0f, -2.6f);
+    b.At("E2", -6.4f, 1.2f).At("E3", -5.3f, 1.2f).At("E4", -4.2f, 1.2f);
+    b.At("E21", 2.6f, 0.75f).At("E5", 3.5f, 0.75f).At("E6", 4.4f, 0.75f).At("E20", 5.3f, 0.75f);
+    b.At("E7", -7.2f, -3.75f).At("E8", 5.6f, -1.9f).At("E9", -7.5f, -1.4f);
+    b.At("E10", 1.7f, -2.6f).At("E13", 2.3f, -2.6f).At("E14", 2.9f, -2.6f).At("E15", 3.5f, -2.6f)
+        .At("E16", 2.0f, -2.9f).At("E17", 2.9f, -2.9f).At("E18", 3.4f, -2.9f).At("E19", 2.6f, -1.95f);
+    b.Keep(0.8f, -3.7f, 4.4f, -0.9f).Keep(-3.6f, -3.2f, -0.4f, -2.2f);
+    b.Turn("TeaPot", -90.0f).Turn("Puppy", -90.0f).Turn("FlowerPot1", 90.0f)
+        .Turn("FlowerPot2", 90.0f);
+    b.Scatter({"A10", "A11", "A12", "A13", "A14", "A15", "A21", "A22", "A23", "A24", "A25", "A26",
+               "A27", "A28", "A29", "A30", "A31", "A32", "A33", "A34", "A35", "A36", "A37", "A38",
+               "A39", "A40", "A41", "A42", "A43", "A44", "A45", "A47", "A48"});
+    return b.Build();
+}
+
+// Room 7: a hall with an open wardrobe, a shoe rack, a console table and a stool.
+RoomLayout Room7() {
+    Builder b(7);
+    b.Wall(0xFFE1C6, 0xFFCBA0, 0).Floor(0xC98B4F, false);
+    b.Put(K::kBox, 2.8f, 0.0f, 4.4f, 5.0f, 0x8F5B2E, 0x5A3A1E)
+        .Put(K::kBox, 2.8f, 0.3f, 4.0f, 4.0f, 0x5A3A1E, 0x3D2C4F)
+        .Put(K::kBox, 2.8f, 1.6f, 3.8f, 0.12f, 0xC9D1DB, 0x7F8A99)
+        .Put(K::kShelf, 2.8f, 2.0f, 3.8f, 0.2f, 0xE3AE72)
+        .Put(K::kBox, -4.5f, -3.0f, 4.8f, 1.3f, 0xE3AE72)
+        .Put(K::kShelf, -4.5f, -2.95f, 4.6f, 0.2f, 0xC98B4F)
+        .Put(K::kBox, -6.4f, 0.0f, 2.4f, 0.3f, 0xC98B4F)
+        .Put(K::kBox, -6.4f, -0.8f, 0.2f, 1.4f, 0x8F5B2E)
+        .Put(K::kMirror, -3.2f, 1.5f, 1.6f, 2.2f, 0xCDEEFF, 0xFFC93C)
+        .Put(K::kRug, -1.0f, -4.2f, 3.6f, 1.0f, 0x7FE0C1, 0xFF9EC7);
+    b.At("A1", -8.0f, 3.55f).At("A2", 6.0f, 3.55f).At("A3", -1.2f, 3.6f);
+    b.At("A4", -7.4f, 2.0f).At("A5", -1.2f, 0.2f).At("A6", 5.9f, -0.4f);
+    b.At("A7", -2.0f, -4.35f).At("A8", 1.0f, -3.6f).At("A9", 4.4f, -4.4f);
+    b.At("A10", 2.8f, -1.8f).At("A11", -5.0f, 2.4f).At("A12", -7.2f, 1.4f).At("A13", -1.4f, 1.6f);
+    b.At("A28", -0.8f, -3.1f).At("A29", -6.4f, 0.75f);
+    b.At("E1", -6.3f, -2.45f).At("E2", -5.1f, -2.45f).At("E3", -3.9f, -2.45f).At("E4", -2.7f, -2.45f)
+        .At("E9", -4.5f, -3.55f);
+    b.At("E5", -0.8f, -3.1f).At("E6", -6.4f, 0.75f).At("E7", 0.85f, -0.3f);
+    b.At("E8", 1.3f, 0.95f).At("E10", 2.2f, 0.95f).At("E12", 3.1f, 0.95f).At("E13", 4.0f, 0.95f)
+        .At("E11", 2.8f, 2.45f);
+    b.At("E14", 1.6f, -1.7f).At("E15", 2.2f, -1.7f).At("E16", 2.8f, -1.7f).At("E17", 3.4f, -1.7f)
+        .At("E18", 4.0f, -1.7f);
+    b.Keep(0.6f, -2.6f, 5.0f, 2.6f).Keep(-7.0f, -3.7f, -2.0f, -2.3f);
+    b.Turn("Stool_B", 90.0f).Turn("Shirt_B", -90.0f);
+    b.Scatter({"A14", "A15", "A16", "A17", "A18", "A19", "A20", "A21", "A22", "A23", "A24", "A25",
+               "A26", "A27", "A30", "A31", "A32", "A33", "A34", "A35", "A36", "A37", "A38", "A39",
+               "A40", "A41", "A42"});
+    return b.Build();
+}
+
+// Room 8: a dressing room with a vanity table and mirror, a tall cabinet and a shelf.
+RoomLayout Room8() {
+    Builder b(8);
+    b.Wall(0xFFE0EC, 0xFFC7DC, 3).Floor(0xE3AE72, false);
+    b.Put(K::kMirror, -1.0f, 1.3f, 2.4f, 2.6f, 0xCDEEFF, 0xFFC93C)
+        .Put(K::kBox, -1.0f, -2.3f, 4.6f, 1.6f, 0xFFFFFF, 0xFF9EC7)
+        .Put(K::kBox, -1.0f, -1.5f, 4.8f, 0.25f, 0xFF9EC7, 0xB54568)
+        .Put(K::kBox, 3.8f, 0.0f, 2.8f, 4.6f, 0xC3A6FF, 0x7A5FB0)
+        .Put(K::kBox, 3.8f, 0.1f, 2.4f, 4.0f, 0x5A4A7A, 0x3D2C4F)
+        .Put(K::kShelf, 3.8f, 1.0f, 2.4f, 0.15f, 0xE3AE72)
+        .Put(K::kShelf, 3.8f, -0.2f, 2.4f, 0.15f, 0xE3AE72)
+        .Put(K::kShelf, -6.0f, 0.2f, 3.0f, 0.3f, 0xE3AE72)
+        .Put(K::kRug, -5.5f, -3.9f, 4.0f, 1.2f, 0xFF9EC7, 0xFFFFFF);
+    b.At("A1", -8.0f, 3.55f).At("A2", 6.0f, 3.55f).At("A3", 1.6f, 3.6f);
+    b.At("A4", -7.4f, 2.2f).At("A5", -3.4f, 0.2f).At("A6", 6.1f, -0.8f);
+    b.At("A7", -2.6f, -4.35f).At("A8", 0.9f, -4.0f).At("A9", 4.3f, -4.35f);
+    b.At("A10", -1.0f, -2.55f).At("A11", 1.75f, 0.2f).At("A12", -2.8f, -1.1f).At("A13", -6.0f, 2.2f);
+    b.At("A21", -3.8f, 3.3f).At("A22", -7.9f, -2.0f).At("A23", -4.0f, 1.6f).At("A24", 0.9f, 2.9f);
+    b.At("E1", 3.8f, 0.1f).At("E2", -2.8f, -1.1f).At("E3", -6.0f, 2.2f);
+    b.At("E4", -6.8f, 0.75f).At("E5", -6.0f, 0.75f).At("E14", -5.2f, 0.75f).At("E6", -5.5f, -3.7f);
+    b.At("E11", -2.1f, -1.1f).At("E7", -1.4f, -1.1f).At("E9", -0.7f, -1.1f).At("E10", 0.0f, -1.1f)
+        .At("E12", 0.7f, -1.1f).At("E8", -1.0f, 2.7f);
+    b.At("E13", 3.0f, 1.5f).At("E15", 3.8f, 1.5f).At("E16", 4.6f, 1.5f).At("E17", 3.0f, 0.3f)
+        .At("E18", 3.8f, 0.3f).At("E19", 4.6f, 0.3f).At("E20", 3.0f, -0.9f).At("E21", 3.8f, -0.9f)
+        .At("E22", 4.6f, -0.9f);
+    b.At("E23", -1.8f, -2.45f).At("E24", -1.0f, -2.45f).At("E25", -0.2f, -2.45f);
+    b.Keep(-3.4f, -3.2f, 1.4f, -0.9f).Keep(0.8f, -2.4f, 5.3f, 2.4f);
+    b.Turn("HairBrushFlat", -90.0f);
+    b.Scatter({"A14", "A15", "A16", "A17", "A18", "A19", "A20", "A25", "A26", "A27", "A28", "A29",
+               "A30", "A31", "A32", "A33", "A34", "A35", "A36", "A37", "A38", "A39"});
+    return b.Build();
+}
+
+}  // namespace
+
+const AnchorSpot* RoomLayout::Find(const std::string& name) const {
+    for (const AnchorSpot& spot : anchors) {
+        if (spot.name == name) {
+            return &spot;
+        }
+    }
+    return nullptr;
+}
+
+float RoomLayout::PreRotation(const std::string& templateName) const {
+    for (const auto& [name, degrees] : preRotations) {
+        if (name == templateName) {
+            return degrees;
+        }
+    }
+    return 0.0f;
+}
+
+const RoomLayout& LayoutOf(int room) {
+    static const std::vector<RoomLayout> layouts = {Room1(), Room2(), Room3(), Room4(),
+                                                    Room5(), Room6(), Room7(), Room8()};
+    return layouts[static_cast<std::size_t>(room >= 1 && room <= 8 ? room - 1 : 0)];
+}

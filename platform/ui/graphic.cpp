@@ -1,0 +1,117 @@
+#include "platform/ui/graphic.h"
+
+#include <algorithm>
+
+#include "platform/core/game_object.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/rect_mask_2d.h"
+#include "platform/ui/rect_transform.h"
+
+namespace engine {
+
+bool PassesRaycastFilters(const GameObject& object, Vec2 worldPoint) {
+    for (const Transform* t = &object.transform(); t != nullptr; t = t->parent()) {
+        for (const auto& component : t->gameObject().components()) {
+            const auto* filter = dynamic_cast<const RaycastFilter*>(component.get());
+            if (filter != nullptr && component->enabled() && !filter->IsRaycastLocationValid(worldPoint)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+RectTransform* Graphic::rectTransform() const { return gameObject().GetComponent<RectTransform>(); }
+
+Color Graphic::DrawColor() const {
+    Color drawn = color * tint_;
+    drawn.a *= CanvasGroup::AlphaOf(gameObject());
+    return drawn;
+}
+
+std::optional<ClipRect> Graphic::Clip() const {
+    std::optional<ClipRect> clip;
+    for (const Transform* t = &transform(); t != nullptr; t = t->parent()) {
+        const auto* mask = t->gameObject().GetComponent<RectMask2D>();
+        if (mask == nullptr || !mask->enabled()) {
+            continue;
+        }
+        const std::optional<ClipRect> own = mask->WorldClip();
+        if (!own) {
+            continue;
+        }
+        if (!clip) {
+            clip = own;
+            continue;
+        }
+        clip->min = {std::max(clip->min.x, own->min.x), std::max(clip->min.y, own->min.y)};
+        clip->max = {std::min(clip->max.x, own->max.x), std::min(clip->max.y, own->max.y)};
+    }
+    return clip;
+}
+
+Rect Graphic::DrawRect() const {
+    const RectTransform* rect = rectTransform();
+    if (rect == nullptr) {
+        return {};
+    }
+    const Rect r = rect->rect();
+    if (feedbackScale_ == 1.0f) {
+        return r;
+    }
+    const Vec2 centre = r.center();
+    const Vec2 half = r.size() * (0.5f * feedbackScale_);
+    return Rect::MinMax(centre - half, centre + half);
+}
+
+bool Graphic::Raycast(Vec2 worldPoint) const {
+    if (!raycastTarget || !isActiveAndEnabled()) {
+        return false;
+    }
+    const RectTransform* rect = rectTransform();
+    if (rect == nullptr || !rect->ContainsWorldPoint(worldPoint)) {
+        return false;
+    }
+    if (const std::optional<ClipRect> clip = Clip()) {
+        const bool inside = worldPoint.x >= clip->min.x && worldPoint.x <= clip->max.x &&
+                            worldPoint.y >= clip->min.y && worldPoint.y <= clip->max.y;
+        if (!inside) {
+            return false;
+        }
+    }
+    return PassesRaycastFilters(gameObject(), worldPoint);
+}
+
+SortKey Graphic::MakeKey(const RenderSystem& system, std::uint64_t sequence) const {
+    if (const Canvas* canvas = Canvas::SortingCanvasOf(gameObject())) {
+        return canvas->MakeKey(system, sequence);
+    }
+    return Renderer::MakeKey(system, sequence);
+}
+
+void Graphic::AddPolygon(DrawContext& context, const PicturePtr& picture, const std::vector<Vec2>& points,
+                         Rect area, Rect uvArea, Color color) const {
+    if (points.size() < 3 || area.width <= 0.0f || area.height <= 0.0f) {
+        return;
+    }
+    const Affine2 matrix = transform().LocalToWorld();
+    DrawItem item;
+    item.picture = picture;
+    item.key = context.key;
+    item.clip = Clip();
+    item.vertices.reserve(points.size());
+    for (const Vec2& p : points) {
+        const float fx = (p.x - area.x) / area.width;
+        const float fy = (p.y - area.y) / area.height;
+        const Vec2 uv{uvArea.x + fx * uvArea.width, uvArea.y + (1.0f - fy) * uvArea.height};
+        item.vertices.push_back({matrix.Apply(p), uv, color});
+    }
+    item.indices.reserve((points.size() - 2) * 3);
+    for (std::uint32_t i = 1; i + 1 < points.size(); ++i) {
+        item.indices.insert(item.indices.end(), {0u, i, i + 1});
+    }
+    context.list.Add(std::move(item));
+}
+
+}  // namespace engine
