@@ -2,6 +2,7 @@
 
 #include "house/room_widgets.h"
 #include "hub/per_engine_state.h"
+#include "platform/anim/animator.h"
 #include "platform/core/log.h"
 #include "platform/services/service_access.h"
 
@@ -109,30 +110,58 @@ int LaunchCount(engine::Engine& engine) {
     return engine::PreferencesOf(engine).GetInt("GameLaunchCount", 0);
 }
 
+namespace {
+
+engine::Animator* AnimatorOf(engine::GameObject* object) {
+    return object ? object->GetComponent<engine::Animator>() : nullptr;
+}
+
+}  // namespace
+
 void SetTrigger(engine::GameObject* object, std::string_view trigger) {
-    if (object != nullptr) {
-        RoomLinks(object->engine()).animator.push_back(Describe(object, trigger));
+    if (object == nullptr) {
+        return;
+    }
+    RoomLinks(object->engine()).animator.push_back(Describe(object, trigger));
+    if (engine::Animator* animator = AnimatorOf(object)) {
+        animator->SetTrigger(trigger);
     }
 }
 
-void ResetTrigger(engine::GameObject* /*object*/, std::string_view /*trigger*/) {}
+void ResetTrigger(engine::GameObject* object, std::string_view trigger) {
+    if (engine::Animator* animator = AnimatorOf(object)) {
+        animator->ResetTrigger(trigger);
+    }
+}
 
 void SetBool(engine::GameObject* object, std::string_view name, bool value) {
-    if (object != nullptr) {
-        RoomLinks(object->engine())
-            .animator.push_back(Describe(object, std::string(name) + (value ? "=1" : "=0")));
+    if (object == nullptr) {
+        return;
+    }
+    RoomLinks(object->engine())
+        .animator.push_back(Describe(object, std::string(name) + (value ? "=1" : "=0")));
+    if (engine::Animator* animator = AnimatorOf(object)) {
+        animator->SetBool(name, value);
     }
 }
 
 void PlayState(engine::GameObject* object, std::string_view state) {
-    if (object != nullptr) {
-        RoomLinks(object->engine()).animator.push_back(Describe(object, state));
+    if (object == nullptr) {
+        return;
+    }
+    RoomLinks(object->engine()).animator.push_back(Describe(object, state));
+    if (engine::Animator* animator = AnimatorOf(object)) {
+        animator->Play(state, -1, 0.0f);
     }
 }
 
-bool HasAnimator(engine::GameObject* /*object*/) { return false; }
+bool HasAnimator(engine::GameObject* object) { return AnimatorOf(object) != nullptr; }
 
-float CurrentStateLength(engine::GameObject* /*object*/, float fallback) { return fallback; }
+float CurrentStateLength(engine::GameObject* object, float fallback) {
+    engine::Animator* animator = AnimatorOf(object);
+    const float length = animator ? animator->currentStateLength() : 0.0f;
+    return length > 0.0f ? length : fallback;
+}
 
 void SetText(engine::GameObject* object, std::string_view text) {
     if (object == nullptr) {
@@ -156,8 +185,7 @@ void SetBlocking(engine::GameObject* blocker, bool block) {
         return;
     }
     if (auto* group = blocker->GetComponent<InputBlocker>()) {
-        group->blocksRaycasts = block;
-        group->alpha = block ? 1.0f : 0.0f;
+        group->SetBlocking(block);
     }
 }
 

@@ -41,6 +41,10 @@ std::string RateCore::StoreLink(engine::Engine& engine) {
 void RateCore::Start() { rateURL = StoreLink(engine()); }
 
 void RateCore::RateClicked(int stars) {
+    // Only the five star buttons answer; anything else must not count as a rating.
+    if (stars < 1 || stars > 5) {
+        return;
+    }
     StoreRated(engine());
     rateClicked = true;
     StartRoutine(ActivateStars(stars));

@@ -32,8 +32,10 @@ void SoundSettings::InitialiseSoundSettings() {
     engine::Engine& e = engine();
     engine::Preferences& preferences = engine::PreferencesOf(e);
     if (preferences.HasKey("SoundOn")) {
-        SoundManager::musicOn(e) = preferences.GetInt("MusicOn", 0);
-        SoundManager::soundOn(e) = preferences.GetInt("SoundOn", 0);
+        // Every house sound manager stores "SoundOn" before "MusicOn" was ever written: an absent
+        // music switch means music on, or the first look at the settings would turn music off.
+        SoundManager::musicOn(e) = preferences.GetInt("MusicOn", 1);
+        SoundManager::soundOn(e) = preferences.GetInt("SoundOn", 1);
     }
     if (SoundManager::soundOn(e) == 0) {
         SetImageEnabled(e, "SoundOnOff", true);

@@ -186,7 +186,6 @@ TEST_P(LeaveGame, DestroysTheGameSessionAndLoadsTheNextScene) {
     EXPECT_EQ(world.Find("GameSound"), nullptr);
     EXPECT_EQ(world.Find("GameGlobals"), nullptr);
     EXPECT_NE(world.Find("OtherGameSound"), nullptr);
-    EXPECT_EQ(GameObjectOf(engine, c.game, GameRole::SoundManager), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -48,6 +48,7 @@ AnimationState PopUpCloseState(std::string name, float seconds, std::string endE
 AnimationState PulseState(std::string name, float period, float amount) {
     AnimatorController::Builder builder;
     builder.State(std::move(name), period, true)
+        .Relative()
         .Scale(0.0f, 1.0f, Ease::InOutSine)
         .Scale(period * 0.5f, amount, Ease::InOutSine)
         .Scale(period, 1.0f);
@@ -57,6 +58,7 @@ AnimationState PulseState(std::string name, float period, float amount) {
 AnimationState BounceState(std::string name, float period, float height) {
     AnimatorController::Builder builder;
     builder.State(std::move(name), period, true)
+        .Relative()
         .Position(0.0f, {0.0f, 0.0f}, Ease::OutQuad)
         .Position(period * 0.5f, {0.0f, height}, Ease::InQuad)
         .Position(period, {0.0f, 0.0f});
@@ -74,7 +76,7 @@ AnimationState BlinkState(std::string name, float period, float lowAlpha) {
 
 AnimationState ShakeState(std::string name, float seconds, float degrees) {
     AnimatorController::Builder builder;
-    builder.State(std::move(name), seconds);
+    builder.State(std::move(name), seconds).Relative();
     // Swings that shrink towards the end, so the object settles instead of stopping dead.
     const float swings[] = {
         0.0f, degrees, -degrees, degrees * 0.6f, -degrees * 0.6f, degrees * 0.25f, 0.0f};

@@ -18,14 +18,15 @@ AnimationState PopUpOpenState(std::string name = "Open", float seconds = 0.35f,
 // A pop-up closing: scale 1 -> 0 and alpha 1 -> 0 over `seconds`, calling `endEvent` at its end.
 AnimationState PopUpCloseState(std::string name = "Close", float seconds = 0.25f,
                                std::string endEvent = "MenuClosed");
-// A looping pulse of the scale between 1 and `amount` (1.1 = 10 % bigger) every `period` seconds.
+// A looping pulse of the scale between its rest scale and `amount` times it (1.1 = 10 % bigger)
+// every `period` seconds.
 AnimationState PulseState(std::string name = "Pulse", float period = 1.0f, float amount = 1.1f);
-// A looping bounce: up by `height` units and back every `period` seconds (from local (0, 0);
-// use a child path for objects that sit elsewhere).
+// A looping bounce: up by `height` local units from where the object rests and back, every
+// `period` seconds.
 AnimationState BounceState(std::string name = "Bounce", float period = 0.8f, float height = 0.2f);
 // A looping blink: alpha 1 -> `lowAlpha` -> 1 every `period` seconds.
 AnimationState BlinkState(std::string name = "Blink", float period = 0.6f, float lowAlpha = 0.2f);
-// A short shake of the rotation by +-`degrees` around 0, once (not looping).
+// A short shake of the rotation by +-`degrees` around its rest rotation, once (not looping).
 AnimationState ShakeState(std::string name = "Shake", float seconds = 0.4f, float degrees = 10.0f);
 // A fade of the alpha from `from` to `to` (0 -> 1 fades in), once.
 AnimationState FadeState(std::string name, float seconds, float from, float to);

@@ -458,6 +458,48 @@ GameObject* Animator::ResolveTarget(const std::string& path) {
     return &found->gameObject();
 }
 
+const float* Animator::RestValue(GameObject& target, TrackProperty property) {
+    for (const Rest& rest : rests_) {
+        if (rest.property == property && rest.object == &target) {
+            return rest.value;
+        }
+    }
+    std::erase_if(rests_, [](const Rest& rest) { return !rest.object; });
+    const Transform& transform = target.transform();
+    Rest rest{&target, property, {0.0f, 0.0f}};
+    if (property == TrackProperty::LocalPosition) {
+        rest.value[0] = transform.localPosition().x;
+        rest.value[1] = transform.localPosition().y;
+    } else if (property == TrackProperty::LocalScale) {
+        rest.value[0] = transform.localScale().x;
+        rest.value[1] = transform.localScale().y;
+    } else {
+        rest.value[0] = transform.localRotation();
+    }
+    rests_.push_back(rest);
+    return rests_.back().value;
+}
+
+void Animator::MakeAbsolute(Sample& sample) {
+    switch (sample.property) {
+        case TrackProperty::LocalPosition:
+        case TrackProperty::LocalRotation: {
+            const float* rest = RestValue(*sample.target, sample.property);
+            sample.value[0] += rest[0];
+            sample.value[1] += rest[1];
+            break;
+        }
+        case TrackProperty::LocalScale: {
+            const float* rest = RestValue(*sample.target, sample.property);
+            sample.value[0] *= rest[0];
+            sample.value[1] *= rest[1];
+            break;
+        }
+        default:
+            break;
+    }
+}
+
 void Animator::SampleState(const Playing& slot, std::vector<Sample>& out) {
     out.clear();
     const AnimationState& state = controller_->state(slot.index);
@@ -478,6 +520,9 @@ void Animator::SampleState(const Playing& slot, std::vector<Sample>& out) {
         }
         sample.property = track.property;
         SampleTrack(track, time, sample.value, sample.sprite);
+        if (track.relative) {
+            MakeAbsolute(sample);
+        }
         out.push_back(sample);
     }
 }

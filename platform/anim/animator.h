@@ -124,6 +124,7 @@ private:
     bool ExitTimeReached(const AnimatorTransition& transition, double previousTime) const;
     void CheckTransitions(double previousTime);
     void SampleState(const Playing& slot, std::vector<Sample>& out);
+    void MakeAbsolute(Sample& sample);
     double Normalized(int index, double time) const;
     bool ConditionsHold(const AnimatorTransition& transition) const;
     void ConsumeTriggers(const AnimatorTransition& transition);
@@ -142,7 +143,16 @@ private:
     unsigned generation_ = 0;  // bumped by every state change, so events can tell
     bool entered_ = false;     // the default state has been entered
     bool wasEnabled_ = false;
+    struct Rest {
+        Ref<GameObject> object;
+        TrackProperty property;
+        float value[2];
+    };
+    // The rest value of a relative track's target, captured the first time it is driven.
+    const float* RestValue(GameObject& target, TrackProperty property);
+
     std::vector<TargetCache> targets_;
+    std::vector<Rest> rests_;
     std::vector<Sample> pose_;
     std::vector<Sample> fadePose_;
     mutable std::unordered_set<std::string> reported_;

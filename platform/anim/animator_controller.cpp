@@ -67,6 +67,7 @@ Builder& Builder::Add(AnimationState state) {
     }
     controller_.states_.push_back(std::move(state));
     childPath_.clear();
+    relative_ = false;
     return *this;
 }
 
@@ -101,6 +102,11 @@ Builder& Builder::Child(std::string path) {
     return *this;
 }
 
+Builder& Builder::Relative(bool relative) {
+    relative_ = relative;
+    return *this;
+}
+
 Builder& Builder::AddKey(TrackProperty property, Keyframe key) {
     AnimationState* state = current();
     if (state == nullptr) {
@@ -114,7 +120,7 @@ Builder& Builder::AddKey(TrackProperty property, Keyframe key) {
         state->tracks.begin(), state->tracks.end(),
         [&](const AnimationTrack& t) { return t.property == property && t.path == childPath_; });
     if (track == state->tracks.end()) {
-        state->tracks.push_back({childPath_, property, {}});
+        state->tracks.push_back({childPath_, property, {}, relative_});
         track = state->tracks.end() - 1;
     }
     auto at = std::upper_bound(track->keys.begin(), track->keys.end(), key.time,

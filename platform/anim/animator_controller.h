@@ -49,6 +49,9 @@ struct AnimationTrack {
     std::string path;  // "" for the animated object itself, else a child path ("Panel/Title")
     TrackProperty property = TrackProperty::LocalPosition;
     std::vector<Keyframe> keys;  // sorted by time
+    // Relative to where the object rests (its value when the animator first drives it):
+    // positions and rotations add to it, scales multiply it; other properties ignore this.
+    bool relative = false;
 };
 
 // Calls `message` (with `arg`) on the animated object when the state's time passes `time`.
@@ -147,6 +150,9 @@ public:
     // object itself.
     Builder& Child(std::string path);
     Builder& Self() { return Child({}); }
+    // Tracks of the current state created after this call are relative to the object's rest
+    // position / rotation / scale (a bounce or shake that works wherever the object sits).
+    Builder& Relative(bool relative = true);
 
     // --- keyframes of the current state, on the current child path ---
     Builder& Position(float time, Vec2 localPosition, Ease ease = Ease::Linear);
@@ -188,6 +194,7 @@ private:
     AnimatorController controller_;
     std::string defaultName_;
     std::string childPath_;
+    bool relative_ = false;
     std::vector<std::string> problems_;
 };
 

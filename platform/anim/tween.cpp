@@ -142,7 +142,7 @@ void TweenSystem::Kill(TweenId id, bool complete) {
         Capture(*tween, *target);
     }
     Apply(*tween, *target, 1.0f);
-    // The callback may start or kill tweens, which can move the vector: take it out first.
+    // Taken out first: the callback may start, kill or look up tweens, this one included.
     auto callback = std::move(tween->onComplete);
     if (callback) {
         callback();

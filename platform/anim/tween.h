@@ -13,8 +13,8 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
-#include <vector>
 
 #include "platform/anim/easing.h"
 #include "platform/core/math.h"
@@ -128,7 +128,8 @@ private:
     // Advances one tween; returns true when it has just completed.
     bool Step(Tween& tween, GameObject& target, float dt);
 
-    std::vector<Tween> tweens_;
+    // A deque, so callbacks that start tweens never move the tween that is running them.
+    std::deque<Tween> tweens_;
     TweenId nextId_ = 1;
 };
 

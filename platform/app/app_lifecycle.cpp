@@ -1,6 +1,7 @@
 #include "platform/app/app_lifecycle.h"
 
 #include "platform/core/engine.h"
+#include "platform/core/log.h"
 #include "platform/services/preferences.h"
 
 namespace engine {
@@ -10,6 +11,7 @@ bool AppLifecycle::Pause() {
         return true;
     }
     paused_ = true;
+    Log::Write("Application paused");
     engine_.SetApplicationFocus(false);
     engine_.SetApplicationPaused(true);
     return SavePreferences();
@@ -20,6 +22,7 @@ void AppLifecycle::Resume() {
         return;
     }
     paused_ = false;
+    Log::Write("Application resumed");
     engine_.SetApplicationPaused(false);
     engine_.SetApplicationFocus(true);
 }

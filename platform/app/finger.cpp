@@ -139,7 +139,8 @@ void Finger::Pump(float deltaSeconds) {
     }
     while (true) {
         if (!current_) {
-            if (queue_.empty()) {
+            // Objects of a scene still to be loaded cannot be found yet: hold until it is in.
+            if (queue_.empty() || engine_.scenes().LoadPending()) {
                 return;
             }
             Gesture next = std::move(queue_.front());

@@ -5,7 +5,7 @@
 // into the event system in window pixels, so routing, hit tests and drag thresholds are the same
 // as for a child's finger. Positions are design pixels (origin bottom-left). Objects named by path
 // are looked up when their gesture starts; a missing or inactive object logs a line, the gesture
-// is skipped and the rest of the queue goes on. A Finger belongs to one engine and must not
+// is skipped and the rest of the queue goes on. No gesture starts while a scene load is pending. A Finger belongs to one engine and must not
 // outlive it.
 #pragma once
 

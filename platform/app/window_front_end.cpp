@@ -167,6 +167,14 @@ void WindowFrontEnd::HandleWindowEvent(const SDL_WindowEvent& event) {
 
 void WindowFrontEnd::HandleEvent(const SDL_Event& event) {
     const Vec2 windowSize = engine_.GetSystem<Screen>().windowSize();
+    // A paused game takes no input: a press on it must not act later, when play resumes.
+    const bool input = event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP ||
+                       event.type == SDL_MOUSEMOTION || event.type == SDL_FINGERDOWN ||
+                       event.type == SDL_FINGERUP || event.type == SDL_FINGERMOTION ||
+                       event.type == SDL_KEYDOWN;
+    if (input && lifecycle_.paused()) {
+        return;
+    }
     switch (event.type) {
         case SDL_QUIT:
         case SDL_APP_TERMINATING: closed_ = true; break;

@@ -19,7 +19,7 @@ namespace engine {
 
 template <class... Args>
 class ActionList {
-public:
+  public:
     // Adds a function listener.
     void AddListener(std::function<void(Args...)> listener) {
         entries_.push_back({std::move(listener), {}, {}, {}});
@@ -44,7 +44,7 @@ public:
         }
     }
 
-private:
+  private:
     struct Entry {
         std::function<void(Args...)> call;
         Ref<GameObject> target;

@@ -10,6 +10,8 @@ bool Button::Press() {
     return true;
 }
 
-void Button::OnPointerClick(PointerEvent& /*event*/) { Press(); }
+void Button::OnPointerClick(PointerEvent& /*event*/) {
+    Press();
+}
 
 }  // namespace engine

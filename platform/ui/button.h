@@ -12,7 +12,7 @@
 namespace engine {
 
 class Button : public Selectable {
-public:
+  public:
     ActionList<> onClick;
 
     // Runs the onClick listeners as a click would; ignored (false) while not interactable.

@@ -32,7 +32,8 @@ bool Canvas::isRootCanvas() const {
 const Canvas& Canvas::rootCanvas() const {
     const Canvas* root = this;
     for (const Transform* t = transform().parent(); t != nullptr; t = t->parent()) {
-        if (const auto* canvas = t->gameObject().GetComponent<Canvas>(); canvas && canvas->enabled()) {
+        if (const auto* canvas = t->gameObject().GetComponent<Canvas>();
+            canvas && canvas->enabled()) {
             root = canvas;
         }
     }
@@ -58,10 +59,18 @@ void Canvas::Layout() {
     if (renderMode == RenderMode::ScreenSpaceOverlay && isRootCanvas()) {
         const Screen& screen = engine().GetSystem<Screen>();
         const float scale = scaleFactor();
+        // Placed in world terms, so a canvas kept under some plain parent object still covers
+        // the view.
         Transform& own = transform();
-        own.SetLocalPosition(screen.cameraPosition());
-        own.SetLocalRotation(0.0f);
-        own.SetLocalScale(Vec2{1.0f, 1.0f} * (scale / screen.PixelsPerUnit()));
+        Vec2 parentScale{1.0f, 1.0f};
+        if (const Transform* parent = own.parent()) {
+            parentScale = parent->lossyScale();
+        }
+        const float worldScale = scale / screen.PixelsPerUnit();
+        own.SetRotation(0.0f);
+        own.SetLocalScale({parentScale.x != 0.0f ? worldScale / parentScale.x : worldScale,
+                           parentScale.y != 0.0f ? worldScale / parentScale.y : worldScale});
+        own.SetPosition(screen.cameraPosition());
         if (rect != nullptr) {
             rect->anchorMin_ = rect->anchorMax_ = rect->pivot_ = {0.5f, 0.5f};
             rect->anchoredPosition_ = {};
@@ -73,7 +82,9 @@ void Canvas::Layout() {
     }
 }
 
-void Canvas::Awake() { Layout(); }
+void Canvas::Awake() {
+    Layout();
+}
 
 void Canvas::OnEnable() {
     engine().GetSystem<CanvasSystem>().Add(*this);

@@ -1,4 +1,5 @@
-// Canvas, CanvasScaler and CanvasSystem: the roots of UI trees and how canvas units reach the world.
+// Canvas, CanvasScaler and CanvasSystem: the roots of UI trees and how canvas units reach the
+// world.
 //
 // A Canvas on a root object (with a RectTransform) makes its subtree a UI tree. In overlay mode
 // the canvas rectangle covers the camera view: it is designSize / scaleFactor canvas units wide
@@ -35,7 +36,7 @@ class RectTransform;
 enum class RenderMode { ScreenSpaceOverlay, WorldSpace };
 
 class Canvas : public Component {
-public:
+  public:
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
     std::string sortingLayerName = "Default";
     int sortingOrder = 0;
@@ -70,11 +71,11 @@ public:
 enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
 
 class CanvasScaler : public Component {
-public:
+  public:
     ScaleMode uiScaleMode = ScaleMode::ScaleWithScreenSize;
-    float scaleFactor = 1.0f;                 // ConstantPixelSize
+    float scaleFactor = 1.0f;                    // ConstantPixelSize
     Vec2 referenceResolution{1920.0f, 1080.0f};  // ScaleWithScreenSize
-    float matchWidthOrHeight = 0.0f;          // 0: match width, 1: match height
+    float matchWidthOrHeight = 0.0f;             // 0: match width, 1: match height
 
     // Design pixels per canvas unit for a screen of `designSize` (a bad reference gives 1).
     float ScaleFactorFor(Vec2 designSize) const;
@@ -82,7 +83,7 @@ public:
 };
 
 class CanvasSystem : public System {
-public:
+  public:
     explicit CanvasSystem(Engine& engine) : System(engine) {}
 
     // Before the event system (input) and before the render system (drawing).
@@ -95,7 +96,7 @@ public:
     // The enabled canvases, in the order they were enabled (destroyed ones are skipped).
     std::vector<Canvas*> canvases() const;
 
-private:
+  private:
     friend class Canvas;
     void Add(Canvas& canvas);
     void Remove(Canvas& canvas);

@@ -20,7 +20,9 @@ namespace engine {
 namespace {
 
 // Mice have negative ids: they hover without being pressed and keep hovering after release.
-bool IsMouse(int pointerId) { return pointerId < 0; }
+bool IsMouse(int pointerId) {
+    return pointerId < 0;
+}
 
 bool HasHandler(const GameObject& object, bool forDrag) {
     for (const auto& component : object.components()) {
@@ -93,13 +95,17 @@ const Renderer* RendererOf(const GameObject& object) {
 
 }  // namespace
 
-EventSystem::EventSystem(Engine& engine) : System(engine) { engine.GetSystem<CanvasSystem>(); }
+EventSystem::EventSystem(Engine& engine) : System(engine) {
+    engine.GetSystem<CanvasSystem>();
+}
 
 void EventSystem::PushPointer(PointerPhase phase, int pointerId, Vec2 windowPixels) {
     queue_.push_back({phase, pointerId, windowPixels});
 }
 
-void EventSystem::PushBackKey() { ++backPresses_; }
+void EventSystem::PushBackKey() {
+    ++backPresses_;
+}
 
 Vec2 EventSystem::ScreenPointToWorld(Vec2 windowPoint) const {
     return engine().GetSystem<Screen>().WindowToWorld(windowPoint);
@@ -132,8 +138,8 @@ void EventSystem::OnInput() {
             Route(queued);
         }
     }
-    input_.touchCount = static_cast<int>(
-        std::count_if(pointers_.begin(), pointers_.end(), [](const auto& p) { return p.second.down; }));
+    input_.touchCount = static_cast<int>(std::count_if(
+        pointers_.begin(), pointers_.end(), [](const auto& p) { return p.second.down; }));
     input_.pointerHeld = input_.touchCount > 0;
 }
 
@@ -271,7 +277,8 @@ void EventSystem::RouteUp(Pointer& pointer, GameObject* hit) {
     }
     if (event.dragging) {
         Deliver(under, event, [](PointerHandler& h, PointerEvent& e) { h.OnDrop(e); });
-        Deliver(pointer.drag.Get(), event, [](PointerHandler& h, PointerEvent& e) { h.OnEndDrag(e); });
+        Deliver(pointer.drag.Get(), event,
+                [](PointerHandler& h, PointerEvent& e) { h.OnEndDrag(e); });
     }
     pointer.down = false;
     pointer.press = nullptr;
@@ -287,8 +294,9 @@ void EventSystem::UpdateHover(Pointer& pointer, GameObject* hit) {
     if (!pointer.down && !IsMouse(pointer.event.pointerId)) {
         return;
     }
-    const std::vector<GameObject*> chain =
-        hit != nullptr && CanvasGroup::Interactable(*hit) ? HandlerChain(hit) : std::vector<GameObject*>{};
+    const std::vector<GameObject*> chain = hit != nullptr && CanvasGroup::Interactable(*hit)
+                                               ? HandlerChain(hit)
+                                               : std::vector<GameObject*>{};
     auto inChain = [&](const GameObject* object) {
         return std::find(chain.begin(), chain.end(), object) != chain.end();
     };
@@ -303,13 +311,16 @@ void EventSystem::UpdateHover(Pointer& pointer, GameObject* hit) {
         if (inChain(object)) {
             kept.push_back(old);
         } else {
-            Deliver(object, pointer.event, [](PointerHandler& h, PointerEvent& e) { h.OnPointerExit(e); });
+            Deliver(object, pointer.event,
+                    [](PointerHandler& h, PointerEvent& e) { h.OnPointerExit(e); });
         }
     }
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-        const bool already = std::any_of(kept.begin(), kept.end(), [&](const Ref<GameObject>& k) { return k.Get() == *it; });
+        const bool already = std::any_of(kept.begin(), kept.end(),
+                                         [&](const Ref<GameObject>& k) { return k.Get() == *it; });
         if (!already) {
-            Deliver(*it, pointer.event, [](PointerHandler& h, PointerEvent& e) { h.OnPointerEnter(e); });
+            Deliver(*it, pointer.event,
+                    [](PointerHandler& h, PointerEvent& e) { h.OnPointerEnter(e); });
         }
     }
     pointer.hovered.clear();
@@ -322,7 +333,8 @@ void EventSystem::ExitAll(Pointer& pointer) {
     const std::vector<Ref<GameObject>> previous = std::move(pointer.hovered);
     pointer.hovered.clear();
     for (const Ref<GameObject>& old : previous) {
-        Deliver(old.Get(), pointer.event, [](PointerHandler& h, PointerEvent& e) { h.OnPointerExit(e); });
+        Deliver(old.Get(), pointer.event,
+                [](PointerHandler& h, PointerEvent& e) { h.OnPointerExit(e); });
     }
 }
 
@@ -333,13 +345,15 @@ void EventSystem::GatherGraphics(GameObject& object, Vec2 worldPoint, const Game
     }
     for (const auto& component : object.components()) {
         const auto* graphic = dynamic_cast<const Graphic*>(component.get());
-        if (graphic == nullptr || !graphic->Raycast(worldPoint) || !CanvasGroup::BlocksRaycasts(object)) {
+        if (graphic == nullptr || !graphic->Raycast(worldPoint) ||
+            !CanvasGroup::BlocksRaycasts(object)) {
             continue;
         }
         // Not drawn yet (created this frame): it will draw last in its canvas, so on top there.
-        const SortKey key = graphic->lastDrawnFrame() >= 0
-                                ? graphic->lastKey()
-                                : graphic->MakeKey(engine().GetSystem<RenderSystem>(), ~std::uint64_t{0});
+        const SortKey key =
+            graphic->lastDrawnFrame() >= 0
+                ? graphic->lastKey()
+                : graphic->MakeKey(engine().GetSystem<RenderSystem>(), ~std::uint64_t{0});
         hits.push_back({&object, key, true});
     }
     const std::vector<Transform*> children = object.transform().children();
@@ -348,7 +362,8 @@ void EventSystem::GatherGraphics(GameObject& object, Vec2 worldPoint, const Game
     }
 }
 
-void EventSystem::GatherColliders(Vec2 worldPoint, const GameObject* exclude, std::vector<Hit>& hits) {
+void EventSystem::GatherColliders(Vec2 worldPoint, const GameObject* exclude,
+                                  std::vector<Hit>& hits) {
     PhysicsWorld* physics = engine().FindSystem<PhysicsWorld>();
     if (physics == nullptr) {
         return;
@@ -362,8 +377,9 @@ void EventSystem::GatherColliders(Vec2 worldPoint, const GameObject* exclude, st
         }
         const Renderer* renderer = RendererOf(object);
         // A collider nobody sees lies under everything drawn.
-        const SortKey key = renderer != nullptr && renderer->lastDrawnFrame() >= 0 ? renderer->lastKey()
-                                                                                   : SortKey{-1, 0, 0, 0};
+        const SortKey key = renderer != nullptr && renderer->lastDrawnFrame() >= 0
+                                ? renderer->lastKey()
+                                : SortKey{-1, 0, 0, 0};
         hits.push_back({&object, key, false});
     }
 }
@@ -416,7 +432,8 @@ std::vector<GameObject*> EventSystem::RaycastAll(Vec2 windowPoint) {
 
 bool EventSystem::IsPointerOverUI(int pointerId) const {
     if (pointerId == -2) {
-        return std::any_of(pointers_.begin(), pointers_.end(), [](const auto& p) { return p.second.overUI; });
+        return std::any_of(pointers_.begin(), pointers_.end(),
+                           [](const auto& p) { return p.second.overUI; });
     }
     const auto it = pointers_.find(pointerId);
     return it != pointers_.end() && it->second.overUI;
@@ -424,13 +441,15 @@ bool EventSystem::IsPointerOverUI(int pointerId) const {
 
 bool EventSystem::IsPressing(const GameObject& object) const {
     return std::any_of(pointers_.begin(), pointers_.end(), [&](const auto& p) {
-        return p.second.down && (p.second.press.Get() == &object || p.second.pressHit.Get() == &object);
+        return p.second.down &&
+               (p.second.press.Get() == &object || p.second.pressHit.Get() == &object);
     });
 }
 
 bool EventSystem::IsDragging(const GameObject& object) const {
-    return std::any_of(pointers_.begin(), pointers_.end(),
-                       [&](const auto& p) { return p.second.event.dragging && p.second.drag.Get() == &object; });
+    return std::any_of(pointers_.begin(), pointers_.end(), [&](const auto& p) {
+        return p.second.event.dragging && p.second.drag.Get() == &object;
+    });
 }
 
 void EventSystem::CancelAll() {
@@ -438,9 +457,11 @@ void EventSystem::CancelAll() {
     pointers.swap(pointers_);
     for (auto& [id, pointer] : pointers) {
         if (pointer.event.dragging) {
-            Deliver(pointer.drag.Get(), pointer.event, [](PointerHandler& h, PointerEvent& e) { h.OnEndDrag(e); });
+            Deliver(pointer.drag.Get(), pointer.event,
+                    [](PointerHandler& h, PointerEvent& e) { h.OnEndDrag(e); });
         }
-        Deliver(pointer.press.Get(), pointer.event, [](PointerHandler& h, PointerEvent& e) { h.OnPointerUp(e); });
+        Deliver(pointer.press.Get(), pointer.event,
+                [](PointerHandler& h, PointerEvent& e) { h.OnPointerUp(e); });
         ExitAll(pointer);
     }
     firstPointerDown_ = false;

@@ -19,18 +19,19 @@
 // P is the press target (handler object of the hit at Down), D the drag target (the drag
 // handler at or above that hit), H the handler objects from the current hit up to the root.
 //
-//   | input                          | P                       | D                    | H            |
+//   | input                          | P                       | D                    | H |
 //   |--------------------------------|-------------------------|----------------------|--------------|
-//   | Down                           | P = hit's handler: Down |                      | Enter new    |
-//   | Move, moved < dragThreshold    | (held: nothing)         |                      | Enter / Exit |
-//   | Move, first >= threshold, a D  | loses the click; Up if  | BeginDrag, Drag      | Enter / Exit |
-//   |   exists                       |   it is not D           |                      |              |
-//   | Move, >= threshold, no D       | (held: still a click)   |                      | Enter / Exit |
-//   | Move while dragging            |                         | Drag                 | Enter / Exit |
-//   | Up, not dragging               | Up; Click when the hit's|                      | Exit all     |
-//   |                                |   handler is P          |                      |   (touch)    |
-//   | Up while dragging              | Up (if still P)         | Drop on the hit's    | Exit all     |
-//   |                                |                         |   handler, EndDrag   |   (touch)    |
+//   | Down                           | P = hit's handler: Down |                      | Enter new |
+//   | Move, moved < dragThreshold    | (held: nothing)         |                      | Enter /
+//   Exit | | Move, first >= threshold, a D  | loses the click; Up if  | BeginDrag, Drag      |
+//   Enter / Exit | |   exists                       |   it is not D           | |              | |
+//   Move, >= threshold, no D       | (held: still a click)   |                      | Enter / Exit
+//   | | Move while dragging            |                         | Drag                 | Enter /
+//   Exit | | Up, not dragging               | Up; Click when the hit's|                      | Exit
+//   all     | |                                |   handler is P          |                      |
+//   (touch)    | | Up while dragging              | Up (if still P)         | Drop on the hit's |
+//   Exit all     | |                                |                         |   handler, EndDrag
+//   |   (touch)    |
 //
 // Mice (negative pointer ids) hover: Enter/Exit follow them without a press and stay after Up.
 // While an object is dragged it and its descendants are not hit (ignoreDraggedObject), so Enter,
@@ -60,15 +61,15 @@ enum class PointerPhase { Down, Move, Up };
 // The polling view of input for game code that asks each frame rather than handling events.
 // Valid from the input phase of a frame until the next frame's input phase.
 struct Input {
-    bool backKeyDown = false;   // the back key went down this frame
-    bool backKeyUp = false;     // the back key was released this frame
-    bool pointerDown = false;   // a counted pointer went down this frame
-    bool pointerUp = false;     // a counted pointer went up this frame
-    bool pointerHeld = false;   // a counted pointer is down now
-    int touchCount = 0;         // counted pointers down now
-    Vec2 pointerPosition;       // design pixels of the last counted pointer event
-    Vec2 pointerWorldPosition;  // the same in world units
-    Vec2 pointerScreenPosition; // window pixels
+    bool backKeyDown = false;    // the back key went down this frame
+    bool backKeyUp = false;      // the back key was released this frame
+    bool pointerDown = false;    // a counted pointer went down this frame
+    bool pointerUp = false;      // a counted pointer went up this frame
+    bool pointerHeld = false;    // a counted pointer is down now
+    int touchCount = 0;          // counted pointers down now
+    Vec2 pointerPosition;        // design pixels of the last counted pointer event
+    Vec2 pointerWorldPosition;   // the same in world units
+    Vec2 pointerScreenPosition;  // window pixels
 
     // Like the familiar GetMouseButtonDown(0) / GetMouseButton(0) / GetMouseButtonUp(0).
     bool GetMouseButtonDown() const { return pointerDown; }
@@ -77,7 +78,7 @@ struct Input {
 };
 
 class EventSystem : public System {
-public:
+  public:
     explicit EventSystem(Engine& engine);
 
     int Order() const override { return 100; }
@@ -115,7 +116,7 @@ public:
     // Ends every gesture at once (scene loads do this): drags get EndDrag, presses Up, hovers Exit.
     void CancelAll();
 
-private:
+  private:
     struct Queued {
         PointerPhase phase;
         int pointerId;

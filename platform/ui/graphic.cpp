@@ -14,7 +14,8 @@ bool PassesRaycastFilters(const GameObject& object, Vec2 worldPoint) {
     for (const Transform* t = &object.transform(); t != nullptr; t = t->parent()) {
         for (const auto& component : t->gameObject().components()) {
             const auto* filter = dynamic_cast<const RaycastFilter*>(component.get());
-            if (filter != nullptr && component->enabled() && !filter->IsRaycastLocationValid(worldPoint)) {
+            if (filter != nullptr && component->enabled() &&
+                !filter->IsRaycastLocationValid(worldPoint)) {
                 return false;
             }
         }
@@ -22,7 +23,9 @@ bool PassesRaycastFilters(const GameObject& object, Vec2 worldPoint) {
     return true;
 }
 
-RectTransform* Graphic::rectTransform() const { return gameObject().GetComponent<RectTransform>(); }
+RectTransform* Graphic::rectTransform() const {
+    return gameObject().GetComponent<RectTransform>();
+}
 
 Color Graphic::DrawColor() const {
     Color drawn = color * tint_;
@@ -90,8 +93,9 @@ SortKey Graphic::MakeKey(const RenderSystem& system, std::uint64_t sequence) con
     return Renderer::MakeKey(system, sequence);
 }
 
-void Graphic::AddPolygon(DrawContext& context, const PicturePtr& picture, const std::vector<Vec2>& points,
-                         Rect area, Rect uvArea, Color color) const {
+void Graphic::AddPolygon(DrawContext& context, const PicturePtr& picture,
+                         const std::vector<Vec2>& points, Rect area, Rect uvArea,
+                         Color color) const {
     if (points.size() < 3 || area.width <= 0.0f || area.height <= 0.0f) {
         return;
     }

@@ -23,7 +23,7 @@ class RectTransform;
 
 // Mixin for components that veto pointer hits on their object and its descendants.
 class RaycastFilter {
-public:
+  public:
     virtual ~RaycastFilter() = default;
     // False to let the pointer at `worldPoint` pass through this object's graphics and colliders.
     virtual bool IsRaycastLocationValid(Vec2 worldPoint) const = 0;
@@ -31,13 +31,13 @@ public:
 
 // Makes its object and descendants never receive pointer hits (pictures that ignore touches).
 class IgnoreRaycast : public Component, public RaycastFilter {
-public:
+  public:
     bool IsRaycastLocationValid(Vec2 /*worldPoint*/) const override { return false; }
     std::string TypeName() const override { return "IgnoreRaycast"; }
 };
 
 class Graphic : public Renderer {
-public:
+  public:
     Color color = Color::White();
     bool raycastTarget = true;
 
@@ -62,17 +62,17 @@ public:
 
     SortKey MakeKey(const RenderSystem& system, std::uint64_t sequence) const override;
 
-protected:
+  protected:
     // The rectangle to draw in local units: the RectTransform's, scaled by feedbackScale about
     // its centre (empty without a RectTransform).
     Rect DrawRect() const;
     // Adds a polygon in local units, star-shaped around its first point (drawn as a fan from it),
     // under the context's key and this graphic's clip. Each point's uv is mapped from `area` onto
     // `uvArea` (picture uv: origin top-left, y down), so `area` shows all of `uvArea`.
-    void AddPolygon(DrawContext& context, const PicturePtr& picture, const std::vector<Vec2>& points,
-                    Rect area, Rect uvArea, Color color) const;
+    void AddPolygon(DrawContext& context, const PicturePtr& picture,
+                    const std::vector<Vec2>& points, Rect area, Rect uvArea, Color color) const;
 
-private:
+  private:
     Color tint_ = Color::White();
     float feedbackScale_ = 1.0f;
 };

@@ -105,7 +105,8 @@ void Image::SetNativeSize() {
     }
     // Canvas units count 100 sprite pixels per world-style unit, like the sprites' own default.
     const float pixelsPerCanvasUnit = sprite->pixelsPerUnit / 100.0f;
-    rect->SetSizeDelta({sprite->Width() / pixelsPerCanvasUnit, sprite->Height() / pixelsPerCanvasUnit});
+    rect->SetSizeDelta(
+        {sprite->Width() / pixelsPerCanvasUnit, sprite->Height() / pixelsPerCanvasUnit});
 }
 
 void Image::Draw(DrawContext& context) {
@@ -116,7 +117,8 @@ void Image::Draw(DrawContext& context) {
     if (drawn.a <= 0.0f) {
         return;
     }
-    const Sprite* shown = sprite && sprite->picture && !sprite->picture->Empty() ? sprite.get() : nullptr;
+    const Sprite* shown =
+        sprite && sprite->picture && !sprite->picture->Empty() ? sprite.get() : nullptr;
     Rect area = DrawRect();
     if (preserveAspect && shown != nullptr && type != ImageType::Sliced) {
         area = FitAspect(area, *shown);
@@ -138,8 +140,8 @@ void Image::Draw(DrawContext& context) {
         return;
     }
     const bool sliced = type == ImageType::Sliced && shown->Sliced();
-    DrawSpriteRect(context.list, *shown, transform().LocalToWorld(), area.min(), area.max(), drawn, false,
-                   false, sliced, shown->pixelsPerUnit / 100.0f, context.key, Clip());
+    DrawSpriteRect(context.list, *shown, transform().LocalToWorld(), area.min(), area.max(), drawn,
+                   false, false, sliced, shown->pixelsPerUnit / 100.0f, context.key, Clip());
 }
 
 }  // namespace engine

@@ -24,7 +24,8 @@ void RawImage::Draw(DrawContext& context) {
     const Rect uv{uvRect.x, 1.0f - uvRect.y - uvRect.height, uvRect.width, uvRect.height};
     const PicturePtr picture = texture && !texture->Empty() ? texture : nullptr;
     AddPolygon(context, picture,
-               {area.min(), Vec2{area.x + area.width, area.y}, area.max(), Vec2{area.x, area.y + area.height}},
+               {area.min(), Vec2{area.x + area.width, area.y}, area.max(),
+                Vec2{area.x, area.y + area.height}},
                area, uv, drawn);
 }
 

@@ -12,7 +12,7 @@
 namespace engine {
 
 class RawImage : public Graphic {
-public:
+  public:
     PicturePtr texture;
     Rect uvRect{0.0f, 0.0f, 1.0f, 1.0f};
 

@@ -12,7 +12,7 @@
 namespace engine {
 
 class RectMask2D : public Component {
-public:
+  public:
     // This mask's rectangle in world units (the bounds of its world corners), or nothing without
     // a RectTransform.
     std::optional<ClipRect> WorldClip() const;

@@ -8,14 +8,16 @@ namespace engine {
 
 namespace {
 
-Vec2 Mul(Vec2 a, Vec2 b) { return Vec2::Scale(a, b); }
+Vec2 Mul(Vec2 a, Vec2 b) {
+    return Vec2::Scale(a, b);
+}
 
 }  // namespace
 
 bool RectTransform::DrivenByCanvas() const {
     const auto* canvas = gameObject().GetComponent<Canvas>();
-    return canvas != nullptr && canvas->enabled() && canvas->renderMode == RenderMode::ScreenSpaceOverlay &&
-           canvas->isRootCanvas();
+    return canvas != nullptr && canvas->enabled() &&
+           canvas->renderMode == RenderMode::ScreenSpaceOverlay && canvas->isRootCanvas();
 }
 
 Rect RectTransform::parentRect() const {
@@ -84,9 +86,13 @@ void RectTransform::LayoutChildren(const Transform& parent) {
     }
 }
 
-void RectTransform::Awake() { ApplyLayout(); }
+void RectTransform::Awake() {
+    ApplyLayout();
+}
 
-Vec2 RectTransform::offsetMin() const { return anchoredPosition() - Mul(sizeDelta_, pivot_); }
+Vec2 RectTransform::offsetMin() const {
+    return anchoredPosition() - Mul(sizeDelta_, pivot_);
+}
 
 Vec2 RectTransform::offsetMax() const {
     return anchoredPosition() + Mul(sizeDelta_, Vec2{1.0f, 1.0f} - pivot_);

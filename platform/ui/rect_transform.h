@@ -40,11 +40,13 @@ struct Rect {
         return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height;
     }
     constexpr bool operator==(const Rect&) const = default;
-    static constexpr Rect MinMax(Vec2 lo, Vec2 hi) { return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y}; }
+    static constexpr Rect MinMax(Vec2 lo, Vec2 hi) {
+        return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+    }
 };
 
 class RectTransform : public Component {
-public:
+  public:
     enum class Axis { Horizontal, Vertical };
 
     Vec2 anchorMin() const { return anchorMin_; }
@@ -92,7 +94,7 @@ public:
     void Awake() override;
     std::string TypeName() const override { return "RectTransform"; }
 
-private:
+  private:
     friend class Canvas;
 
     void ApplySelf();

@@ -10,8 +10,12 @@ namespace engine {
 
 namespace {
 
-float& At(Vec2& v, int axis) { return axis == 0 ? v.x : v.y; }
-float At(const Vec2& v, int axis) { return axis == 0 ? v.x : v.y; }
+float& At(Vec2& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
+float At(const Vec2& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
 
 Rect Bounds(const std::array<Vec2, 4>& points) {
     Vec2 lo = points[0];
@@ -40,7 +44,8 @@ float RubberDelta(float overStretch, float viewSize) {
     if (viewSize <= 0.0f) {
         return 0.0f;
     }
-    const float shown = (1.0f - 1.0f / (std::fabs(overStretch) * 0.55f / viewSize + 1.0f)) * viewSize;
+    const float shown =
+        (1.0f - 1.0f / (std::fabs(overStretch) * 0.55f / viewSize + 1.0f)) * viewSize;
     return std::copysign(shown, overStretch);
 }
 
@@ -196,7 +201,8 @@ void ScrollRect::LateUpdate() {
                 speed = 0.0f;
             } else if (movementType == MovementType::Elastic && At(offset, axis) != 0.0f) {
                 const float from = At(position, axis);
-                At(position, axis) = SmoothDamp(from, from + At(offset, axis), speed, elasticity, dt);
+                At(position, axis) =
+                    SmoothDamp(from, from + At(offset, axis), speed, elasticity, dt);
                 if (std::fabs(speed) < 1.0f) {
                     speed = 0.0f;
                 }
@@ -217,7 +223,8 @@ void ScrollRect::LateUpdate() {
     }
     const Vec2 now = rect->anchoredPosition();
     if (dragging_ && inertia && haveLast_) {
-        velocity_ = Vec2::Lerp(velocity_, (now - lastContentPosition_) / dt, std::min(1.0f, dt * 10.0f));
+        velocity_ =
+            Vec2::Lerp(velocity_, (now - lastContentPosition_) / dt, std::min(1.0f, dt * 10.0f));
     }
     if (haveLast_ && now != lastContentPosition_) {
         onValueChanged.Invoke(normalizedPosition());
@@ -261,6 +268,8 @@ void ScrollRect::OnDrag(PointerEvent& event) {
     MoveContent(position);
 }
 
-void ScrollRect::OnEndDrag(PointerEvent& /*event*/) { dragging_ = false; }
+void ScrollRect::OnEndDrag(PointerEvent& /*event*/) {
+    dragging_ = false;
+}
 
 }  // namespace engine

@@ -24,7 +24,7 @@ namespace engine {
 enum class MovementType { Unrestricted, Elastic, Clamped };
 
 class ScrollRect : public Component, public PointerHandler {
-public:
+  public:
     Ref<RectTransform> content;
     Ref<RectTransform> viewport;
     bool horizontal = true;
@@ -57,7 +57,7 @@ public:
     void OnEndDrag(PointerEvent& event) override;
     std::string TypeName() const override { return "ScrollRect"; }
 
-private:
+  private:
     RectTransform* Viewport() const;
     // The viewport's and the content's bounds in the space of the content's parent (the space of
     // anchoredPosition), the content as it would be at `contentPosition`.

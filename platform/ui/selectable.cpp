@@ -10,7 +10,9 @@ bool Selectable::IsInteractable() const {
     return interactable && isActiveAndEnabled() && CanvasGroup::Interactable(gameObject());
 }
 
-Graphic* Selectable::Target() const { return targetGraphic.Get(); }
+Graphic* Selectable::Target() const {
+    return targetGraphic.Get();
+}
 
 void Selectable::Awake() {
     if (!targetGraphic) {
@@ -26,8 +28,10 @@ void Selectable::ShowState() {
     }
     const bool canInteract = IsInteractable();
     const bool held = canInteract && pressed_ && pointerInside_;
-    const bool tints = transition == Transition::ColorTint || transition == Transition::ColorTintAndScale;
-    const bool scales = transition == Transition::Scale || transition == Transition::ColorTintAndScale;
+    const bool tints = transition == SelectableTransition::ColorTint ||
+                       transition == SelectableTransition::ColorTintAndScale;
+    const bool scales = transition == SelectableTransition::Scale ||
+                        transition == SelectableTransition::ColorTintAndScale;
     const Color tint = !canInteract ? disabledColor : held ? pressedColor : normalColor;
     graphic->SetTint(tints ? tint : Color::White());
     graphic->SetFeedbackScale(scales && held ? pressedScale : 1.0f);
@@ -44,7 +48,9 @@ void Selectable::OnDisable() {
 
 // Interactability can change through a CanvasGroup above without telling us; a late check each
 // frame keeps the look in step.
-void Selectable::LateUpdate() { ShowState(); }
+void Selectable::LateUpdate() {
+    ShowState();
+}
 
 void Selectable::OnPointerDown(PointerEvent& /*event*/) {
     if (!IsInteractable()) {

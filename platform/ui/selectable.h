@@ -2,10 +2,11 @@
 //
 // It reacts to pointer presses on its object (usually through its own Image): while pressed it
 // shows feedback on `targetGraphic` (the Image on the same object when unset): a colour tint, a
-// drawn scale about the rectangle's centre (the Transform is left alone), or both. Not interactable (its own flag, or a CanvasGroup above) it shows
-// `disabledColor` and ignores presses, but its graphic still takes hits, so nothing below it
-// gets them. Drags that start on a selectable go to the nearest ancestor that takes drags (a
-// scroll view), and then it is no longer a click. Owned by its object.
+// drawn scale about the rectangle's centre (the Transform is left alone), or both. Not interactable
+// (its own flag, or a CanvasGroup above) it shows `disabledColor` and ignores presses, but its
+// graphic still takes hits, so nothing below it gets them. Drags that start on a selectable go to
+// the nearest ancestor that takes drags (a scroll view), and then it is no longer a click. Owned by
+// its object.
 #pragma once
 
 #include <string>
@@ -19,12 +20,12 @@ namespace engine {
 
 class Graphic;
 
-enum class Transition { None, ColorTint, Scale, ColorTintAndScale };
+enum class SelectableTransition { None, ColorTint, Scale, ColorTintAndScale };
 
 class Selectable : public Component, public PointerHandler {
-public:
+  public:
     bool interactable = true;
-    Transition transition = Transition::ColorTintAndScale;
+    SelectableTransition transition = SelectableTransition::ColorTintAndScale;
     Ref<Graphic> targetGraphic;
     Color normalColor = Color::White();
     Color pressedColor{0.78f, 0.78f, 0.78f, 1.0f};
@@ -43,7 +44,7 @@ public:
     void OnPointerExit(PointerEvent& event) override;
     void OnPointerEnter(PointerEvent& event) override;
 
-private:
+  private:
     void ShowState();
     Graphic* Target() const;
 

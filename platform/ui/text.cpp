@@ -15,7 +15,9 @@ TextStyle StyleOf(const Text& text, float wrapWidth) {
     style.wrapWidth = text.wrap && wrapWidth > 0.0f ? static_cast<int>(wrapWidth) : 0;
     style.lineSpacing = text.lineSpacing;
     const int column = static_cast<int>(text.alignment) % 3;
-    style.align = column == 0 ? TextAlign::kLeft : column == 1 ? TextAlign::kCenter : TextAlign::kRight;
+    style.align = column == 0   ? TextAlign::kLeft
+                  : column == 1 ? TextAlign::kCenter
+                                : TextAlign::kRight;
     return style;
 }
 
@@ -40,8 +42,8 @@ void Text::Draw(DrawContext& context) {
     const Rect area = DrawRect();
     // The glyphs are rasterised in the opaque colour; alpha, press tint and group fades go on the
     // vertices, so a fade does not make a new picture every frame.
-    const PicturePtr picture =
-        SharedTextPicture(text, fontSize, color.WithAlpha(1.0f), StyleOf(*this, rect->rect().width));
+    const PicturePtr picture = SharedTextPicture(text, fontSize, color.WithAlpha(1.0f),
+                                                 StyleOf(*this, rect->rect().width));
     if (!picture || picture->Empty()) {
         return;
     }
@@ -49,13 +51,18 @@ void Text::Draw(DrawContext& context) {
     const Vec2 size{picture->Width() * scale, picture->Height() * scale};
     const int column = static_cast<int>(alignment) % 3;
     const int row = static_cast<int>(alignment) / 3;  // 0 upper, 1 middle, 2 lower
-    const float x = column == 0 ? area.x : column == 1 ? area.center().x - size.x * 0.5f : area.max().x - size.x;
-    const float y = row == 2 ? area.y : row == 1 ? area.center().y - size.y * 0.5f : area.max().y - size.y;
+    const float x = column == 0   ? area.x
+                    : column == 1 ? area.center().x - size.x * 0.5f
+                                  : area.max().x - size.x;
+    const float y = row == 2   ? area.y
+                    : row == 1 ? area.center().y - size.y * 0.5f
+                               : area.max().y - size.y;
     const Rect placed{x, y, size.x, size.y};
     Color vertex = tint() * Color{1.0f, 1.0f, 1.0f, drawn.a};
     vertex.a = drawn.a;
     AddPolygon(context, picture,
-               {placed.min(), Vec2{placed.max().x, placed.y}, placed.max(), Vec2{placed.x, placed.max().y}},
+               {placed.min(), Vec2{placed.max().x, placed.y}, placed.max(),
+                Vec2{placed.x, placed.max().y}},
                placed, {0.0f, 0.0f, 1.0f, 1.0f}, vertex);
 }
 

@@ -4,7 +4,8 @@
 // setting the same text every frame costs a lookup) and drawn one picture pixel per canvas unit,
 // placed in the rectangle by `alignment`; it wraps at the rectangle's width when `wrap` is on.
 // With `outline` a dark edge of `outlineWidth` pixels surrounds the glyphs. Empty text draws
-// nothing. Owned by its object.
+// nothing. Unlike images, texts do not take pointer hits unless `raycastTarget` is set, so a
+// label never blocks the button or item it sits over. Owned by its object.
 #pragma once
 
 #include <string>
@@ -15,13 +16,19 @@
 namespace engine {
 
 enum class TextAnchor {
-    UpperLeft, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight,
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight,
 };
 
 class Text : public Graphic {
-public:
+  public:
     std::string text;
     int fontSize = 40;
     TextAnchor alignment = TextAnchor::MiddleCenter;

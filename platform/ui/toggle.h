@@ -11,7 +11,7 @@
 namespace engine {
 
 class Toggle : public Selectable {
-public:
+  public:
     Ref<Graphic> graphic;
     ActionList<bool> onValueChanged;
 
@@ -23,7 +23,7 @@ public:
     void OnPointerClick(PointerEvent& event) override;
     std::string TypeName() const override { return "Toggle"; }
 
-private:
+  private:
     void ShowGraphic();
     bool isOn_ = true;
 };

@@ -24,7 +24,7 @@ constexpr int kWidgets = 200;
 
 // Moves its widget along a small circle and pulses its fill, as an animation would.
 class Wobble : public engine::Component {
-public:
+  public:
     void Update() override {
         phase_ += engine().time().deltaTime * 2.0f;
         auto* rect = gameObject().GetComponent<engine::RectTransform>();
@@ -35,7 +35,7 @@ public:
     }
     engine::Vec2 home;
 
-private:
+  private:
     float phase_ = 0.0f;
 };
 
@@ -62,11 +62,13 @@ void BuildScreen(engine::Engine& engine) {
         widget.GetComponent<engine::RectTransform>()->Set({0, 0.5f}, {0.5f, 0.5f}, home, {150, 80});
         auto& image = widget.AddComponent<engine::Image>();
         image.type = engine::ImageType::Filled;
-        image.fillMethod = i % 2 == 0 ? engine::FillMethod::Horizontal : engine::FillMethod::Radial360;
+        image.fillMethod =
+            i % 2 == 0 ? engine::FillMethod::Horizontal : engine::FillMethod::Radial360;
         widget.AddComponent<engine::Button>();
         widget.AddComponent<Wobble>().home = home;
         if (i % 10 == 0) {
-            engine::GameObject& label = engine::CreateUIObject(engine, "Label", &widget.transform());
+            engine::GameObject& label =
+                engine::CreateUIObject(engine, "Label", &widget.transform());
             label.GetComponent<engine::RectTransform>()->StretchToParent();
             label.AddComponent<engine::Text>().text = "Level " + std::to_string(i / 10 + 1);
         }
@@ -84,14 +86,15 @@ void BM_UiFrame(benchmark::State& state) {
         // A finger that presses, sweeps across the screen for a second and lifts.
         const int step = static_cast<int>(frame % 60);
         const engine::Vec2 point{size.x * (0.2f + 0.01f * static_cast<float>(step)), size.y * 0.5f};
-        events.PushPointer(step == 0 ? engine::PointerPhase::Down
+        events.PushPointer(step == 0    ? engine::PointerPhase::Down
                            : step == 59 ? engine::PointerPhase::Up
                                         : engine::PointerPhase::Move,
                            0, point);
         engine.Frame(1.0f / 60.0f);
         ++frame;
     }
-    state.counters["draw_items"] = static_cast<double>(engine.GetSystem<engine::RenderSystem>().drawList().Size());
+    state.counters["draw_items"] =
+        static_cast<double>(engine.GetSystem<engine::RenderSystem>().drawList().Size());
 }
 BENCHMARK(BM_UiFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 

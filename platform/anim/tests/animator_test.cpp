@@ -282,6 +282,23 @@ TEST_F(AnimatorTest, DisabledAnimatorFreezes) {
     EXPECT_GT(animator.normalizedTime(), before);
 }
 
+TEST_F(AnimatorTest, RelativeLooksMoveAroundWhereTheObjectRests) {
+    auto& animator = Make(engine::LoopController(engine::BounceState("Bounce", 1.0f, 0.5f)));
+    object->transform().SetLocalPosition({3, 2});
+    auto& pulsing = engine.CreateObject("Big");
+    pulsing.transform().SetLocalScale({2, 2});
+    pulsing.AddComponent<engine::Animator>(
+        engine::LoopController(engine::PulseState("Pulse", 1.0f, 1.5f)));
+    Step(0.5f);
+    EXPECT_TRUE(animator.IsName("Bounce"));
+    EXPECT_NEAR(object->transform().localPosition().x, 3.0f, 1e-4f);
+    EXPECT_NEAR(object->transform().localPosition().y, 2.5f, 0.01f);
+    EXPECT_NEAR(pulsing.transform().localScale().x, 3.0f, 0.01f);
+    Step(0.5f);
+    EXPECT_NEAR(object->transform().localPosition().y, 2.0f, 0.01f);
+    EXPECT_NEAR(pulsing.transform().localScale().x, 2.0f, 0.01f);
+}
+
 TEST_F(AnimatorTest, UnknownNamesAreLoggedOnceAndIgnored) {
     auto& animator = Make(engine::PopUpTriggerController(), "Menu");
     animator.SetTrigger("tMissing");

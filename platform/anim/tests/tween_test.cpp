@@ -123,8 +123,20 @@ TEST_F(TweenTest, CallbackMayStartTheNextTween) {
     tweens.MoveTo(hand, {1, 0}, 0.2f, Ease::Linear).OnComplete([&] {
         tweens.MoveTo(hand, {1, 1}, 0.2f);
     });
+    // A value tween that starts many tweens from inside its own update.
+    float last = -1.0f;
+    tweens.Value(hand, 0.0f, 1.0f, 0.1f, [&](float v) {
+        if (last < 0.0f) {
+            for (int i = 0; i < 100; ++i) {
+                tweens.RotateTo(hand, 10.0f, 0.05f);
+            }
+        }
+        last = v;
+    });
     Step(0.6f);
     EXPECT_EQ(hand.transform().position(), Vec2(1, 1));
+    EXPECT_FLOAT_EQ(last, 1.0f);
+    EXPECT_FLOAT_EQ(hand.transform().localRotation(), 10.0f);
 }
 
 TEST(EaseTest, CurvesStartAtZeroAndEndAtOne) {

@@ -17,7 +17,7 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 class Clicks : public Component {
-public:
+  public:
     void Count() { ++count; }
     void Add(int amount) { count += amount; }
     const MessageTable& Messages() const override {
@@ -34,10 +34,11 @@ TEST_F(UiTest, ClickReachesTheTopButtonOnly) {
     int belowClicks = 0;
     below.AddComponent<Button>().onClick.AddListener([&] { ++belowClicks; });
     auto& receiver = engine.CreateObject("Receiver").AddComponent<Clicks>();
-    above.AddComponent<Button>().onClick.AddListener(Ref<GameObject>(receiver.gameObject()), "btnPauseClick");
+    above.AddComponent<Button>().onClick.AddListener(Ref<GameObject>(receiver.gameObject()),
+                                                     "btnPauseClick");
     Step();
 
-    Tap(Design({20, 0}));   // both overlap here
+    Tap(Design({20, 0}));    // both overlap here
     Tap(Design({-140, 0}));  // only the lower one
 
     EXPECT_EQ(receiver.count, 1);
@@ -75,7 +76,7 @@ TEST_F(UiTest, PressedButtonShowsFeedbackUntilReleased) {
 }
 
 class Blocker : public UiTest {
-protected:
+  protected:
     Blocker() {
         AddImage("Button", {0, 0}, {300, 300});
         item = &engine.CreateObject("Item");
@@ -102,7 +103,8 @@ TEST_F(Blocker, GroupThatLetsRaysThroughStopsNothing) {
     group->blocksRaycasts = false;
     Tap(Design({0, 0}));
 
-    EXPECT_THAT(log, ElementsAre("Button:Enter", "Button:Down", "Button:Up", "Button:Click", "Button:Exit"));
+    EXPECT_THAT(log, ElementsAre("Button:Enter", "Button:Down", "Button:Up", "Button:Click",
+                                 "Button:Exit"));
 }
 
 TEST_F(Blocker, UiLiesOverTheWorld) {
@@ -137,11 +139,13 @@ TEST_P(DragThreshold, SmallMovesStayClicks) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Distances, DragThreshold,
-                         ::testing::Values(ThresholdCase{0.0f, true, false}, ThresholdCase{9.0f, true, false},
-                                           ThresholdCase{11.0f, false, true}, ThresholdCase{120.0f, false, true}));
+                         ::testing::Values(ThresholdCase{0.0f, true, false},
+                                           ThresholdCase{9.0f, true, false},
+                                           ThresholdCase{11.0f, false, true},
+                                           ThresholdCase{120.0f, false, true}));
 
 class WorldDrag : public UiTest {
-protected:
+  protected:
     GameObject& AddWorldObject(const std::string& name, Vec2 position, float size) {
         GameObject& object = engine.CreateObject(name);
         object.transform().SetPosition(position);
@@ -156,7 +160,7 @@ TEST_F(WorldDrag, DragFromItemDropsOnTheZoneUnderIt) {
     GameObject& item = AddWorldObject("Item", {0, 0}, 1);
     // The item follows the finger, as game code does, so it lies over the zone at the end.
     class Follow : public Component, public PointerHandler {
-    public:
+      public:
         void OnDrag(PointerEvent& e) override { transform().SetPosition(e.worldPosition); }
     };
     item.AddComponent<Follow>();
@@ -166,8 +170,9 @@ TEST_F(WorldDrag, DragFromItemDropsOnTheZoneUnderIt) {
 
     // The finger leaves the item before the first drag moves it; from then on the dragged item
     // is not hit, so the zone below it is entered and gets the drop.
-    EXPECT_THAT(log, ElementsAre("Item:Enter", "Item:Down", "Item:Exit", "Item:BeginDrag", "Item:Drag",
-                                 "Zone:Enter", "Item:Drag", "Item:Up", "Zone:Drop", "Item:EndDrag", "Zone:Exit"));
+    EXPECT_THAT(log, ElementsAre("Item:Enter", "Item:Down", "Item:Exit", "Item:BeginDrag",
+                                 "Item:Drag", "Zone:Enter", "Item:Drag", "Item:Up", "Zone:Drop",
+                                 "Item:EndDrag", "Zone:Exit"));
     EXPECT_NEAR(item.transform().position().x, 4.0f, 1e-3f);
     (void)zone;
 }
@@ -184,8 +189,9 @@ TEST_F(WorldDrag, EnterAndExitFollowTheFingerWhileDragging) {
     Up(screen().WorldToDesign({4, 0}));
 
     // The item stays behind (nothing moves it), but while it is dragged it is not hit either.
-    EXPECT_THAT(log, ElementsAre("Item:Enter", "Item:Down", "Item:Exit", "Item:BeginDrag", "Item:Drag",
-                                 "Zone:Enter", "Item:Drag", "Zone:Exit", "Item:Drag", "Item:Up", "Item:EndDrag"));
+    EXPECT_THAT(log, ElementsAre("Item:Enter", "Item:Down", "Item:Exit", "Item:BeginDrag",
+                                 "Item:Drag", "Zone:Enter", "Item:Drag", "Zone:Exit", "Item:Drag",
+                                 "Item:Up", "Item:EndDrag"));
 }
 
 TEST_F(WorldDrag, ObjectsOnTheIgnoreRaycastLayerAreNotHit) {
@@ -217,8 +223,9 @@ TEST_F(UiTest, WithMultiTouchOffOnlyTheFirstFingerCounts) {
     Up(Design({-400, 0}), 0);
     Tap(Design({400, 0}), 2);
 
-    EXPECT_THAT(log, ElementsAre("Left:Enter", "Left:Down", "Left:Up", "Left:Click", "Left:Exit", "Right:Enter",
-                                 "Right:Down", "Right:Up", "Right:Click", "Right:Exit"));
+    EXPECT_THAT(log,
+                ElementsAre("Left:Enter", "Left:Down", "Left:Up", "Left:Click", "Left:Exit",
+                            "Right:Enter", "Right:Down", "Right:Up", "Right:Click", "Right:Exit"));
 }
 
 TEST_F(UiTest, WithMultiTouchOnFingersActIndependently) {

@@ -29,14 +29,15 @@ TEST_P(ScalerFactor, BlendsWidthAndHeightRatios) {
     EXPECT_NEAR(scaler.ScaleFactorFor({1920, 1080}), GetParam().expected, 1e-4f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    References, ScalerFactor,
-    ::testing::Values(ScalerCase{{1920, 1080}, 0.0f, 1.0f}, ScalerCase{{960, 540}, 0.5f, 2.0f},
-                      ScalerCase{{1280, 1080}, 0.0f, 1.5f}, ScalerCase{{1280, 1080}, 1.0f, 1.0f},
-                      // geometric middle of 1.5 and 1
-                      ScalerCase{{1280, 1080}, 0.5f, std::sqrt(1.5f)},
-                      // a broken reference falls back to no scaling
-                      ScalerCase{{0, 0}, 0.5f, 1.0f}));
+INSTANTIATE_TEST_SUITE_P(References, ScalerFactor,
+                         ::testing::Values(ScalerCase{{1920, 1080}, 0.0f, 1.0f},
+                                           ScalerCase{{960, 540}, 0.5f, 2.0f},
+                                           ScalerCase{{1280, 1080}, 0.0f, 1.5f},
+                                           ScalerCase{{1280, 1080}, 1.0f, 1.0f},
+                                           // geometric middle of 1.5 and 1
+                                           ScalerCase{{1280, 1080}, 0.5f, std::sqrt(1.5f)},
+                                           // a broken reference falls back to no scaling
+                                           ScalerCase{{0, 0}, 0.5f, 1.0f}));
 
 TEST_F(UiTest, OverlayCanvasCoversTheCameraView) {
     canvas->GetComponent<CanvasScaler>()->referenceResolution = {960, 540};
@@ -108,7 +109,8 @@ TEST_F(UiTest, WindowPointsRoundTripThroughALetterbox) {
 TEST_F(UiTest, PortraitCanvasFollowsTheOrientation) {
     screen().SetOrientation(ScreenOrientation::Portrait);
     Step();
-    EXPECT_EQ(canvas->GetComponent<RectTransform>()->rect().size(), Vec2(1080, 1920) / (1080.0f / 1920.0f));
+    EXPECT_EQ(canvas->GetComponent<RectTransform>()->rect().size(),
+              Vec2(1080, 1920) / (1080.0f / 1920.0f));
     const auto corners = canvas->GetComponent<RectTransform>()->GetWorldCorners();
     ExpectNear(corners[2] - corners[0], {1080.0f / 192.0f, 10.0f});
 }

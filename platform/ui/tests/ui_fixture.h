@@ -20,7 +20,7 @@ namespace engine::testing {
 
 // Writes every pointer callback it gets into a shared log as "<object>:<Callback>".
 class Recorder : public Component, public PointerHandler {
-public:
+  public:
     std::vector<std::string>* log = nullptr;
     void OnPointerDown(PointerEvent&) override { Write("Down"); }
     void OnPointerUp(PointerEvent&) override { Write("Up"); }
@@ -36,7 +36,7 @@ public:
     void OnDrop(PointerEvent&) override { Write("Drop"); }
     Vec2 lastDragWorld;
 
-private:
+  private:
     void Write(const std::string& what) {
         // Repeated drags say nothing new; one line keeps the expectations readable.
         const std::string line = gameObject().name() + ":" + what;
@@ -47,7 +47,7 @@ private:
 };
 
 class UiTest : public ::testing::Test {
-protected:
+  protected:
     UiTest() {
         engine.GetSystem<Screen>();
         engine.GetSystem<RenderSystem>();
@@ -99,7 +99,7 @@ protected:
     GameObject* canvas = nullptr;
     std::vector<std::string> log;
 
-private:
+  private:
     void Push(PointerPhase phase, Vec2 design, int id) {
         events().PushPointer(phase, id, Window(design));
         Step();

@@ -1,0 +1,114 @@
+#include "crossad/tests/cross_ad_world.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+#include <unistd.h>
+
+#include "crossad/crossad_content.h"
+#include "platform/core/game_object.h"
+#include "platform/render/camera.h"
+#include "platform/services/http_client.h"
+
+namespace crossad_test {
+
+namespace {
+
+void CameraScene(engine::Engine& engine) {
+    engine::GameObject& camera = engine.CreateObject("Main Camera");
+    camera.SetTag("MainCamera");
+    camera.AddComponent<engine::Camera>();
+}
+
+void RegisterTestContent(engine::Engine& engine) {
+    for (const char* name : {"Splash", "MainScene", "Map", "Room"}) {
+        engine.scenes().Register(name, CameraScene);
+    }
+    RegisterCrossAdContent(engine);
+}
+
+crossad_server::ServerOptions Options() {
+    crossad_server::ServerOptions options;
+    options.folder = SampleFolder();
+    return options;
+}
+
+}  // namespace
+
+const std::filesystem::path& SampleFolder() {
+    static const std::filesystem::path folder = [] {
+        std::filesystem::path path = std::filesystem::temp_directory_path() /
+                                     ("lh-crossad-sample-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(path);
+        EXPECT_TRUE(crossad_server::WriteSampleFolder(path));
+        // A file that is not a picture, for the hostile cases.
+        std::ofstream(path / "images" / "garbage.png") << "this is not a png";
+        return path;
+    }();
+    return folder;
+}
+
+CrossAdWorld::CrossAdWorld(std::vector<std::string> overrides, bool startServer) : server(Options()) {
+    if (startServer) {
+        EXPECT_NE(server.Start(), 0);
+    }
+    engine::Settings settings;
+    settings.Set("crossad.server_url", startServer ? server.BaseUrl() : "http://127.0.0.1:1");
+    for (const char* key : {"crossad.banner_scenes", "crossad.icon_scenes", "crossad.vertical_scenes",
+                            "crossad.horizontal_scenes", "crossad.quad_scenes"}) {
+        settings.Set(key, "0#1");
+    }
+    for (const std::string& line : overrides) {
+        EXPECT_TRUE(settings.ApplyOverride(line)) << line;
+    }
+    engine::testing::WorldOptions options;
+    options.registerContent = RegisterTestContent;
+    options.settings = settings;
+    world = std::make_unique<engine::testing::World>(std::move(options));
+    world->engine().services().Provide<engine::HttpClient>(std::make_shared<engine::CurlHttpClient>());
+}
+
+void CrossAdWorld::Advance(float seconds) {
+    const int frames = std::max(1, static_cast<int>(seconds * 60.0f + 0.5f));
+    for (int i = 0; i < frames; ++i) {
+        world->StepFrames(1);
+        std::this_thread::sleep_for(std::chrono::microseconds(300));
+    }
+}
+
+bool CrossAdWorld::AdvanceUntil(const std::function<bool()>& done, float limitSeconds) {
+    for (float waited = 0.0f; waited < limitSeconds && !done(); waited += 1.0f / 60.0f) {
+        Advance(1.0f / 60.0f);
+    }
+    return done();
+}
+
+bool CrossAdWorld::StartInHub() {
+    if (!world->LoadScene("MainScene")) {
+        return false;
+    }
+    return AdvanceUntil([this] { return !EventsStartingWith("cross_banner_ad_show_").empty(); });
+}
+
+std::vector<std::string> CrossAdWorld::EventsStartingWith(const std::string& prefix) {
+    std::vector<std::string> found;
+    for (const std::string& name : world->analytics().EventNames()) {
+        if (name.rfind(prefix, 0) == 0) {
+            found.push_back(name);
+        }
+    }
+    return found;
+}
+
+int CrossAdWorld::ListRequests() const {
+    int count = 0;
+    for (const std::string& path : server.RequestedPaths()) {
+        count += path.rfind("/ads_v2/", 0) == 0 ? 1 : 0;
+    }
+    return count;
+}
+
+}  // namespace crossad_test

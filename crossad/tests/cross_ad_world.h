@@ -1,0 +1,47 @@
+// CrossAdWorld: a headless engine with the cross-promotion content, talking over real HTTP to a
+// development server on 127.0.0.1 that the fixture starts on a free port.
+//
+// The scene table is "Splash" (0), "MainScene" (1), "Map" (2), "Room" (3), each a camera alone.
+// The server serves a sample folder written once per test program (8 icon adverts, the last of
+// weight 0, and 2 banners). Advance() steps game time with a short real pause per frame, so that
+// local answers arrive within a frame or two of game time.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/testing/world.h"
+#include "tools/crossad_server/dev_server.h"
+
+namespace crossad_test {
+
+// The sample folder (written on first use).
+const std::filesystem::path& SampleFolder();
+
+class CrossAdWorld {
+public:
+    // `overrides` are "key=value" settings applied over the fixture's defaults (server address,
+    // every placement shown in "MainScene").
+    explicit CrossAdWorld(std::vector<std::string> overrides = {}, bool startServer = true);
+
+    crossad_server::DevServer server;
+    std::unique_ptr<engine::testing::World> world;
+
+    engine::Engine& engine() { return world->engine(); }
+    // Steps `seconds` of game time (frames of 1/60 s), pausing briefly in real time per frame.
+    void Advance(float seconds);
+    // Steps until `done` holds (or `limitSeconds` of game time pass); returns `done()`.
+    bool AdvanceUntil(const std::function<bool()>& done, float limitSeconds = 5.0f);
+    // Loads "MainScene" and waits until the first refill has shown the banner.
+    bool StartInHub();
+
+    // Analytics event names starting with `prefix`.
+    std::vector<std::string> EventsStartingWith(const std::string& prefix);
+    // How many list requests the server has seen.
+    int ListRequests() const;
+};
+
+}  // namespace crossad_test

@@ -1,0 +1,159 @@
+#include "house/scenes/room_pictures.h"
+
+#include <set>
+
+#include "house/items_data.h"
+#include "house/scenes/item_looks.h"
+#include "house/scenes/room_layouts.h"
+#include "platform/render/art_kit.h"
+#include "platform/render/emoji.h"
+#include "platform/render/picture_ops.h"
+#include "platform/render/scenery.h"
+
+namespace {
+
+using engine::Color;
+using engine::Picture;
+namespace palette = engine::palette;
+
+constexpr int kItemPixels = 160;
+
+// Where a world point of the room lands in its picture (pixels, y down).
+struct PictureSpace {
+    float shift;
+    int width() const { return static_cast<int>(kRoomPictureSize.x * kRoomPicturePixelsPerUnit); }
+    int height() const { return static_cast<int>(kRoomPictureSize.y * kRoomPicturePixelsPerUnit); }
+    float X(float wx) const { return (wx + kRoomPictureSize.x * 0.5f) * kRoomPicturePixelsPerUnit; }
+    float Y(float wy) const { return (kRoomPictureSize.y * 0.5f - (wy - shift)) * kRoomPicturePixelsPerUnit; }
+    int Pixels(float units) const { return static_cast<int>(units * kRoomPicturePixelsPerUnit); }
+};
+
+void Place(Picture& target, const Picture& piece, const PictureSpace& space, float cx, float cy) {
+    engine::DrawOver(target, piece, static_cast<int>(space.X(cx) - piece.Width() * 0.5f),
+                     static_cast<int>(space.Y(cy) - piece.Height() * 0.5f));
+}
+
+Color Darker(std::uint32_t rgb) {
+    const Color c = Color::Hex(rgb);
+    return {c.r * 0.6f, c.g * 0.6f, c.b * 0.6f, 1.0f};
+}
+
+Picture FurniturePicture(const Furniture& f, const PictureSpace& space) {
+    const int w = std::max(1, space.Pixels(f.w));
+    const int h = std::max(1, space.Pixels(f.h));
+    switch (f.kind) {
+        case FurnitureKind::kWindow:
+            return engine::Window(w, h);
+        case FurnitureKind::kRug:
+            return engine::Rug(w, h, Color::Hex(f.color), Color::Hex(f.accent));
+        case FurnitureKind::kShelf:
+            return engine::ShelfPlank(w, h, Color::Hex(f.color));
+        case FurnitureKind::kCircle: {
+            engine::ShapeStyle style;
+            style.fill = Color::Hex(f.color);
+            style.outline = Darker(f.color);
+            style.outlineWidth = 4.0f;
+            return engine::Ellipse(w, h, style);
+        }
+        case FurnitureKind::kEmoji:
+            return engine::EmojiPicture(f.emoji ? f.emoji : "❓", std::min(w, h));
+        case FurnitureKind::kMirror: {
+            engine::ShapeStyle style;
+            style.fill = Color::Hex(f.color);
+            style.fillBottom = Color::Hex(0x9FD4F0);
+            style.outline = Color::Hex(f.accent);
+            style.outlineWidth = 14.0f;
+            return engine::Ellipse(w, h, style);
+        }
+        case FurnitureKind::kTiles:
+            return engine::FloorTiles(w, h, 54);
+        case FurnitureKind::kBox:
+        default: {
+            engine::RoundedRectStyle style;
+            style.width = w;
+            style.height = h;
+            style.radius = std::min(18.0f, std::min(w, h) * 0.3f);
+            style.fill = Color::Hex(f.color);
+            style.fillBottom = Darker(f.color) * Color{1.35f, 1.35f, 1.35f, 1.0f};
+            style.outline = Color::Hex(f.accent);
+            style.outlineWidth = 5.0f;
+            engine::ShadowStyle shadow;
+            shadow.offset = {0.0f, 6.0f};
+            style.shadow = shadow;
+            return engine::RoundedRect(style);
+        }
+    }
+}
+
+Picture PaintRoom(const RoomLayout& layout) {
+    const PictureSpace space{RoomPictureWorldShift(layout.room)};
+    Picture picture(space.width(), space.height());
+    const int floorTop = static_cast<int>(space.Y(kFloorLine));
+    engine::WallpaperStyle wall;
+    wall.pattern = static_cast<engine::WallpaperPattern>(layout.wallPattern);
+    wall.base = Color::Hex(layout.wallColor);
+    wall.accent = Color::Hex(layout.wallAccent);
+    wall.spacing = 64;
+    engine::DrawOver(picture, engine::Wallpaper(space.width(), floorTop, wall), 0, 0);
+    const int floorHeight = space.height() - floorTop;
+    if (layout.tiledFloor) {
+        engine::DrawOver(picture,
+                         engine::FloorTiles(space.width(), floorHeight, 96, palette::kTileWhite,
+                                            Color::Hex(layout.floorColor)),
+                         0, floorTop);
+    } else {
+        engine::WoodStyle wood;
+        wood.color = Color::Hex(layout.floorColor);
+        wood.planks = 5;
+        engine::DrawOver(picture, engine::Wood(space.width(), floorHeight, 17u + layout.room, wood), 0,
+                         floorTop);
+    }
+    // Skirting board between wall and floor.
+    engine::DrawOver(picture, engine::ShelfPlank(space.width(), 26, palette::kCream), 0, floorTop - 13);
+    for (const Furniture& furniture : layout.furniture) {
+        Place(picture, FurniturePicture(furniture, space), space, furniture.x, furniture.y);
+    }
+    return picture;
+}
+
+}  // namespace
+
+float RoomPictureWorldShift(int room) {
+    static constexpr float kShift[] = {-50, -20, -30, 58, 0, -30, -40, 58};
+    const float design = room >= 1 && room <= 8 ? kShift[room - 1] : 0.0f;
+    return design / 108.0f * 0.8f;
+}
+
+std::string ItemSpritePath(int room, const std::string& name) {
+    return "HouseItems/Room" + std::to_string(room) + "/" + name;
+}
+
+void RegisterRoomSprites() {
+    engine::SpriteLibrary& library = engine::SpriteLibrary::Shared();
+    if (library.Has("BGCompressed/Room1")) {
+        return;
+    }
+    for (int room = 1; room <= 8; ++room) {
+        engine::SpriteOptions options;
+        options.pixelsPerUnit = kRoomPicturePixelsPerUnit;
+        engine::RegisterPicture(library, "BGCompressed/Room" + std::to_string(room),
+                                [room] { return PaintRoom(LayoutOf(room)); }, options);
+        std::set<std::string> names;
+        for (const auto& [key, row] : *ItemsData::Room(room)) {
+            const std::string name = ItemNameOfKey(key);
+            names.insert(name);
+            names.insert(FinishedLookName(name));
+            for (const std::string& alternative : SplitList(row.PREFAB2)) {
+                names.insert(alternative);
+            }
+        }
+        for (const std::string& name : names) {
+            engine::SpriteOptions itemOptions;
+            itemOptions.pixelsPerUnit = kItemPixels / (kItemUnitsAt40 / 40.0f * ItemSizeFactor(name));
+            const float turn = LayoutOf(room).PreRotation(name);
+            engine::RegisterPicture(library, ItemSpritePath(room, name),
+                                    [name, turn] { return ItemPicture(name, kItemPixels, turn); },
+                                    itemOptions);
+        }
+    }
+}
