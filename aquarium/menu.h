@@ -8,7 +8,7 @@
 namespace Aquarium {
 
 class Menu : public AnimatorFlagMenu {
-public:
+  public:
     std::string TypeName() const override { return "Aquarium.Menu"; }
 };
 

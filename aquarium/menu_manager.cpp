@@ -12,7 +12,8 @@
 namespace Aquarium {
 
 void SendAquariumSound(engine::Engine& engine, const std::string& operation) {
-    if (engine::GameObject* sounds = GameObjectOf(engine, GameKind::Aquarium, GameRole::SoundManager)) {
+    if (engine::GameObject* sounds =
+            GameObjectOf(engine, GameKind::Aquarium, GameRole::SoundManager)) {
         sounds->SendMessage(operation, engine::SendMessageOptions::DontRequireReceiver);
     }
 }
@@ -78,9 +79,13 @@ void MenuManager::HandleBackKey() {
     engine::Log::Write("Back pressed");
 }
 
-void MenuManager::ButtonClickSound() { SendAquariumSound(engine(), "Play_ButtonClick"); }
+void MenuManager::ButtonClickSound() {
+    SendAquariumSound(engine(), "Play_ButtonClick");
+}
 
-void MenuManager::ActionHomeClick() { RequestInterstitialAd(engine()); }
+void MenuManager::ActionHomeClick() {
+    RequestInterstitialAd(engine());
+}
 
 void MenuManager::LoadSceneAndShowTransitionScreen(const std::string& sceneName) {
     LoadSceneLogged(engine(), sceneName);

@@ -16,7 +16,7 @@
 namespace Aquarium {
 
 class MenuManager : public FlagMenuManager {
-public:
+  public:
     void Start() override;
     void Update() override;
     // Handles one back-key press (Update calls it when the key goes down).
@@ -32,7 +32,7 @@ public:
     const engine::MessageTable& Messages() const override;
     std::string TypeName() const override { return "Aquarium.MenuManager"; }
 
-protected:
+  protected:
     float HideDelay() const override { return 0.5f; }
     PopUpTexts DialogPopUp() const override;
 };

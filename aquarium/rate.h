@@ -10,7 +10,7 @@
 namespace Aquarium {
 
 class Rate : public RateOf<MenuManager> {
-public:
+  public:
     std::string TypeName() const override { return "Aquarium.Rate"; }
 };
 

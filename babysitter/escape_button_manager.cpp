@@ -12,7 +12,9 @@ struct BabyEscapeStatics {
     engine::Ref<engine::Component> live;
 };
 
-BabyEscapeStatics& StaticsOf(engine::Engine& engine) { return PerEngineState<BabyEscapeStatics>(engine); }
+BabyEscapeStatics& StaticsOf(engine::Engine& engine) {
+    return PerEngineState<BabyEscapeStatics>(engine);
+}
 
 }  // namespace
 
@@ -20,12 +22,15 @@ std::vector<std::string>& EscapeButtonManager::EscapeButonFunctionStack(engine::
     return StaticsOf(engine).stack;
 }
 
-void EscapeButtonManager::AddEscapeButonFunction(engine::Engine& engine, std::string_view functionName,
+void EscapeButtonManager::AddEscapeButonFunction(engine::Engine& engine,
+                                                 std::string_view functionName,
                                                  std::string_view objectName) {
     PushEscapeAction(EscapeButonFunctionStack(engine), functionName, objectName);
 }
 
-engine::Ref<engine::Component>& EscapeButtonManager::LiveInstance() { return StaticsOf(engine()).live; }
+engine::Ref<engine::Component>& EscapeButtonManager::LiveInstance() {
+    return StaticsOf(engine()).live;
+}
 
 void EscapeButtonManager::ResetForScene(const std::string& sceneName) {
     std::vector<std::string>& stack = Stack();

@@ -15,14 +15,14 @@
 namespace BabySitter {
 
 class EscapeButtonManager : public EscapeButtonManagerCore {
-public:
+  public:
     static std::vector<std::string>& EscapeButonFunctionStack(engine::Engine& engine);
     static void AddEscapeButonFunction(engine::Engine& engine, std::string_view functionName,
                                        std::string_view objectName = "");
 
     std::string TypeName() const override { return "BabySitter.EscapeButtonManager"; }
 
-protected:
+  protected:
     std::vector<std::string>& Stack() override { return EscapeButonFunctionStack(engine()); }
     engine::Ref<engine::Component>& LiveInstance() override;
     void ResetForScene(const std::string& sceneName) override;

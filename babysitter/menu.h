@@ -8,7 +8,7 @@
 namespace BabySitter {
 
 class Menu : public BasicMenu {
-public:
+  public:
     Menu() : BasicMenu(false) {}
     std::string TypeName() const override { return "BabySitter.Menu"; }
 };

@@ -14,11 +14,15 @@ struct BabyMenuStatics {
     bool bPopUpVisible = false;
 };
 
-BabyMenuStatics& StaticsOf(engine::Engine& engine) { return PerEngineState<BabyMenuStatics>(engine); }
+BabyMenuStatics& StaticsOf(engine::Engine& engine) {
+    return PerEngineState<BabyMenuStatics>(engine);
+}
 
 constexpr float kCloseSoundDelay = 0.4f;
 
-int NextInterval(int current) { return current == 3 ? 5 : current; }
+int NextInterval(int current) {
+    return current == 3 ? 5 : current;
+}
 
 }  // namespace
 
@@ -31,8 +35,12 @@ void SendBabySound(engine::Engine& engine, const std::string& operation, float d
     sounds->SendMessage(operation, arg, engine::SendMessageOptions::DontRequireReceiver);
 }
 
-std::string& MenuManager::activeMenu(engine::Engine& engine) { return StaticsOf(engine).activeMenu; }
-bool& MenuManager::bPopUpVisible(engine::Engine& engine) { return StaticsOf(engine).bPopUpVisible; }
+std::string& MenuManager::activeMenu(engine::Engine& engine) {
+    return StaticsOf(engine).activeMenu;
+}
+bool& MenuManager::bPopUpVisible(engine::Engine& engine) {
+    return StaticsOf(engine).bPopUpVisible;
+}
 
 void MenuManager::Start() {
     activeMenu(engine()).clear();
@@ -43,7 +51,9 @@ void MenuManager::Start() {
     HideDisabledObjects();
 }
 
-void MenuManager::btnClicked_PlaySound() { SendBabySound(engine(), "Play_ButtonClick"); }
+void MenuManager::btnClicked_PlaySound() {
+    SendBabySound(engine(), "Play_ButtonClick");
+}
 
 void MenuManager::AfterShow(engine::GameObject& menu) {
     bPopUpVisible(engine()) = true;

@@ -15,7 +15,7 @@
 namespace BabySitter {
 
 class MenuManager : public PopUpMenuManager {
-public:
+  public:
     static std::string& activeMenu(engine::Engine& engine);
     static bool& bPopUpVisible(engine::Engine& engine);
 
@@ -26,7 +26,7 @@ public:
     const engine::MessageTable& Messages() const override;
     std::string TypeName() const override { return "BabySitter.MenuManager"; }
 
-protected:
+  protected:
     std::string& ActiveMenu() override { return activeMenu(engine()); }
     void AfterShow(engine::GameObject& menu) override;
     void AfterClose(engine::GameObject& menu) override;

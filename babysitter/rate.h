@@ -10,7 +10,7 @@
 namespace BabySitter {
 
 class Rate : public RateOf<MenuManager> {
-public:
+  public:
     std::string TypeName() const override { return "BabySitter.Rate"; }
 };
 

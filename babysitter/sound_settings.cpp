@@ -10,7 +10,9 @@ namespace BabySitter {
 
 namespace {
 
-SoundSwitches& Switches(engine::Engine& engine) { return SoundSwitchesOf(engine, GameKind::BabySitter); }
+SoundSwitches& Switches(engine::Engine& engine) {
+    return SoundSwitchesOf(engine, GameKind::BabySitter);
+}
 
 void StoreSwitches(engine::Engine& engine) {
     engine::Preferences& preferences = engine::PreferencesOf(engine);

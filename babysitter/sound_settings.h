@@ -14,7 +14,7 @@
 namespace BabySitter {
 
 class SoundSettings : public engine::Component {
-public:
+  public:
     void Awake() override;
     void SoundOnOff();
     void MusicOnOff();

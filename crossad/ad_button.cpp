@@ -93,7 +93,7 @@ void AdButton::Draw(engine::DrawContext& context) {
     }
     const engine::Vec2 half = size * 0.5f;
     engine::DrawSpriteRect(context.list, *sprite, transform().LocalToWorld(), -half, half, color,
-                           false, false, false, sprite->pixelsPerUnit, context.key, clip);
+                           false, false, sliced && sprite->Sliced(), 1.0f, context.key, clip);
 }
 
 engine::SortKey AdButton::MakeKey(const engine::RenderSystem& system, std::uint64_t sequence) const {

@@ -36,6 +36,8 @@ public:
     engine::SpritePtr sprite;
     engine::Vec2 size{160.0f, 160.0f};
     bool tappable = true;
+    // Draws a nine-slice sprite with its borders at one local unit per sprite pixel.
+    bool sliced = false;
     engine::Color color = engine::Color::White();
     std::function<void()> onClick;
     engine::Ref<engine::GameObject> clipArea;

@@ -9,7 +9,7 @@
 namespace CleaningGarden {
 
 class Menu : public AnimatorFlagMenu {
-public:
+  public:
     std::string TypeName() const override { return "CleaningGarden.Menu"; }
 };
 

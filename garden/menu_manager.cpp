@@ -10,7 +10,9 @@ namespace CleaningGarden {
 namespace {
 
 // An offer made at interval 3 makes the next one wait 5 starts; others keep the interval.
-int NextInterval(int current) { return current == 3 ? 5 : current; }
+int NextInterval(int current) {
+    return current == 3 ? 5 : current;
+}
 
 }  // namespace
 
@@ -39,7 +41,9 @@ void MenuManager::BeforeClose() {
     }
 }
 
-void MenuManager::ShowBackInterstitial() { backHandler_.Cancel(); }
+void MenuManager::ShowBackInterstitial() {
+    backHandler_.Cancel();
+}
 
 void MenuManager::ShowCheckInterstitial() {
     checkHandler_.Cancel();
@@ -47,11 +51,13 @@ void MenuManager::ShowCheckInterstitial() {
 }
 
 void MenuManager::RegisterBackInterstitial() {
-    backHandler_ = engine().scenes().sceneLoaded.Connect([this](engine::Scene&) { ShowBackInterstitial(); });
+    backHandler_ =
+        engine().scenes().sceneLoaded.Connect([this](engine::Scene&) { ShowBackInterstitial(); });
 }
 
 void MenuManager::RegisterCheckInterstitial() {
-    checkHandler_ = engine().scenes().sceneLoaded.Connect([this](engine::Scene&) { ShowCheckInterstitial(); });
+    checkHandler_ =
+        engine().scenes().sceneLoaded.Connect([this](engine::Scene&) { ShowCheckInterstitial(); });
 }
 
 const engine::MessageTable& MenuManager::Messages() const {

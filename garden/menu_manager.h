@@ -14,7 +14,7 @@
 namespace CleaningGarden {
 
 class MenuManager : public FlagMenuManager {
-public:
+  public:
     void Start() override;
     // One-shot handlers for the next scene load: they only unregister themselves (the check
     // handler also logs "HANDLER SHOW CHECK INTERSTITIAL").
@@ -27,12 +27,12 @@ public:
     const engine::MessageTable& Messages() const override;
     std::string TypeName() const override { return "CleaningGarden.MenuManager"; }
 
-protected:
+  protected:
     float HideDelay() const override { return 1.2f; }
     void BeforeShow() override;
     void BeforeClose() override;
 
-private:
+  private:
     engine::Subscription backHandler_;
     engine::Subscription checkHandler_;
 };

@@ -33,10 +33,12 @@ void MiniGameManager::ExitMiniGame() {
 }
 
 engine::Routine MiniGameManager::ExitRoutine() {
-    if (engine::GameObject* holder = engine().FindIncludingInactive("Canvas/GameLoadingHolderInMiniGames")) {
+    if (engine::GameObject* holder =
+            engine().FindIncludingInactive("Canvas/GameLoadingHolderInMiniGames")) {
         holder->SetActive(true);
     }
-    if (engine::GameObject* animation = engine().Find("Canvas/GameLoadingHolderInMiniGames/AnimationHolder")) {
+    if (engine::GameObject* animation =
+            engine().Find("Canvas/GameLoadingHolderInMiniGames/AnimationHolder")) {
         if (auto* animator = animation->GetComponent<engine::Animator>()) {
             animator->Play("LoadingGameplayArriving");
         }

@@ -12,7 +12,7 @@
 namespace CleaningGarden {
 
 class MiniGameManager : public engine::Component {
-public:
+  public:
     // The scene's manager (found on first use), or null.
     static MiniGameManager* Instance(engine::Engine& engine);
 
@@ -27,7 +27,7 @@ public:
     const engine::MessageTable& Messages() const override;
     std::string TypeName() const override { return "CleaningGarden.MiniGameManager"; }
 
-private:
+  private:
     engine::Routine ExitRoutine();
 };
 

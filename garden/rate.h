@@ -10,7 +10,7 @@
 namespace CleaningGarden {
 
 class Rate : public RateOf<MenuManager> {
-public:
+  public:
     std::string TypeName() const override { return "CleaningGarden.Rate"; }
 };
 

@@ -8,7 +8,7 @@
 namespace CleaningGarden {
 
 class ShowBannerAds : public ::ShowBannerAds {
-public:
+  public:
     std::string TypeName() const override { return "CleaningGarden.ShowBannerAds"; }
 };
 

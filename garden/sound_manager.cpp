@@ -15,8 +15,12 @@ SoundManager* SoundManager::Instance(engine::Engine& engine) {
     return object ? object->GetComponent<SoundManager>() : nullptr;
 }
 
-int& SoundManager::musicOn(engine::Engine& engine) { return SoundSwitchesOf(engine, GameKind::Garden).musicOn; }
-int& SoundManager::soundOn(engine::Engine& engine) { return SoundSwitchesOf(engine, GameKind::Garden).soundOn; }
+int& SoundManager::musicOn(engine::Engine& engine) {
+    return SoundSwitchesOf(engine, GameKind::Garden).musicOn;
+}
+int& SoundManager::soundOn(engine::Engine& engine) {
+    return SoundSwitchesOf(engine, GameKind::Garden).soundOn;
+}
 
 void SoundManager::Start() {
     SurviveAndKeepAwake();

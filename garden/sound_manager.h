@@ -12,7 +12,7 @@
 namespace CleaningGarden {
 
 class SoundManager : public SoundManagerCore {
-public:
+  public:
     SoundManager() : SoundManagerCore(GameKind::Garden) {}
 
     // The manager created last in `engine`, or null.
@@ -21,8 +21,8 @@ public:
     static int& soundOn(engine::Engine& engine);
 
     engine::Ref<engine::AudioSource> buttonClick, gameplayMusic, trashDropSound, raking, brooming,
-        clipping, spraying, wiping, buttonClick2, particle, shoveling, watering, fertilizing, reaping,
-        popUp, alert, flowers, bomb, splashFruit, sliceFruit;
+        clipping, spraying, wiping, buttonClick2, particle, shoveling, watering, fertilizing,
+        reaping, popUp, alert, flowers, bomb, splashFruit, sliceFruit;
 
     void Start() override;
 

@@ -7,7 +7,9 @@
 
 namespace CleaningGarden {
 
-void SoundSettings::Awake() { ShowState(); }
+void SoundSettings::Awake() {
+    ShowState();
+}
 
 void SoundSettings::ShowState() {
     int& soundOn = SoundManager::soundOn(engine());

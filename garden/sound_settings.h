@@ -13,14 +13,14 @@
 namespace CleaningGarden {
 
 class SoundSettings : public engine::Component {
-public:
+  public:
     void Awake() override;
     void MuteUnMute();
 
     const engine::MessageTable& Messages() const override;
     std::string TypeName() const override { return "CleaningGarden.SoundSettings"; }
 
-private:
+  private:
     void ShowState();
 };
 

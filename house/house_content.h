@@ -11,3 +11,7 @@ class Engine;
 // The scene "Room" (all eight rooms), every item template "Items/Room<n>/<Name>", the tools
 // "Prefabs/Tools/Duster", "Brush" and "Sponge", their sprites and the room pictures.
 void RegisterHouseRoomContent(engine::Engine& engine);
+
+// The scene "Map" (the house seen from the front with its eight room buttons, the other games'
+// buttons and the leave and more-games pop-ups) and the house bot ("--autoplay house").
+void RegisterHouseMapContent(engine::Engine& engine);

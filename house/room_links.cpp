@@ -88,14 +88,6 @@ bool RewardedVideoReady(engine::Engine& engine) {
     return engine::AdvertsOf(engine).IsRewardedVideoLoaded();
 }
 
-void NotePointer(engine::Engine& engine, bool down) {
-    RoomLinkRecord& record = RoomLinks(engine);
-    if (down) {
-        ++record.presses;
-    }
-    record.held = down;
-}
-
 void SendAnalytics(engine::Engine& engine, std::string_view name,
                    std::vector<engine::AnalyticsParameter> parameters) {
     engine::AnalyticsOf(engine).LogEvent(name, std::move(parameters));

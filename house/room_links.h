@@ -23,8 +23,6 @@ struct RoomLinkRecord {
     std::string activeMenu;                // name of the open pop-up, "" when none
     std::vector<std::string> shownPopUps;  // every pop-up shown, in order
     int interstitialRequests = 0;
-    int presses = 0;     // pointer presses anywhere on the screen so far
-    bool held = false;   // a pointer is down now
 };
 
 RoomLinkRecord& RoomLinks(engine::Engine& engine);
@@ -63,10 +61,6 @@ int LaunchCount(engine::Engine& engine);
 void RequestRewardedVideo(engine::Engine& engine, std::function<void(bool)> done);
 // True while a rewarded video can be shown.
 bool RewardedVideoReady(engine::Engine& engine);
-
-// --- touches -------------------------------------------------------------------------------
-// Notes a pointer press or release anywhere on the screen (the input router calls it).
-void NotePointer(engine::Engine& engine, bool down);
 
 // --- animators -----------------------------------------------------------------------------
 void SetTrigger(engine::GameObject* object, std::string_view trigger);

@@ -19,6 +19,7 @@
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/services/service_access.h"
+#include "platform/ui/event_system.h"
 
 namespace {
 
@@ -131,6 +132,7 @@ void RoomScene::Start() {
 
     GameData::bWatchVideoReady = false;
     GameData::bWatchVideoStart = false;
+    e.GetSystem<engine::EventSystem>().multiTouchEnabled = false;
     if (engine::GameObject* icon = BtnSoundIcon.Get()) {
         const engine::GameObject* look = SoundIsOn(e) ? SoundOn.Get() : SoundOff.Get();
         auto* iconRenderer = icon->GetComponent<engine::SpriteRenderer>();
@@ -626,10 +628,9 @@ void RoomScene::Update() {
     if (TutorialRuns()) {
         return;
     }
-    const RoomLinkRecord& touches = RoomLinks(engine());
+    const engine::Input& input = engine().GetSystem<engine::EventSystem>().input();
     auto* hand = hintHand ? hintHand->GetComponent<HandMovementOnHint>() : nullptr;
-    if (touches.presses != pressesSeen_) {
-        pressesSeen_ = touches.presses;
+    if (input.GetMouseButtonDown()) {
         if (hand != nullptr) {
             hand->canPlay = false;
         }
@@ -640,7 +641,7 @@ void RoomScene::Update() {
             BlockNow(false);
         }
     }
-    if (lastTouch < 8.0f && !touches.held) {
+    if (lastTouch < 8.0f && !input.GetMouseButton()) {
         lastTouch += engine().time().deltaTime;
     }
     if (lastTouch >= 8.0f && !showRandomHint && !bHintActivated) {

@@ -129,5 +129,4 @@ private:
     engine::Routine ShowVideoNotAvailable();
 
     engine::RoutineId autoHide_;
-    int pressesSeen_ = 0;
 };

@@ -11,13 +11,19 @@ struct AdStatics {
     bool isInitialized = false;  // no advertising client reports ready in this build
 };
 
-AdStatics& StaticsOf(engine::Engine& engine) { return PerEngineState<AdStatics>(engine); }
+AdStatics& StaticsOf(engine::Engine& engine) {
+    return PerEngineState<AdStatics>(engine);
+}
 
 }  // namespace
 
-AdController* AdController::instance(engine::Engine& engine) { return StaticsOf(engine).instance.Get(); }
+AdController* AdController::instance(engine::Engine& engine) {
+    return StaticsOf(engine).instance.Get();
+}
 
-bool AdController::isInitialized(engine::Engine& engine) { return StaticsOf(engine).isInitialized; }
+bool AdController::isInitialized(engine::Engine& engine) {
+    return StaticsOf(engine).isInitialized;
+}
 
 void AdController::Awake() {
     AdStatics& statics = StaticsOf(engine());
@@ -67,7 +73,9 @@ void AdController::EnableBanner(bool enable) {
     }
 }
 
-void AdController::SceneChanged(const std::string& /*from*/, const std::string& /*to*/) { ++SceneCounter; }
+void AdController::SceneChanged(const std::string& /*from*/, const std::string& /*to*/) {
+    ++SceneCounter;
+}
 
 const engine::MessageTable& AdController::Messages() const {
     static const engine::MessageTable table = [] {

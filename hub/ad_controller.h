@@ -18,20 +18,20 @@
 #include "platform/core/object.h"
 
 class BannerViewController : public engine::Component {
-public:
+  public:
     std::string TypeName() const override { return "BannerViewController"; }
 };
 class InterstitialAdController : public engine::Component {
-public:
+  public:
     std::string TypeName() const override { return "InterstitialAdController"; }
 };
 class RewardedAdController : public engine::Component {
-public:
+  public:
     std::string TypeName() const override { return "RewardedAdController"; }
 };
 
 class AdController : public engine::Component {
-public:
+  public:
     // The live facade of `engine`, or null before one exists.
     static AdController* instance(engine::Engine& engine);
     // Whether an advertising client is ready; nothing sets it in this build.
@@ -52,7 +52,8 @@ public:
 
     // Requests an interstitial; never blocks, shows one only if the client has one loaded.
     void PlayInterstitialAd();
-    // Requests a rewarded video; `OnRewardComplete` runs when (and only when) it is watched to the end.
+    // Requests a rewarded video; `OnRewardComplete` runs when (and only when) it is watched to the
+    // end.
     void PlayRewardAd();
     // Banner on or off; safe at every scene start.
     void EnableBanner(bool enable);
@@ -62,7 +63,7 @@ public:
     const engine::MessageTable& Messages() const override;
     std::string TypeName() const override { return "AdController"; }
 
-private:
+  private:
     void EnableBannerMessage(int enable) { EnableBanner(enable != 0); }
     bool isInstance_ = false;
 };

@@ -8,7 +8,8 @@ namespace {
 
 void SendWithLaunchCount(engine::Engine& engine, const std::string& name) {
     if (AnalyticsManager* manager = AnalyticsManager::instance(engine)) {
-        manager->SendEvent(name, engine::kAnalyticsParamValue, AnalyticsManager::GameLaunchCount(engine));
+        manager->SendEvent(name, engine::kAnalyticsParamValue,
+                           AnalyticsManager::GameLaunchCount(engine));
     }
 }
 

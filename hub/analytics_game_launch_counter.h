@@ -11,13 +11,13 @@
 #include "platform/core/component.h"
 
 class AnalyticsGameLaunchCounter : public engine::Component {
-public:
+  public:
     bool isMiniGame = true;
 
     void Start() override;
     void OnDestroy() override;
     std::string TypeName() const override { return "AnalyticsGameLaunchCounter"; }
 
-private:
+  private:
     std::string sceneName_;  // the scene that started, so the end event names the same scene
 };

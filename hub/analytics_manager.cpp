@@ -15,14 +15,18 @@ struct AnalyticsStatics {
     bool loaded = false;  // read from the store once, whoever asks first
 };
 
-AnalyticsStatics& StaticsOf(engine::Engine& engine) { return PerEngineState<AnalyticsStatics>(engine); }
+AnalyticsStatics& StaticsOf(engine::Engine& engine) {
+    return PerEngineState<AnalyticsStatics>(engine);
+}
 
 constexpr float kDependencyCheckDelay = 0.25f;
 constexpr const char* kLaunchCountKey = "GameLaunchCount";
 
 }  // namespace
 
-AnalyticsManager* AnalyticsManager::instance(engine::Engine& engine) { return StaticsOf(engine).instance.Get(); }
+AnalyticsManager* AnalyticsManager::instance(engine::Engine& engine) {
+    return StaticsOf(engine).instance.Get();
+}
 
 int AnalyticsManager::GameLaunchCount(engine::Engine& engine) {
     AnalyticsStatics& statics = StaticsOf(engine);
@@ -45,8 +49,8 @@ void AnalyticsManager::SetGameLaunchCount(engine::Engine& engine, int count) {
 
 std::string AnalyticsManager::SceneName(std::string_view sceneName) {
     static constexpr std::pair<std::string_view, std::string_view> kScreens[] = {
-        {"Splash", "FirstScene"},    {"Room", "CleanHomeRoom"},          {"Map", "CleanHomeMap"},
-        {"Home", "CleanHomeHome"},   {"GameSplash", "CleanHomeSplash"}, {"MainScene", "MainMenu"},
+        {"Splash", "FirstScene"},  {"Room", "CleanHomeRoom"},         {"Map", "CleanHomeMap"},
+        {"Home", "CleanHomeHome"}, {"GameSplash", "CleanHomeSplash"}, {"MainScene", "MainMenu"},
     };
     for (const auto& [scene, screen] : kScreens) {
         if (scene == sceneName) {
@@ -113,13 +117,15 @@ void AnalyticsManager::SendEvent(std::string_view name, std::string_view paramet
     }
 }
 
-void AnalyticsManager::SendEvent(std::string_view name, std::string_view parameter, std::string_view value) {
+void AnalyticsManager::SendEvent(std::string_view name, std::string_view parameter,
+                                 std::string_view value) {
     if (auto* client = app()) {
         client->LogEvent(name, parameter, value);
     }
 }
 
-void AnalyticsManager::SendEvent(std::string_view name, std::vector<engine::AnalyticsParameter> parameters) {
+void AnalyticsManager::SendEvent(std::string_view name,
+                                 std::vector<engine::AnalyticsParameter> parameters) {
     if (auto* client = app()) {
         client->LogEvent(name, std::move(parameters));
     }

@@ -19,7 +19,7 @@
 #include "platform/services/analytics_client.h"
 
 class AnalyticsManager : public engine::Component {
-public:
+  public:
     // The live manager of `engine`, or null before one is created.
     static AnalyticsManager* instance(engine::Engine& engine);
     // The launch count mirrored from "GameLaunchCount" (read from the store on first use).
@@ -34,7 +34,8 @@ public:
     void Start() override;
     void OnDestroy() override;
 
-    // Forward to the client's log-event call of the same shape when `initialized`; dropped otherwise.
+    // Forward to the client's log-event call of the same shape when `initialized`; dropped
+    // otherwise.
     void SendEvent(std::string_view name);
     void SendEvent(std::string_view name, std::string_view parameter, int value);
     void SendEvent(std::string_view name, std::string_view parameter, std::string_view value);
@@ -50,7 +51,7 @@ public:
     const engine::MessageTable& Messages() const override;
     std::string TypeName() const override { return "AnalyticsManager"; }
 
-private:
+  private:
     struct ReadyFlag {
         std::atomic<bool> initialized{false};
     };

@@ -6,7 +6,7 @@
 #include "platform/core/component.h"
 
 class AnalyticsSendEvent : public engine::Component {
-public:
+  public:
     void Start() override;
     std::string TypeName() const override { return "AnalyticsSendEvent"; }
 };

@@ -30,7 +30,8 @@ const std::vector<NamedField>& PlainFields() {
         {"tutorial_start", &AttributionTokens::tutorial_start, "f9gu3y"},
         {"first_cross_ad", &AttributionTokens::first_cross_ad, "g4kz7b"},
         {"first_item_unlock_ad_baby", &AttributionTokens::first_item_unlock_ad_baby, "h6mc2e"},
-        {"first_level_unlock_ad_garden", &AttributionTokens::first_level_unlock_ad_garden, "j1pv8k"},
+        {"first_level_unlock_ad_garden", &AttributionTokens::first_level_unlock_ad_garden,
+         "j1pv8k"},
         {"cross_ad", &AttributionTokens::cross_ad, "k7rb5n"},
         {"item_unlock_ad_baby", &AttributionTokens::item_unlock_ad_baby, "m3td9q"},
         {"level_unlock_ad_garden", &AttributionTokens::level_unlock_ad_garden, "n8wf2s"},
@@ -109,7 +110,9 @@ struct AttributionStatics {
     engine::Ref<AttributionController> instance;
 };
 
-AttributionStatics& StaticsOf(engine::Engine& engine) { return PerEngineState<AttributionStatics>(engine); }
+AttributionStatics& StaticsOf(engine::Engine& engine) {
+    return PerEngineState<AttributionStatics>(engine);
+}
 
 }  // namespace
 
@@ -142,11 +145,13 @@ std::string AttributionController::Token(engine::Engine& engine, std::string_vie
 }
 
 std::string AttributionController::LoadLevelToken(engine::Engine& engine, int level) {
-    return level >= 1 && level <= kLevelFields ? Tokens(engine).Load_level[level - 1] : std::string();
+    return level >= 1 && level <= kLevelFields ? Tokens(engine).Load_level[level - 1]
+                                               : std::string();
 }
 
 std::string AttributionController::WinLevelToken(engine::Engine& engine, int level) {
-    return level >= 1 && level <= kLevelFields ? Tokens(engine).Win_level[level - 1] : std::string();
+    return level >= 1 && level <= kLevelFields ? Tokens(engine).Win_level[level - 1]
+                                               : std::string();
 }
 
 bool AttributionController::IsValidToken(std::string_view token) {
@@ -167,9 +172,10 @@ void AttributionController::SendEvent(engine::Engine& engine, std::string_view t
     engine::AttributionOf(engine).TrackEvent(tokenID);
 }
 
-void AttributionController::SendFirstTimeThenEvery(engine::Engine& engine, std::string_view markerKey,
-                                                   std::string_view firstToken, std::string_view everyToken,
-                                                   MarkerFlush flush) {
+void AttributionController::SendFirstTimeThenEvery(engine::Engine& engine,
+                                                   std::string_view markerKey,
+                                                   std::string_view firstToken,
+                                                   std::string_view everyToken, MarkerFlush flush) {
     engine::Preferences& preferences = engine::PreferencesOf(engine);
     if (preferences.GetString(markerKey).empty()) {
         preferences.SetString(markerKey, firstToken);
@@ -207,10 +213,13 @@ void AttributionController::OnDestroy() {
 
 void AttributionController::OnIconClicked() {
     const AttributionTokens& tokens = Tokens(engine());
-    SendFirstTimeThenEvery(engine(), "first_cross_ad", tokens.first_cross_ad, tokens.cross_ad, MarkerFlush::Flush);
+    SendFirstTimeThenEvery(engine(), "first_cross_ad", tokens.first_cross_ad, tokens.cross_ad,
+                           MarkerFlush::Flush);
 }
 
-void AttributionController::OnBannerClicked() { OnIconClicked(); }
+void AttributionController::OnBannerClicked() {
+    OnIconClicked();
+}
 
 const engine::MessageTable& AttributionController::Messages() const {
     static const engine::MessageTable table = [] {

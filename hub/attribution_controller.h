@@ -29,7 +29,8 @@ struct AttributionTokens {
     std::string first_fish_open, fish_open, first_garden_open, garden_open;
     // Held in the catalogue, sent by no operation.
     std::string ad_complete, first_level_unlock_ad_house, level_unlock_ad_house;
-    std::string first_item_unlock_ad_house, item_unlock_ad_house, first_coin_ad_fish, coin_ad_ad_fish;
+    std::string first_item_unlock_ad_house, item_unlock_ad_house, first_coin_ad_fish,
+        coin_ad_ad_fish;
     std::string first_item_unlock_ad_garden, item_unlock_ad_garden;
 };
 
@@ -37,7 +38,7 @@ struct AttributionTokens {
 enum class MarkerFlush { Flush, NoFlush };
 
 class AttributionController : public engine::Component {
-public:
+  public:
     // The tokens of `engine` (defaults overridden by its settings).
     static const AttributionTokens& Tokens(engine::Engine& engine);
     // The token of the catalogue field `field` ("first_app_open", "Load_level_07", ...), or ""
@@ -71,6 +72,6 @@ public:
     const engine::MessageTable& Messages() const override;
     std::string TypeName() const override { return "AttributionController"; }
 
-private:
+  private:
     bool isInstance_ = false;
 };

@@ -10,7 +10,9 @@ struct HouseEscapeStatics {
     engine::Ref<engine::Component> live;
 };
 
-HouseEscapeStatics& StaticsOf(engine::Engine& engine) { return PerEngineState<HouseEscapeStatics>(engine); }
+HouseEscapeStatics& StaticsOf(engine::Engine& engine) {
+    return PerEngineState<HouseEscapeStatics>(engine);
+}
 
 }  // namespace
 
@@ -18,12 +20,15 @@ std::vector<std::string>& EscapeButtonManager::EscapeButonFunctionStack(engine::
     return StaticsOf(engine).stack;
 }
 
-void EscapeButtonManager::AddEscapeButonFunction(engine::Engine& engine, std::string_view functionName,
+void EscapeButtonManager::AddEscapeButonFunction(engine::Engine& engine,
+                                                 std::string_view functionName,
                                                  std::string_view objectName) {
     PushEscapeAction(EscapeButonFunctionStack(engine), functionName, objectName);
 }
 
-engine::Ref<engine::Component>& EscapeButtonManager::LiveInstance() { return StaticsOf(engine()).live; }
+engine::Ref<engine::Component>& EscapeButtonManager::LiveInstance() {
+    return StaticsOf(engine()).live;
+}
 
 void EscapeButtonManager::ResetForScene(const std::string& sceneName) {
     std::vector<std::string>& stack = Stack();

@@ -13,7 +13,7 @@
 #include "hub/escape_button_manager_core.h"
 
 class EscapeButtonManager : public EscapeButtonManagerCore {
-public:
+  public:
     // The class-wide stack of `engine` (top = back()).
     static std::vector<std::string>& EscapeButonFunctionStack(engine::Engine& engine);
     // Pushes `functionName` (joined by "*" to `objectName` when that is not empty).
@@ -22,7 +22,7 @@ public:
 
     std::string TypeName() const override { return "EscapeButtonManager"; }
 
-protected:
+  protected:
     std::vector<std::string>& Stack() override { return EscapeButonFunctionStack(engine()); }
     void ResetForScene(const std::string& sceneName) override;
     engine::Ref<engine::Component>& LiveInstance() override;

@@ -16,7 +16,8 @@ engine::GameObject* MainCameraObject(engine::Engine& engine) {
     return camera ? &camera->gameObject() : nullptr;
 }
 
-void PushEscapeAction(std::vector<std::string>& stack, std::string_view functionName, std::string_view objectName) {
+void PushEscapeAction(std::vector<std::string>& stack, std::string_view functionName,
+                      std::string_view objectName) {
     if (objectName.empty()) {
         stack.emplace_back(functionName);
         return;
@@ -86,7 +87,8 @@ void EscapeButtonManagerCore::HandleBackKey() {
         if (function == "ClosePopUpMenuEsc") {
             // The pop-up manager pops the entry itself when it closes the pop-up.
             if (engine::GameObject* canvas = engine().Find("Canvas")) {
-                canvas->SendMessage(function, object, engine::SendMessageOptions::DontRequireReceiver);
+                canvas->SendMessage(function, object,
+                                    engine::SendMessageOptions::DontRequireReceiver);
             }
             return;
         }
@@ -116,6 +118,7 @@ void EscapeButtonManagerCore::SendToMainCamera(engine::Engine& engine, const std
     if (camera == nullptr) {
         return;
     }
-    const engine::MessageArg arg = argument.empty() ? engine::MessageArg{} : engine::MessageArg{argument};
+    const engine::MessageArg arg =
+        argument.empty() ? engine::MessageArg{} : engine::MessageArg{argument};
     camera->SendMessage(operation, arg, engine::SendMessageOptions::DontRequireReceiver);
 }

@@ -8,7 +8,8 @@
 // after each handled press):
 //   "ClosePopUpMenuEsc*<name>"  sent with <name> to "Canvas"; the pop-up manager pops the entry
 //   "<op>*<name>"               sent with <name> to the main camera's object, entry popped
-//   "btnPauseClick" (only one)  sent to the main camera, entry kept (the room pauses on every press)
+//   "btnPauseClick" (only one)  sent to the main camera, entry kept (the room pauses on every
+//   press)
 //   "<op>"                      entry popped, sent to the main camera
 // Messages without a receiver are not an error. An empty stack ignores the key.
 #pragma once
@@ -22,7 +23,7 @@
 #include "platform/core/signal.h"
 
 class EscapeButtonManagerCore : public engine::Component {
-public:
+  public:
     bool bDisableEsc = false;
 
     void Awake() override;
@@ -31,7 +32,7 @@ public:
     // Handles one back-key press as described above (Update calls it when the key goes down).
     void HandleBackKey();
 
-protected:
+  protected:
     virtual std::vector<std::string>& Stack() = 0;
     // The copy's class-wide live manager: the first one keeps it, a later duplicate removes itself.
     virtual engine::Ref<engine::Component>& LiveInstance() = 0;
@@ -44,7 +45,7 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     void Listen();
     engine::Routine ReleaseLock();
     static void SendToMainCamera(engine::Engine& engine, const std::string& operation,
@@ -53,7 +54,8 @@ private:
     engine::Subscription sceneLoaded_;
 };
 
-// The object of the scene's main camera (tagged "MainCamera", else the first active camera), or null.
+// The object of the scene's main camera (tagged "MainCamera", else the first active camera), or
+// null.
 engine::GameObject* MainCameraObject(engine::Engine& engine);
 
 // Pushes `functionName`, or `functionName` + "*" + `objectName` when the object name is not empty.

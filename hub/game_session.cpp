@@ -15,7 +15,9 @@ struct Session {
     std::array<SoundSwitches, kGames> switches;
 };
 
-Session& SessionOf(engine::Engine& engine) { return PerEngineState<Session>(engine); }
+Session& SessionOf(engine::Engine& engine) {
+    return PerEngineState<Session>(engine);
+}
 
 engine::Ref<engine::GameObject>& Slot(engine::Engine& engine, GameKind game, GameRole role) {
     return SessionOf(engine).objects[static_cast<int>(game)][static_cast<int>(role)];
@@ -23,7 +25,8 @@ engine::Ref<engine::GameObject>& Slot(engine::Engine& engine, GameKind game, Gam
 
 }  // namespace
 
-void SetGameObject(engine::Engine& engine, GameKind game, GameRole role, engine::GameObject& object) {
+void SetGameObject(engine::Engine& engine, GameKind game, GameRole role,
+                   engine::GameObject& object) {
     Slot(engine, game, role) = engine::Ref<engine::GameObject>(object);
 }
 

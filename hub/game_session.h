@@ -13,7 +13,8 @@ enum class GameKind { House, Garden, BabySitter, Aquarium };
 enum class GameRole { SoundManager, GlobalVariables, LevelTransition };
 
 // Records `object` as the live `role` object of `game`; a newer record replaces an older one.
-void SetGameObject(engine::Engine& engine, GameKind game, GameRole role, engine::GameObject& object);
+void SetGameObject(engine::Engine& engine, GameKind game, GameRole role,
+                   engine::GameObject& object);
 // The recorded object, or null when none was recorded or it has been destroyed.
 engine::GameObject* GameObjectOf(engine::Engine& engine, GameKind game, GameRole role);
 // Destroys every object recorded for `game` (at the end of the frame) and forgets them. Nothing

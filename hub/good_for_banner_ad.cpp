@@ -10,11 +10,13 @@ void GoodForBannerAd::Start() {
     }
 }
 
-void StartNativeBanner::Start() { SetScreenPortrait(isPortrait); }
+void StartNativeBanner::Start() {
+    SetScreenPortrait(isPortrait);
+}
 
 void StartNativeBanner::SetScreenPortrait(bool portrait) {
-    engine().GetSystem<engine::Screen>().SetOrientation(portrait ? engine::ScreenOrientation::Portrait
-                                                                 : engine::ScreenOrientation::Landscape);
+    engine().GetSystem<engine::Screen>().SetOrientation(
+        portrait ? engine::ScreenOrientation::Portrait : engine::ScreenOrientation::Landscape);
 }
 
 const engine::MessageTable& StartNativeBanner::Messages() const {
@@ -26,7 +28,9 @@ const engine::MessageTable& StartNativeBanner::Messages() const {
     return table;
 }
 
-void ShowBannerAds::GameExit() { engine().Quit(); }
+void ShowBannerAds::GameExit() {
+    engine().Quit();
+}
 
 const engine::MessageTable& ShowBannerAds::Messages() const {
     static const engine::MessageTable table = [] {

@@ -10,14 +10,14 @@
 #include "platform/core/component.h"
 
 class GoodForBannerAd : public engine::Component {
-public:
+  public:
     bool ShowBanner = false;
     void Start() override;
     std::string TypeName() const override { return "GoodForBannerAd"; }
 };
 
 class StartNativeBanner : public engine::Component {
-public:
+  public:
     bool isPortrait = false;
     void Start() override;
     // Portrait when `portrait`, else landscape; applied through the engine's Screen system.
@@ -25,12 +25,12 @@ public:
     const engine::MessageTable& Messages() const override;
     std::string TypeName() const override { return "StartNativeBanner"; }
 
-private:
+  private:
     void SetScreenPortraitMessage(int portrait) { SetScreenPortrait(portrait != 0); }
 };
 
 class ShowBannerAds : public engine::Component {
-public:
+  public:
     bool goodForBanner = false;
     bool goodForNativeBanner = false;
     // Quits the application.

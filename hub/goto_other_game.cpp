@@ -14,9 +14,12 @@ struct GameOpening {
 };
 
 constexpr GameOpening kOpenings[] = {
-    {"GameSplash", "first_house_open", &AttributionTokens::first_house_open, &AttributionTokens::House_open},
-    {"BabySitterSplash", "first_baby_open", &AttributionTokens::first_baby_open, &AttributionTokens::baby_open},
-    {"AquariumSplash", "first_fish_open", &AttributionTokens::first_fish_open, &AttributionTokens::fish_open},
+    {"GameSplash", "first_house_open", &AttributionTokens::first_house_open,
+     &AttributionTokens::House_open},
+    {"BabySitterSplash", "first_baby_open", &AttributionTokens::first_baby_open,
+     &AttributionTokens::baby_open},
+    {"AquariumSplash", "first_fish_open", &AttributionTokens::first_fish_open,
+     &AttributionTokens::fish_open},
     {"CleaningGardenSplash", "first_garden_open", &AttributionTokens::first_garden_open,
      &AttributionTokens::garden_open},
 };
@@ -29,7 +32,8 @@ bool LoadSceneLogged(engine::Engine& engine, const std::string& sceneName, bool 
         return false;
     }
     engine::SceneManager& scenes = engine.scenes();
-    const engine::SceneLoadResult result = background ? scenes.LoadSceneAsync(sceneName) : scenes.LoadScene(sceneName);
+    const engine::SceneLoadResult result =
+        background ? scenes.LoadSceneAsync(sceneName) : scenes.LoadScene(sceneName);
     if (!result) {
         engine::Log::Write("Can't load scene: " + result.error);
         return false;
@@ -59,16 +63,27 @@ void GotoOtherGame::LeaveGame(engine::Engine& engine, GameKind game, const std::
     LoadSceneLogged(engine, sceneName);
 }
 
-void GotoOtherGame::BackToMainFromHouseCleaning() { LeaveGame(engine(), GameKind::House, "MainScene"); }
-void GotoOtherGame::BackToMainFromAquarium() { LeaveGame(engine(), GameKind::Aquarium, "GameSplash"); }
-void GotoOtherGame::BackToMainFromGardenDecoration() { LeaveGame(engine(), GameKind::Garden, "GameSplash"); }
-void GotoOtherGame::BackToMainFromBabySitter() { LeaveGame(engine(), GameKind::BabySitter, "GameSplash"); }
-void GotoOtherGame::ExitGame() { engine().Quit(); }
+void GotoOtherGame::BackToMainFromHouseCleaning() {
+    LeaveGame(engine(), GameKind::House, "MainScene");
+}
+void GotoOtherGame::BackToMainFromAquarium() {
+    LeaveGame(engine(), GameKind::Aquarium, "GameSplash");
+}
+void GotoOtherGame::BackToMainFromGardenDecoration() {
+    LeaveGame(engine(), GameKind::Garden, "GameSplash");
+}
+void GotoOtherGame::BackToMainFromBabySitter() {
+    LeaveGame(engine(), GameKind::BabySitter, "GameSplash");
+}
+void GotoOtherGame::ExitGame() {
+    engine().Quit();
+}
 
 const engine::MessageTable& GotoOtherGame::Messages() const {
     static const engine::MessageTable table = [] {
         engine::MessageTable t;
-        t.On("OnLoadScene", static_cast<void (GotoOtherGame::*)(const std::string&)>(&GotoOtherGame::OnLoadScene));
+        t.On("OnLoadScene",
+             static_cast<void (GotoOtherGame::*)(const std::string&)>(&GotoOtherGame::OnLoadScene));
         t.On("BackToMainFromHouseCleaning", &GotoOtherGame::BackToMainFromHouseCleaning);
         t.On("BackToMainFromAquarium", &GotoOtherGame::BackToMainFromAquarium);
         t.On("BackToMainFromGardenDecoration", &GotoOtherGame::BackToMainFromGardenDecoration);

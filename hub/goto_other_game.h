@@ -15,7 +15,7 @@
 #include "platform/core/component.h"
 
 class GotoOtherGame : public engine::Component {
-public:
+  public:
     // Sends the opening events of the game whose entry scene is `sceneName` ("GameSplash",
     // "BabySitterSplash", "AquariumSplash", "CleaningGardenSplash"); any other name sends nothing.
     static void ReportGameOpening(engine::Engine& engine, std::string_view sceneName);

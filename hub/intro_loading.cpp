@@ -4,7 +4,9 @@
 #include "platform/core/engine.h"
 #include "platform/core/transform.h"
 
-void IntroLoading::LoadSpashScreen() { LoadSceneLogged(engine(), "GameSplash"); }
+void IntroLoading::LoadSpashScreen() {
+    LoadSceneLogged(engine(), "GameSplash");
+}
 
 const engine::MessageTable& IntroLoading::Messages() const {
     static const engine::MessageTable table = [] {
@@ -15,11 +17,15 @@ const engine::MessageTable& IntroLoading::Messages() const {
     return table;
 }
 
-void LoadSplash::Start() { StartRoutine(DelayedLoad()); }
+void LoadSplash::Start() {
+    StartRoutine(DelayedLoad());
+}
 
 engine::Routine LoadSplash::DelayedLoad() {
     co_await engine::Wait(delay);
     LoadSceneLogged(engine(), "GameSplash");
 }
 
-void Loading::LateUpdate() { transform().Rotate(-3.0f); }
+void Loading::LateUpdate() {
+    transform().Rotate(-3.0f);
+}

@@ -10,26 +10,26 @@
 #include "platform/core/component.h"
 
 class IntroLoading : public engine::Component {
-public:
+  public:
     void LoadSpashScreen();
     const engine::MessageTable& Messages() const override;
     std::string TypeName() const override { return "IntroLoading"; }
 };
 
 class LoadSplash : public engine::Component {
-public:
+  public:
     float delay = 3.0f;
     std::string NewLevel = "Bootcamp";  // kept for the scene data; not used
 
     void Start() override;
     std::string TypeName() const override { return "LoadSplash"; }
 
-private:
+  private:
     engine::Routine DelayedLoad();
 };
 
 class Loading : public engine::Component {
-public:
+  public:
     void LateUpdate() override;
     std::string TypeName() const override { return "Loading"; }
 };

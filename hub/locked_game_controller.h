@@ -18,7 +18,7 @@ class Image;
 }
 
 class LockedGameController : public engine::Component {
-public:
+  public:
     engine::Ref<engine::Image> buttonImage;
     engine::SpritePtr lock_Button;  // locked look (not used)
     engine::SpritePtr playButton;   // the play look, always shown

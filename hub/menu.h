@@ -7,7 +7,7 @@
 #include "hub/menu_panel.h"
 
 class Menu : public BasicMenu {
-public:
+  public:
     Menu() : BasicMenu(true) {}
     std::string TypeName() const override { return "Menu"; }
 };

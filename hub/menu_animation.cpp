@@ -49,7 +49,9 @@ const engine::MessageTable& MenuAnimation::Messages() const {
     return table;
 }
 
-void ChooseRandomSprite::Start() { ChangeSprite(); }
+void ChooseRandomSprite::Start() {
+    ChangeSprite();
+}
 
 void ChooseRandomSprite::ChangeSprite() {
     if (!imageSprite || sprites.empty()) {
@@ -79,6 +81,7 @@ void PageScaler::Start() {
     }
     const engine::Vec2 window = engine().GetSystem<engine::Screen>().windowSize();
     const bool portrait = window.x < window.y;
-    ResolutionCanvas->referenceResolution = portrait ? engine::Vec2{1080.0f, 1920.0f} : engine::Vec2{1920.0f, 1080.0f};
+    ResolutionCanvas->referenceResolution =
+        portrait ? engine::Vec2{1080.0f, 1920.0f} : engine::Vec2{1920.0f, 1080.0f};
     ResolutionCanvas->matchWidthOrHeight = 0.5f;
 }

@@ -21,7 +21,7 @@ class Image;
 }  // namespace engine
 
 class MenuAnimation : public engine::Component {
-public:
+  public:
     engine::Ref<engine::Button> boyBtn, girlBtn;
     engine::Ref<engine::Animator> title, playBtn;  // not used
     engine::Ref<engine::Animator> boyAnim, girlAnim;
@@ -36,7 +36,7 @@ public:
 };
 
 class ChooseRandomSprite : public engine::Component {
-public:
+  public:
     engine::Ref<engine::Image> imageSprite;
     std::vector<engine::SpritePtr> sprites;
 
@@ -48,7 +48,7 @@ public:
 };
 
 class PageScaler : public engine::Component {
-public:
+  public:
     engine::Ref<engine::CanvasScaler> ResolutionCanvas;
 
     void Start() override;

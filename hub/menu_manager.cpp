@@ -15,9 +15,13 @@ constexpr float kOpenSoundDelay = 0.05f;
 constexpr float kCloseSoundDelay = 0.4f;
 
 // "Home": an offer made at interval 3 makes the next one wait 5 starts; others keep the interval.
-int HomeNextInterval(int current) { return current == 3 ? 5 : current; }
+int HomeNextInterval(int current) {
+    return current == 3 ? 5 : current;
+}
 // "MainScene": after an offer the next one waits 10 starts.
-int HubNextInterval(int /*current*/) { return 10; }
+int HubNextInterval(int /*current*/) {
+    return 10;
+}
 
 void PlayPopUpSound(engine::Engine& engine, float delay) {
     if (SoundManager* sounds = SoundManager::Instance(engine)) {
@@ -27,7 +31,9 @@ void PlayPopUpSound(engine::Engine& engine, float delay) {
 
 }  // namespace
 
-std::string& MenuManager::activeMenu(engine::Engine& engine) { return PerEngineState<ActiveMenuName>(engine).value; }
+std::string& MenuManager::activeMenu(engine::Engine& engine) {
+    return PerEngineState<ActiveMenuName>(engine).value;
+}
 
 void MenuManager::Start() {
     activeMenu(engine()).clear();

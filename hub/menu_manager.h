@@ -11,14 +11,14 @@
 #include "hub/menu_manager_core.h"
 
 class MenuManager : public PopUpMenuManager {
-public:
+  public:
     // The class-wide name of the open pop-up ("" when none) of `engine`.
     static std::string& activeMenu(engine::Engine& engine);
 
     void Start() override;
     std::string TypeName() const override { return "MenuManager"; }
 
-protected:
+  protected:
     std::string& ActiveMenu() override { return activeMenu(engine()); }
     void AfterShow(engine::GameObject& menu) override;
     void AfterClose(engine::GameObject& menu) override;

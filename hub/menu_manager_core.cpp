@@ -16,7 +16,8 @@ constexpr const char* kRatePopUpPath = "PopUps/PopUpRate";
 // --- MenuManagerCore -----------------------------------------------------------------------
 
 MenuManagerCore::PopUpTexts MenuManagerCore::MessagePopUp() {
-    return {"PopUps/PopUpMessage", "PopUps/PopUpMessage/AnimationHolder/Body/HeaderHolder/TextHeader",
+    return {"PopUps/PopUpMessage",
+            "PopUps/PopUpMessage/AnimationHolder/Body/HeaderHolder/TextHeader",
             "PopUps/PopUpMessage/AnimationHolder/Body/ContentHolder/TextBG/TextMessage"};
 }
 
@@ -55,7 +56,9 @@ void MenuManagerCore::ShowPopUpMessage(const std::string& title, const std::stri
     ShowByPath(texts.popUp);
 }
 
-void MenuManagerCore::ShowPopUpMessageTitleText(const std::string& title) { SetTextAt(MessagePopUp().header, title); }
+void MenuManagerCore::ShowPopUpMessageTitleText(const std::string& title) {
+    SetTextAt(MessagePopUp().header, title);
+}
 
 void MenuManagerCore::ShowPopUpMessageCustomMessageText(const std::string& text) {
     const PopUpTexts texts = MessagePopUp();
@@ -70,7 +73,9 @@ void MenuManagerCore::ShowPopUpDialog(const std::string& title, const std::strin
     ShowByPath(texts.popUp);
 }
 
-void MenuManagerCore::ShowPopUpDialogTitleText(const std::string& title) { SetTextAt(DialogPopUp().header, title); }
+void MenuManagerCore::ShowPopUpDialogTitleText(const std::string& title) {
+    SetTextAt(DialogPopUp().header, title);
+}
 
 void MenuManagerCore::ShowPopUpDialogCustomMessageText(const std::string& text) {
     const PopUpTexts texts = DialogPopUp();
@@ -78,7 +83,9 @@ void MenuManagerCore::ShowPopUpDialogCustomMessageText(const std::string& text) 
     ShowByPath(texts.popUp);
 }
 
-void MenuManagerCore::ShowMessage(const std::string& text) { engine::Log::Write(text); }
+void MenuManagerCore::ShowMessage(const std::string& text) {
+    engine::Log::Write(text);
+}
 
 void MenuManagerCore::EnableObject(engine::GameObject* object) {
     if (object != nullptr && !object->activeSelf()) {
@@ -92,8 +99,12 @@ void MenuManagerCore::DisableObject(engine::GameObject* object) {
     }
 }
 
-void MenuManagerCore::LoadScene(const std::string& name) { LoadSceneLogged(engine(), name); }
-void MenuManagerCore::LoadSceneAsync(const std::string& name) { LoadSceneLogged(engine(), name, true); }
+void MenuManagerCore::LoadScene(const std::string& name) {
+    LoadSceneLogged(engine(), name);
+}
+void MenuManagerCore::LoadSceneAsync(const std::string& name) {
+    LoadSceneLogged(engine(), name, true);
+}
 
 void MenuManagerCore::HideDisabledObjects() {
     for (const auto& object : disabledObjects) {
@@ -103,7 +114,8 @@ void MenuManagerCore::HideDisabledObjects() {
     }
 }
 
-void MenuManagerCore::RunRateOffer(int defaultInterval, int (*nextInterval)(int current), bool logCount) {
+void MenuManagerCore::RunRateOffer(int defaultInterval, int (*nextInterval)(int current),
+                                   bool logCount) {
     engine::Preferences& preferences = engine::PreferencesOf(engine());
     showRate_intervals = preferences.GetInt("ShowRatePanelIntervals", defaultInterval);
     const int started = preferences.GetInt("appStartedNumber", 0) + 1;
@@ -131,7 +143,9 @@ void MenuManagerCore::RunRateOffer(int defaultInterval, int (*nextInterval)(int 
     }
 }
 
-void MenuManagerCore::ShowPopUpMenuNamed(const std::string& path) { ShowByPath(path); }
+void MenuManagerCore::ShowPopUpMenuNamed(const std::string& path) {
+    ShowByPath(path);
+}
 
 void MenuManagerCore::ClosePopUpMenuNamed(const std::string& path) {
     if (engine::GameObject* popUp = FindPopUp(path)) {
@@ -141,10 +155,16 @@ void MenuManagerCore::ClosePopUpMenuNamed(const std::string& path) {
     engine::Log::Write("Pop-up not found: " + path);
 }
 
-void MenuManagerCore::EnableObjectNamed(const std::string& path) { EnableObject(FindPopUp(path)); }
-void MenuManagerCore::DisableObjectNamed(const std::string& path) { DisableObject(FindPopUp(path)); }
+void MenuManagerCore::EnableObjectNamed(const std::string& path) {
+    EnableObject(FindPopUp(path));
+}
+void MenuManagerCore::DisableObjectNamed(const std::string& path) {
+    DisableObject(FindPopUp(path));
+}
 
-const engine::MessageTable& MenuManagerCore::Messages() const { return CoreTable(); }
+const engine::MessageTable& MenuManagerCore::Messages() const {
+    return CoreTable();
+}
 
 const engine::MessageTable& MenuManagerCore::CoreTable() {
     static const engine::MessageTable table = [] {
@@ -152,9 +172,11 @@ const engine::MessageTable& MenuManagerCore::CoreTable() {
         t.On("ShowPopUpMenu", &MenuManagerCore::ShowPopUpMenuNamed);
         t.On("ClosePopUpMenu", &MenuManagerCore::ClosePopUpMenuNamed);
         t.On("ShowPopUpMessageTitleText", &MenuManagerCore::ShowPopUpMessageTitleText);
-        t.On("ShowPopUpMessageCustomMessageText", &MenuManagerCore::ShowPopUpMessageCustomMessageText);
+        t.On("ShowPopUpMessageCustomMessageText",
+             &MenuManagerCore::ShowPopUpMessageCustomMessageText);
         t.On("ShowPopUpDialogTitleText", &MenuManagerCore::ShowPopUpDialogTitleText);
-        t.On("ShowPopUpDialogCustomMessageText", &MenuManagerCore::ShowPopUpDialogCustomMessageText);
+        t.On("ShowPopUpDialogCustomMessageText",
+             &MenuManagerCore::ShowPopUpDialogCustomMessageText);
         t.On("ShowMessage", &MenuManagerCore::ShowMessage);
         t.On("EnableObject", &MenuManagerCore::EnableObjectNamed);
         t.On("DisableObject", &MenuManagerCore::DisableObjectNamed);
@@ -202,7 +224,9 @@ engine::Routine PopUpMenuManager::HidePopUp(engine::Ref<engine::GameObject> menu
     }
 }
 
-const engine::MessageTable& PopUpMenuManager::Messages() const { return PopUpTable(); }
+const engine::MessageTable& PopUpMenuManager::Messages() const {
+    return PopUpTable();
+}
 
 const engine::MessageTable& PopUpMenuManager::PopUpTable() {
     static const engine::MessageTable table = [] {
@@ -283,7 +307,9 @@ void FlagMenuManager::CloseMenuNamed(const std::string& path) {
     engine::Log::Write("Pop-up not found: " + path);
 }
 
-const engine::MessageTable& FlagMenuManager::Messages() const { return FlagTable(); }
+const engine::MessageTable& FlagMenuManager::Messages() const {
+    return FlagTable();
+}
 
 const engine::MessageTable& FlagMenuManager::FlagTable() {
     static const engine::MessageTable table = [] {

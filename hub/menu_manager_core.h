@@ -11,7 +11,8 @@
 // hides a closed panel after a delay.
 //
 // Operations taking a pop-up accept the object itself or, by name (messages and buttons), its
-// path below the manager's object or anywhere in the scene. An unknown pop-up is logged and skipped.
+// path below the manager's object or anywhere in the scene. An unknown pop-up is logged and
+// skipped.
 #pragma once
 
 #include <string>
@@ -23,7 +24,7 @@
 #include "platform/core/object.h"
 
 class MenuManagerCore : public engine::Component {
-public:
+  public:
     std::vector<engine::Ref<engine::GameObject>> disabledObjects;
     engine::Ref<engine::GameObject> ratePopUp;  // found at start in title scenes
     int showRate_intervals = 0;
@@ -54,7 +55,7 @@ public:
 
     const engine::MessageTable& Messages() const override;
 
-protected:
+  protected:
     // The operations every copy answers to by name; copies Include it in their own table.
     static const engine::MessageTable& CoreTable();
 
@@ -74,7 +75,7 @@ protected:
     // one), resets the count and shows "PopUps/PopUpRate". `logCount` writes "appStartedNumber N".
     void RunRateOffer(int defaultInterval, int (*nextInterval)(int current), bool logCount);
 
-private:
+  private:
     void SetTextAt(const std::string& path, const std::string& text);
     void ShowByPath(const std::string& path);
     void ShowPopUpMenuNamed(const std::string& path);
@@ -84,7 +85,7 @@ private:
 };
 
 class PopUpMenuManager : public MenuManagerCore {
-public:
+  public:
     engine::Ref<BasicMenu> currentPopUpMenu;
 
     void ShowPopUpMenu(engine::GameObject& menu) override;
@@ -96,7 +97,7 @@ public:
 
     const engine::MessageTable& Messages() const override;
 
-protected:
+  protected:
     static const engine::MessageTable& PopUpTable();
     // The copy's class-wide name of the open pop-up ("" when none).
     virtual std::string& ActiveMenu() = 0;
@@ -106,7 +107,7 @@ protected:
 };
 
 class FlagMenuManager : public MenuManagerCore {
-public:
+  public:
     engine::Ref<AnimatorFlagMenu> currentPopUpMenu;
     engine::Ref<AnimatorFlagMenu> currentMenu;
 
@@ -122,7 +123,7 @@ public:
     void Start() override;
     const engine::MessageTable& Messages() const override;
 
-protected:
+  protected:
     static const engine::MessageTable& FlagTable();
     // Seconds between "IsOpen" turning false and the panel being hidden.
     virtual float HideDelay() const = 0;
@@ -130,7 +131,7 @@ protected:
     virtual void BeforeShow() {}
     virtual void BeforeClose() {}
 
-private:
+  private:
     void ShowMenuNamed(const std::string& path);
     void CloseMenuNamed(const std::string& path);
 };

@@ -26,7 +26,9 @@ void BasicMenu::Awake() {
     StretchToParent(gameObject());
 }
 
-void BasicMenu::Start() { BlockAll = BlockerGroup(engine(), "Canvas/BlockAll"); }
+void BasicMenu::Start() {
+    BlockAll = BlockerGroup(engine(), "Canvas/BlockAll");
+}
 
 void BasicMenu::FindBlockerIfMissing() {
     if (!BlockAll) {
@@ -75,7 +77,9 @@ void BasicMenu::MenuClosed() {
     ResetObject();
 }
 
-void BasicMenu::ResetObject() { gameObject().SetActive(false); }
+void BasicMenu::ResetObject() {
+    gameObject().SetActive(false);
+}
 
 void BasicMenu::DisableObject(const std::string& name) {
     if (engine::GameObject* object = engine().Find(name)) {
@@ -102,7 +106,9 @@ void AnimatorFlagMenu::Awake() {
     StretchToParent(gameObject());
 }
 
-bool AnimatorFlagMenu::IsOpen() const { return _animtor && _animtor->GetBool("IsOpen"); }
+bool AnimatorFlagMenu::IsOpen() const {
+    return _animtor && _animtor->GetBool("IsOpen");
+}
 
 void AnimatorFlagMenu::SetIsOpen(bool open) {
     if (_animtor) {

@@ -23,7 +23,7 @@ class CanvasGroup;
 }  // namespace engine
 
 class BasicMenu : public engine::Component {
-public:
+  public:
     engine::Ref<engine::Animator> _animtor;
     engine::Ref<engine::CanvasGroup> BlockAll;
 
@@ -42,11 +42,11 @@ public:
 
     const engine::MessageTable& Messages() const override;
 
-protected:
+  protected:
     // `writesLog`: whether MenuOpened/MenuClosed write "Menu opened"/"Menu closed".
     explicit BasicMenu(bool writesLog) : writesLog_(writesLog) {}
 
-private:
+  private:
     void FindBlockerIfMissing();
     void SetBlocking(bool blocking);
 
@@ -54,7 +54,7 @@ private:
 };
 
 class AnimatorFlagMenu : public engine::Component {
-public:
+  public:
     engine::Ref<engine::Animator> _animtor;
 
     void Awake() override;

@@ -11,7 +11,7 @@
 
 template <class T>
 class PerEngine final : public engine::System {
-public:
+  public:
     explicit PerEngine(engine::Engine& engine) : engine::System(engine) {}
     T value{};
 };

@@ -11,7 +11,8 @@ namespace {
 constexpr int kIntervalAfterLowRating = 10;
 constexpr float kStarPause = 0.5f;
 constexpr const char* kRatePopUpName = "PopUpRate";
-constexpr const char* kStarsPath = "PopUpRate/AnimationHolder/Body/ContentHolder/StarsHolder/StarBG";
+constexpr const char* kStarsPath =
+    "PopUpRate/AnimationHolder/Body/ContentHolder/StarsHolder/StarBG";
 
 void StoreNoRating(engine::Engine& engine) {
     engine::Preferences& preferences = engine::PreferencesOf(engine);
@@ -31,14 +32,19 @@ void StoreRated(engine::Engine& engine) {
 
 }  // namespace
 
-RateMirror& RateCore::mirror(engine::Engine& engine) { return PerEngineState<RateMirror>(engine); }
+RateMirror& RateCore::mirror(engine::Engine& engine) {
+    return PerEngineState<RateMirror>(engine);
+}
 
 std::string RateCore::StoreLink(engine::Engine& engine) {
-    const std::string package = engine::SettingsOf(engine).GetString("app.package_id", "com.littlehelpers.games");
+    const std::string package =
+        engine::SettingsOf(engine).GetString("app.package_id", "com.littlehelpers.games");
     return "market://details?id=" + package;
 }
 
-void RateCore::Start() { rateURL = StoreLink(engine()); }
+void RateCore::Start() {
+    rateURL = StoreLink(engine());
+}
 
 void RateCore::RateClicked(int stars) {
     // Only the five star buttons answer; anything else must not count as a rating.

@@ -21,7 +21,7 @@ struct RateMirror {
 };
 
 class RateCore : public engine::Component {
-public:
+  public:
     std::string rateURL;
     bool rateClicked = false;
 
@@ -42,18 +42,18 @@ public:
 
     const engine::MessageTable& Messages() const override;
 
-protected:
+  protected:
     // The pop-up manager of this copy's game on "Canvas", or null.
     virtual MenuManagerCore* CanvasManager() const = 0;
 
-private:
+  private:
     void CloseRatePopUp();
     void LightStars(int stars);
 };
 
 template <class Manager>
 class RateOf : public RateCore {
-protected:
+  protected:
     MenuManagerCore* CanvasManager() const override {
         engine::GameObject* canvas = engine().Find("Canvas");
         return canvas ? canvas->GetComponent<Manager>() : nullptr;
@@ -61,6 +61,6 @@ protected:
 };
 
 class Rate : public RateOf<MenuManager> {
-public:
+  public:
     std::string TypeName() const override { return "Rate"; }
 };

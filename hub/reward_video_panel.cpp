@@ -29,7 +29,9 @@ void RewardVideoPanel::CloseDialog() {
     }
 }
 
-void RewardVideoPanel::ShowVideo() { RequestRewardAd(engine()); }
+void RewardVideoPanel::ShowVideo() {
+    RequestRewardAd(engine());
+}
 
 void RewardVideoPanel::ClosePanel(engine::GameObject* dialog) {
     if (AdController* facade = AdController::instance(engine())) {

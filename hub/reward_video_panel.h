@@ -16,7 +16,7 @@ class BasicMenu;
 class AnimatorFlagMenu;
 
 class RewardVideoPanel : public engine::Component {
-public:
+  public:
     engine::Ref<BasicMenu> menu;                       // the hub and house template's menu
     engine::Ref<AnimatorFlagMenu> menuAquarium;        // Aquarium::Menu
     engine::Ref<AnimatorFlagMenu> menuCleaningGarden;  // CleaningGarden::Menu
@@ -34,6 +34,6 @@ public:
     const engine::MessageTable& Messages() const override;
     std::string TypeName() const override { return "RewardVideoPanel"; }
 
-private:
+  private:
     void ClosePanelMessage() { ClosePanel(nullptr); }
 };

@@ -13,8 +13,12 @@ SoundManager* SoundManager::Instance(engine::Engine& engine) {
     return object ? object->GetComponent<SoundManager>() : nullptr;
 }
 
-int& SoundManager::musicOn(engine::Engine& engine) { return SoundSwitchesOf(engine, GameKind::House).musicOn; }
-int& SoundManager::soundOn(engine::Engine& engine) { return SoundSwitchesOf(engine, GameKind::House).soundOn; }
+int& SoundManager::musicOn(engine::Engine& engine) {
+    return SoundSwitchesOf(engine, GameKind::House).musicOn;
+}
+int& SoundManager::soundOn(engine::Engine& engine) {
+    return SoundSwitchesOf(engine, GameKind::House).soundOn;
+}
 
 void SoundManager::Start() {
     SurviveAndKeepAwake();
@@ -62,10 +66,18 @@ void SoundManager::PlayIfSoundOn(const engine::Ref<engine::AudioSource>& source)
     }
 }
 
-void SoundManager::Play_ButtonClick() { PlayIfSoundOn(buttonClick); }
-void SoundManager::Play_Error() { PlayIfSoundOn(error); }
-void SoundManager::Play_TaskCompleted() { PlayIfSoundOn(taskCompleted); }
-void SoundManager::Play_TimeCountdown() { PlayIfSoundOn(timeCountdown); }
+void SoundManager::Play_ButtonClick() {
+    PlayIfSoundOn(buttonClick);
+}
+void SoundManager::Play_Error() {
+    PlayIfSoundOn(error);
+}
+void SoundManager::Play_TaskCompleted() {
+    PlayIfSoundOn(taskCompleted);
+}
+void SoundManager::Play_TimeCountdown() {
+    PlayIfSoundOn(timeCountdown);
+}
 
 void SoundManager::Play_ToolClick() {
     if (!IsPlaying(toolClick)) {

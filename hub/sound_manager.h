@@ -11,7 +11,7 @@
 #include "hub/sound_manager_core.h"
 
 class SoundManager : public SoundManagerCore {
-public:
+  public:
     SoundManager() : SoundManagerCore(GameKind::House) {}
 
     // The manager created last in `engine`, or null.
@@ -46,7 +46,7 @@ public:
     const engine::MessageTable& Messages() const override;
     std::string TypeName() const override { return "SoundManager"; }
 
-private:
+  private:
     void SetSoundMessage(int on) { SetSound(on != 0); }
     void PlayIfSoundOn(const engine::Ref<engine::AudioSource>& source);
     engine::Routine DelayedPopUp(float delay);

@@ -25,8 +25,12 @@ void SoundManagerCore::SetMuteOfChildren(bool mute) {
     }
 }
 
-void SoundManagerCore::MuteAllSounds() { SetMuteOfChildren(true); }
-void SoundManagerCore::UnmuteAllSounds() { SetMuteOfChildren(false); }
+void SoundManagerCore::MuteAllSounds() {
+    SetMuteOfChildren(true);
+}
+void SoundManagerCore::UnmuteAllSounds() {
+    SetMuteOfChildren(false);
+}
 
 engine::Routine SoundManagerCore::FadeOut(engine::Ref<engine::AudioSource> source, float step) {
     if (!source) {

@@ -18,7 +18,7 @@ class AudioSource;
 }
 
 class SoundManagerCore : public engine::Component {
-public:
+  public:
     // Sets the mute flag of the audio source on every child of this object.
     void MuteAllSounds();
     void UnmuteAllSounds();
@@ -28,10 +28,11 @@ public:
 
     SoundSwitches& switches() { return SoundSwitchesOf(engine(), game_); }
 
-protected:
+  protected:
     explicit SoundManagerCore(GameKind game) : game_(game) {}
     void Awake() override;
-    // Marks the object to survive scene loads and keeps the screen awake (the start both copies share).
+    // Marks the object to survive scene loads and keeps the screen awake (the start both copies
+    // share).
     void SurviveAndKeepAwake();
 
     static bool HasClip(const engine::Ref<engine::AudioSource>& source);

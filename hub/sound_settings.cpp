@@ -26,7 +26,9 @@ void StoreSwitches(engine::Engine& engine) {
 
 }  // namespace
 
-void SoundSettings::Awake() { InitialiseSoundSettings(); }
+void SoundSettings::Awake() {
+    InitialiseSoundSettings();
+}
 
 void SoundSettings::InitialiseSoundSettings() {
     engine::Engine& e = engine();

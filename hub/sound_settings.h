@@ -11,7 +11,7 @@
 #include "platform/core/component.h"
 
 class SoundSettings : public engine::Component {
-public:
+  public:
     void Awake() override;
     void InitialiseSoundSettings();
     void SoundOnOff();

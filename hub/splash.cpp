@@ -13,8 +13,8 @@ constexpr int kHubBuildIndex = 1;
 void Splash::Start() {
     engine::Engine& e = engine();
     const AttributionTokens& tokens = AttributionController::Tokens(e);
-    AttributionController::SendFirstTimeThenEvery(e, "first_app_open", tokens.first_app_open, tokens.app_open,
-                                                  MarkerFlush::Flush);
+    AttributionController::SendFirstTimeThenEvery(e, "first_app_open", tokens.first_app_open,
+                                                  tokens.app_open, MarkerFlush::Flush);
     engine::Preferences& preferences = engine::PreferencesOf(e);
     preferences.SetInt("runtime", preferences.GetInt("runtime", 0) + 1);
     preferences.Save();
@@ -24,8 +24,8 @@ void Splash::Start() {
 void Splash::GotoScene() {
     engine::Engine& e = engine();
     const AttributionTokens& tokens = AttributionController::Tokens(e);
-    AttributionController::SendFirstTimeThenEvery(e, "first_app_laod", tokens.first_app_laod, tokens.app_load,
-                                                  MarkerFlush::Flush);
+    AttributionController::SendFirstTimeThenEvery(e, "first_app_laod", tokens.first_app_laod,
+                                                  tokens.app_load, MarkerFlush::Flush);
     if (const engine::SceneLoadResult result = e.scenes().LoadSceneAsync(kHubBuildIndex); !result) {
         engine::Log::Write("Can't load scene: " + result.error);
     }

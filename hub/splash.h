@@ -11,7 +11,7 @@
 #include "platform/core/component.h"
 
 class Splash : public engine::Component {
-public:
+  public:
     void Start() override;
     // The delayed second step (also callable by name).
     void GotoScene();

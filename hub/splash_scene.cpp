@@ -15,7 +15,8 @@ void SplashScene::Start() {
     progressBar = bar ? bar->GetComponent<engine::Image>() : nullptr;
 
     engine::Preferences& preferences = engine::PreferencesOf(engine());
-    appStartedNumber = preferences.HasKey("appStartedNumber") ? preferences.GetInt("appStartedNumber") + 1 : 1;
+    appStartedNumber =
+        preferences.HasKey("appStartedNumber") ? preferences.GetInt("appStartedNumber") + 1 : 1;
     preferences.SetInt("appStartedNumber", appStartedNumber);
     StartRoutine(LoadingRoutine());
 }

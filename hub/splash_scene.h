@@ -15,7 +15,7 @@ class Image;
 }
 
 class SplashScene : public engine::Component {
-public:
+  public:
     int appStartedNumber = 0;
     engine::Ref<engine::Image> progressBar;
     float myProgress = 0.0f;
@@ -24,6 +24,6 @@ public:
     void Start() override;
     std::string TypeName() const override { return "SplashScene"; }
 
-private:
+  private:
     engine::Routine LoadingRoutine();
 };

@@ -30,7 +30,7 @@ constexpr float kSnapDistance = 1.2f;  // world units from the ring's centre
 
 // The star: follows the finger while dragged; snaps onto the ring or flies back home.
 class DemoStar : public engine::Component, public engine::PointerHandler {
-public:
+  public:
     void OnBeginDrag(engine::PointerEvent& event) override {
         grab_ = transform().position() - event.worldPosition;
         engine().GetSystem<engine::TweenSystem>().KillAll(gameObject());
@@ -55,13 +55,13 @@ public:
     }
     std::string TypeName() const override { return "DemoStar"; }
 
-private:
+  private:
     Vec2 grab_;
 };
 
 // Opens and closes the panel with a little pop.
 class DemoController : public engine::Component {
-public:
+  public:
     engine::Ref<engine::GameObject> panel;
 
     void OpenPanel() {
@@ -71,7 +71,8 @@ public:
         }
         shown->transform().SetLocalScale({0.2f, 0.2f});
         shown->SetActive(true);
-        engine().GetSystem<engine::TweenSystem>().ScaleTo(*shown, {1, 1}, 0.35f, engine::Ease::OutBack);
+        engine().GetSystem<engine::TweenSystem>().ScaleTo(*shown, {1, 1}, 0.35f,
+                                                          engine::Ease::OutBack);
         engine::Log::Write("Demo: panel opened");
     }
     void ClosePanel() {
@@ -80,7 +81,8 @@ public:
             return;
         }
         engine::Ref<engine::GameObject> closing = shown;
-        engine().GetSystem<engine::TweenSystem>()
+        engine()
+            .GetSystem<engine::TweenSystem>()
             .ScaleTo(*shown, {0.2f, 0.2f}, 0.2f, engine::Ease::InBack)
             .OnComplete([closing] {
                 if (engine::GameObject* object = closing.Get()) {
@@ -132,7 +134,7 @@ engine::GameObject& AddLabel(engine::Engine& engine, engine::Transform& parent, 
 }
 
 UiButton& AddButton(engine::Engine& engine, engine::Transform& parent, const std::string& name,
-                          std::string caption, Vec2 anchor, Vec2 position) {
+                    std::string caption, Vec2 anchor, Vec2 position) {
     engine::GameObject& object = engine::CreateUIObject(engine, name, &parent);
     object.GetComponent<engine::RectTransform>()->Set(anchor, {0.5f, 0.5f}, position, {320, 140});
     auto& image = object.AddComponent<engine::Image>();
@@ -156,7 +158,8 @@ void BuildDemo(engine::Engine& engine) {
 
     engine::GameObject& target = engine.CreateObject("Target");
     target.transform().SetLocalPosition(kTargetPosition);
-    target.AddComponent<engine::SpriteRenderer>().sprite = engine::SpriteLibrary::Shared().Get("Demo/Target");
+    target.AddComponent<engine::SpriteRenderer>().sprite =
+        engine::SpriteLibrary::Shared().Get("Demo/Target");
     engine::GameObject& sparkles = engine.CreateObject("Sparkles", &target.transform());
     sparkles.transform().SetLocalPosition({0, 0});
     auto& particles = sparkles.AddComponent<engine::ParticleSystem>();
@@ -183,19 +186,22 @@ void BuildDemo(engine::Engine& engine) {
     star.AddComponent<DemoStar>();
 
     engine::GameObject& canvas = engine::CreateCanvas(engine, "Canvas");
-    engine::GameObject& title = AddLabel(engine, canvas.transform(), "Drag the star into the ring!", 64,
-                                         palette::kTextDark);
-    title.GetComponent<engine::RectTransform>()->Set({0.5f, 1.0f}, {0.5f, 1.0f}, {0, -40}, {1400, 120});
+    engine::GameObject& title = AddLabel(engine, canvas.transform(), "Drag the star into the ring!",
+                                         64, palette::kTextDark);
+    title.GetComponent<engine::RectTransform>()->Set({0.5f, 1.0f}, {0.5f, 1.0f}, {0, -40},
+                                                     {1400, 120});
 
     engine::GameObject& panel = engine::CreateUIObject(engine, "Panel", &canvas.transform());
-    panel.GetComponent<engine::RectTransform>()->Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 60}, {900, 560});
+    panel.GetComponent<engine::RectTransform>()->Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 60},
+                                                     {900, 560});
     auto& panelImage = panel.AddComponent<engine::Image>();
     panelImage.sprite = engine::SpriteLibrary::Shared().Get("Demo/Panel");
     panelImage.type = engine::ImageType::Sliced;
-    engine::GameObject& hello = AddLabel(engine, panel.transform(), "Hello, little helper!", 72,
-                                         palette::kTextDark);
+    engine::GameObject& hello =
+        AddLabel(engine, panel.transform(), "Hello, little helper!", 72, palette::kTextDark);
     hello.SetName("Title");
-    hello.GetComponent<engine::RectTransform>()->Set({0.5f, 1.0f}, {0.5f, 1.0f}, {0, -60}, {800, 200});
+    hello.GetComponent<engine::RectTransform>()->Set({0.5f, 1.0f}, {0.5f, 1.0f}, {0, -60},
+                                                     {800, 200});
 
     engine::GameObject& controllerObject = engine.CreateObject("Demo");
     auto& controller = controllerObject.AddComponent<DemoController>();
@@ -203,11 +209,15 @@ void BuildDemo(engine::Engine& engine) {
     engine::Ref<DemoController> ref = controller;
     AddButton(engine, canvas.transform(), "OpenButton", "Open", {0.5f, 0.0f}, {0, 120})
         .onClick.AddListener([ref] {
-            if (DemoController* c = ref.Get()) c->OpenPanel();
+            if (DemoController* c = ref.Get()) {
+                c->OpenPanel();
+            }
         });
     AddButton(engine, panel.transform(), "CloseButton", "Close", {0.5f, 0.0f}, {0, 110})
         .onClick.AddListener([ref] {
-            if (DemoController* c = ref.Get()) c->ClosePanel();
+            if (DemoController* c = ref.Get()) {
+                c->ClosePanel();
+            }
         });
     panel.SetActive(false);
 }

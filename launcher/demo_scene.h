@@ -5,7 +5,8 @@
 //
 // Objects: "Main Camera", "Star", "Target", "Target/Sparkles", "Canvas/OpenButton",
 // "Canvas/Panel" (inactive until opened), "Canvas/Panel/CloseButton", "Demo" (the controller).
-// Log lines: "Demo: panel opened", "Demo: panel closed", "Demo: star placed", "Demo: star returned".
+// Log lines: "Demo: panel opened", "Demo: panel closed", "Demo: star placed", "Demo: star
+// returned".
 #pragma once
 
 namespace engine {

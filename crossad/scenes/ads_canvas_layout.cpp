@@ -25,13 +25,12 @@ void RegisterSprites() {
     if (library.Has(kBackgroundSprite)) {
         return;
     }
-    engine::RegisterPicture(library, kBackgroundSprite, [] {
-        engine::PanelStyle style;
-        style.width = static_cast<int>(kBackgroundSize.x);
-        style.height = static_cast<int>(kBackgroundSize.y);
-        style.radius = 48.0f;
-        return engine::Panel(style);
-    });
+    // A small nine-slice panel stretched to the grid's size keeps the texture small.
+    engine::PanelStyle panel;
+    panel.width = 200;
+    panel.height = 200;
+    panel.radius = 48.0f;
+    library.Register(kBackgroundSprite, engine::PanelRecipe(panel));
     auto arrow = [](float angle) {
         return [angle] {
             engine::ShapeStyle style;
@@ -83,6 +82,7 @@ void BuildQuad(engine::Engine& engine, engine::GameObject& panel) {
     auto* face = background.GetComponent<AdButton>();
     face->SetSprite(engine::SpriteLibrary::Shared().Get(kBackgroundSprite));
     face->tappable = false;
+    face->sliced = true;
     face->sortingOrder = -1;
 
     engine::GameObject& window = Child(engine, "Panel", quad);

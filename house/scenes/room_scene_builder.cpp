@@ -16,6 +16,7 @@
 #include "house/scenes/item_looks.h"
 #include "house/scenes/room_layouts.h"
 #include "house/scenes/room_pictures.h"
+#include "house/scenes/tutorial_overlay.h"
 #include "platform/anim/animator.h"
 #include "platform/anim/animator_controller.h"
 #include "platform/core/engine.h"
@@ -218,12 +219,10 @@ engine::AnimatorControllerPtr TaskCounterAnimation() {
         .Trigger("tAllTasksCompleted")
         .State("Idle", 0.0f)
         .State("Bounce", 0.35f)
-        .Relative()
         .Scale(0.0f, 1.0f)
         .Scale(0.15f, 1.25f, engine::Ease::OutQuad)
         .Scale(0.35f, 1.0f, engine::Ease::InOutQuad)
         .State("AllDone", 0.8f)
-        .Relative()
         .Scale(0.0f, 1.0f)
         .Scale(0.3f, 1.4f, engine::Ease::OutBack)
         .Scale(0.8f, 1.15f)
@@ -266,7 +265,6 @@ engine::AnimatorControllerPtr TimerAnimation() {
         .Bool("bTimerBlink")
         .State("Still", 0.0f)
         .State("Blink", 0.5f, true)
-        .Relative()
         .Scale(0.0f, 1.0f)
         .Scale(0.25f, 1.2f)
         .Scale(0.5f, 1.0f)
@@ -297,7 +295,6 @@ engine::AnimatorControllerPtr ToolMotionAnimation() {
     return engine::AnimatorController::Builder("ToolMotion")
         .State("Idle", 0.0f)
         .State("Clean", 0.6f)
-        .Relative()
         .Rotation(0.0f, 0.0f)
         .Rotation(0.1f, 18.0f)
         .Rotation(0.2f, -18.0f)
@@ -309,21 +306,21 @@ engine::AnimatorControllerPtr ToolMotionAnimation() {
 }
 
 engine::AnimatorControllerPtr HandAnimation() {
+    // The hand's picture is its child, so the hint can place and tilt the hand freely.
     auto press = [](engine::AnimatorController::Builder& b, const char* name, float lean) -> auto& {
         return b.State(name, 0.6f, true)
-            .Relative()
+            .Child("Picture")
             .Scale(0.0f, 1.0f)
             .Scale(0.3f, 0.8f)
             .Scale(0.6f, 1.0f)
-            .Rotation(0.0f, 0.0f)
-            .Rotation(0.3f, lean)
-            .Rotation(0.6f, 0.0f);
+            .Position(0.0f, {0.0f, 0.0f})
+            .Position(0.3f, {0.0f, lean});
     };
     engine::AnimatorController::Builder builder("Hand");
     builder.State("HintHand", 0.1f);
-    press(builder, "HandOnTouch", 0.0f);
-    press(builder, "HintHandRight", -8.0f);
-    press(builder, "HintHandLeft", 8.0f);
+    press(builder, "HandOnTouch", -0.15f);
+    press(builder, "HintHandRight", -0.25f);
+    press(builder, "HintHandLeft", -0.25f);
     return builder.Default("HintHand").Build();
 }
 
@@ -485,14 +482,14 @@ void BuildRoomScene(engine::Engine& engine) {
 
     // Tool panel on the right.
     GameObject& panel = Make(engine, "ToolPanel", nullptr, {7.95f, 0.2f});
-    Draw(panel, "House/ToolPanel", "UI", 0);
+    Draw(panel, "House/ToolPanel", "TOOL", -10);
     const char* masks[] = {"Tool01Mask", "Tool02Mask", "Tool03Mask"};
     for (int slot = 0; slot < 3; ++slot) {
         GameObject& holder = Make(engine, "ToolSlot" + std::to_string(slot + 1), &panel,
                                   {0.0f, 1.9f - 1.75f * static_cast<float>(slot)});
-        Draw(holder, "House/Slot", "UI", 1);
+        Draw(holder, "House/Slot", "TOOL", -9);
         GameObject& mask = Make(engine, masks[slot], &holder);
-        Draw(mask, "House/SlotMask", "UI", 2);
+        Draw(mask, "House/SlotMask", "TOOL", -8);
         GameObject& inactive = Make(engine, "toolInactive", &holder, {0.35f, -0.35f});
         Draw(inactive, "House/Inactive", "TOOL", 8);
         inactive.SetActive(false);
@@ -561,8 +558,7 @@ void BuildRoomScene(engine::Engine& engine) {
     scene.txtHintsLeft = &hintsText;
 
     GameObject& hand = Make(engine, "HintHand", nullptr);
-    auto& handRenderer = Draw(hand, "House/Hand", "POPUP", -1);
-    handRenderer.pivot = {};
+    Draw(Make(engine, "Picture", &hand, {0.0f, -0.35f}), "House/Hand", "POPUP", -1);
     hand.AddComponent<HandMovementOnHint>();
     hand.AddComponent<engine::Animator>(HandAnimation());
     scene.hintHand = &hand;
@@ -630,6 +626,8 @@ void BuildRoomScene(engine::Engine& engine) {
 
     GameObject& message = BuildPopUp(engine, popUps, "PopUpMessage", "", "");
     PopUpButton(engine, message, "ButtonOk", 0.0f, "House/IconOk", cameraObject, "btnClosePopUpVideoNotAvailable");
+
+    BuildTutorialOverlay(engine, cameraObject, room, &hintButton);
 
     // Last, so that it lies over everything while it blocks.
     GameObject& blocker = Make(engine, "ForegroundBlockAll", nullptr);

@@ -24,7 +24,8 @@ int Channel(float value) {
 
 std::string HexOf(engine::Color color) {
     char text[8];
-    std::snprintf(text, sizeof text, "%02x%02x%02x", Channel(color.r), Channel(color.g), Channel(color.b));
+    std::snprintf(text, sizeof text, "%02x%02x%02x", Channel(color.r), Channel(color.g),
+                  Channel(color.b));
     return text;
 }
 
@@ -64,8 +65,10 @@ engine::SpritePtr RoundSprite(engine::Color fill) {
 engine::SpritePtr EmojiSprite(const std::string& utf8, int size) {
     engine::EmojiStyle style;
     style.outline = size / 40.0f;
-    style.shadow = engine::ShadowStyle{{0.0f, size / 50.0f}, size / 60.0f, engine::palette::kShadow};
-    return Lazy("Emoji/" + utf8 + "_" + std::to_string(size), engine::EmojiRecipe(utf8, size, style));
+    style.shadow =
+        engine::ShadowStyle{{0.0f, size / 50.0f}, size / 60.0f, engine::palette::kShadow};
+    return Lazy("Emoji/" + utf8 + "_" + std::to_string(size),
+                engine::EmojiRecipe(utf8, size, style));
 }
 
 engine::SpritePtr StarSprite(bool lit) {
@@ -82,12 +85,14 @@ engine::SpritePtr StarSprite(bool lit) {
 }
 
 engine::SpritePtr GradientSprite(engine::Color top, engine::Color bottom) {
-    return Lazy("UI/Sky_" + HexOf(top) + "_" + HexOf(bottom),
-                engine::PictureRecipe([top, bottom] { return engine::LinearGradient(64, 256, top, bottom); }));
+    return Lazy("UI/Sky_" + HexOf(top) + "_" + HexOf(bottom), engine::PictureRecipe([top, bottom] {
+                    return engine::LinearGradient(64, 256, top, bottom);
+                }));
 }
 
 engine::SpritePtr ProgressFrameSprite() {
-    return Lazy("UI/ProgressFrame", engine::PictureRecipe([] { return engine::ProgressBarFrame(1000, 110); }));
+    return Lazy("UI/ProgressFrame",
+                engine::PictureRecipe([] { return engine::ProgressBarFrame(1000, 110); }));
 }
 
 engine::SpritePtr ProgressFillSprite() {

@@ -26,18 +26,18 @@ using UiButton = class engine::Button;
 namespace {
 
 // UTF-8 emoji the hub shows.
-constexpr const char* kHouse = "\xF0\x9F\x8F\xA0";       // 🏠
-constexpr const char* kSunflower = "\xF0\x9F\x8C\xBB";   // 🌻
-constexpr const char* kBaby = "\xF0\x9F\x91\xB6";        // 👶
-constexpr const char* kFish = "\xF0\x9F\x90\xA0";        // 🐠
-constexpr const char* kSun = "\xF0\x9F\x8C\x9E";         // 🌞
+constexpr const char* kHouse = "\xF0\x9F\x8F\xA0";          // 🏠
+constexpr const char* kSunflower = "\xF0\x9F\x8C\xBB";      // 🌻
+constexpr const char* kBaby = "\xF0\x9F\x91\xB6";           // 👶
+constexpr const char* kFish = "\xF0\x9F\x90\xA0";           // 🐠
+constexpr const char* kSun = "\xF0\x9F\x8C\x9E";            // 🌞
 constexpr const char* kCloud = "\xE2\x98\x81\xEF\xB8\x8F";  // ☁️
-constexpr const char* kRainbow = "\xF0\x9F\x8C\x88";     // 🌈
-constexpr const char* kSparkles = "\xE2\x9C\xA8";        // ✨
-constexpr const char* kBroom = "\xF0\x9F\xA7\xB9";       // 🧹
-constexpr const char* kSpeaker = "\xF0\x9F\x94\x8A";     // 🔊
-constexpr const char* kStar = "\xE2\xAD\x90";            // ⭐
-constexpr const char* kBubbles = "\xF0\x9F\xAB\xA7";     // 🫧
+constexpr const char* kRainbow = "\xF0\x9F\x8C\x88";        // 🌈
+constexpr const char* kSparkles = "\xE2\x9C\xA8";           // ✨
+constexpr const char* kBroom = "\xF0\x9F\xA7\xB9";          // 🧹
+constexpr const char* kSpeaker = "\xF0\x9F\x94\x8A";        // 🔊
+constexpr const char* kStar = "\xE2\xAD\x90";               // ⭐
+constexpr const char* kBubbles = "\xF0\x9F\xAB\xA7";        // 🫧
 
 struct GameButton {
     const char* name;
@@ -69,14 +69,25 @@ GameObject& Grass(GameObject& canvas) {
 void AddSky(GameObject& canvas) {
     AddBackground(canvas, palette::kSky, palette::kSkyLight);
     AddEmoji(canvas, "Sun", kSun, {170.0f, -150.0f}, 230.0f, {0.0f, 1.0f});
-    AddEmoji(canvas, "CloudLeft", kCloud, {560.0f, -120.0f}, 200.0f, {0.0f, 1.0f});
+    AddEmoji(canvas, "CloudLeft", kCloud, {420.0f, -260.0f}, 200.0f, {0.0f, 1.0f});
     AddEmoji(canvas, "CloudRight", kCloud, {-300.0f, -170.0f}, 240.0f, {1.0f, 1.0f});
-    Grass(canvas);
+    GameObject& grass = Grass(canvas);
+    const struct {
+        const char* emoji;
+        float x;
+        float size;
+    } flowers[] = {{"\xF0\x9F\x8C\xB7", 360.0f, 110.0f},  {"\xF0\x9F\x8C\xBC", 520.0f, 90.0f},
+                   {"\xF0\x9F\x8C\xB8", 700.0f, 100.0f},  {"\xF0\x9F\x8C\xB7", 1220.0f, 100.0f},
+                   {"\xF0\x9F\x8C\xBC", 1400.0f, 110.0f}, {"\xF0\x9F\x8C\xB8", 1560.0f, 90.0f}};
+    for (const auto& flower : flowers) {
+        AddEmoji(grass, "Flower", flower.emoji, {flower.x, 95.0f}, flower.size, {0.0f, 0.0f});
+    }
 }
 
 void AddGameButton(GameObject& canvas, const GameButton& game, float x) {
-    GameObject& button = AddPictureButton(canvas, game.name, game.emoji, {x, -40.0f}, {400.0f, 460.0f}, game.face,
-                                          canvas, "LoadScene", std::string(game.scene));
+    GameObject& button =
+        AddPictureButton(canvas, game.name, game.emoji, {x, -40.0f}, {400.0f, 460.0f}, game.face,
+                         canvas, "LoadScene", std::string(game.scene));
     // The button's picture, with its lock icon as first child (hidden by the controller).
     GameObject& icon = button.transform().Find("Icon")->gameObject();
     icon.GetComponent<engine::RectTransform>()->SetSizeDelta({310.0f, 310.0f});
@@ -102,17 +113,28 @@ void BuildSplashScene(engine::Engine& engine) {
 
     GameObject& canvas = BuildTemplateCanvas(engine, {}, {});
     AddBackground(canvas, palette::kLemon, palette::kOrange);
-    AddEmoji(canvas, "Rainbow", kRainbow, {0.0f, 170.0f}, 620.0f);
-    AddTitle(canvas, "Title", "Little Helpers", {0.0f, 330.0f}, 150, palette::kTextLight);
+    AddEmoji(canvas, "Sun", kSun, {190.0f, -170.0f}, 260.0f, {0.0f, 1.0f});
+    AddEmoji(canvas, "Rainbow", kRainbow, {-200.0f, -190.0f}, 300.0f, {1.0f, 1.0f});
+    GameObject& ribbon = engine::CreateUIObject(engine, "TitleRibbon", &canvas.transform());
+    ribbon.GetComponent<engine::RectTransform>()->Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 260.0f},
+                                                      {1250.0f, 250.0f});
+    auto& ribbonImage = ribbon.AddComponent<engine::Image>();
+    ribbonImage.sprite = ButtonSprite(palette::kButtonPurple);
+    ribbonImage.type = engine::ImageType::Sliced;
+    ribbonImage.raycastTarget = false;
+    AddTitle(ribbon, "Title", "Little Helpers", {0.0f, 8.0f}, 150, palette::kTextLight);
     const struct {
         const char* name;
         const char* emoji;
         float x;
-    } friends[] = {{"House", kHouse, -600.0f}, {"Garden", kSunflower, -200.0f}, {"Baby", kBaby, 200.0f},
+    } friends[] = {{"House", kHouse, -600.0f},
+                   {"Garden", kSunflower, -200.0f},
+                   {"Baby", kBaby, 200.0f},
                    {"Fish", kFish, 600.0f}};
     for (const auto& helper : friends) {
-        GameObject& holder = AddEmoji(canvas, helper.name, helper.emoji, {helper.x, -190.0f}, 300.0f);
-        AddPulse(holder, 1.0f, 1.08f);
+        GameObject& holder =
+            AddEmoji(canvas, helper.name, helper.emoji, {helper.x, -150.0f}, 340.0f);
+        AddPulse(holder, 0.9f + helper.x / 6000.0f, 1.1f);
     }
     GameObject& spinner = AddEmoji(canvas, "Spinner", kSparkles, {0.0f, -420.0f}, 140.0f);
     spinner.AddComponent<Loading>();
@@ -127,16 +149,19 @@ void BuildMainScene(engine::Engine& engine) {
 
     GameObject& canvas = BuildTemplateCanvas(engine);
     AddSky(canvas);
-    AddTitle(canvas, "Title", "Little Helpers", {0.0f, -130.0f}, 110, palette::kTextLight, {0.5f, 1.0f});
+    AddTitle(canvas, "Title", "Little Helpers", {0.0f, -130.0f}, 110, palette::kTextLight,
+             {0.5f, 1.0f});
     float x = -705.0f;
     for (const GameButton& game : kGameButtons) {
         AddGameButton(canvas, game, x);
         x += 470.0f;
     }
-    AddPictureButton(canvas, "ButtonSettings", kSpeaker, {-130.0f, 120.0f}, {190.0f, 170.0f}, palette::kButtonPurple,
-                     canvas, "ShowPopUpMenu", std::string("PopUps/PopUpSettings"), {1.0f, 0.0f});
-    AddPictureButton(canvas, "ButtonRate", kStar, {130.0f, 120.0f}, {190.0f, 170.0f}, palette::kGold, canvas,
-                     "ShowPopUpMenu", std::string("PopUps/PopUpRate"), {0.0f, 0.0f});
+    AddPictureButton(canvas, "ButtonSettings", kSpeaker, {-130.0f, 120.0f}, {190.0f, 170.0f},
+                     palette::kButtonPurple, canvas, "ShowPopUpMenu",
+                     std::string("PopUps/PopUpSettings"), {1.0f, 0.0f});
+    AddPictureButton(canvas, "ButtonRate", kStar, {130.0f, 120.0f}, {190.0f, 170.0f},
+                     palette::kGold, canvas, "ShowPopUpMenu", std::string("PopUps/PopUpRate"),
+                     {0.0f, 0.0f});
 
     BuildMessagePopUp(canvas);
     BuildRatePopUp(canvas);
@@ -160,12 +185,14 @@ void BuildGameSplashScene(engine::Engine& engine) {
     AddEmoji(canvas, "Bubbles", kBubbles, {-330.0f, 60.0f}, 220.0f);
 
     GameObject& frame = engine::CreateUIObject(engine, "ProgressFrame", &canvas.transform());
-    frame.GetComponent<engine::RectTransform>()->Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, -330.0f}, {1000.0f, 110.0f});
+    frame.GetComponent<engine::RectTransform>()->Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, -330.0f},
+                                                     {1000.0f, 110.0f});
     auto& frameImage = frame.AddComponent<engine::Image>();
     frameImage.sprite = ProgressFrameSprite();
     frameImage.raycastTarget = false;
     GameObject& bar = engine::CreateUIObject(engine, "ProgressBar", &frame.transform());
-    bar.GetComponent<engine::RectTransform>()->Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {968.0f, 78.0f});
+    bar.GetComponent<engine::RectTransform>()->Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f},
+                                                   {968.0f, 78.0f});
     auto& fill = bar.AddComponent<engine::Image>();
     fill.sprite = ProgressFillSprite();
     fill.type = engine::ImageType::Filled;

@@ -20,7 +20,8 @@ using UiButton = class engine::Button;
 
 namespace {
 
-GameObject& Placed(GameObject& parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size) {
+GameObject& Placed(GameObject& parent, const std::string& name, Vec2 anchor, Vec2 position,
+                   Vec2 size) {
     GameObject& object = engine::CreateUIObject(parent.engine(), name, &parent.transform());
     object.GetComponent<engine::RectTransform>()->Set(anchor, {0.5f, 0.5f}, position, size);
     return object;
@@ -36,7 +37,8 @@ GameObject& BuildMainCamera(engine::Engine& engine, Color background) {
 }
 
 GameObject& AddBackground(GameObject& parent, Color top, Color bottom) {
-    GameObject& background = engine::CreateUIObject(parent.engine(), "Background", &parent.transform());
+    GameObject& background =
+        engine::CreateUIObject(parent.engine(), "Background", &parent.transform());
     background.GetComponent<engine::RectTransform>()->StretchToParent();
     background.transform().SetAsFirstSibling();
     auto& image = background.AddComponent<engine::Image>();
@@ -45,8 +47,8 @@ GameObject& AddBackground(GameObject& parent, Color top, Color bottom) {
     return background;
 }
 
-GameObject& AddEmoji(GameObject& parent, const std::string& name, const std::string& emoji, Vec2 position,
-                     float size, Vec2 anchor) {
+GameObject& AddEmoji(GameObject& parent, const std::string& name, const std::string& emoji,
+                     Vec2 position, float size, Vec2 anchor) {
     GameObject& picture = Placed(parent, name, anchor, position, {size, size});
     auto& image = picture.AddComponent<engine::Image>();
     image.sprite = EmojiSprite(emoji, size > 300.0f ? 512 : 256);
@@ -55,8 +57,8 @@ GameObject& AddEmoji(GameObject& parent, const std::string& name, const std::str
     return picture;
 }
 
-GameObject& AddTitle(GameObject& parent, const std::string& name, const std::string& text, Vec2 position,
-                     int fontSize, Color color, Vec2 anchor) {
+GameObject& AddTitle(GameObject& parent, const std::string& name, const std::string& text,
+                     Vec2 position, int fontSize, Color color, Vec2 anchor) {
     GameObject& title = Placed(parent, name, anchor, position, {1800.0f, fontSize * 1.6f});
     auto& label = title.AddComponent<engine::Text>();
     label.text = text;
@@ -68,28 +70,32 @@ GameObject& AddTitle(GameObject& parent, const std::string& name, const std::str
     return title;
 }
 
-GameObject& AddPictureButton(GameObject& parent, const std::string& name, const std::string& emoji, Vec2 position,
-                             Vec2 size, Color color, GameObject& target, const std::string& operation,
-                             engine::MessageArg arg, Vec2 anchor) {
+GameObject& AddPictureButton(GameObject& parent, const std::string& name, const std::string& emoji,
+                             Vec2 position, Vec2 size, Color color, GameObject& target,
+                             const std::string& operation, engine::MessageArg arg, Vec2 anchor) {
     GameObject& button = Placed(parent, name, anchor, position, size);
     auto& face = button.AddComponent<engine::Image>();
     face.sprite = ButtonSprite(color);
     face.type = engine::ImageType::Sliced;
-    button.AddComponent<UiButton>().onClick.AddListener(engine::Ref<GameObject>(target), operation, std::move(arg));
+    button.AddComponent<UiButton>().onClick.AddListener(engine::Ref<GameObject>(target), operation,
+                                                        std::move(arg));
     const float iconSize = std::min(size.x, size.y) * 0.72f;
     AddEmoji(button, "Icon", emoji, {0.0f, 0.0f}, iconSize);
     return button;
 }
 
 void AddPulse(GameObject& object, float period, float amount) {
-    object.AddComponent<engine::Animator>(engine::LoopController(engine::PulseState("Pulse", period, amount)));
+    object.AddComponent<engine::Animator>(
+        engine::LoopController(engine::PulseState("Pulse", period, amount)));
 }
 
 void AddBounce(GameObject& object, float period, float height) {
-    object.AddComponent<engine::Animator>(engine::LoopController(engine::BounceState("Bounce", period, height)));
+    object.AddComponent<engine::Animator>(
+        engine::LoopController(engine::BounceState("Bounce", period, height)));
 }
 
-void BuildPlaceholderScene(engine::Engine& engine, const PlaceholderLook& look, const TemplateParts& parts) {
+void BuildPlaceholderScene(engine::Engine& engine, const PlaceholderLook& look,
+                           const TemplateParts& parts) {
     BuildMainCamera(engine, look.bottom);
     GameObject& canvas = BuildTemplateCanvas(engine, {}, parts);
     AddBackground(canvas, look.top, look.bottom);
@@ -97,9 +103,9 @@ void BuildPlaceholderScene(engine::Engine& engine, const PlaceholderLook& look, 
     AddPulse(hero, 1.6f, 1.05f);
     AddEmoji(canvas, "FriendLeft", look.leftEmoji, {-600.0f, -120.0f}, 300.0f);
     AddEmoji(canvas, "FriendRight", look.rightEmoji, {600.0f, -120.0f}, 300.0f);
-    GameObject& home = AddPictureButton(canvas, "ButtonHome", "\xF0\x9F\x8F\xA0", {150.0f, -150.0f}, {240.0f, 220.0f},
-                                        engine::palette::kButtonOrange, canvas, "LoadScene",
-                                        std::string("MainScene"), {0.0f, 1.0f});
+    GameObject& home = AddPictureButton(canvas, "ButtonHome", "\xF0\x9F\x8F\xA0", {150.0f, -150.0f},
+                                        {240.0f, 220.0f}, engine::palette::kButtonOrange, canvas,
+                                        "LoadScene", std::string("MainScene"), {0.0f, 1.0f});
     AddPulse(home, 1.2f, 1.08f);
     BuildBlockAll(canvas);
 }

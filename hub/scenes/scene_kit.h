@@ -13,27 +13,32 @@
 #include "platform/core/message.h"
 
 // The scene's main camera object "Main Camera" (tagged "MainCamera"), sky-blue background.
-engine::GameObject& BuildMainCamera(engine::Engine& engine, engine::Color background = engine::Color::Hex(0x8fd3ff));
+engine::GameObject& BuildMainCamera(engine::Engine& engine,
+                                    engine::Color background = engine::Color::Hex(0x8fd3ff));
 
 // A full-size vertical gradient "Background" (first child, drawn behind the rest).
-engine::GameObject& AddBackground(engine::GameObject& parent, engine::Color top, engine::Color bottom);
+engine::GameObject& AddBackground(engine::GameObject& parent, engine::Color top,
+                                  engine::Color bottom);
 
 // A picture of `emoji` called `name`, `size` canvas units square, centred at `position` from
 // the anchor (0.5, 0.5 = the parent's centre). It ignores touches.
-engine::GameObject& AddEmoji(engine::GameObject& parent, const std::string& name, const std::string& emoji,
-                             engine::Vec2 position, float size, engine::Vec2 anchor = {0.5f, 0.5f});
+engine::GameObject& AddEmoji(engine::GameObject& parent, const std::string& name,
+                             const std::string& emoji, engine::Vec2 position, float size,
+                             engine::Vec2 anchor = {0.5f, 0.5f});
 
 // A big outlined title text.
-engine::GameObject& AddTitle(engine::GameObject& parent, const std::string& name, const std::string& text,
-                             engine::Vec2 position, int fontSize, engine::Color color,
-                             engine::Vec2 anchor = {0.5f, 0.5f});
+engine::GameObject& AddTitle(engine::GameObject& parent, const std::string& name,
+                             const std::string& text, engine::Vec2 position, int fontSize,
+                             engine::Color color, engine::Vec2 anchor = {0.5f, 0.5f});
 
 // A big rounded picture button `name` of `size`, face `color`, showing `emoji` ("Icon" child),
 // that sends `operation` (with `arg`) to `target` when tapped.
-engine::GameObject& AddPictureButton(engine::GameObject& parent, const std::string& name, const std::string& emoji,
-                                     engine::Vec2 position, engine::Vec2 size, engine::Color color,
+engine::GameObject& AddPictureButton(engine::GameObject& parent, const std::string& name,
+                                     const std::string& emoji, engine::Vec2 position,
+                                     engine::Vec2 size, engine::Color color,
                                      engine::GameObject& target, const std::string& operation,
-                                     engine::MessageArg arg = {}, engine::Vec2 anchor = {0.5f, 0.5f});
+                                     engine::MessageArg arg = {},
+                                     engine::Vec2 anchor = {0.5f, 0.5f});
 
 // Makes `object` pulse gently for ever (scale 1 <-> `amount`).
 void AddPulse(engine::GameObject& object, float period = 1.4f, float amount = 1.06f);
@@ -43,10 +48,11 @@ void AddBounce(engine::GameObject& object, float period = 1.2f, float height = 1
 // A placeholder entry scene of a game: its picture on a bright background and one big home button
 // that loads "MainScene" through the canvas manager of the game's template copy (`parts`).
 struct PlaceholderLook {
-    std::string emoji;      // the game's big picture
-    std::string leftEmoji;  // smaller friends beside it
-    std::string rightEmoji;
-    engine::Color top;
-    engine::Color bottom;
+    std::string emoji{};      // the game's big picture
+    std::string leftEmoji{};  // smaller friends beside it
+    std::string rightEmoji{};
+    engine::Color top{};
+    engine::Color bottom{};
 };
-void BuildPlaceholderScene(engine::Engine& engine, const PlaceholderLook& look, const TemplateParts& parts);
+void BuildPlaceholderScene(engine::Engine& engine, const PlaceholderLook& look,
+                           const TemplateParts& parts);

@@ -53,13 +53,15 @@ GameObject& Stretched(GameObject& parent, const std::string& name) {
     return object;
 }
 
-GameObject& Placed(GameObject& parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size) {
+GameObject& Placed(GameObject& parent, const std::string& name, Vec2 anchor, Vec2 position,
+                   Vec2 size) {
     GameObject& object = Child(parent, name);
     RectOf(object).Set(anchor, {0.5f, 0.5f}, position, size);
     return object;
 }
 
-engine::Image& AddImage(GameObject& object, engine::SpritePtr sprite, Color color = Color::White()) {
+engine::Image& AddImage(GameObject& object, engine::SpritePtr sprite,
+                        Color color = Color::White()) {
     auto& image = object.AddComponent<engine::Image>();
     image.sprite = std::move(sprite);
     image.color = color;
@@ -69,7 +71,8 @@ engine::Image& AddImage(GameObject& object, engine::SpritePtr sprite, Color colo
     return image;
 }
 
-engine::Text& AddText(GameObject& object, const std::string& text, int size, Color color, bool outline) {
+engine::Text& AddText(GameObject& object, const std::string& text, int size, Color color,
+                      bool outline) {
     auto& label = object.AddComponent<engine::Text>();
     label.text = text;
     label.fontSize = size;
@@ -116,7 +119,12 @@ engine::AnimatorControllerPtr TriggerPopUpController() {
         engine::AnimatorController::Builder builder("PopUp");
         builder.Trigger("tOpen").Trigger("tClose");
         PopUpStates(builder, true);
-        return builder.Default("Hidden").AnyState("Open").If("tOpen").AnyState("Close").If("tClose").Build();
+        return builder.Default("Hidden")
+            .AnyState("Open")
+            .If("tOpen")
+            .AnyState("Close")
+            .If("tClose")
+            .Build();
     }();
     return controller;
 }
@@ -138,7 +146,9 @@ engine::AnimatorControllerPtr FlagPopUpController() {
     return controller;
 }
 
-bool UsesTriggers(TemplateCopy copy) { return copy == TemplateCopy::HouseHub || copy == TemplateCopy::BabySitter; }
+bool UsesTriggers(TemplateCopy copy) {
+    return copy == TemplateCopy::HouseHub || copy == TemplateCopy::BabySitter;
+}
 
 void LayOutButtons(GameObject& holder) {
     const auto& buttons = holder.transform().children();
@@ -159,9 +169,12 @@ GameObject& PopUpsOf(GameObject& canvas) {
     return Stretched(canvas, "PopUps");
 }
 
-engine::AudioClipPtr Clip(const std::string& name) { return engine::ClipLibrary::Shared().Get(name); }
+engine::AudioClipPtr Clip(const std::string& name) {
+    return engine::ClipLibrary::Shared().Get(name);
+}
 
-GameObject& Slot(GameObject& manager, const std::string& name, const std::string& clip, bool loop, float volume) {
+GameObject& Slot(GameObject& manager, const std::string& name, const std::string& clip, bool loop,
+                 float volume) {
     GameObject& object = manager.engine().CreateObject(name, &manager.transform());
     auto& source = object.AddComponent<engine::AudioSource>();
     source.clip = Clip(clip);
@@ -198,7 +211,8 @@ const TemplateParts& HouseHubParts() {
     return parts;
 }
 
-GameObject& BuildTemplateCanvas(engine::Engine& engine, const CanvasOptions& options, const TemplateParts& parts) {
+GameObject& BuildTemplateCanvas(engine::Engine& engine, const CanvasOptions& options,
+                                const TemplateParts& parts) {
     GameObject& canvas = engine::CreateUIObject(engine, "Canvas");
     auto& root = canvas.AddComponent<engine::Canvas>();
     root.sortingOrder = options.sortingOrder;
@@ -221,12 +235,17 @@ GameObject& BuildBlockAll(GameObject& canvas) {
     return blocker;
 }
 
-GameObject& BuildPopUp(GameObject& canvas, const PopUpOptions& options, const TemplateParts& parts) {
-    GameObject& popUp = Stretched(PopUpsOf(canvas), options.name);
+GameObject& BuildPopUp(GameObject& canvas, const PopUpOptions& options,
+                       const TemplateParts& parts) {
+    GameObject& popUps = PopUpsOf(canvas);
+    // Pop-ups lie over everything the scene built before them (BuildBlockAll then goes on top).
+    popUps.transform().SetAsLastSibling();
+    GameObject& popUp = Stretched(popUps, options.name);
     // A soft veil over the scene: it dims what lies behind and takes the touches meant for it.
     AddImage(popUp, nullptr, Color{0.16f, 0.1f, 0.3f, 0.55f});
     popUp.AddComponent<engine::CanvasGroup>();
-    popUp.AddComponent<engine::Animator>(UsesTriggers(parts.copy) ? TriggerPopUpController() : FlagPopUpController());
+    popUp.AddComponent<engine::Animator>(UsesTriggers(parts.copy) ? TriggerPopUpController()
+                                                                  : FlagPopUpController());
     if (parts.addMenu) {
         parts.addMenu(popUp);
     }
@@ -245,7 +264,8 @@ GameObject& BuildPopUp(GameObject& canvas, const PopUpOptions& options, const Te
     RectOf(content).SetOffsetMin({60.0f, 200.0f});
     RectOf(content).SetOffsetMax({-60.0f, -110.0f});
     if (!options.emoji.empty()) {
-        GameObject& picture = Placed(content, "Picture", {0.5f, 0.5f}, {0.0f, 0.0f}, {300.0f, 300.0f});
+        GameObject& picture =
+            Placed(content, "Picture", {0.5f, 0.5f}, {0.0f, 0.0f}, {300.0f, 300.0f});
         auto& image = AddImage(picture, EmojiSprite(options.emoji, 300));
         image.preserveAspect = true;
         image.raycastTarget = false;
@@ -259,10 +279,11 @@ GameObject& BuildPopUp(GameObject& canvas, const PopUpOptions& options, const Te
     return popUp;
 }
 
-GameObject& AddPopUpButton(GameObject& popUp, const std::string& name, const std::string& emoji, GameObject& target,
-                           const std::string& operation, engine::MessageArg arg, Color color,
-                           const TemplateParts& parts) {
-    engine::Transform* holderTransform = popUp.transform().Find("AnimationHolder/Body/ButtonsHolder");
+GameObject& AddPopUpButton(GameObject& popUp, const std::string& name, const std::string& emoji,
+                           GameObject& target, const std::string& operation, engine::MessageArg arg,
+                           Color color, const TemplateParts& parts) {
+    engine::Transform* holderTransform =
+        popUp.transform().Find("AnimationHolder/Body/ButtonsHolder");
     assert(holderTransform != nullptr && "AddPopUpButton needs a pop-up made by BuildPopUp");
     GameObject& holder = holderTransform->gameObject();
     GameObject& button = Placed(holder, name, {0.5f, 0.5f}, {0.0f, 0.0f}, kButtonSize);
@@ -283,16 +304,17 @@ GameObject& AddPopUpButton(GameObject& popUp, const std::string& name, const std
 }
 
 GameObject& BuildMessagePopUp(GameObject& canvas, const TemplateParts& parts) {
-    GameObject& popUp = BuildPopUp(canvas, {.name = "PopUpMessage", .panel = engine::palette::kPanel}, parts);
-    AddPopUpButton(popUp, "ButtonOk", "\xF0\x9F\x91\x8D", canvas, "ClosePopUpMenu", std::string("PopUps/PopUpMessage"),
-                   engine::palette::kButtonGreen, parts);
+    GameObject& popUp =
+        BuildPopUp(canvas, {.name = "PopUpMessage", .panel = engine::palette::kPanel}, parts);
+    AddPopUpButton(popUp, "ButtonOk", "\xF0\x9F\x91\x8D", canvas, "ClosePopUpMenu",
+                   std::string("PopUps/PopUpMessage"), engine::palette::kButtonGreen, parts);
     return popUp;
 }
 
 GameObject& BuildRatePopUp(GameObject& canvas, const TemplateParts& parts) {
     GameObject& popUp = BuildPopUp(canvas,
                                    {.name = "PopUpRate",
-                                    .title = "\xE2\x98\x85 \xE2\x98\x85 \xE2\x98\x85",
+                                    .title = "Rate us!",
                                     .emoji = "",
                                     .panel = engine::palette::kCream,
                                     .size = {1400.0f, 760.0f}},
@@ -300,13 +322,16 @@ GameObject& BuildRatePopUp(GameObject& canvas, const TemplateParts& parts) {
     if (parts.addRate) {
         parts.addRate(popUp);
     }
-    GameObject& content = popUp.transform().Find("AnimationHolder/Body/ContentHolder")->gameObject();
+    GameObject& content =
+        popUp.transform().Find("AnimationHolder/Body/ContentHolder")->gameObject();
     GameObject& face = Placed(content, "Face", {0.5f, 1.0f}, {0.0f, -90.0f}, {190.0f, 190.0f});
     AddImage(face, EmojiSprite("\xF0\x9F\x98\x8D", 200)).raycastTarget = false;
-    GameObject& stars = Placed(content, "StarsHolder", {0.5f, 0.0f}, {0.0f, 110.0f}, {1200.0f, 220.0f});
+    GameObject& stars =
+        Placed(content, "StarsHolder", {0.5f, 0.0f}, {0.0f, 110.0f}, {1200.0f, 220.0f});
     for (int i = 1; i <= 5; ++i) {
         const std::string index = std::to_string(i);
-        GameObject& slot = Placed(stars, "StarBG" + index, {0.5f, 0.5f}, {(i - 3) * 230.0f, 0.0f}, {210.0f, 210.0f});
+        GameObject& slot = Placed(stars, "StarBG" + index, {0.5f, 0.5f}, {(i - 3) * 230.0f, 0.0f},
+                                  {210.0f, 210.0f});
         AddImage(slot, StarSprite(false));
         auto& button = slot.AddComponent<UiButton>();
         button.onClick.AddListener(engine::Ref<GameObject>(popUp), "RateClicked", i);
@@ -315,15 +340,17 @@ GameObject& BuildRatePopUp(GameObject& canvas, const TemplateParts& parts) {
         lit.raycastTarget = false;
         lit.SetEnabled(false);  // lit by the answer
     }
-    AddPopUpButton(popUp, "ButtonNoThanks", "\xE2\x9C\x96\xEF\xB8\x8F", popUp, "NoThanks", {},
+    AddPopUpButton(popUp, "ButtonNoThanks", "\xE2\x9D\x8C", popUp, "NoThanks", {},
                    engine::palette::kButtonGrey, parts);
     return popUp;
 }
 
 GameObject& BuildSoundSettingsPopUp(GameObject& canvas) {
-    GameObject& popUp = BuildPopUp(canvas, {.name = "PopUpSettings", .panel = engine::palette::kWallBlue});
+    GameObject& popUp =
+        BuildPopUp(canvas, {.name = "PopUpSettings", .panel = engine::palette::kWallBlue});
     popUp.AddComponent<SoundSettings>();
-    GameObject& content = popUp.transform().Find("AnimationHolder/Body/ContentHolder")->gameObject();
+    GameObject& content =
+        popUp.transform().Find("AnimationHolder/Body/ContentHolder")->gameObject();
     const struct {
         const char* button;
         const char* mark;
@@ -332,22 +359,28 @@ GameObject& BuildSoundSettingsPopUp(GameObject& canvas) {
         float x;
         Color color;
     } toggles[] = {
-        {"ButtonSound", "SoundOnOff", "\xF0\x9F\x94\x8A", "SoundOnOff", -220.0f, engine::palette::kButtonBlue},
-        {"ButtonMusic", "MusicOnOff", "\xF0\x9F\x8E\xB5", "MusicOnOff", 220.0f, engine::palette::kButtonOrange},
+        {"ButtonSound", "SoundOnOff", "\xF0\x9F\x94\x8A", "SoundOnOff", -220.0f,
+         engine::palette::kButtonBlue},
+        {"ButtonMusic", "MusicOnOff", "\xF0\x9F\x8E\xB5", "MusicOnOff", 220.0f,
+         engine::palette::kButtonOrange},
     };
     for (const auto& toggle : toggles) {
-        GameObject& button = Placed(content, toggle.button, {0.5f, 0.5f}, {toggle.x, 0.0f}, {300.0f, 260.0f});
+        GameObject& button =
+            Placed(content, toggle.button, {0.5f, 0.5f}, {toggle.x, 0.0f}, {300.0f, 260.0f});
         AddImage(button, ButtonSprite(toggle.color));
-        button.AddComponent<UiButton>().onClick.AddListener(engine::Ref<GameObject>(popUp), toggle.operation);
+        button.AddComponent<UiButton>().onClick.AddListener(engine::Ref<GameObject>(popUp),
+                                                            toggle.operation);
         GameObject& icon = Placed(button, "Icon", {0.5f, 0.5f}, {0.0f, 8.0f}, {170.0f, 170.0f});
         AddImage(icon, EmojiSprite(toggle.emoji, 180)).raycastTarget = false;
         // The "off" mark: a red cross over the icon, shown while the switch is off.
-        GameObject& mark = Placed(button, toggle.mark, {0.5f, 0.5f}, {0.0f, 8.0f}, {200.0f, 200.0f});
+        GameObject& mark =
+            Placed(button, toggle.mark, {0.5f, 0.5f}, {0.0f, 8.0f}, {200.0f, 200.0f});
         auto& cross = AddImage(mark, EmojiSprite("\xE2\x9D\x8C", 200));
         cross.raycastTarget = false;
         cross.SetEnabled(false);
     }
-    AddPopUpButton(popUp, "ButtonClose", "\xE2\x9C\x85", canvas, "ClosePopUpMenu", std::string("PopUps/PopUpSettings"));
+    AddPopUpButton(popUp, "ButtonClose", "\xE2\x9C\x85", canvas, "ClosePopUpMenu",
+                   std::string("PopUps/PopUpSettings"));
     return popUp;
 }
 
@@ -357,17 +390,22 @@ GameObject& EnsureSoundManager(engine::Engine& engine) {
     }
     GameObject& object = engine.CreateObject("SoundManager");
     auto& manager = object.AddComponent<SoundManager>();
-    manager.buttonClick = Slot(object, "ButtonClick", "sfx/click", false, 1.0f).GetComponent<engine::AudioSource>();
-    manager.toolClick = Slot(object, "ToolClick", "sfx/tool_click", false, 1.0f).GetComponent<engine::AudioSource>();
-    manager.error = Slot(object, "Error", "sfx/error", false, 1.0f).GetComponent<engine::AudioSource>();
-    manager.taskCompleted =
-        Slot(object, "TaskCompleted", "sfx/success", false, 1.0f).GetComponent<engine::AudioSource>();
-    manager.timeCountdown =
-        Slot(object, "TimeCountdown", "sfx/last_seconds_tick", false, 1.0f).GetComponent<engine::AudioSource>();
-    manager.popup = Slot(object, "PopUp", "sfx/popup_show", false, 1.0f).GetComponent<engine::AudioSource>();
-    manager.gameplayMusic =
-        Slot(object, "GameplayMusic", "music/frere_jacques", true, 0.5f).GetComponent<engine::AudioSource>();
-    manager.menuMusic = Slot(object, "MenuMusic", "music/twinkle", true, 0.5f).GetComponent<engine::AudioSource>();
+    manager.buttonClick =
+        Slot(object, "ButtonClick", "sfx/click", false, 1.0f).GetComponent<engine::AudioSource>();
+    manager.toolClick = Slot(object, "ToolClick", "sfx/tool_click", false, 1.0f)
+                            .GetComponent<engine::AudioSource>();
+    manager.error =
+        Slot(object, "Error", "sfx/error", false, 1.0f).GetComponent<engine::AudioSource>();
+    manager.taskCompleted = Slot(object, "TaskCompleted", "sfx/success", false, 1.0f)
+                                .GetComponent<engine::AudioSource>();
+    manager.timeCountdown = Slot(object, "TimeCountdown", "sfx/last_seconds_tick", false, 1.0f)
+                                .GetComponent<engine::AudioSource>();
+    manager.popup =
+        Slot(object, "PopUp", "sfx/popup_show", false, 1.0f).GetComponent<engine::AudioSource>();
+    manager.gameplayMusic = Slot(object, "GameplayMusic", "music/frere_jacques", true, 0.5f)
+                                .GetComponent<engine::AudioSource>();
+    manager.menuMusic =
+        Slot(object, "MenuMusic", "music/twinkle", true, 0.5f).GetComponent<engine::AudioSource>();
     return object;
 }
 
@@ -379,14 +417,17 @@ void EnsureEscapeButtonManager(engine::Engine& engine) {
 
 void EnsureHubSingletons(engine::Engine& engine) {
     EnsureSingleton<AnalyticsManager>(engine, "AnalyticsManager", &AnalyticsManager::instance);
-    EnsureSingleton<AttributionController>(engine, "AttributionController", &AttributionController::instance);
+    EnsureSingleton<AttributionController>(engine, "AttributionController",
+                                           &AttributionController::instance);
     if (AdController::instance(engine) == nullptr) {
         GameObject& ads = engine.CreateObject("AdController");
         auto& facade = ads.AddComponent<AdController>();
-        facade.banner_Ad = &engine.CreateObject("Banner", &ads.transform()).AddComponent<BannerViewController>();
-        facade.interstitial_Ad =
-            &engine.CreateObject("Interstitial", &ads.transform()).AddComponent<InterstitialAdController>();
-        facade.reward_Ad = &engine.CreateObject("Reward", &ads.transform()).AddComponent<RewardedAdController>();
+        facade.banner_Ad =
+            &engine.CreateObject("Banner", &ads.transform()).AddComponent<BannerViewController>();
+        facade.interstitial_Ad = &engine.CreateObject("Interstitial", &ads.transform())
+                                      .AddComponent<InterstitialAdController>();
+        facade.reward_Ad =
+            &engine.CreateObject("Reward", &ads.transform()).AddComponent<RewardedAdController>();
     }
     EnsureEscapeButtonManager(engine);
 }

@@ -54,15 +54,16 @@ engine::GameObject& BuildTemplateCanvas(engine::Engine& engine, const CanvasOpti
 engine::GameObject& BuildBlockAll(engine::GameObject& canvas);
 
 struct PopUpOptions {
-    std::string name;                // "PopUpPause"
-    std::string title;               // header text ("" leaves the header empty)
-    std::string message;             // message text under the header ("" for none)
-    std::string emoji;               // a big picture in the content ("" for none)
+    std::string name{};                             // "PopUpPause"
+    std::string title{};                            // header text ("" leaves the header empty)
+    std::string message{};                          // message text under the header ("" for none)
+    std::string emoji{};                            // a big picture in the content ("" for none)
     engine::Color panel{1.0f, 0.82f, 0.35f, 1.0f};  // bright rounded body colour
-    engine::Vec2 size{1100.0f, 760.0f};  // body size in canvas units
+    engine::Vec2 size{1100.0f, 760.0f};             // body size in canvas units
 };
 
-// Creates the hidden pop-up `options.name` under "<canvas>/PopUps" (see above): trigger-driven
+// Creates the hidden pop-up `options.name` under "<canvas>/PopUps" and moves "PopUps" over the
+// canvas's other children, so build pop-ups after the scene's content (see above): trigger-driven
 // for the house/hub and baby copies, "IsOpen"-driven for the garden and aquarium copies.
 // Returns the pop-up.
 engine::GameObject& BuildPopUp(engine::GameObject& canvas, const PopUpOptions& options,

@@ -12,7 +12,7 @@ namespace {
 using engine::testing::World;
 
 class Adverts : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         EnsureHubSingletons(world.engine());
         world.StepFrames(1);

@@ -10,7 +10,9 @@ namespace {
 
 using engine::testing::World;
 
-std::vector<std::string> Names(World& world) { return world.analytics().EventNames(); }
+std::vector<std::string> Names(World& world) {
+    return world.analytics().EventNames();
+}
 
 // A scene with the analytics manager and, when asked, a launch counter and a screen-view sender.
 void AnalyticsScene(engine::Engine& engine, bool counter, bool miniGame, bool screenView) {
@@ -26,15 +28,20 @@ void AnalyticsScene(engine::Engine& engine, bool counter, bool miniGame, bool sc
 
 void RegisterAnalyticsScenes(engine::Engine& engine) {
     engine.scenes().Register("Empty", [](engine::Engine&) {});
-    engine.scenes().Register("Analytics", [](engine::Engine& e) { AnalyticsScene(e, false, false, false); });
-    engine.scenes().Register("Minigame", [](engine::Engine& e) { AnalyticsScene(e, true, true, false); });
-    engine.scenes().Register("Launcher", [](engine::Engine& e) { AnalyticsScene(e, true, false, false); });
-    engine.scenes().Register("Home", [](engine::Engine& e) { AnalyticsScene(e, false, false, true); });
-    engine.scenes().Register("CleaningGardenMap", [](engine::Engine& e) { AnalyticsScene(e, false, false, true); });
+    engine.scenes().Register("Analytics",
+                             [](engine::Engine& e) { AnalyticsScene(e, false, false, false); });
+    engine.scenes().Register("Minigame",
+                             [](engine::Engine& e) { AnalyticsScene(e, true, true, false); });
+    engine.scenes().Register("Launcher",
+                             [](engine::Engine& e) { AnalyticsScene(e, true, false, false); });
+    engine.scenes().Register("Home",
+                             [](engine::Engine& e) { AnalyticsScene(e, false, false, true); });
+    engine.scenes().Register("CleaningGardenMap",
+                             [](engine::Engine& e) { AnalyticsScene(e, false, false, true); });
 }
 
 TEST(AnalyticsManager, DropsEventsUntilTheDependencyCheckAnswers) {
-    World world({.registerContent = RegisterAnalyticsScenes});
+    World world(RegisterAnalyticsScenes);
     ASSERT_TRUE(world.LoadScene("Analytics"));
     AnalyticsManager* manager = AnalyticsManager::instance(world.engine());
     ASSERT_NE(manager, nullptr);
@@ -51,7 +58,7 @@ TEST(AnalyticsManager, DropsEventsUntilTheDependencyCheckAnswers) {
 }
 
 TEST(AnalyticsManager, AFailedCheckLogsTheStatusAndDropsEverything) {
-    World world({.registerContent = RegisterAnalyticsScenes});
+    World world(RegisterAnalyticsScenes);
     world.analytics().SetDependencyStatus(engine::AnalyticsDependencyStatus::Unavailable);
     ASSERT_TRUE(world.LoadScene("Analytics"));
     world.Step(1.0f);
@@ -61,7 +68,7 @@ TEST(AnalyticsManager, AFailedCheckLogsTheStatusAndDropsEverything) {
 }
 
 TEST(AnalyticsManager, ALaterDuplicateRemovesItselfAndTheFirstSurvivesLoads) {
-    World world({.registerContent = RegisterAnalyticsScenes});
+    World world(RegisterAnalyticsScenes);
     ASSERT_TRUE(world.LoadScene("Analytics"));
     AnalyticsManager* first = AnalyticsManager::instance(world.engine());
     ASSERT_TRUE(world.LoadScene("Analytics"));
@@ -71,8 +78,12 @@ TEST(AnalyticsManager, ALaterDuplicateRemovesItselfAndTheFirstSurvivesLoads) {
 
 TEST(AnalyticsManager, ScreenNames) {
     const std::pair<const char*, const char*> cases[] = {
-        {"Splash", "FirstScene"},  {"Room", "CleanHomeRoom"},     {"Map", "CleanHomeMap"},
-        {"Home", "CleanHomeHome"}, {"GameSplash", "CleanHomeSplash"}, {"MainScene", "MainMenu"},
+        {"Splash", "FirstScene"},
+        {"Room", "CleanHomeRoom"},
+        {"Map", "CleanHomeMap"},
+        {"Home", "CleanHomeHome"},
+        {"GameSplash", "CleanHomeSplash"},
+        {"MainScene", "MainMenu"},
         {"CleaningGardenMap", "CleaningGardenMap"},
     };
     for (const auto& [scene, screen] : cases) {
@@ -81,7 +92,7 @@ TEST(AnalyticsManager, ScreenNames) {
 }
 
 TEST(AnalyticsSendEvent, ReportsTheScreenOfTheScene) {
-    World world({.registerContent = RegisterAnalyticsScenes});
+    World world(RegisterAnalyticsScenes);
     ASSERT_TRUE(world.LoadScene("Analytics"));
     world.Step(0.5f);
     ASSERT_TRUE(world.LoadScene("Home"));
@@ -96,7 +107,7 @@ TEST(AnalyticsSendEvent, ReportsTheScreenOfTheScene) {
 }
 
 TEST(AnalyticsGameLaunchCounter, CountsSceneStartsAndReportsMinigameStartAndEnd) {
-    World world({.registerContent = RegisterAnalyticsScenes});
+    World world(RegisterAnalyticsScenes);
     world.preferences().SetInt("GameLaunchCount", 5);
     ASSERT_TRUE(world.LoadScene("Analytics"));
     world.Step(0.5f);
@@ -109,8 +120,10 @@ TEST(AnalyticsGameLaunchCounter, CountsSceneStartsAndReportsMinigameStartAndEnd)
     EXPECT_EQ(world.preferences().GetInt("GameLaunchCount"), 7);
     const auto events = world.analytics().Events();
     ASSERT_EQ(events.size(), 4u);
-    const std::pair<const char*, std::int64_t> expected[] = {
-        {"Start Game", 6}, {"Mini Game Minigame Start", 6}, {"Mini Game Minigame End", 6}, {"Start Game", 7}};
+    const std::pair<const char*, std::int64_t> expected[] = {{"Start Game", 6},
+                                                             {"Mini Game Minigame Start", 6},
+                                                             {"Mini Game Minigame End", 6},
+                                                             {"Start Game", 7}};
     for (std::size_t i = 0; i < events.size(); ++i) {
         EXPECT_EQ(events[i].name, expected[i].first);
         ASSERT_EQ(events[i].parameters.size(), 1u);

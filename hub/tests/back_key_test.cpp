@@ -10,13 +10,16 @@ namespace {
 using engine::testing::World;
 
 class BackKey : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { CameraRecorder::calls().clear(); }
 
-    std::vector<std::string>& Stack() { return EscapeButtonManager::EscapeButonFunctionStack(world.engine()); }
+    std::vector<std::string>& Stack() {
+        return EscapeButtonManager::EscapeButonFunctionStack(world.engine());
+    }
     MenuManager& Manager() { return *world.Find("Canvas")->GetComponent<MenuManager>(); }
     void Open(const char* name) {
-        Manager().ShowPopUpMenu(*world.engine().FindIncludingInactive(std::string("PopUps/") + name));
+        Manager().ShowPopUpMenu(
+            *world.engine().FindIncludingInactive(std::string("PopUps/") + name));
         world.Step(0.5f);
     }
     // Presses the back key and lets the 2 s lock run out.
@@ -25,12 +28,14 @@ protected:
         world.Step(2.1f);
     }
 
-    World world{{.registerContent = RegisterTestContent}};
+    World world{RegisterTestContent};
 };
 
 TEST_F(BackKey, EachSceneStartsWithItsBaseAction) {
-    const std::pair<const char*, std::vector<std::string>> cases[] = {
-        {"Home", {"ExitGame"}}, {"Map", {"btnBackClick"}}, {"Room", {"btnPauseClick"}}, {"Plain", {}}};
+    const std::pair<const char*, std::vector<std::string>> cases[] = {{"Home", {"ExitGame"}},
+                                                                      {"Map", {"btnBackClick"}},
+                                                                      {"Room", {"btnPauseClick"}},
+                                                                      {"Plain", {}}};
     for (const auto& [scene, base] : cases) {
         ASSERT_TRUE(world.LoadScene(scene));
         EXPECT_EQ(Stack(), base) << scene;
@@ -41,7 +46,8 @@ TEST_F(BackKey, InTheRoomThePauseRunsOnEveryPressAndStays) {
     ASSERT_TRUE(world.LoadScene("Room"));
     Press();
     Press();
-    EXPECT_EQ(CameraRecorder::calls(), (std::vector<std::string>{"btnPauseClick", "btnPauseClick"}));
+    EXPECT_EQ(CameraRecorder::calls(),
+              (std::vector<std::string>{"btnPauseClick", "btnPauseClick"}));
     EXPECT_EQ(Stack(), (std::vector<std::string>{"btnPauseClick"}));
 }
 
@@ -67,7 +73,8 @@ TEST_F(BackKey, APopUpInTheMapIsClosedByTheKeyAndTheBaseComesBack) {
     Open("PopUpPause");
     EXPECT_EQ(Stack(), (std::vector<std::string>{"btnBackClick", "ClosePopUpMenuEsc*PopUpPause"}));
     Press();
-    EXPECT_EQ(world.Find("PopUps/PopUpPause"), nullptr) << "closed and hidden by its close animation";
+    EXPECT_EQ(world.Find("PopUps/PopUpPause"), nullptr)
+        << "closed and hidden by its close animation";
     EXPECT_EQ(Stack(), (std::vector<std::string>{"btnBackClick"}));
     EXPECT_TRUE(CameraRecorder::calls().empty());
 }

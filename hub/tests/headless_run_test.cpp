@@ -51,7 +51,7 @@ std::vector<std::string> Tokens(const fs::path& dataFolder) {
 }
 
 class HeadlessRun : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         app = ApplicationPath();
         if (app.empty() || !fs::exists(app)) {
@@ -68,9 +68,11 @@ protected:
     }
     // Runs three game seconds headless; returns the exit status and keeps the output in `output`.
     int Run() {
-        // Both paths are ours (the build folder and a fresh temporary folder), quoted for the shell.
-        const std::string command = "'" + app.string() + "' --headless --data-dir '" + data.string() +
-                                    "' --seconds 3 > '" + (data / "run.log").string() + "' 2>&1";
+        // Both paths are ours (the build folder and a fresh temporary folder), quoted for the
+        // shell.
+        const std::string command = "'" + app.string() + "' --headless --data-dir '" +
+                                    data.string() + "' --seconds 3 > '" +
+                                    (data / "run.log").string() + "' 2>&1";
         const int status = std::system(command.c_str());
         output = ReadFile(data / "run.log");
         return status;
@@ -87,11 +89,13 @@ TEST_F(HeadlessRun, FirstRunSendsFourLaunchTokensLaterRunsTwo) {
 
     ASSERT_EQ(Run(), 0) << output;
     EXPECT_EQ(Tokens(data), (std::vector<std::string>{tokens.first_app_open, tokens.app_open,
-                                                       tokens.first_app_laod, tokens.app_load}))
+                                                      tokens.first_app_laod, tokens.app_load}))
         << output;
     EXPECT_EQ(output.find("Can't load scene"), std::string::npos) << output;
 
+    // The second start of the hub offers the rate pop-up, whose open animation ends with its line.
     ASSERT_EQ(Run(), 0) << output;
+    EXPECT_NE(output.find("Menu opened"), std::string::npos) << output;
     const std::vector<std::string> all = Tokens(data);
     ASSERT_EQ(all.size(), 6u) << output;
     EXPECT_EQ(std::vector<std::string>(all.begin() + 4, all.end()),

@@ -14,7 +14,7 @@
 
 // Answers the base back-key operations by writing their names to `calls`.
 class CameraRecorder : public engine::Component {
-public:
+  public:
     static std::vector<std::string>& calls() {
         static std::vector<std::string> list;
         return list;

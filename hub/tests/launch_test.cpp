@@ -20,17 +20,22 @@ using engine::testing::World;
 // The hub's content, with stand-ins for the scenes other games and the house map provide.
 void HubWithStandIns(engine::Engine& engine) {
     RegisterHubContent(engine);
-    for (const char* name : {"Map", "CleaningGardenSplash", "BabySitterSplash", "AquariumSplash", "Elsewhere"}) {
+    for (const char* name :
+         {"Map", "CleaningGardenSplash", "BabySitterSplash", "AquariumSplash", "Elsewhere"}) {
         engine.scenes().Register(name, [](engine::Engine& e) { BuildMainCamera(e); });
     }
 }
 
-std::string Active(World& world) { return world.engine().scenes().ActiveSceneName(); }
+std::string Active(World& world) {
+    return world.engine().scenes().ActiveSceneName();
+}
 
-const AttributionTokens& TokensOf(World& world) { return AttributionController::Tokens(world.engine()); }
+const AttributionTokens& TokensOf(World& world) {
+    return AttributionController::Tokens(world.engine());
+}
 
 TEST(SceneTable, SplashIsFirstAndTheHubSecond) {
-    World world({.registerContent = HubWithStandIns});
+    World world(HubWithStandIns);
     EXPECT_EQ(world.engine().scenes().NameAt(0), "Splash");
     EXPECT_EQ(world.engine().scenes().NameAt(1), "MainScene");
     EXPECT_TRUE(world.engine().scenes().Has("GameSplash"));
@@ -47,7 +52,7 @@ class Launch : public ::testing::TestWithParam<LaunchCase> {};
 
 TEST_P(Launch, SendsTheLaunchTokensThenLoadsTheHubAfterOneSecond) {
     const LaunchCase& c = GetParam();
-    World world({.registerContent = HubWithStandIns});
+    World world(HubWithStandIns);
     if (c.markersStored) {
         world.preferences().SetString("first_app_open", "d8fj4t");
         world.preferences().SetString("first_app_laod", "c5nd1r");
@@ -77,11 +82,12 @@ TEST_P(Launch, SendsTheLaunchTokensThenLoadsTheHubAfterOneSecond) {
 
 INSTANTIATE_TEST_SUITE_P(
     FirstAndLater, Launch,
-    ::testing::Values(LaunchCase{"first",
-                                 false,
-                                 {&AttributionTokens::first_app_open, &AttributionTokens::app_open},
-                                 {&AttributionTokens::first_app_laod, &AttributionTokens::app_load}},
-                      LaunchCase{"later", true, {&AttributionTokens::app_open}, {&AttributionTokens::app_load}}),
+    ::testing::Values(
+        LaunchCase{"first",
+                   false,
+                   {&AttributionTokens::first_app_open, &AttributionTokens::app_open},
+                   {&AttributionTokens::first_app_laod, &AttributionTokens::app_load}},
+        LaunchCase{"later", true, {&AttributionTokens::app_open}, {&AttributionTokens::app_load}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct OpeningCase {
@@ -96,10 +102,11 @@ class GameOpening : public ::testing::TestWithParam<OpeningCase> {};
 
 TEST_P(GameOpening, FirstOpeningSendsBothEventsLaterOnlyTheEveryTimeOne) {
     const OpeningCase& c = GetParam();
-    World world({.registerContent = HubWithStandIns});
+    World world(HubWithStandIns);
     ASSERT_TRUE(world.LoadScene("MainScene"));
     world.Step(0.5f);
-    const int savesBefore = dynamic_cast<engine::MemoryPreferences&>(world.preferences()).SaveCount();
+    const int savesBefore =
+        dynamic_cast<engine::MemoryPreferences&>(world.preferences()).SaveCount();
 
     ASSERT_TRUE(world.Tap(std::string("Canvas/") + c.button));
     world.Step(0.1f);
@@ -108,7 +115,8 @@ TEST_P(GameOpening, FirstOpeningSendsBothEventsLaterOnlyTheEveryTimeOne) {
     const std::string every = TokensOf(world).*c.every;
     EXPECT_EQ(world.attribution().Tokens(), (std::vector<std::string>{first, every}));
     EXPECT_EQ(world.preferences().GetString(c.marker), first);
-    EXPECT_EQ(dynamic_cast<engine::MemoryPreferences&>(world.preferences()).SaveCount(), savesBefore)
+    EXPECT_EQ(dynamic_cast<engine::MemoryPreferences&>(world.preferences()).SaveCount(),
+              savesBefore)
         << "game openings write their marker without flushing";
 
     // The second opening goes the house map's way, through GotoOtherGame.
@@ -119,18 +127,19 @@ TEST_P(GameOpening, FirstOpeningSendsBothEventsLaterOnlyTheEveryTimeOne) {
 
 INSTANTIATE_TEST_SUITE_P(
     FourGames, GameOpening,
-    ::testing::Values(OpeningCase{"ButtonHouse", "GameSplash", "first_house_open", &AttributionTokens::first_house_open,
-                                  &AttributionTokens::House_open},
-                      OpeningCase{"ButtonGarden", "CleaningGardenSplash", "first_garden_open",
-                                  &AttributionTokens::first_garden_open, &AttributionTokens::garden_open},
-                      OpeningCase{"ButtonBaby", "BabySitterSplash", "first_baby_open",
-                                  &AttributionTokens::first_baby_open, &AttributionTokens::baby_open},
-                      OpeningCase{"ButtonAquarium", "AquariumSplash", "first_fish_open",
-                                  &AttributionTokens::first_fish_open, &AttributionTokens::fish_open}),
+    ::testing::Values(
+        OpeningCase{"ButtonHouse", "GameSplash", "first_house_open",
+                    &AttributionTokens::first_house_open, &AttributionTokens::House_open},
+        OpeningCase{"ButtonGarden", "CleaningGardenSplash", "first_garden_open",
+                    &AttributionTokens::first_garden_open, &AttributionTokens::garden_open},
+        OpeningCase{"ButtonBaby", "BabySitterSplash", "first_baby_open",
+                    &AttributionTokens::first_baby_open, &AttributionTokens::baby_open},
+        OpeningCase{"ButtonAquarium", "AquariumSplash", "first_fish_open",
+                    &AttributionTokens::first_fish_open, &AttributionTokens::fish_open}),
     [](const auto& info) { return std::string(info.param.scene); });
 
 TEST(GameOpening, OtherScenesLoadWithoutEvents) {
-    World world({.registerContent = HubWithStandIns});
+    World world(HubWithStandIns);
     GotoOtherGame::OnLoadScene(world.engine(), "Elsewhere");
     world.Step(0.1f);
     EXPECT_EQ(Active(world), "Elsewhere");
@@ -138,7 +147,7 @@ TEST(GameOpening, OtherScenesLoadWithoutEvents) {
 }
 
 TEST(HouseLoadingScreen, FillsTheBarInTwentyStepsThenLoadsTheMap) {
-    World world({.registerContent = HubWithStandIns});
+    World world(HubWithStandIns);
     ASSERT_TRUE(world.LoadScene("GameSplash"));
     EXPECT_EQ(world.preferences().GetInt("appStartedNumber"), 1);
     auto* bar = world.Find("ProgressBar")->GetComponent<engine::Image>();
@@ -163,7 +172,7 @@ class LeaveGame : public ::testing::TestWithParam<LeaveCase> {};
 
 TEST_P(LeaveGame, DestroysTheGameSessionAndLoadsTheNextScene) {
     const LeaveCase& c = GetParam();
-    World world({.registerContent = HubWithStandIns});
+    World world(HubWithStandIns);
     ASSERT_TRUE(world.LoadScene("Elsewhere"));
     engine::Engine& engine = world.engine();
     engine::GameObject& sound = engine.CreateObject("GameSound");
@@ -197,7 +206,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.operation); });
 
 TEST(LeaveGame, FromTheAquariumTheHouseLoadingScreenLeadsToTheMap) {
-    World world({.registerContent = HubWithStandIns});
+    World world(HubWithStandIns);
     ASSERT_TRUE(world.LoadScene("AquariumSplash"));
     GotoOtherGame::LeaveGame(world.engine(), GameKind::Aquarium, "GameSplash");
     world.Step(0.1f);
@@ -207,13 +216,13 @@ TEST(LeaveGame, FromTheAquariumTheHouseLoadingScreenLeadsToTheMap) {
 }
 
 TEST(LeaveGame, ExitGameQuits) {
-    World world({.registerContent = HubWithStandIns});
+    World world(HubWithStandIns);
     world.engine().CreateObject("GotoOtherGame").AddComponent<GotoOtherGame>().ExitGame();
     EXPECT_TRUE(world.engine().quitRequested());
 }
 
 TEST(SceneLoading, EmptyOrUnknownNamesAreLoggedAndTheSceneStays) {
-    World world({.registerContent = RegisterTestContent});
+    World world(RegisterTestContent);
     ASSERT_TRUE(world.LoadScene("Plain"));
     auto* manager = world.Find("Canvas")->GetComponent<MenuManager>();
     manager->LoadScene("");
@@ -237,8 +246,9 @@ TEST(AttributionTokens, AreSixLowercaseLettersOrDigitsAndDistinct) {
     World world;
     const AttributionTokens& tokens = AttributionController::Tokens(world.engine());
     std::set<std::string> seen;
-    for (const char* field : {"app_load", "app_open", "first_app_laod", "first_app_open", "House_open", "cross_ad",
-                              "Load_level_01", "Load_level_20", "Win_level_07", "item_unlock_ad_garden"}) {
+    for (const char* field :
+         {"app_load", "app_open", "first_app_laod", "first_app_open", "House_open", "cross_ad",
+          "Load_level_01", "Load_level_20", "Win_level_07", "item_unlock_ad_garden"}) {
         const std::string token = AttributionController::Token(world.engine(), field);
         EXPECT_TRUE(AttributionController::IsValidToken(token)) << field << " = " << token;
         EXPECT_TRUE(seen.insert(token).second) << field;
@@ -252,7 +262,9 @@ TEST(AttributionTokens, SettingsOverrideValidTokensOnly) {
     engine::Settings settings;
     settings.Set("attribution.app_open", "zz99aa");
     settings.Set("attribution.app_load", "TOO-LONG-1");
-    World world({.settings = settings});
+    engine::testing::WorldOptions options;
+    options.settings = settings;
+    World world(options);
     const AttributionTokens& tokens = AttributionController::Tokens(world.engine());
     EXPECT_EQ(tokens.app_open, "zz99aa");
     EXPECT_EQ(tokens.app_load, "a7kq2m");
@@ -261,7 +273,8 @@ TEST(AttributionTokens, SettingsOverrideValidTokensOnly) {
 
 TEST(AttributionController, CrossPromotionTapsSendTheFirstTimeEventOnce) {
     World world;
-    auto& controller = world.engine().CreateObject("Attribution").AddComponent<AttributionController>();
+    auto& controller =
+        world.engine().CreateObject("Attribution").AddComponent<AttributionController>();
     controller.OnBannerClicked();
     controller.OnIconClicked();
     const AttributionTokens& tokens = AttributionController::Tokens(world.engine());

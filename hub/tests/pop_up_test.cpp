@@ -16,20 +16,22 @@ namespace {
 using engine::testing::World;
 
 class PopUps : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { ASSERT_TRUE(world.LoadScene("Plain")); }
 
     MenuManager& Manager() { return *world.Find("Canvas")->GetComponent<MenuManager>(); }
     engine::GameObject& PopUp(const std::string& name) {
         return *world.engine().FindIncludingInactive("PopUps/" + name);
     }
-    bool Blocking() { return world.Find("Canvas/BlockAll")->GetComponent<engine::CanvasGroup>()->blocksRaycasts; }
+    bool Blocking() {
+        return world.Find("Canvas/BlockAll")->GetComponent<engine::CanvasGroup>()->blocksRaycasts;
+    }
     std::string& ActiveMenu() { return MenuManager::activeMenu(world.engine()); }
     std::string TextAt(const std::string& path) {
         return world.engine().FindIncludingInactive(path)->GetComponent<engine::Text>()->text;
     }
 
-    World world{{.registerContent = RegisterTestContent}};
+    World world{RegisterTestContent};
 };
 
 TEST_F(PopUps, OpeningBlocksInputUntilTheOpenAnimationEnds) {
@@ -110,11 +112,14 @@ class RateOffer : public ::testing::TestWithParam<OfferCase> {};
 
 TEST_P(RateOffer, FollowsTheSchedule) {
     const OfferCase& c = GetParam();
-    World world({.registerContent = RegisterTestContent});
+    World world(RegisterTestContent);
     engine::Preferences& preferences = world.preferences();
-    if (c.storedCount) preferences.SetInt("appStartedNumber", *c.storedCount);
-    if (c.storedInterval) preferences.SetInt("ShowRatePanelIntervals", *c.storedInterval);
-    if (c.storedRated) preferences.SetInt("alreadyRated", *c.storedRated);
+    if (c.storedCount)
+        preferences.SetInt("appStartedNumber", *c.storedCount);
+    if (c.storedInterval)
+        preferences.SetInt("ShowRatePanelIntervals", *c.storedInterval);
+    if (c.storedRated)
+        preferences.SetInt("alreadyRated", *c.storedRated);
     ASSERT_TRUE(world.LoadScene(c.scene));
     world.Step(0.5f);
     EXPECT_EQ(world.Find("PopUps/PopUpRate") != nullptr, c.offered);
@@ -150,12 +155,13 @@ class StarAnswer : public ::testing::TestWithParam<StarCase> {};
 
 TEST_P(StarAnswer, RecordsTheAnswer) {
     const StarCase& c = GetParam();
-    World world({.registerContent = RegisterTestContent});
+    World world(RegisterTestContent);
     ASSERT_TRUE(world.LoadScene("Plain"));
     auto* manager = world.Find("Canvas")->GetComponent<MenuManager>();
     manager->ShowPopUpMenu(*world.engine().FindIncludingInactive("PopUps/PopUpRate"));
     world.Step(0.5f);
-    const std::string starButton = "PopUpRate/AnimationHolder/Body/ContentHolder/StarsHolder/StarBG";
+    const std::string starButton =
+        "PopUpRate/AnimationHolder/Body/ContentHolder/StarsHolder/StarBG";
     if (c.stars >= 1 && c.stars <= 5) {
         ASSERT_TRUE(world.Tap(starButton + std::to_string(c.stars)));
     } else {
@@ -165,7 +171,10 @@ TEST_P(StarAnswer, RecordsTheAnswer) {
     int lit = 0;
     for (int i = 1; i <= 5; ++i) {
         const std::string path = starButton + std::to_string(i) + "/Star" + std::to_string(i);
-        lit += world.engine().FindIncludingInactive(path)->GetComponent<engine::Renderer>()->enabled() ? 1 : 0;
+        lit +=
+            world.engine().FindIncludingInactive(path)->GetComponent<engine::Renderer>()->enabled()
+                ? 1
+                : 0;
     }
     EXPECT_EQ(lit, c.lit);
     world.Step(1.5f);
@@ -186,10 +195,12 @@ INSTANTIATE_TEST_SUITE_P(Stars, StarAnswer,
                                            StarCase{5, 5, false, true, 1, 2, true},
                                            StarCase{0, 0, false, false, 0, 2, false},
                                            StarCase{6, 0, false, false, 0, 2, false}),
-                         [](const auto& info) { return "Stars" + std::to_string(info.param.stars); });
+                         [](const auto& info) {
+                             return "Stars" + std::to_string(info.param.stars);
+                         });
 
 TEST(RateNoThanks, WaitsTenStartsAndCloses) {
-    World world({.registerContent = RegisterTestContent});
+    World world(RegisterTestContent);
     ASSERT_TRUE(world.LoadScene("Plain"));
     world.Find("Canvas")->GetComponent<MenuManager>()->ShowPopUpMenu(
         *world.engine().FindIncludingInactive("PopUps/PopUpRate"));

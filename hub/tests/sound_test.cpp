@@ -5,15 +5,15 @@
 #include "hub/sound_settings.h"
 #include "hub/tests/hub_test_scenes.h"
 #include "platform/audio/audio_source.h"
-#include "platform/ui/image.h"
 #include "platform/testing/world.h"
+#include "platform/ui/image.h"
 
 namespace {
 
 using engine::testing::World;
 
 class Sounds : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_TRUE(world.LoadScene("Plain"));
         sounds = SoundManager::Instance(world.engine());
@@ -27,7 +27,7 @@ protected:
         return found;
     }
 
-    World world{{.registerContent = RegisterTestContent}};
+    World world{RegisterTestContent};
     SoundManager* sounds = nullptr;
 };
 

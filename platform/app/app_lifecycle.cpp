@@ -3,6 +3,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/services/preferences.h"
+#include "platform/ui/event_system.h"
 
 namespace engine {
 
@@ -12,6 +13,10 @@ bool AppLifecycle::Pause() {
     }
     paused_ = true;
     Log::Write("Application paused");
+    // A finger that was down when the app went away never comes up: end its gesture now.
+    if (EventSystem* events = engine_.FindSystem<EventSystem>()) {
+        events->CancelAll();
+    }
     engine_.SetApplicationFocus(false);
     engine_.SetApplicationPaused(true);
     return SavePreferences();

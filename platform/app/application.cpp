@@ -29,7 +29,7 @@ namespace {
 
 // SDL for one run: initialised with what the run needs, shut down when the run ends.
 class SdlSession {
-public:
+  public:
     explicit SdlSession(bool window) {
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
         SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
@@ -45,7 +45,7 @@ public:
     SdlSession& operator=(const SdlSession&) = delete;
     bool ok() const { return ok_; }
 
-private:
+  private:
     bool ok_ = false;
 };
 
@@ -135,7 +135,8 @@ int Application::Run(const std::vector<std::string>& args) {
     }
     Engine engine(options.seed.value_or(FreshSeed()));
     InstallStandardSystems(engine, options.headless ? AudioOutput::Silent : AudioOutput::Device);
-    ProvideServices(engine, std::make_shared<Services>(CreateServices(dataFolder, std::move(settings))));
+    ProvideServices(engine,
+                    std::make_shared<Services>(CreateServices(dataFolder, std::move(settings))));
     auto capture = std::make_shared<OffscreenRenderer>(engine);
     engine.services().Provide<FrameCapture>(capture);
     if (config_.registerContent) {

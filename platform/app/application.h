@@ -36,11 +36,11 @@ struct ApplicationConfig {
 
 // Exit statuses of Run.
 inline constexpr int kExitOk = 0;
-inline constexpr int kExitFailure = 1;      // a bot did not finish, a screenshot was not written
-inline constexpr int kExitBadArguments = 2; // a bad option or a bad script line
+inline constexpr int kExitFailure = 1;       // a bot did not finish, a screenshot was not written
+inline constexpr int kExitBadArguments = 2;  // a bad option or a bad script line
 
 class Application {
-public:
+  public:
     explicit Application(ApplicationConfig config);
 
     // Runs the program with the process arguments (argv[0] is the program name).
@@ -48,7 +48,7 @@ public:
     // The same with the arguments after the program name (tests).
     int Run(const std::vector<std::string>& args);
 
-private:
+  private:
     ApplicationConfig config_;
 };
 

@@ -17,8 +17,8 @@ std::unique_ptr<AutoplayBot> AutoplayRegistry::Create(const std::string& game) c
         for (const std::string& name : Games()) {
             known += (known.empty() ? "" : ", ") + name;
         }
-        Log::Write("No autoplay bot for '" + game + "' (known: " + (known.empty() ? "none" : known) +
-                   ")");
+        Log::Write("No autoplay bot for '" + game +
+                   "' (known: " + (known.empty() ? "none" : known) + ")");
         return nullptr;
     }
     return it->second();

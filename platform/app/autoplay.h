@@ -11,8 +11,9 @@
 // the bot's Drive(). A bot reads the scene (objects, components, stored keys) to decide and acts
 // ONLY by queueing gestures on the Finger it is given (tap, drag, back key, wait); it never calls
 // game code. Queueing nothing is fine: Drive comes again next frame. The run ends when the bot
-// reports Finished(), when the game quits, or at the time limit. The registry lives as long as its engine; bots are owned by
-// whoever made them (the front end or a test) and must not outlive the engine they drive.
+// reports Finished(), when the game quits, or at the time limit. The registry lives as long as its
+// engine; bots are owned by whoever made them (the front end or a test) and must not outlive the
+// engine they drive.
 #pragma once
 
 #include <functional>
@@ -29,7 +30,7 @@ class Engine;
 class Finger;
 
 class AutoplayBot {
-public:
+  public:
     virtual ~AutoplayBot() = default;
     // Looks at the scene and queues the next gestures on `finger`; called each frame it is idle.
     virtual void Drive(Engine& engine, Finger& finger) = 0;
@@ -42,7 +43,7 @@ public:
 using AutoplayFactory = std::function<std::unique_ptr<AutoplayBot>()>;
 
 class AutoplayRegistry : public System {
-public:
+  public:
     explicit AutoplayRegistry(Engine& engine) : System(engine) {}
 
     // Registers (or replaces) the bot for `game`.
@@ -53,7 +54,7 @@ public:
     // Every registered game name, sorted.
     std::vector<std::string> Games() const;
 
-private:
+  private:
     std::map<std::string, AutoplayFactory> factories_;
 };
 

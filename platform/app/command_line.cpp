@@ -46,18 +46,29 @@ bool ParseSeconds(std::string_view text, float& out) {
 
 // Stores `value` for option `name`; returns an error text or "".
 std::string Apply(CommandLineOptions& options, std::string_view name, const std::string& value) {
-    if (name == "--headless") options.headless = true;
-    else if (name == "--dump-scene") options.dumpScene = true;
-    else if (name == "--fullscreen") options.fullscreen = true;
-    else if (name == "--demo") options.demo = true;
-    else if (name == "--help" || name == "-h") options.help = true;
-    else if (name == "--version") options.version = true;
-    else if (name == "--data-dir") options.dataDir = value;
-    else if (name == "--script") options.scriptFile = value;
-    else if (name == "--autoplay") options.autoplay = value;
-    else if (name == "--screenshot") options.screenshot = value;
-    else if (name == "--art-sheet") options.artSheet = value;
-    else if (name == "--seed") {
+    if (name == "--headless") {
+        options.headless = true;
+    } else if (name == "--dump-scene") {
+        options.dumpScene = true;
+    } else if (name == "--fullscreen") {
+        options.fullscreen = true;
+    } else if (name == "--demo") {
+        options.demo = true;
+    } else if (name == "--help" || name == "-h") {
+        options.help = true;
+    } else if (name == "--version") {
+        options.version = true;
+    } else if (name == "--data-dir") {
+        options.dataDir = value;
+    } else if (name == "--script") {
+        options.scriptFile = value;
+    } else if (name == "--autoplay") {
+        options.autoplay = value;
+    } else if (name == "--screenshot") {
+        options.screenshot = value;
+    } else if (name == "--art-sheet") {
+        options.artSheet = value;
+    } else if (name == "--seed") {
         std::uint64_t seed = 0;
         if (!ParseUnsigned(value, seed)) {
             return "--seed needs a whole number, got '" + value + "'";
@@ -94,7 +105,7 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
         const OptionSpec* spec = FindOption(name);
         if (spec == nullptr) {
             result.error = arg.rfind("-", 0) == 0 ? "unknown option '" + arg + "'"
-                                                   : "unexpected argument '" + arg + "'";
+                                                  : "unexpected argument '" + arg + "'";
             return result;
         }
         std::string value;

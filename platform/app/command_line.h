@@ -35,7 +35,8 @@ struct CommandLineResult {
 };
 
 // Parses the arguments after the program name. Both "--opt value" and "--opt=value" are accepted.
-// An unknown option, a missing or malformed value, or a stray argument gives an error text naming it.
+// An unknown option, a missing or malformed value, or a stray argument gives an error text naming
+// it.
 CommandLineResult ParseCommandLine(const std::vector<std::string>& args);
 
 // The text printed by --help.

@@ -110,7 +110,8 @@ void DrawListRenderer::Draw(const DrawList& list, const Screen& screen, Color cl
         }
         SDL_Rect clip = designRect;
         if (item.clip) {
-            const SDL_Rect itemRect = RectBetween(toOutput(item.clip->min), toOutput(item.clip->max));
+            const SDL_Rect itemRect =
+                RectBetween(toOutput(item.clip->min), toOutput(item.clip->max));
             if (!SDL_IntersectRect(&designRect, &itemRect, &clip)) {
                 continue;
             }

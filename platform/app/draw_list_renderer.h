@@ -22,7 +22,7 @@ namespace engine {
 class Screen;
 
 class DrawListRenderer {
-public:
+  public:
     static constexpr long long kEvictAfterFrames = 600;
 
     explicit DrawListRenderer(SDL_Renderer* renderer);
@@ -31,12 +31,13 @@ public:
     DrawListRenderer& operator=(const DrawListRenderer&) = delete;
 
     // Draws `list` into the whole output of the renderer (`outputSize` pixels). `screen` gives
-    // the design size and the camera. Items whose picture cannot be uploaded are skipped (logged once).
+    // the design size and the camera. Items whose picture cannot be uploaded are skipped (logged
+    // once).
     void Draw(const DrawList& list, const Screen& screen, Color clearColor, Vec2 outputSize);
 
     std::size_t textureCount() const { return textures_.size(); }
 
-private:
+  private:
     struct CachedTexture {
         SDL_Texture* texture = nullptr;
         long long lastUsed = 0;

@@ -32,8 +32,12 @@ Vec2 DesignPointOf(Engine& engine, const GameObject& object) {
 
 Finger::Finger(Engine& engine, int pointerId) : engine_(engine), pointerId_(pointerId) {}
 
-void Finger::TapAt(Vec2 design) { queue_.push_back(TapGesture{{{}, design}}); }
-void Finger::Tap(std::string path) { queue_.push_back(TapGesture{{std::move(path), {}}}); }
+void Finger::TapAt(Vec2 design) {
+    queue_.push_back(TapGesture{{{}, design}});
+}
+void Finger::Tap(std::string path) {
+    queue_.push_back(TapGesture{{std::move(path), {}}});
+}
 void Finger::DragAt(Vec2 from, Vec2 to, float seconds) {
     queue_.push_back(DragGesture{{{}, from}, {{}, to}, seconds});
 }
@@ -43,9 +47,15 @@ void Finger::Drag(std::string fromPath, std::string toPath, float seconds) {
 void Finger::Drag(std::string fromPath, Vec2 to, float seconds) {
     queue_.push_back(DragGesture{{std::move(fromPath), {}}, {{}, to}, seconds});
 }
-void Finger::Back() { queue_.push_back(BackGesture{}); }
-void Finger::Wait(float seconds) { queue_.push_back(WaitGesture{seconds}); }
-void Finger::Then(std::function<void()> action) { queue_.push_back(ActionGesture{std::move(action)}); }
+void Finger::Back() {
+    queue_.push_back(BackGesture{});
+}
+void Finger::Wait(float seconds) {
+    queue_.push_back(WaitGesture{seconds});
+}
+void Finger::Then(std::function<void()> action) {
+    queue_.push_back(ActionGesture{std::move(action)});
+}
 
 void Finger::Clear() {
     queue_.clear();
@@ -70,13 +80,19 @@ bool Finger::Begin(Gesture gesture) {
     Running running{std::move(gesture), {}, {}};
     if (auto* tap = std::get_if<TapGesture>(&running.gesture)) {
         const auto at = Resolve(tap->at);
-        if (!at) return false;
+        if (!at) {
+            return false;
+        }
         running.from = running.to = *at;
     } else if (auto* drag = std::get_if<DragGesture>(&running.gesture)) {
         const auto from = Resolve(drag->from);
-        if (!from) return false;
+        if (!from) {
+            return false;
+        }
         const auto to = Resolve(drag->to);
-        if (!to) return false;
+        if (!to) {
+            return false;
+        }
         running.from = *from;
         running.to = *to;
     }
@@ -87,8 +103,11 @@ bool Finger::Begin(Gesture gesture) {
 bool Finger::Advance(Running& running, float deltaSeconds) {
     const int frame = running.frame++;
     if (std::get_if<TapGesture>(&running.gesture)) {
-        if (frame == 0) PointerDown(running.from);
-        else if (frame == 1) PointerUp(running.from);
+        if (frame == 0) {
+            PointerDown(running.from);
+        } else if (frame == 1) {
+            PointerUp(running.from);
+        }
         return frame >= 2;
     }
     if (auto* drag = std::get_if<DragGesture>(&running.gesture)) {
@@ -113,7 +132,9 @@ bool Finger::Advance(Running& running, float deltaSeconds) {
         return true;
     }
     if (std::get_if<BackGesture>(&running.gesture)) {
-        if (frame == 0) engine_.GetSystem<EventSystem>().PushBackKey();
+        if (frame == 0) {
+            engine_.GetSystem<EventSystem>().PushBackKey();
+        }
         return frame >= 1;
     }
     if (auto* pause = std::get_if<WaitGesture>(&running.gesture)) {
@@ -124,7 +145,9 @@ bool Finger::Advance(Running& running, float deltaSeconds) {
         return false;
     }
     if (auto* action = std::get_if<ActionGesture>(&running.gesture)) {
-        if (action->run) action->run();
+        if (action->run) {
+            action->run();
+        }
     }
     return true;
 }

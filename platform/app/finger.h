@@ -5,8 +5,8 @@
 // into the event system in window pixels, so routing, hit tests and drag thresholds are the same
 // as for a child's finger. Positions are design pixels (origin bottom-left). Objects named by path
 // are looked up when their gesture starts; a missing or inactive object logs a line, the gesture
-// is skipped and the rest of the queue goes on. No gesture starts while a scene load is pending. A Finger belongs to one engine and must not
-// outlive it.
+// is skipped and the rest of the queue goes on. No gesture starts while a scene load is pending. A
+// Finger belongs to one engine and must not outlive it.
 #pragma once
 
 #include <deque>
@@ -27,7 +27,7 @@ class GameObject;
 Vec2 DesignPointOf(Engine& engine, const GameObject& object);
 
 class Finger {
-public:
+  public:
     // `pointerId` tells this finger apart from the mouse and other fingers.
     explicit Finger(Engine& engine, int pointerId = 0);
 
@@ -55,7 +55,7 @@ public:
     // How many gestures were skipped because their object was missing.
     int skippedCount() const { return skipped_; }
 
-private:
+  private:
     struct Target {
         std::string path;  // empty: use `point`
         Vec2 point;

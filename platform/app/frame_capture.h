@@ -11,7 +11,7 @@
 namespace engine {
 
 class FrameCapture {
-public:
+  public:
     virtual ~FrameCapture() = default;
     // The last drawn frame at the design resolution; null (with a log line) if it cannot be made.
     virtual PicturePtr CaptureFrame() = 0;

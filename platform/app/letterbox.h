@@ -25,7 +25,8 @@ struct Letterbox {
             return box;
         }
         box.scale = std::min(output.x / design.x, output.y / design.y);
-        box.offset = {(output.x - design.x * box.scale) * 0.5f, (output.y - design.y * box.scale) * 0.5f};
+        box.offset = {(output.x - design.x * box.scale) * 0.5f,
+                      (output.y - design.y * box.scale) * 0.5f};
         return box;
     }
     Vec2 ToOutput(Vec2 designPoint) const {

@@ -23,8 +23,12 @@ struct OffscreenRenderer::Target {
 
     ~Target() {
         drawer.reset();  // its textures belong to the renderer
-        if (renderer != nullptr) SDL_DestroyRenderer(renderer);
-        if (surface != nullptr) SDL_FreeSurface(surface);
+        if (renderer != nullptr) {
+            SDL_DestroyRenderer(renderer);
+        }
+        if (surface != nullptr) {
+            SDL_FreeSurface(surface);
+        }
     }
 };
 
@@ -45,7 +49,8 @@ Picture OffscreenRenderer::Render() {
         auto target = std::make_unique<Target>();
         target->width = width;
         target->height = height;
-        target->surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+        target->surface =
+            SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
         if (target->surface != nullptr) {
             target->renderer = SDL_CreateSoftwareRenderer(target->surface);
         }

@@ -18,7 +18,7 @@ class Engine;
 class DrawListRenderer;
 
 class OffscreenRenderer final : public FrameCapture {
-public:
+  public:
     explicit OffscreenRenderer(Engine& engine);
     ~OffscreenRenderer() override;
     OffscreenRenderer(const OffscreenRenderer&) = delete;
@@ -31,7 +31,7 @@ public:
     bool SaveScreenshot(const std::string& path);
     PicturePtr CaptureFrame() override;
 
-private:
+  private:
     struct Target;
     Engine& engine_;
     std::unique_ptr<Target> target_;

@@ -37,12 +37,20 @@ void RunDriver::BeforeFrame(float deltaSeconds) {
     finger_.Pump(deltaSeconds);
 }
 
-void RunDriver::AfterFrame(float deltaSeconds) { elapsed_ += deltaSeconds; }
+void RunDriver::AfterFrame(float deltaSeconds) {
+    elapsed_ += deltaSeconds;
+}
 
 bool RunDriver::Done() const {
-    if (engine_.quitRequested()) return true;
-    if (bot_ && bot_->Finished()) return true;
-    if (limit_ && elapsed_ + 1e-4f >= *limit_) return true;
+    if (engine_.quitRequested()) {
+        return true;
+    }
+    if (bot_ && bot_->Finished()) {
+        return true;
+    }
+    if (limit_ && elapsed_ + 1e-4f >= *limit_) {
+        return true;
+    }
     return stopWhenScriptEnds_ && !finger_.busy();
 }
 
@@ -60,8 +68,8 @@ void RunDriver::Report() const {
     if (bot_->Finished()) {
         Log::Write("Autoplay finished after " + std::to_string(elapsed_) + " s");
     } else {
-        Log::Write("Autoplay did not finish after " + std::to_string(elapsed_) + " s: " +
-                   bot_->Progress());
+        Log::Write("Autoplay did not finish after " + std::to_string(elapsed_) +
+                   " s: " + bot_->Progress());
     }
 }
 

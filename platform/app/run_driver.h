@@ -29,7 +29,7 @@ struct RunPlan {
 };
 
 class RunDriver {
-public:
+  public:
     // Headless runs without a script, a bot or --seconds stop after this long.
     static constexpr float kDefaultHeadlessSeconds = 10.0f;
     // Headless bot runs without --seconds give up after this long.
@@ -50,7 +50,7 @@ public:
     Finger& finger() { return finger_; }
     float elapsed() const { return elapsed_; }
 
-private:
+  private:
     Engine& engine_;
     Finger finger_;
     std::unique_ptr<AutoplayBot> bot_;

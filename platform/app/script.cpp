@@ -91,29 +91,41 @@ std::string ParseLine(const std::vector<std::string>& words, ScriptStep& step) {
     };
     switch (form->kind) {
         case ScriptStepKind::Tap:
-            if (!number(1) || !number(2)) break;
+            if (!number(1) || !number(2)) {
+                break;
+            }
             step.from = {numbers[0], numbers[1]};
             return {};
         case ScriptStepKind::Drag:
-            if (!number(1) || !number(2) || !number(3) || !number(4) || !number(5)) break;
-            if (numbers[4] < 0.0f) break;
+            if (!number(1) || !number(2) || !number(3) || !number(4) || !number(5)) {
+                break;
+            }
+            if (numbers[4] < 0.0f) {
+                break;
+            }
             step.from = {numbers[0], numbers[1]};
             step.to = {numbers[2], numbers[3]};
             step.seconds = numbers[4];
             return {};
         case ScriptStepKind::DragObject:
-            if (!number(3) || numbers[0] < 0.0f) break;
+            if (!number(3) || numbers[0] < 0.0f) {
+                break;
+            }
             step.path = words[1];
             step.toPath = words[2];
             step.seconds = numbers[0];
             return {};
         case ScriptStepKind::Wait:
-            if (!number(1) || numbers[0] < 0.0f) break;
+            if (!number(1) || numbers[0] < 0.0f) {
+                break;
+            }
             step.seconds = numbers[0];
             return {};
         case ScriptStepKind::TapObject:
         case ScriptStepKind::Screenshot:
-            if (words[1].empty()) break;
+            if (words[1].empty()) {
+                break;
+            }
             step.path = words[1];
             return {};
         case ScriptStepKind::Back:
@@ -144,7 +156,8 @@ ScriptParseResult ParseScript(std::string_view text) {
             while (!shown.empty() && (shown.back() == '\r' || shown.back() == ' ')) {
                 shown.pop_back();
             }
-            result.error = "line " + std::to_string(lineNumber) + ": " + why + " in '" + shown + "'";
+            result.error =
+                "line " + std::to_string(lineNumber) + ": " + why + " in '" + shown + "'";
         };
         if (!closed) {
             fail("unclosed quote");
@@ -183,20 +196,36 @@ ScriptParseResult LoadScript(const std::string& file) {
 void QueueScript(const std::vector<ScriptStep>& steps, Finger& finger, const ScriptHooks& hooks) {
     for (const ScriptStep& step : steps) {
         switch (step.kind) {
-            case ScriptStepKind::Tap: finger.TapAt(step.from); break;
-            case ScriptStepKind::TapObject: finger.Tap(step.path); break;
-            case ScriptStepKind::Drag: finger.DragAt(step.from, step.to, step.seconds); break;
-            case ScriptStepKind::DragObject: finger.Drag(step.path, step.toPath, step.seconds); break;
-            case ScriptStepKind::Back: finger.Back(); break;
-            case ScriptStepKind::Wait: finger.Wait(step.seconds); break;
+            case ScriptStepKind::Tap:
+                finger.TapAt(step.from);
+                break;
+            case ScriptStepKind::TapObject:
+                finger.Tap(step.path);
+                break;
+            case ScriptStepKind::Drag:
+                finger.DragAt(step.from, step.to, step.seconds);
+                break;
+            case ScriptStepKind::DragObject:
+                finger.Drag(step.path, step.toPath, step.seconds);
+                break;
+            case ScriptStepKind::Back:
+                finger.Back();
+                break;
+            case ScriptStepKind::Wait:
+                finger.Wait(step.seconds);
+                break;
             case ScriptStepKind::Screenshot:
                 finger.Then([hooks, file = step.path] {
-                    if (hooks.screenshot) hooks.screenshot(file);
+                    if (hooks.screenshot) {
+                        hooks.screenshot(file);
+                    }
                 });
                 break;
             case ScriptStepKind::Quit:
                 finger.Then([hooks] {
-                    if (hooks.quit) hooks.quit();
+                    if (hooks.quit) {
+                        hooks.quit();
+                    }
                 });
                 break;
         }

@@ -29,12 +29,12 @@ enum class ScriptStepKind { Tap, TapObject, Drag, DragObject, Back, Wait, Screen
 
 struct ScriptStep {
     ScriptStepKind kind = ScriptStepKind::Wait;
-    Vec2 from;            // Tap, Drag
-    Vec2 to;              // Drag
-    std::string path;     // TapObject, DragObject (from); Screenshot (file)
-    std::string toPath;   // DragObject
-    float seconds = 0.0f; // Drag, DragObject, Wait
-    int line = 0;         // 1-based line in the script
+    Vec2 from;             // Tap, Drag
+    Vec2 to;               // Drag
+    std::string path;      // TapObject, DragObject (from); Screenshot (file)
+    std::string toPath;    // DragObject
+    float seconds = 0.0f;  // Drag, DragObject, Wait
+    int line = 0;          // 1-based line in the script
     bool operator==(const ScriptStep&) const = default;
 };
 

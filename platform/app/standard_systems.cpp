@@ -19,7 +19,7 @@ namespace {
 // Polls the HTTP client once per frame before input, so that answers reach game code on the
 // main thread at a fixed point of the frame.
 class ServicePump final : public System {
-public:
+  public:
     explicit ServicePump(Engine& engine) : System(engine) {}
     int Order() const override { return -1000; }
     void OnInput() override {
@@ -59,14 +59,30 @@ void InstallStandardSystems(Engine& engine, AudioOutput audio) {
 void ProvideServices(Engine& engine, std::shared_ptr<Services> services) {
     ServiceRegistry& registry = engine.services();
     registry.Provide<Settings>(Share(services, &services->settings));
-    if (services->preferences) registry.Provide<Preferences>(Share(services, services->preferences.get()));
-    if (services->http) registry.Provide<HttpClient>(Share(services, services->http.get()));
-    if (services->analytics) registry.Provide<AnalyticsClient>(Share(services, services->analytics.get()));
-    if (services->attribution) registry.Provide<AttributionClient>(Share(services, services->attribution.get()));
-    if (services->adverts) registry.Provide<AdvertClient>(Share(services, services->adverts.get()));
-    if (services->links) registry.Provide<LinkOpener>(Share(services, services->links.get()));
-    if (services->webView) registry.Provide<WebView>(Share(services, services->webView.get()));
-    if (services->gallery) registry.Provide<Gallery>(Share(services, services->gallery.get()));
+    if (services->preferences) {
+        registry.Provide<Preferences>(Share(services, services->preferences.get()));
+    }
+    if (services->http) {
+        registry.Provide<HttpClient>(Share(services, services->http.get()));
+    }
+    if (services->analytics) {
+        registry.Provide<AnalyticsClient>(Share(services, services->analytics.get()));
+    }
+    if (services->attribution) {
+        registry.Provide<AttributionClient>(Share(services, services->attribution.get()));
+    }
+    if (services->adverts) {
+        registry.Provide<AdvertClient>(Share(services, services->adverts.get()));
+    }
+    if (services->links) {
+        registry.Provide<LinkOpener>(Share(services, services->links.get()));
+    }
+    if (services->webView) {
+        registry.Provide<WebView>(Share(services, services->webView.get()));
+    }
+    if (services->gallery) {
+        registry.Provide<Gallery>(Share(services, services->gallery.get()));
+    }
     registry.Provide<Services>(std::move(services));
 }
 

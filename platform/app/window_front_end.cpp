@@ -33,7 +33,8 @@ SDL_Point InitialWindowSize(Vec2 design) {
     SDL_Rect usable{0, 0, 1280, 720};
     SDL_GetDisplayUsableBounds(0, &usable);
     const float scale = std::min({0.85f * usable.w / design.x, 0.85f * usable.h / design.y, 1.0f});
-    return {std::max(1, static_cast<int>(design.x * scale)), std::max(1, static_cast<int>(design.y * scale))};
+    return {std::max(1, static_cast<int>(design.x * scale)),
+            std::max(1, static_cast<int>(design.y * scale))};
 }
 
 }  // namespace
@@ -43,8 +44,12 @@ WindowFrontEnd::WindowFrontEnd(Engine& engine, AppLifecycle& lifecycle)
 
 WindowFrontEnd::~WindowFrontEnd() {
     drawer_.reset();  // its textures belong to the renderer
-    if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
-    if (window_ != nullptr) SDL_DestroyWindow(window_);
+    if (renderer_ != nullptr) {
+        SDL_DestroyRenderer(renderer_);
+    }
+    if (window_ != nullptr) {
+        SDL_DestroyWindow(window_);
+    }
 }
 
 bool WindowFrontEnd::Open(const std::string& title, bool fullscreen) {
@@ -56,14 +61,15 @@ bool WindowFrontEnd::Open(const std::string& title, bool fullscreen) {
     if (fullscreen) {
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     }
-    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
-                               size.y, flags);
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               size.x, size.y, flags);
     if (window_ == nullptr) {
         Log::Write(std::string("Cannot open the window: ") + SDL_GetError());
         return false;
     }
     SDL_SetWindowMinimumSize(window_, 320, 180);
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    renderer_ =
+        SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (renderer_ == nullptr) {
         Log::Write(std::string("No hardware renderer (") + SDL_GetError() + "); using software");
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
@@ -87,7 +93,8 @@ void WindowFrontEnd::UpdateWindowSize() {
     SDL_GetWindowSize(window_, &width, &height);
     // Pointer positions arrive in window points, so the screen converts from points; the renderer
     // draws in output pixels (more of them on high-DPI displays) with the same letterbox shape.
-    engine_.GetSystem<Screen>().SetWindowSize({static_cast<float>(width), static_cast<float>(height)});
+    engine_.GetSystem<Screen>().SetWindowSize(
+        {static_cast<float>(width), static_cast<float>(height)});
 }
 
 void WindowFrontEnd::FollowOrientation() {
@@ -142,7 +149,9 @@ int WindowFrontEnd::TouchPointerId(SDL_FingerID finger, bool release) {
 
 void WindowFrontEnd::HandleWindowEvent(const SDL_WindowEvent& event) {
     switch (event.event) {
-        case SDL_WINDOWEVENT_SIZE_CHANGED: UpdateWindowSize(); break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            UpdateWindowSize();
+            break;
         case SDL_WINDOWEVENT_MINIMIZED:
             minimised_ = true;
             lifecycle_.Pause();
@@ -150,7 +159,9 @@ void WindowFrontEnd::HandleWindowEvent(const SDL_WindowEvent& event) {
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
             minimised_ = false;
-            if (focused_) lifecycle_.Resume();
+            if (focused_) {
+                lifecycle_.Resume();
+            }
             break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
             focused_ = false;
@@ -158,10 +169,15 @@ void WindowFrontEnd::HandleWindowEvent(const SDL_WindowEvent& event) {
             break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
             focused_ = true;
-            if (!minimised_) lifecycle_.Resume();
+            if (!minimised_) {
+                lifecycle_.Resume();
+            }
             break;
-        case SDL_WINDOWEVENT_CLOSE: closed_ = true; break;
-        default: break;
+        case SDL_WINDOWEVENT_CLOSE:
+            closed_ = true;
+            break;
+        default:
+            break;
     }
 }
 
@@ -173,14 +189,23 @@ void WindowFrontEnd::HandleEvent(const SDL_Event& event) {
                        event.type == SDL_FINGERUP || event.type == SDL_FINGERMOTION ||
                        event.type == SDL_KEYDOWN;
     if (input && lifecycle_.paused()) {
+        touchIds_.clear();
         return;
     }
     switch (event.type) {
         case SDL_QUIT:
-        case SDL_APP_TERMINATING: closed_ = true; break;
-        case SDL_APP_WILLENTERBACKGROUND: lifecycle_.Pause(); break;
-        case SDL_APP_DIDENTERFOREGROUND: lifecycle_.Resume(); break;
-        case SDL_WINDOWEVENT: HandleWindowEvent(event.window); break;
+        case SDL_APP_TERMINATING:
+            closed_ = true;
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            lifecycle_.Pause();
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            lifecycle_.Resume();
+            break;
+        case SDL_WINDOWEVENT:
+            HandleWindowEvent(event.window);
+            break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) {
@@ -200,7 +225,7 @@ void WindowFrontEnd::HandleEvent(const SDL_Event& event) {
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
-            const PointerPhase phase = event.type == SDL_FINGERDOWN   ? PointerPhase::Down
+            const PointerPhase phase = event.type == SDL_FINGERDOWN ? PointerPhase::Down
                                        : event.type == SDL_FINGERUP ? PointerPhase::Up
                                                                     : PointerPhase::Move;
             const int id = TouchPointerId(event.tfinger.fingerId, phase == PointerPhase::Up);
@@ -210,7 +235,9 @@ void WindowFrontEnd::HandleEvent(const SDL_Event& event) {
             break;
         }
         case SDL_KEYDOWN:
-            if (event.key.repeat != 0) break;
+            if (event.key.repeat != 0) {
+                break;
+            }
             if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK ||
                 event.key.keysym.scancode == SDL_SCANCODE_AC_BACK) {
                 engine_.GetSystem<EventSystem>().PushBackKey();
@@ -218,7 +245,8 @@ void WindowFrontEnd::HandleEvent(const SDL_Event& event) {
                 ToggleFullscreen();
             }
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -235,7 +263,9 @@ void WindowFrontEnd::Present() {
 void WindowFrontEnd::Run(RunDriver& driver, std::chrono::steady_clock::time_point started) {
     using Clock = std::chrono::steady_clock;
     bool firstPresented = false;
-    Clock::time_point last = Clock::now();
+    long long frames = 0;
+    const Clock::time_point begun = Clock::now();
+    Clock::time_point last = begun;
     while (!closed_ && !driver.Done()) {
         SDL_Event event;
         if (lifecycle_.paused()) {
@@ -262,9 +292,11 @@ void WindowFrontEnd::Run(RunDriver& driver, std::chrono::steady_clock::time_poin
         driver.AfterFrame(delta);
         FollowOrientation();
         Present();
+        ++frames;
         if (!firstPresented) {
             firstPresented = true;
-            const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - started);
+            const auto ms =
+                std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - started);
             Log::Write("First frame presented after " + std::to_string(ms.count()) + " ms");
         }
         if (!vsync_) {
@@ -274,6 +306,9 @@ void WindowFrontEnd::Run(RunDriver& driver, std::chrono::steady_clock::time_poin
             std::this_thread::sleep_until(frameEnd);
         }
     }
+    const float seconds = std::chrono::duration<float>(Clock::now() - begun).count();
+    Log::Write("Window loop ran " + std::to_string(frames) + " frames in " +
+               std::to_string(seconds) + " s");
 }
 
 }  // namespace engine

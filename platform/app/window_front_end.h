@@ -27,7 +27,7 @@ class Engine;
 class RunDriver;
 
 class WindowFrontEnd {
-public:
+  public:
     WindowFrontEnd(Engine& engine, AppLifecycle& lifecycle);
     ~WindowFrontEnd();
     WindowFrontEnd(const WindowFrontEnd&) = delete;
@@ -39,7 +39,7 @@ public:
     // when the process began, for the start-up time logged at the first presented frame.
     void Run(RunDriver& driver, std::chrono::steady_clock::time_point started);
 
-private:
+  private:
     void HandleEvent(const SDL_Event& event);
     void HandleWindowEvent(const SDL_WindowEvent& event);
     void PushPointer(PointerPhase phase, int pointerId, Vec2 windowPoints);

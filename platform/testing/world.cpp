@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <atomic>
 #include <chrono>
 #include <system_error>
-#include <unistd.h>
 
 #include "platform/app/finger.h"
 #include "platform/app/headless_front_end.h"
@@ -35,7 +35,8 @@ World::World(WorldOptions options) : dataFolder_(MakeTempFolder()) {
     doubles_ = CreateTestServices(dataFolder_, std::move(options.settings));
     services_ = std::make_shared<Services>(std::move(doubles_.services));
     if (options.sqlitePreferences) {
-        services_->preferences = std::make_unique<SqlitePreferences>(dataFolder_ / kPreferencesFileName);
+        services_->preferences =
+            std::make_unique<SqlitePreferences>(dataFolder_ / kPreferencesFileName);
         doubles_.preferences = nullptr;
     }
     engine_ = std::make_unique<Engine>(options.seed);
@@ -76,8 +77,8 @@ bool World::LoadScene(const std::string& name) {
         }
     }
     ADD_FAILURE() << "LoadScene(\"" << name << "\"): still not active after "
-                  << kSceneLoadLimitSeconds << " s (active: "
-                  << engine_->scenes().ActiveSceneName() << ")";
+                  << kSceneLoadLimitSeconds << " s (active: " << engine_->scenes().ActiveSceneName()
+                  << ")";
     return false;
 }
 
@@ -117,7 +118,8 @@ void World::TapAt(Vec2 design) {
 
 bool World::Drag(std::string_view fromPath, std::string_view toPath, float seconds) {
     if (Find(fromPath) == nullptr || Find(toPath) == nullptr) {
-        ADD_FAILURE() << "Drag: no active object \"" << (Find(fromPath) ? toPath : fromPath) << "\"";
+        ADD_FAILURE() << "Drag: no active object \"" << (Find(fromPath) ? toPath : fromPath)
+                      << "\"";
         return false;
     }
     finger_->Drag(std::string(fromPath), std::string(toPath), seconds);
@@ -145,9 +147,13 @@ void World::Back() {
     Play();
 }
 
-GameObject* World::Find(std::string_view path) const { return engine_->Find(path); }
+GameObject* World::Find(std::string_view path) const {
+    return engine_->Find(path);
+}
 
-Vec2 World::ScreenPointOf(const GameObject& object) { return DesignPointOf(*engine_, object); }
+Vec2 World::ScreenPointOf(const GameObject& object) {
+    return DesignPointOf(*engine_, object);
+}
 
 bool World::Screenshot(const std::string& path) {
     auto* capture = dynamic_cast<OffscreenRenderer*>(engine_->services().Find<FrameCapture>());

@@ -42,7 +42,7 @@ struct WorldOptions {
 };
 
 class World {
-public:
+  public:
     explicit World(WorldOptions options = {});
     // A World with `registerContent` and the default options.
     explicit World(std::function<void(Engine&)> registerContent);
@@ -91,13 +91,13 @@ public:
     // Writes the current frame as a PNG of the design size; false on failure.
     bool Screenshot(const std::string& path);
 
-private:
+  private:
     // Steps until the finger has played every queued gesture.
     void Play();
 
     std::filesystem::path dataFolder_;
     std::shared_ptr<Services> services_;  // provided to the engine
-    TestServices doubles_;                // typed pointers into *services_ (its own set is moved out)
+    TestServices doubles_;  // typed pointers into *services_ (its own set is moved out)
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<Finger> finger_;
 };

@@ -8,35 +8,35 @@
 #include "platform/render/render_system.h"
 #include "platform/render/screen.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_walk.h"
 
 namespace engine {
 
-namespace {
-
-bool IsEnabledCanvas(const GameObject& object) {
-    const auto* canvas = object.GetComponent<Canvas>();
-    return canvas != nullptr && canvas->enabled();
+Canvas::Canvas() {
+    RectTransform::NoteComponentAdded();
 }
 
-}  // namespace
-
 bool Canvas::isRootCanvas() const {
-    for (const Transform* t = transform().parent(); t != nullptr; t = t->parent()) {
-        if (IsEnabledCanvas(t->gameObject())) {
-            return false;
-        }
-    }
-    return true;
+    bool root = true;
+    ui_walk::Up(
+        transform(), gameObject().GetComponent<RectTransform>(), [&](const ui_walk::Parts& parts) {
+            if (parts.canvas != this && parts.canvas != nullptr && parts.canvas->enabled()) {
+                root = false;
+            }
+            return root;
+        });
+    return root;
 }
 
 const Canvas& Canvas::rootCanvas() const {
     const Canvas* root = this;
-    for (const Transform* t = transform().parent(); t != nullptr; t = t->parent()) {
-        if (const auto* canvas = t->gameObject().GetComponent<Canvas>();
-            canvas && canvas->enabled()) {
-            root = canvas;
-        }
-    }
+    ui_walk::Up(transform(), gameObject().GetComponent<RectTransform>(),
+                [&](const ui_walk::Parts& parts) {
+                    if (parts.canvas != nullptr && parts.canvas->enabled()) {
+                        root = parts.canvas;
+                    }
+                    return true;
+                });
     return *root;
 }
 
@@ -98,27 +98,36 @@ void Canvas::OnDisable() {
 }
 
 const Canvas* Canvas::SortingCanvasOf(const GameObject& object) {
+    return SortingCanvasOf(object.transform(), object.GetComponent<RectTransform>());
+}
+
+const Canvas* Canvas::SortingCanvasOf(const Transform& start, const RectTransform* rect) {
     const Canvas* outermost = nullptr;
-    for (const Transform* t = &object.transform(); t != nullptr; t = t->parent()) {
-        const auto* canvas = t->gameObject().GetComponent<Canvas>();
+    const Canvas* overriding = nullptr;
+    ui_walk::Up(start, rect, [&](const ui_walk::Parts& parts) {
+        const Canvas* canvas = parts.canvas;
         if (canvas == nullptr || !canvas->enabled()) {
-            continue;
+            return true;
         }
         if (canvas->overrideSorting && outermost == nullptr) {
-            return canvas;
+            overriding = canvas;
+            return false;
         }
         outermost = canvas;
-    }
-    return outermost;
+        return true;
+    });
+    return overriding != nullptr ? overriding : outermost;
 }
 
 Canvas* Canvas::Of(const GameObject& object) {
-    for (const Transform* t = &object.transform(); t != nullptr; t = t->parent()) {
-        if (auto* canvas = t->gameObject().GetComponent<Canvas>(); canvas && canvas->enabled()) {
-            return canvas;
+    Canvas* found = nullptr;
+    ui_walk::Up(object, [&](const ui_walk::Parts& parts) {
+        if (parts.canvas != nullptr && parts.canvas->enabled()) {
+            found = parts.canvas;
         }
-    }
-    return nullptr;
+        return found == nullptr;
+    });
+    return found;
 }
 
 float CanvasScaler::ScaleFactorFor(Vec2 designSize) const {

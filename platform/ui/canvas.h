@@ -32,11 +32,14 @@ namespace engine {
 
 class RenderSystem;
 class RectTransform;
+class Transform;
 
 enum class RenderMode { ScreenSpaceOverlay, WorldSpace };
 
 class Canvas : public Component {
   public:
+    Canvas();
+
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
     std::string sortingLayerName = "Default";
     int sortingOrder = 0;
@@ -64,6 +67,8 @@ class Canvas : public Component {
     // The canvas that draws `object` (nearest enabled one overriding sorting, else the root), or
     // null when the object is not under a canvas.
     static const Canvas* SortingCanvasOf(const GameObject& object);
+    // The same, starting from `start` whose RectTransform (or null) is `rect`.
+    static const Canvas* SortingCanvasOf(const Transform& start, const RectTransform* rect);
     // The nearest enabled canvas at or above `object`, or null.
     static Canvas* Of(const GameObject& object);
 };

@@ -18,6 +18,8 @@ class GameObject;
 
 class CanvasGroup : public Component {
   public:
+    CanvasGroup();
+
     float alpha = 1.0f;
     bool interactable = true;
     bool blocksRaycasts = true;

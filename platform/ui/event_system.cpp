@@ -338,13 +338,20 @@ void EventSystem::ExitAll(Pointer& pointer) {
     }
 }
 
-void EventSystem::GatherGraphics(GameObject& object, Vec2 worldPoint, const GameObject* exclude,
+void EventSystem::GatherGraphics(GameObject& object, const Affine2& parentToWorld,
+                                 const Rect& parentRect, Vec2 worldPoint, const GameObject* exclude,
                                  std::vector<Hit>& hits) const {
-    if (!object.activeInHierarchy() || object.destroying() || &object == exclude) {
+    // The walk starts at an active canvas and goes down, so activeSelf is enough here.
+    if (!object.activeSelf() || object.destroying() || &object == exclude) {
         return;
     }
+    // Matrices and rectangles are carried down the walk instead of being rebuilt per graphic.
+    const Affine2 toWorld = parentToWorld * object.transform().LocalMatrix();
+    const RectTransform* rect = object.GetComponent<RectTransform>();
+    const Rect own = rect != nullptr ? rect->RectIn(parentRect) : Rect{};
+    const bool mayHit = rect != nullptr && own.Contains(toWorld.Inverse().Apply(worldPoint));
     for (const auto& component : object.components()) {
-        const auto* graphic = dynamic_cast<const Graphic*>(component.get());
+        const auto* graphic = mayHit ? dynamic_cast<const Graphic*>(component.get()) : nullptr;
         if (graphic == nullptr || !graphic->Raycast(worldPoint) ||
             !CanvasGroup::BlocksRaycasts(object)) {
             continue;
@@ -356,9 +363,8 @@ void EventSystem::GatherGraphics(GameObject& object, Vec2 worldPoint, const Game
                 : graphic->MakeKey(engine().GetSystem<RenderSystem>(), ~std::uint64_t{0});
         hits.push_back({&object, key, true});
     }
-    const std::vector<Transform*> children = object.transform().children();
-    for (Transform* child : children) {
-        GatherGraphics(child->gameObject(), worldPoint, exclude, hits);
+    for (Transform* child : object.transform().children()) {
+        GatherGraphics(child->gameObject(), toWorld, own, worldPoint, exclude, hits);
     }
 }
 
@@ -387,8 +393,10 @@ void EventSystem::GatherColliders(Vec2 worldPoint, const GameObject* exclude,
 std::vector<EventSystem::Hit> EventSystem::Gather(Vec2 worldPoint, const GameObject* exclude) {
     std::vector<Hit> hits;
     for (Canvas* canvas : engine().GetSystem<CanvasSystem>().canvases()) {
-        if (canvas->isRootCanvas()) {
-            GatherGraphics(canvas->gameObject(), worldPoint, exclude, hits);
+        if (canvas->isRootCanvas() && canvas->gameObject().activeInHierarchy()) {
+            const Transform* parent = canvas->transform().parent();
+            GatherGraphics(canvas->gameObject(), parent ? parent->LocalToWorld() : Affine2{},
+                           Rect{}, worldPoint, exclude, hits);
         }
     }
     GatherColliders(worldPoint, exclude, hits);

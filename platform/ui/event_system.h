@@ -19,19 +19,20 @@
 // P is the press target (handler object of the hit at Down), D the drag target (the drag
 // handler at or above that hit), H the handler objects from the current hit up to the root.
 //
-//   | input                          | P                       | D                    | H |
-//   |--------------------------------|-------------------------|----------------------|--------------|
-//   | Down                           | P = hit's handler: Down |                      | Enter new |
-//   | Move, moved < dragThreshold    | (held: nothing)         |                      | Enter /
-//   Exit | | Move, first >= threshold, a D  | loses the click; Up if  | BeginDrag, Drag      |
-//   Enter / Exit | |   exists                       |   it is not D           | |              | |
-//   Move, >= threshold, no D       | (held: still a click)   |                      | Enter / Exit
-//   | | Move while dragging            |                         | Drag                 | Enter /
-//   Exit | | Up, not dragging               | Up; Click when the hit's|                      | Exit
-//   all     | |                                |   handler is P          |                      |
-//   (touch)    | | Up while dragging              | Up (if still P)         | Drop on the hit's |
-//   Exit all     | |                                |                         |   handler, EndDrag
-//   |   (touch)    |
+// clang-format off
+//   | input                         | P                        | D                 | H            |
+//   |-------------------------------|--------------------------|-------------------|--------------|
+//   | Down                          | P = hit's handler: Down  |                   | Enter new    |
+//   | Move, < dragThreshold         | held: nothing            |                   | Enter / Exit |
+//   | Move, first >= threshold, D   | no click any more;       | BeginDrag, Drag   | Enter / Exit |
+//   |   exists                      |   Up if P is not D       |                   |              |
+//   | Move, >= threshold, no D      | held: still a click      |                   | Enter / Exit |
+//   | Move while dragging           |                          | Drag              | Enter / Exit |
+//   | Up, not dragging              | Up; Click if the hit's   |                   | Exit all     |
+//   |                               |   handler is P           |                   |   (touch)    |
+//   | Up while dragging             | Up (if still pressed)    | Drop on the hit's | Exit all     |
+//   |                               |                          |   handler, EndDrag|   (touch)    |
+// clang-format on
 //
 // Mice (negative pointer ids) hover: Enter/Exit follow them without a press and stay after Up.
 // While an object is dragged it and its descendants are not hit (ignoreDraggedObject), so Enter,
@@ -51,6 +52,7 @@
 #include "platform/core/signal.h"
 #include "platform/core/system.h"
 #include "platform/render/draw_list.h"
+#include "platform/ui/rect_transform.h"
 
 namespace engine {
 
@@ -146,8 +148,8 @@ class EventSystem : public System {
     void ExitAll(Pointer& pointer);
     // Every hit at `worldPoint`, topmost first, skipping `exclude` and its descendants.
     std::vector<Hit> Gather(Vec2 worldPoint, const GameObject* exclude);
-    void GatherGraphics(GameObject& object, Vec2 worldPoint, const GameObject* exclude,
-                        std::vector<Hit>& hits) const;
+    void GatherGraphics(GameObject& object, const Affine2& parentToWorld, const Rect& parentRect,
+                        Vec2 worldPoint, const GameObject* exclude, std::vector<Hit>& hits) const;
     void GatherColliders(Vec2 worldPoint, const GameObject* exclude, std::vector<Hit>& hits);
     // The hit a pointer event acts on, and whether it is a UI graphic.
     GameObject* TopHit(Vec2 worldPoint, const GameObject* exclude, bool& overUI);

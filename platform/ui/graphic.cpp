@@ -7,6 +7,7 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/rect_mask_2d.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_walk.h"
 
 namespace engine {
 
@@ -29,28 +30,29 @@ RectTransform* Graphic::rectTransform() const {
 
 Color Graphic::DrawColor() const {
     Color drawn = color * tint_;
-    drawn.a *= CanvasGroup::AlphaOf(gameObject());
+    drawn.a *= ui_walk::GroupAlpha(transform(), rectTransform());
     return drawn;
 }
 
 std::optional<ClipRect> Graphic::Clip() const {
     std::optional<ClipRect> clip;
-    for (const Transform* t = &transform(); t != nullptr; t = t->parent()) {
-        const auto* mask = t->gameObject().GetComponent<RectMask2D>();
+    ui_walk::Up(transform(), rectTransform(), [&](const ui_walk::Parts& parts) {
+        const RectMask2D* mask = parts.mask;
         if (mask == nullptr || !mask->enabled()) {
-            continue;
+            return true;
         }
         const std::optional<ClipRect> own = mask->WorldClip();
         if (!own) {
-            continue;
+            return true;
         }
         if (!clip) {
             clip = own;
-            continue;
+            return true;
         }
         clip->min = {std::max(clip->min.x, own->min.x), std::max(clip->min.y, own->min.y)};
         clip->max = {std::min(clip->max.x, own->max.x), std::min(clip->max.y, own->max.y)};
-    }
+        return true;
+    });
     return clip;
 }
 
@@ -87,7 +89,7 @@ bool Graphic::Raycast(Vec2 worldPoint) const {
 }
 
 SortKey Graphic::MakeKey(const RenderSystem& system, std::uint64_t sequence) const {
-    if (const Canvas* canvas = Canvas::SortingCanvasOf(gameObject())) {
+    if (const Canvas* canvas = Canvas::SortingCanvasOf(transform(), rectTransform())) {
         return canvas->MakeKey(system, sequence);
     }
     return Renderer::MakeKey(system, sequence);

@@ -75,6 +75,7 @@ class Graphic : public Renderer {
   private:
     Color tint_ = Color::White();
     float feedbackScale_ = 1.0f;
+    mutable Ref<RectTransform> rect_;
 };
 
 // True when no RaycastFilter on `object` or its ancestors refuses `worldPoint`.

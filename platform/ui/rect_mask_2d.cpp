@@ -7,6 +7,10 @@
 
 namespace engine {
 
+RectMask2D::RectMask2D() {
+    RectTransform::NoteComponentAdded();
+}
+
 std::optional<ClipRect> RectMask2D::WorldClip() const {
     const auto* rect = gameObject().GetComponent<RectTransform>();
     if (rect == nullptr) {

@@ -13,6 +13,8 @@ namespace engine {
 
 class RectMask2D : public Component {
   public:
+    RectMask2D();
+
     // This mask's rectangle in world units (the bounds of its world corners), or nothing without
     // a RectTransform.
     std::optional<ClipRect> WorldClip() const;

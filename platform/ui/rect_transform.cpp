@@ -1,8 +1,12 @@
 #include "platform/ui/rect_transform.h"
 
+#include <atomic>
+
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/rect_mask_2d.h"
 
 namespace engine {
 
@@ -12,44 +16,87 @@ Vec2 Mul(Vec2 a, Vec2 b) {
     return Vec2::Scale(a, b);
 }
 
+// Bumped whenever a UI component is made anywhere; shared by every engine, which at worst makes
+// another engine's caches look again.
+std::atomic<std::uint64_t> gGeneration{1};
+
 }  // namespace
 
+void RectTransform::NoteComponentAdded() {
+    gGeneration.fetch_add(1, std::memory_order_relaxed);
+}
+
+const RectTransform::Parts& RectTransform::Lookup() const {
+    const std::uint64_t generation = gGeneration.load(std::memory_order_relaxed);
+    const Transform* parent = transform().parent();
+    Parts& p = parts_;
+    // A destroyed component reads as null through its Ref, which is the right answer; a new
+    // one bumps the generation.
+    if (p.generation == generation && p.parent == parent) {
+        return p;
+    }
+    p.generation = generation;
+    p.parent = parent;
+    p.parentRect = parent != nullptr ? parent->gameObject().GetComponent<RectTransform>() : nullptr;
+    p.canvas = gameObject().GetComponent<Canvas>();
+    p.group = gameObject().GetComponent<CanvasGroup>();
+    p.mask = gameObject().GetComponent<RectMask2D>();
+    return p;
+}
+
+RectTransform::UiParts RectTransform::uiParts() const {
+    const Parts& p = Lookup();
+    return {p.parentRect.Get(), p.canvas.Get(), p.group.Get(), p.mask.Get()};
+}
+
+RectTransform* RectTransform::parentRectTransform() const {
+    return Lookup().parentRect.Get();
+}
+Canvas* RectTransform::canvasHere() const {
+    return Lookup().canvas.Get();
+}
+CanvasGroup* RectTransform::groupHere() const {
+    return Lookup().group.Get();
+}
+RectMask2D* RectTransform::maskHere() const {
+    return Lookup().mask.Get();
+}
+
 bool RectTransform::DrivenByCanvas() const {
-    const auto* canvas = gameObject().GetComponent<Canvas>();
+    const Canvas* canvas = canvasHere();
     return canvas != nullptr && canvas->enabled() &&
            canvas->renderMode == RenderMode::ScreenSpaceOverlay && canvas->isRootCanvas();
 }
 
 Rect RectTransform::parentRect() const {
-    const Transform* parent = transform().parent();
-    if (parent == nullptr) {
-        return {};
-    }
-    const auto* parentRect = parent->gameObject().GetComponent<RectTransform>();
-    return parentRect != nullptr ? parentRect->rect() : Rect{};
+    const RectTransform* parent = parentRectTransform();
+    return parent != nullptr ? parent->rect() : Rect{};
 }
 
-Vec2 RectTransform::AnchorReference() const {
-    const Rect parent = parentRect();
+Vec2 RectTransform::AnchorReferenceIn(const Rect& parent) const {
     const Vec2 lo = parent.min() + Mul(anchorMin_, parent.size());
     const Vec2 hi = parent.min() + Mul(anchorMax_, parent.size());
     return lo + Mul(hi - lo, pivot_);
 }
 
-Rect RectTransform::rect() const {
-    const Vec2 size = Mul(anchorMax_ - anchorMin_, parentRect().size()) + sizeDelta_;
+Rect RectTransform::RectIn(const Rect& parent) const {
+    const Vec2 size = Mul(anchorMax_ - anchorMin_, parent.size()) + sizeDelta_;
     return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
 }
 
+Rect RectTransform::rect() const {
+    return RectIn(parentRect());
+}
+
 void RectTransform::AdoptExternalMove() const {
-    if (!written_ || DrivenByCanvas()) {
+    if (!written_) {
         return;
     }
     const Vec2 local = transform().localPosition();
-    if (local == writtenLocal_) {
+    if (local == writtenLocal_ || DrivenByCanvas()) {
         return;
     }
-    anchoredPosition_ = local - AnchorReference();
+    anchoredPosition_ = local - AnchorReferenceIn(parentRect());
     writtenLocal_ = local;
 }
 
@@ -58,30 +105,32 @@ Vec2 RectTransform::anchoredPosition() const {
     return anchoredPosition_;
 }
 
-void RectTransform::ApplySelf() {
-    if (DrivenByCanvas()) {
-        return;
+void RectTransform::ApplyWithParent(const Rect& parent) {
+    if (!DrivenByCanvas()) {
+        const Vec2 local = transform().localPosition();
+        if (written_ && local != writtenLocal_) {
+            anchoredPosition_ = local - AnchorReferenceIn(parent);
+        }
+        const Vec2 placed = AnchorReferenceIn(parent) + anchoredPosition_;
+        transform().SetLocalPosition(placed);
+        writtenLocal_ = placed;
+        written_ = true;
     }
-    AdoptExternalMove();
-    const Vec2 local = AnchorReference() + anchoredPosition_;
-    transform().SetLocalPosition(local);
-    writtenLocal_ = local;
-    written_ = true;
+    LayoutChildren(transform(), RectIn(parent));
 }
 
 void RectTransform::ApplyLayout() {
-    ApplySelf();
-    LayoutChildren(transform());
+    ApplyWithParent(parentRect());
 }
 
-void RectTransform::LayoutChildren(const Transform& parent) {
-    // A copy of the list keeps the walk safe if code reacting to a move reparents a child.
-    const std::vector<Transform*> children = parent.children();
-    for (Transform* child : children) {
+void RectTransform::LayoutChildren(const Transform& parent, const Rect& parentRect) {
+    // Laying out only writes positions (no callbacks run), so the child list stays as it is.
+    for (Transform* child : parent.children()) {
         if (auto* rect = child->gameObject().GetComponent<RectTransform>()) {
-            rect->ApplyLayout();
+            rect->ApplyWithParent(parentRect);
         } else {
-            LayoutChildren(*child);
+            // Below a plain object the rectangle chain starts again from a point.
+            LayoutChildren(*child, Rect{});
         }
     }
 }

@@ -15,15 +15,20 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "platform/core/component.h"
 #include "platform/core/math.h"
+#include "platform/core/object.h"
 
 namespace engine {
 
+class Canvas;
+class CanvasGroup;
 class Engine;
 class GameObject;
+class RectMask2D;
 
 // An axis-aligned rectangle: position of its lower-left corner and its size.
 struct Rect {
@@ -48,6 +53,8 @@ struct Rect {
 class RectTransform : public Component {
   public:
     enum class Axis { Horizontal, Vertical };
+
+    RectTransform() { NoteComponentAdded(); }
 
     Vec2 anchorMin() const { return anchorMin_; }
     Vec2 anchorMax() const { return anchorMax_; }
@@ -79,6 +86,8 @@ class RectTransform : public Component {
 
     // The rectangle in this object's local units, relative to its pivot.
     Rect rect() const;
+    // rect() for a parent rectangle the caller already knows (saves the walk up).
+    Rect RectIn(const Rect& parent) const;
     // The rectangle of the parent (zero size at its origin when the parent has no RectTransform).
     Rect parentRect() const;
     // Corners in world units: bottom-left, top-left, top-right, bottom-right.
@@ -91,19 +100,48 @@ class RectTransform : public Component {
     // Re-applies the layout of this object and its descendants now.
     void ApplyLayout();
 
+    // Cached lookups for the UI's own hierarchy walks (layout, drawing, hit tests): the parent's
+    // RectTransform and this object's Canvas, CanvasGroup and RectMask2D, or null. They stay
+    // right when components come, go or the object is reparented.
+    RectTransform* parentRectTransform() const;
+    Canvas* canvasHere() const;
+    CanvasGroup* groupHere() const;
+    RectMask2D* maskHere() const;
+    struct UiParts {
+        RectTransform* parentRect;
+        Canvas* canvas;
+        CanvasGroup* group;
+        RectMask2D* mask;
+    };
+    // All four at once (one cache check).
+    UiParts uiParts() const;
+    // Tells every cache that UI components were added somewhere (their constructors call it).
+    static void NoteComponentAdded();
+
     void Awake() override;
     std::string TypeName() const override { return "RectTransform"; }
 
   private:
     friend class Canvas;
 
-    void ApplySelf();
+    struct Parts {
+        std::uint64_t generation = 0;
+        const Transform* parent = nullptr;
+        Ref<RectTransform> parentRect;
+        Ref<Canvas> canvas;
+        Ref<CanvasGroup> group;
+        Ref<RectMask2D> mask;
+    };
+    const Parts& Lookup() const;
+
+    // Places this object inside `parent` (the parent's rectangle), then its descendants.
+    void ApplyWithParent(const Rect& parent);
     void AdoptExternalMove() const;
     // Where the pivot sits in the parent's space when anchoredPosition is zero.
-    Vec2 AnchorReference() const;
+    Vec2 AnchorReferenceIn(const Rect& parent) const;
     // A root overlay canvas places its own Transform.
     bool DrivenByCanvas() const;
-    static void LayoutChildren(const Transform& parent);
+    static void LayoutChildren(const Transform& parent, const Rect& parentRect);
 
     Vec2 anchorMin_{0.5f, 0.5f};
     Vec2 anchorMax_{0.5f, 0.5f};
@@ -114,6 +152,7 @@ class RectTransform : public Component {
     // Transform directly.
     mutable Vec2 writtenLocal_;
     mutable bool written_ = false;
+    mutable Parts parts_;
 };
 
 // Creates an object with a RectTransform under `parent` (null: a scene root). Fails like

@@ -3,11 +3,19 @@
 #include "platform/core/game_object.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_walk.h"
 
 namespace engine {
 
 bool Selectable::IsInteractable() const {
-    return interactable && isActiveAndEnabled() && CanvasGroup::Interactable(gameObject());
+    if (!interactable || !isActiveAndEnabled()) {
+        return false;
+    }
+    if (!rect_) {
+        rect_ = gameObject().GetComponent<RectTransform>();
+    }
+    return ui_walk::GroupInteractable(transform(), rect_.Get());
 }
 
 Graphic* Selectable::Target() const {

@@ -19,6 +19,7 @@
 namespace engine {
 
 class Graphic;
+class RectTransform;
 
 enum class SelectableTransition { None, ColorTint, Scale, ColorTintAndScale };
 
@@ -50,6 +51,7 @@ class Selectable : public Component, public PointerHandler {
 
     bool pressed_ = false;
     bool pointerInside_ = false;
+    mutable Ref<RectTransform> rect_;
 };
 
 }  // namespace engine

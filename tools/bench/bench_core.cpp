@@ -12,7 +12,7 @@
 namespace {
 
 class Wobble : public engine::Component {
-public:
+  public:
     void Start() override { StartRoutine(Pulse()); }
     void Update() override {
         phase_ += engine().time().deltaTime;
@@ -20,7 +20,7 @@ public:
     }
     std::string TypeName() const override { return "Wobble"; }
 
-private:
+  private:
     engine::Routine Pulse() {
         while (true) {
             co_await engine::NextFrame();
@@ -32,11 +32,12 @@ private:
 };
 
 void BuildScene(engine::Engine& engine, bool withSprites) {
-    auto sprite = engine::MakeSprite(std::make_shared<engine::Picture>(16, 16, engine::Rgba8{255, 0, 0, 255}));
+    auto sprite = engine::MakeSprite(
+        std::make_shared<engine::Picture>(16, 16, engine::Rgba8{255, 0, 0, 255}));
     for (int i = 0; i < 1000; ++i) {
         engine::GameObject& object = engine.CreateObject("Object" + std::to_string(i));
-        object.transform().SetLocalPosition({static_cast<float>(i % 40) * 0.4f - 8.0f,
-                                             static_cast<float>(i / 40) * 0.4f - 5.0f});
+        object.transform().SetLocalPosition(
+            {static_cast<float>(i % 40) * 0.4f - 8.0f, static_cast<float>(i / 40) * 0.4f - 5.0f});
         object.AddComponent<Wobble>();
         if (withSprites) {
             object.AddComponent<engine::SpriteRenderer>().sprite = sprite;
@@ -55,12 +56,22 @@ void RunFrames(benchmark::State& state, bool withSprites) {
     state.SetItemsProcessed(state.iterations() * 1000);
 }
 
-void BM_CoreFrame1000(benchmark::State& state) { RunFrames(state, false); }
-void BM_CoreFrame1000WithSprites(benchmark::State& state) { RunFrames(state, true); }
+void BM_CoreFrame1000(benchmark::State& state) {
+    RunFrames(state, false);
+}
+void BM_CoreFrame1000WithSprites(benchmark::State& state) {
+    RunFrames(state, true);
+}
 
 }  // namespace
 
-BENCHMARK(BM_CoreFrame1000)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_CoreFrame1000WithSprites)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_CoreFrame1000)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_CoreFrame1000WithSprites)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 BENCHMARK_MAIN();

@@ -18,6 +18,7 @@ namespace crossad_server {
 namespace {
 
 constexpr const char* kHost = "127.0.0.1";
+constexpr std::size_t kWorkerThreads = 32;
 
 std::optional<std::string> ReadFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -86,6 +87,10 @@ DevServer::DevServer(ServerOptions options)
       server_(std::make_unique<httplib::Server>()),
       misbehaviour_(options_.misbehaviour),
       delayMilliseconds_(options_.delayMilliseconds) {
+    // One request per connection and a wide pool: a client fetching many pictures at once never
+    // waits for another connection's keep-alive to run out (and a delayed answer blocks only its own).
+    server_->set_keep_alive_max_count(1);
+    server_->new_task_queue = [] { return new httplib::ThreadPool(kWorkerThreads); };
     Route();
 }
 

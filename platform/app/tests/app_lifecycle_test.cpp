@@ -8,7 +8,7 @@ namespace engine {
 namespace {
 
 class PauseProbe : public Component {
-public:
+  public:
     void OnApplicationPause(bool paused) override { events.push_back(paused ? "pause" : "resume"); }
     void OnApplicationQuit() override { events.push_back("quit"); }
     std::vector<std::string> events;

@@ -7,9 +7,10 @@ namespace {
 
 TEST(CommandLineTest, ReadsEveryOption) {
     const CommandLineResult result = ParseCommandLine(
-        {"--data-dir", "/tmp/d", "--headless", "--seed", "42", "--script=s.txt", "--autoplay", "house",
-         "--screenshot", "shot.png", "--dump-scene", "--seconds", "2.5", "--fullscreen", "--art-sheet",
-         "art.png", "--demo", "--set", "a=1", "--set=b=x=y"});
+        {"--data-dir",     "/tmp/d",     "--headless", "--seed",       "42",
+         "--script=s.txt", "--autoplay", "house",      "--screenshot", "shot.png",
+         "--dump-scene",   "--seconds",  "2.5",        "--fullscreen", "--art-sheet",
+         "art.png",        "--demo",     "--set",      "a=1",          "--set=b=x=y"});
     ASSERT_TRUE(result.ok()) << result.error;
     const CommandLineOptions& o = result.options;
     EXPECT_EQ(o.dataDir, "/tmp/d");
@@ -52,7 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
     Table, CommandLineErrorTest,
     ::testing::Values(BadLine{{"--fly"}, "--fly"}, BadLine{{"stray"}, "stray"},
                       BadLine{{"--seed"}, "--seed"}, BadLine{{"--seed", "-3"}, "-3"},
-                      BadLine{{"--seed", "12abc"}, "12abc"}, BadLine{{"--seconds", "0"}, "--seconds"},
+                      BadLine{{"--seed", "12abc"}, "12abc"},
+                      BadLine{{"--seconds", "0"}, "--seconds"},
                       BadLine{{"--seconds", "nan"}, "nan"}, BadLine{{"--seconds", "-1"}, "-1"},
                       BadLine{{"--set", "novalue"}, "novalue"}, BadLine{{"--set", "=v"}, "=v"},
                       BadLine{{"--headless=yes"}, "--headless"}, BadLine{{"--script="}, "--script"},

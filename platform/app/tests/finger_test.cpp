@@ -19,7 +19,7 @@ namespace {
 
 // Records the pointer callbacks it gets and follows drags, like a game's draggable item.
 class Draggable : public Component, public PointerHandler {
-public:
+  public:
     void OnPointerDown(PointerEvent&) override { calls.push_back("down"); }
     void OnPointerUp(PointerEvent&) override { calls.push_back("up"); }
     void OnPointerClick(PointerEvent&) override { calls.push_back("click"); }
@@ -34,7 +34,7 @@ public:
 };
 
 class FingerTest : public ::testing::Test {
-protected:
+  protected:
     FingerTest() {
         GameObject& canvas = CreateCanvas(world.engine(), "Canvas");
         GameObject& button = CreateUIObject(world.engine(), "Play", &canvas.transform());
@@ -106,20 +106,19 @@ TEST_F(FingerTest, MissingObjectIsReportedAndTheQueueGoesOn) {
 
 // A bot that plays "the game" of pressing Play three times.
 class PressBot : public AutoplayBot {
-public:
+  public:
     explicit PressBot(const int& clicks) : clicks_(clicks) {}
     void Drive(Engine&, Finger& finger) override { finger.Tap("Canvas/Play"); }
     bool Finished() const override { return clicks_ >= 3; }
     std::string Progress() const override { return std::to_string(clicks_) + " of 3 presses"; }
 
-private:
+  private:
     const int& clicks_;
 };
 
 TEST_F(FingerTest, AutoplayBotPlaysThroughInputOnly) {
-    world.engine().GetSystem<AutoplayRegistry>().Register("press", [this] {
-        return std::make_unique<PressBot>(clicks);
-    });
+    world.engine().GetSystem<AutoplayRegistry>().Register(
+        "press", [this] { return std::make_unique<PressBot>(clicks); });
     auto bot = world.engine().GetSystem<AutoplayRegistry>().Create("press");
     ASSERT_TRUE(bot);
     Finger finger(world.engine());

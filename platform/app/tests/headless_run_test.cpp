@@ -23,10 +23,11 @@ void RegisterSquareScene(Engine& engine) {
 }
 
 class HeadlessRunTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         folder_ = std::filesystem::temp_directory_path() /
-                  ("lh-headless-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                  ("lh-headless-" +
+                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
     }
@@ -42,7 +43,7 @@ protected:
         std::ofstream(Path(name)) << text;
     }
 
-private:
+  private:
     std::filesystem::path folder_;
 };
 

@@ -45,11 +45,18 @@ TEST_P(LetterboxTest, FitsCentredAndRoundTrips) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, LetterboxTest,
-    ::testing::Values(Fit{{1920, 1080}, {1920, 1080}, 1.0f, {0, 0}},      // exact
-                      Fit{{1920, 1080}, {960, 540}, 0.5f, {0, 0}},        // half size
-                      Fit{{1920, 1080}, {1000, 1000}, 1000.0f / 1920, {0, 500 - 1080 * 1000.0f / 3840}},  // bars top and bottom
-                      Fit{{1920, 1080}, {2400, 1080}, 1.0f, {240, 0}},    // bars left and right
-                      Fit{{1080, 1920}, {1920, 1080}, 1080.0f / 1920, {(1920 - 1080 * 1080.0f / 1920) / 2, 0}}));  // portrait in a landscape window
+    ::testing::Values(Fit{{1920, 1080}, {1920, 1080}, 1.0f, {0, 0}},  // exact
+                      Fit{{1920, 1080}, {960, 540}, 0.5f, {0, 0}},    // half size
+                      Fit{{1920, 1080},
+                          {1000, 1000},
+                          1000.0f / 1920,
+                          {0, 500 - 1080 * 1000.0f / 3840}},            // bars top and bottom
+                      Fit{{1920, 1080}, {2400, 1080}, 1.0f, {240, 0}},  // bars left and right
+                      Fit{{1080, 1920},
+                          {1920, 1080},
+                          1080.0f / 1920,
+                          {(1920 - 1080 * 1080.0f / 1920) / 2,
+                           0}}));  // portrait in a landscape window
 
 TEST(LetterboxTest, EmptyOutputShowsNothing) {
     const Letterbox box = Letterbox::Fit({1920, 1080}, {0, 0});

@@ -22,7 +22,9 @@ TEST(SceneDumpTest, ListsTheTreeWithPathsActivityPositionsAndComponents) {
     const nlohmann::json dump = nlohmann::json::parse(DumpSceneJson(world.engine()));
     const nlohmann::json* roomJson = nullptr;
     for (const auto& object : dump["objects"]) {
-        if (object["name"] == "Room") roomJson = &object;
+        if (object["name"] == "Room") {
+            roomJson = &object;
+        }
     }
     ASSERT_NE(roomJson, nullptr);
     const auto& children = (*roomJson)["children"];

@@ -52,18 +52,15 @@ TEST_P(ScriptErrorTest, NamesTheLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ScriptErrorTest,
-    ::testing::Values(BadScript{"jump 1 2", "line 1: unknown step 'jump'"},
-                      BadScript{"back\ntap 1", "line 2: expected 'tap X Y'"},
-                      BadScript{"tap x 2", "'tap x 2'"},
-                      BadScript{"tap 1 2 3", "expected 'tap X Y'"},
-                      BadScript{"wait -1", "line 1"},
-                      BadScript{"wait inf", "line 1"},
-                      BadScript{"drag 1 2 3 4", "drag X1 Y1 X2 Y2 SECONDS"},
-                      BadScript{"drag-object A B", "drag-object PATH PATH SECONDS"},
-                      BadScript{"tap-object A B", "tap-object PATH"},
-                      BadScript{"tap-object \"A B", "unclosed quote"},
-                      BadScript{"quit now", "expected 'quit'"},
-                      BadScript{"screenshot", "screenshot FILE"}));
+    ::testing::Values(
+        BadScript{"jump 1 2", "line 1: unknown step 'jump'"},
+        BadScript{"back\ntap 1", "line 2: expected 'tap X Y'"}, BadScript{"tap x 2", "'tap x 2'"},
+        BadScript{"tap 1 2 3", "expected 'tap X Y'"}, BadScript{"wait -1", "line 1"},
+        BadScript{"wait inf", "line 1"}, BadScript{"drag 1 2 3 4", "drag X1 Y1 X2 Y2 SECONDS"},
+        BadScript{"drag-object A B", "drag-object PATH PATH SECONDS"},
+        BadScript{"tap-object A B", "tap-object PATH"},
+        BadScript{"tap-object \"A B", "unclosed quote"}, BadScript{"quit now", "expected 'quit'"},
+        BadScript{"screenshot", "screenshot FILE"}));
 
 TEST(ScriptTest, MissingFileIsNamed) {
     const ScriptParseResult result = LoadScript("/nonexistent/steps.txt");

@@ -8,6 +8,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/scroll_rect.h"
+#include "platform/ui/toggle.h"
 #include "ui_fixture.h"
 
 namespace engine::testing {
@@ -73,6 +74,24 @@ TEST_F(UiTest, PressedButtonShowsFeedbackUntilReleased) {
     Up(Design({0, 0}));
     EXPECT_EQ(image->feedbackScale(), 1.0f);
     EXPECT_EQ(image->DrawColor(), Color::White());
+}
+
+TEST_F(UiTest, ToggleFlipsOnClickAndShowsItsMark) {
+    GameObject& object = AddImage("Toggle", {0, 0}, {100, 100}, false);
+    GameObject& mark = AddImage("Mark", {0, 0}, {60, 60}, false, &object.transform());
+    mark.GetComponent<Image>()->raycastTarget = false;
+    auto& toggle = object.AddComponent<Toggle>();
+    toggle.graphic = mark.GetComponent<Image>();
+    std::vector<bool> heard;
+    toggle.onValueChanged.AddListener([&](bool on) { heard.push_back(on); });
+    Step();
+
+    Tap(Design({0, 0}));
+    EXPECT_FALSE(toggle.isOn());
+    EXPECT_FALSE(mark.GetComponent<Image>()->enabled());
+    Tap(Design({0, 0}));
+    toggle.SetIsOn(false, false);
+    EXPECT_THAT(heard, ElementsAre(false, true));
 }
 
 class Blocker : public UiTest {

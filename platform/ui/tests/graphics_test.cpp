@@ -153,5 +153,38 @@ TEST_F(UiTest, TextDrawsItsPictureAtItsAlignment) {
     EXPECT_GT(hi.x - lo.x, 0.5f);
 }
 
+TEST_F(UiTest, WorldSpaceCanvasSortsWithTheWorldAndHitsByItsOwnPlacement) {
+    GameObject& sign = CreateUIObject(engine, "Sign");
+    auto& canvasHere = sign.AddComponent<Canvas>();
+    canvasHere.renderMode = RenderMode::WorldSpace;
+    canvasHere.sortingOrder = 3;
+    sign.transform().SetLocalScale({0.01f, 0.01f});
+    sign.GetComponent<RectTransform>()->Set({0.5f, 0.5f}, {0.5f, 0.5f}, {4, 2}, {200, 100});
+    GameObject& board = AddImage("Board", {0, 0}, {200, 100}, false, &sign.transform());
+    Step();
+
+    EXPECT_EQ(board.GetComponent<Image>()->lastKey().group, 0);
+    EXPECT_EQ(board.GetComponent<Image>()->lastKey().order, 3);
+    const Vec2 inside = screen().WorldToWindow({4.9f, 2.4f});
+    const Vec2 outside = screen().WorldToWindow({5.1f, 2.0f});
+    EXPECT_EQ(events().Raycast(inside), &board);
+    EXPECT_EQ(events().Raycast(outside), nullptr);
+}
+
+TEST_F(UiTest, NestedCanvasOverridingSortingDrawsWithItsOwnOrder) {
+    GameObject& popup = CreateUIObject(engine, "Popup", &canvas->transform());
+    popup.GetComponent<RectTransform>()->StretchToParent();
+    auto& nested = popup.AddComponent<Canvas>();
+    nested.overrideSorting = true;
+    nested.sortingOrder = 10;
+    GameObject& inner = AddImage("Inner", {0, 0}, {100, 100}, false, &popup.transform());
+    GameObject& later = AddImage("Later", {0, 0}, {100, 100}, false);
+    Step();
+
+    EXPECT_EQ(inner.GetComponent<Image>()->lastKey().order, 10);
+    EXPECT_EQ(later.GetComponent<Image>()->lastKey().order, 0);
+    EXPECT_EQ(events().Raycast(Window(Design({0, 0}))), &inner);
+}
+
 }  // namespace
 }  // namespace engine::testing

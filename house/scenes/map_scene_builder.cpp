@@ -1,0 +1,255 @@
+#include "house/scenes/map_scene_builder.h"
+
+#include <string>
+
+#include "house/bot.h"
+#include "house/house_content.h"
+#include "house/house_menu.h"
+#include "house/map_scene.h"
+#include "house/scenes/map_art.h"
+#include "hub/goto_other_game.h"
+#include "hub/menu_manager.h"
+#include "hub/scenes/hub_art.h"
+#include "hub/scenes/scene_kit.h"
+#include "hub/scenes/template_builders.h"
+#include "platform/anim/animation_looks.h"
+#include "platform/anim/animator.h"
+#include "platform/anim/animator_controller.h"
+#include "platform/app/autoplay.h"
+#include "platform/core/engine.h"
+#include "platform/core/transform.h"
+#include "platform/render/art_kit.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vec2;
+namespace palette = engine::palette;
+// The art kit also has a function named Button; the widget is named through its class.
+using UiButton = class engine::Button;
+
+namespace {
+
+constexpr const char* kSoundOnEmoji = "\xF0\x9F\x94\x8A";      // 🔊
+constexpr const char* kSoundOffEmoji = "\xF0\x9F\x94\x87";     // 🔇
+constexpr const char* kBackEmoji = "\xE2\xAC\x85\xEF\xB8\x8F";  // ⬅️
+constexpr const char* kGamesEmoji = "\xF0\x9F\x8E\xAE";        // 🎮
+constexpr const char* kYesEmoji = "\xE2\x9C\x94\xEF\xB8\x8F";   // ✔️
+constexpr const char* kNoEmoji = "\xE2\x9C\x96\xEF\xB8\x8F";    // ✖️
+constexpr const char* kHandEmoji = "\xF0\x9F\x91\x87";         // 👇
+constexpr const char* kHouseEmoji = "\xF0\x9F\x8F\xA0";        // 🏠
+
+constexpr float kHouseX = -150.0f;
+constexpr Vec2 kRoomButtonSize{300.0f, 305.0f};
+constexpr float kColumns[] = {-480.0f, -160.0f, 160.0f, 480.0f};
+constexpr float kRows[] = {80.0f, -240.0f};
+
+struct OtherGame {
+    const char* name;
+    const char* title;
+    const char* emoji;
+    const char* scene;
+    Color face;
+};
+constexpr OtherGame kOtherGames[] = {
+    {"Garden", "Garden", "\xF0\x9F\x8C\xBB", "CleaningGardenSplash", palette::kButtonGreen},
+    {"Baby", "Baby", "\xF0\x9F\x91\xB6", "BabySitterSplash", palette::kPink},
+    {"Aquarium", "Fish", "\xF0\x9F\x90\xA0", "AquariumSplash", palette::kButtonBlue},
+};
+
+GameObject& Place(GameObject& parent, const std::string& name, Vec2 position, Vec2 size,
+                  Vec2 anchor = {0.5f, 0.5f}) {
+    GameObject& object = engine::CreateUIObject(parent.engine(), name, &parent.transform());
+    object.GetComponent<engine::RectTransform>()->Set(anchor, {0.5f, 0.5f}, position, size);
+    return object;
+}
+
+engine::Image& Picture(GameObject& object, engine::SpritePtr sprite, bool takesTouches = false) {
+    auto& image = object.AddComponent<engine::Image>();
+    image.sprite = std::move(sprite);
+    image.raycastTarget = takesTouches;
+    return image;
+}
+
+void Title(GameObject& object, const std::string& text, int size) {
+    auto& label = object.AddComponent<engine::Text>();
+    label.text = text;
+    label.fontSize = size;
+    label.color = palette::kTextDark;
+    label.outline = true;
+    label.outlineColor = Color::White();
+    label.outlineWidth = 4.0f;
+    label.wrap = false;
+}
+
+// The "on" / "off" / "name" trio of a map button; "on" is clickable only when `open`.
+struct MapButton {
+    GameObject* root = nullptr;
+    UiButton* press = nullptr;
+};
+MapButton AddMapButton(GameObject& parent, const std::string& name, Vec2 position, Vec2 size,
+                       engine::SpritePtr face, bool open, const std::string& title) {
+    GameObject& root = Place(parent, name, position, size);
+    const Vec2 faceSize{size.x, size.y - 45.0f};
+    GameObject& on = Place(root, "on", {0.0f, 22.0f}, faceSize);
+    Picture(on, std::move(face), true);
+    auto& press = on.AddComponent<UiButton>();
+    press.interactable = open;
+    GameObject& off = Place(root, "off", {0.0f, 22.0f}, faceSize);
+    Picture(off, LockedOverlaySprite());
+    off.SetActive(!open);
+    GameObject& label = Place(root, "name", {0.0f, -size.y * 0.5f + 24.0f}, {size.x + 40.0f, 48.0f});
+    Title(label, title, 36);
+    AddPulse(label, 1.3f, 1.08f);
+    return {&root, &press};
+}
+
+engine::AnimatorControllerPtr IntroAnimation() {
+    return engine::AnimatorController::Builder("MapIntro")
+        .State("Intro", 0.5f)
+        .Scale(0.0f, 0.9f)
+        .Scale(0.5f, 1.0f, engine::Ease::OutQuad)
+        .Build();
+}
+
+void BuildHouse(GameObject& canvas, GameObject& camera, HouseMenu& menu, MapScene& map) {
+    GameObject& house = Place(canvas, "House", {kHouseX, -60.0f}, {1500.0f, 900.0f});
+    map.menuAnimator = &house.AddComponent<engine::Animator>(IntroAnimation());
+    Picture(Place(house, "Roof", {0.0f, 325.0f}, {1500.0f, 260.0f}), HouseRoofSprite());
+    Picture(Place(house, "Wall", {0.0f, -80.0f}, {1340.0f, 650.0f}), HouseWallSprite());
+    GameObject& rooms = Place(house, "Rooms", {0.0f, -60.0f}, {1340.0f, 650.0f});
+    for (int room = 1; room <= 8; ++room) {
+        const Vec2 position{kColumns[(room - 1) % 4], kRows[(room - 1) / 4]};
+        const MapRoomLook& look = MapRoomLookOf(room);
+        MapButton button = AddMapButton(rooms, "Room" + std::to_string(room), position, kRoomButtonSize,
+                                        DirtyRoomSprite(room), room == 1, std::to_string(room) + " " + look.title);
+        button.press->onClick.AddListener(engine::Ref<GameObject>(camera), "btnPlayClick", room);
+        menu.sweetGameButtons.emplace_back(button.root);
+        menu.sweetCleanRoomSprites.push_back(CleanRoomSprite(room));
+    }
+    // Until the tutorial is done a hand shows the way into room 1.
+    GameObject& hand = Place(canvas, "TutorialHand", {kHouseX + kColumns[0], 275.0f}, {130.0f, 130.0f});
+    GameObject& bobbing = Place(hand, "Hand", {0.0f, 0.0f}, {130.0f, 130.0f});
+    Picture(bobbing, MapEmojiSprite(kHandEmoji, 160));
+    AddBounce(bobbing, 0.9f, 26.0f);
+    menu.tutorialHand = &hand;
+}
+
+void BuildOtherGames(GameObject& canvas, GameObject& camera, HouseMenu& menu) {
+    GameObject& column = Place(canvas, "OtherGames", {780.0f, -40.0f}, {260.0f, 820.0f});
+    float y = 240.0f;
+    for (const OtherGame& game : kOtherGames) {
+        MapButton button = AddMapButton(column, game.name, {0.0f, y}, {230.0f, 270.0f}, ButtonSprite(game.face),
+                                        false, game.title);
+        GameObject& on = button.root->transform().Find("on")->gameObject();
+        on.GetComponent<engine::Image>()->type = engine::ImageType::Sliced;
+        Picture(Place(on, "Icon", {0.0f, 6.0f}, {160.0f, 160.0f}), MapEmojiSprite(game.emoji, 192));
+        // The locked overlay lies over the icon.
+        button.root->transform().Find("off")->SetAsLastSibling();
+        button.press->onClick.AddListener(engine::Ref<GameObject>(camera), "OpenOtherGame", std::string(game.scene));
+        menu.otherGameButtons.emplace_back(button.root);
+        if (std::string(game.name) == "Aquarium") {
+            menu.aquaruimAnim = &on.AddComponent<engine::Animator>(
+                engine::LoopController(engine::PulseState("Pulse", 1.1f, 1.06f)));
+        }
+        y -= 290.0f;
+    }
+}
+
+void BuildCharacters(GameObject& canvas, GameObject& camera, HouseMenu& menu) {
+    const struct {
+        const char* name;
+        const char* emoji;
+        Vec2 position;
+    } helpers[] = {{"Boy", "\xF0\x9F\x91\xA6", {-860.0f, -400.0f}}, {"Girl", "\xF0\x9F\x91\xA7", {575.0f, -420.0f}}};
+    for (const auto& helper : helpers) {
+        GameObject& character = Place(canvas, helper.name, helper.position, {170.0f, 170.0f});
+        engine::Image& image = Picture(character, MapEmojiSprite(helper.emoji, 192), true);
+        character.AddComponent<UiButton>().onClick.AddListener(engine::Ref<GameObject>(camera), "ClickSound");
+        menu.characters.emplace_back(&image);
+    }
+}
+
+// The corner buttons: back (asks first), more games and sound.
+void BuildCornerButtons(GameObject& canvas, GameObject& camera, MapScene& map) {
+    GameObject& back = AddPictureButton(canvas, "ButtonBack", kBackEmoji, {120.0f, -105.0f}, {190.0f, 170.0f},
+                                        palette::kButtonOrange, canvas, "ShowPopUpMenu",
+                                        std::string("PopUps/PopUpAreYouSure"), {0.0f, 1.0f});
+    back.GetComponent<UiButton>()->onClick.AddListener(engine::Ref<GameObject>(camera), "ClickSound");
+    AddPictureButton(canvas, "ButtonMoreGames", kGamesEmoji, {-330.0f, -105.0f}, {190.0f, 170.0f},
+                     palette::kButtonPurple, camera, "btnMoreGamesClick", {}, {1.0f, 1.0f});
+    GameObject& sound = AddPictureButton(canvas, "ButtonSound", kSoundOnEmoji, {-120.0f, -105.0f},
+                                         {190.0f, 170.0f}, palette::kButtonBlue, camera, "btnSoundClick", {},
+                                         {1.0f, 1.0f});
+    map.SoundOn = EmojiSprite(kSoundOnEmoji, 256);
+    map.SoundOff = EmojiSprite(kSoundOffEmoji, 256);
+    map.BtnSoundIcon = sound.transform().Find("Icon")->gameObject().GetComponent<engine::Image>();
+}
+
+void BuildPopUps(GameObject& canvas, GameObject& camera, MapScene& map) {
+    // The map's own operations play the click; the template's would play it twice.
+    TemplateParts quiet = HouseHubParts();
+    quiet.playClick = nullptr;
+    GameObject& sure = BuildPopUp(canvas,
+                                  {.name = "PopUpAreYouSure",
+                                   .title = "Leave the house?",
+                                   .emoji = kHouseEmoji,
+                                   .panel = palette::kCream,
+                                   .size = {1000.0f, 720.0f}},
+                                  quiet);
+    AddPopUpButton(sure, "ButtonNo", kNoEmoji, camera, "btnBackNo", {}, palette::kButtonRed, quiet);
+    AddPopUpButton(sure, "ButtonYes", kYesEmoji, camera, "btnBackYes", {}, palette::kButtonGreen, quiet);
+    map.PopUpAreYouSure = &sure;
+
+    GameObject& more = BuildPopUp(canvas,
+                                  {.name = "PopUpCrossPromotion",
+                                   .title = "More games",
+                                   .panel = palette::kWallBlue,
+                                   .size = {1300.0f, 760.0f}},
+                                  quiet);
+    GameObject& content = more.transform().Find("AnimationHolder/Body/ContentHolder")->gameObject();
+    float x = -380.0f;
+    for (const OtherGame& game : kOtherGames) {
+        GameObject& button = AddPictureButton(content, game.name, game.emoji, {x, 10.0f}, {300.0f, 300.0f},
+                                              game.face, camera, "OpenOtherGame", std::string(game.scene));
+        AddPulse(button, 1.2f + x / 3000.0f, 1.05f);
+        x += 380.0f;
+    }
+    AddPopUpButton(more, "ButtonClose", kNoEmoji, canvas, "ClosePopUpMenu", std::string("PopUps/PopUpCrossPromotion"),
+                   palette::kButtonGrey);
+    map.PopUpCrossPromotion = &more;
+}
+
+}  // namespace
+
+void BuildMapScene(engine::Engine& engine) {
+    GameObject& camera = BuildMainCamera(engine, palette::kSky);
+    auto& map = camera.AddComponent<MapScene>();
+    auto& menu = camera.AddComponent<HouseMenu>();
+    EnsureHubSingletons(engine);
+    EnsureSoundManager(engine);
+    engine.CreateObject("GotoOtherGame").AddComponent<GotoOtherGame>();
+
+    GameObject& canvas = BuildTemplateCanvas(engine);
+    map.menuManager = canvas.GetComponent<MenuManager>();
+    AddBackground(canvas, palette::kSky, palette::kSkyLight);
+    GameObject& grass = Place(canvas, "Grass", {0.0f, 80.0f}, {1920.0f, 160.0f}, {0.5f, 0.0f});
+    Picture(grass, GradientSprite(palette::kGrass, palette::kGrassDark));
+
+    BuildHouse(canvas, camera, menu, map);
+    BuildOtherGames(canvas, camera, menu);
+    BuildCharacters(canvas, camera, menu);
+    BuildCornerButtons(canvas, camera, map);
+    BuildPopUps(canvas, camera, map);
+    GameObject& blocker = BuildBlockAll(canvas);
+    map.BlockAll = blocker.GetComponent<engine::CanvasGroup>();
+}
+
+void RegisterHouseMapContent(engine::Engine& engine) {
+    engine.scenes().Register("Map", BuildMapScene);
+    engine.GetSystem<engine::AutoplayRegistry>().Register("house", [] { return std::make_unique<HouseBot>(); });
+}

@@ -1,0 +1,44 @@
+// Screenshots of every room at its start and of room 1 half cleaned, written only when
+// LH_SCREENSHOT_DIR names a folder (they are looked at by people, not compared).
+#include <cstdlib>
+
+#include "house/tests/room_fixture.h"
+
+namespace {
+
+const char* ScreenshotFolder() { return std::getenv("LH_SCREENSHOT_DIR"); }
+
+class RoomScreenshots : public RoomFixture, public ::testing::WithParamInterface<int> {};
+
+TEST_P(RoomScreenshots, AtTheStart) {
+    if (ScreenshotFolder() == nullptr) {
+        GTEST_SKIP() << "set LH_SCREENSHOT_DIR to write screenshots";
+    }
+    Open(GetParam());
+    EXPECT_TRUE(world.Screenshot(std::string(ScreenshotFolder()) + "/room" + std::to_string(GetParam()) +
+                                 "_start.png"));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryRoom, RoomScreenshots, ::testing::Range(1, 9));
+
+TEST_F(RoomFixture, ScreenshotOfRoomOneHalfCleaned) {
+    if (ScreenshotFolder() == nullptr) {
+        GTEST_SKIP() << "set LH_SCREENSHOT_DIR to write screenshots";
+    }
+    Open(1);
+    for (int guard = 0; guard < 100 && GameData::CompletedTasks < GameData::TotalTasks / 2; ++guard) {
+        Item* next = nullptr;
+        for (auto& item : Room().items) {
+            if (item && !item->bTaskCompleted && ReadyNow(*item)) {
+                next = item.Get();
+                break;
+            }
+        }
+        ASSERT_NE(next, nullptr);
+        Act(*next);
+    }
+    world.Step(1.0f);
+    EXPECT_TRUE(world.Screenshot(std::string(ScreenshotFolder()) + "/room1_half.png"));
+}
+
+}  // namespace

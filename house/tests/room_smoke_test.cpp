@@ -1,0 +1,9 @@
+#include "house/tests/room_fixture.h"
+
+TEST_F(RoomFixture, RoomOneStartsWithEveryTask) {
+    Open(1);
+    EXPECT_EQ(GameData::TotalTasks, 24);
+    EXPECT_EQ(static_cast<int>(Room().items.size()), 24);
+    EXPECT_FALSE(RoomScene::bPause);
+    EXPECT_EQ(TextOf(world.Find("txtAllTasks")), "24");
+}
