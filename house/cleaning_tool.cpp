@@ -74,7 +74,8 @@ void CleaningTool::OnBeginDrag(engine::PointerEvent& event) {
     }
     PlaySlot(engine(), "toolClick");
     bDrag = true;
-    diffPos = transform().position() - event.worldPosition;
+    // Measured from where the finger went down, so the object stays where it was grabbed.
+    diffPos = transform().position() - event.pressWorldPosition;
     if (engine::GameObject* active = ActiveToolParent.Get()) {
         transform().SetParent(&active->transform(), true);
     }

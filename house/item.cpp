@@ -344,7 +344,8 @@ void Item::OnBeginDrag(engine::PointerEvent& event) {
     }
     bCleaning = false;
     bDrag = true;
-    diffPos = transform().position() - event.worldPosition;
+    // Measured from where the finger went down, so the object stays where it was grabbed.
+    diffPos = transform().position() - event.pressWorldPosition;
     if (engine::SpriteRenderer* renderer = Renderer()) {
         renderer->sortingOrder = 10;
         renderer->sortingLayerName = "MOVE";

@@ -12,6 +12,7 @@
 #include "platform/core/game_object.h"
 #include "platform/render/camera.h"
 #include "platform/services/http_client.h"
+#include "platform/services/service_access.h"
 
 namespace crossad_test {
 
@@ -80,11 +81,20 @@ void CrossAdWorld::Advance(float seconds) {
 }
 
 bool CrossAdWorld::AdvanceUntil(const std::function<bool()>& done, float limitSeconds) {
-    for (float waited = 0.0f; waited < limitSeconds && !done(); waited += 1.0f / 60.0f) {
+    // Past the limit, keep stepping while answers are still on their way (sanitizer builds
+    // decode pictures slowly), but never for more than a few real seconds.
+    const auto realLimit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    auto waiting = [&] { return HttpInFlight() > 0; };
+    for (float waited = 0.0f; !done(); waited += 1.0f / 60.0f) {
+        if (waited >= limitSeconds && (!waiting() || std::chrono::steady_clock::now() > realLimit)) {
+            break;
+        }
         Advance(1.0f / 60.0f);
     }
     return done();
 }
+
+std::size_t CrossAdWorld::HttpInFlight() { return engine::HttpOf(engine()).InFlight(); }
 
 bool CrossAdWorld::StartInHub() {
     if (!world->LoadScene("MainScene")) {

@@ -33,8 +33,11 @@ public:
     engine::Engine& engine() { return world->engine(); }
     // Steps `seconds` of game time (frames of 1/60 s), pausing briefly in real time per frame.
     void Advance(float seconds);
-    // Steps until `done` holds (or `limitSeconds` of game time pass); returns `done()`.
+    // Steps until `done` holds, or `limitSeconds` of game time pass with no request in flight;
+    // returns `done()`.
     bool AdvanceUntil(const std::function<bool()>& done, float limitSeconds = 5.0f);
+    // Requests of the engine's HTTP client still waiting for an answer.
+    std::size_t HttpInFlight();
     // Loads "MainScene" and waits until the first refill has shown the banner.
     bool StartInHub();
 

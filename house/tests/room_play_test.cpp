@@ -104,7 +104,7 @@ TEST_F(RoomFixture, PausingIsRefusedWhileATaskEffectRuns) {
 
 TEST_F(RoomFixture, TheClockBlinksInTheLastTenSecondsAndShowsMinutes) {
     Open(1);
-    EXPECT_EQ(TextOf(world.Find("TimeLeft")), "4:43");
+    EXPECT_EQ(TextOf(world.Find("TimeLeft")), "4:45");  // the start pause keeps the clock
     GameData::TimeLeft = 12;
     world.Step(1.0f);
     EXPECT_EQ(TextOf(world.Find("TimeLeft")), "0:11");

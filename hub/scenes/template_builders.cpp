@@ -346,8 +346,8 @@ GameObject& BuildRatePopUp(GameObject& canvas, const TemplateParts& parts) {
 }
 
 GameObject& BuildSoundSettingsPopUp(GameObject& canvas) {
-    GameObject& popUp =
-        BuildPopUp(canvas, {.name = "PopUpSettings", .panel = engine::palette::kWallBlue});
+    GameObject& popUp = BuildPopUp(
+        canvas, {.name = "PopUpSettings", .title = "Sounds", .panel = engine::palette::kWallBlue});
     popUp.AddComponent<SoundSettings>();
     GameObject& content =
         popUp.transform().Find("AnimationHolder/Body/ContentHolder")->gameObject();
@@ -372,9 +372,9 @@ GameObject& BuildSoundSettingsPopUp(GameObject& canvas) {
                                                             toggle.operation);
         GameObject& icon = Placed(button, "Icon", {0.5f, 0.5f}, {0.0f, 8.0f}, {170.0f, 170.0f});
         AddImage(icon, EmojiSprite(toggle.emoji, 180)).raycastTarget = false;
-        // The "off" mark: a red cross over the icon, shown while the switch is off.
+        // The "off" mark: a red cross on the icon's corner, shown while the switch is off.
         GameObject& mark =
-            Placed(button, toggle.mark, {0.5f, 0.5f}, {0.0f, 8.0f}, {200.0f, 200.0f});
+            Placed(button, toggle.mark, {0.5f, 0.5f}, {70.0f, -55.0f}, {130.0f, 130.0f});
         auto& cross = AddImage(mark, EmojiSprite("\xE2\x9D\x8C", 200));
         cross.raycastTarget = false;
         cross.SetEnabled(false);

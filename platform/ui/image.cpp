@@ -127,7 +127,7 @@ void Image::Draw(DrawContext& context) {
     const Rect uv = SpriteUv(shown);
     if (type == ImageType::Filled) {
         const float amount = Clamp01(fillAmount);
-        if (amount <= 0.0f) {
+        if (!(amount > 0.0f)) {  // also refuses a NaN amount
             return;
         }
         const std::vector<Vec2> points =
