@@ -13,6 +13,8 @@ public:
     Color backgroundColor = Color::Hex(0x8fd3ff);
 
     std::string TypeName() const override { return "Camera"; }
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace engine

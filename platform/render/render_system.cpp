@@ -36,10 +36,23 @@ int RenderSystem::LayerOrder(const std::string& name) const {
     return LayerOrder("Default");
 }
 
+void Camera::OnEnable() { engine().GetSystem<RenderSystem>().AddCamera(*this); }
+void Camera::OnDisable() { engine().GetSystem<RenderSystem>().RemoveCamera(*this); }
+
+void RenderSystem::AddCamera(Camera& camera) {
+    RemoveCamera(camera);
+    cameras_.emplace_back(&camera);
+}
+
+void RenderSystem::RemoveCamera(Camera& camera) {
+    std::erase_if(cameras_, [&](const Ref<Camera>& ref) { return !ref || ref.Get() == &camera; });
+}
+
 Camera* RenderSystem::mainCamera() const {
     Camera* first = nullptr;
-    for (Camera* camera : engine().FindObjectsOfType<Camera>()) {
-        if (!camera->enabled()) {
+    for (const Ref<Camera>& ref : cameras_) {
+        Camera* camera = ref.Get();
+        if (camera == nullptr || !camera->isActiveAndEnabled() || camera->gameObject().destroying()) {
             continue;
         }
         if (camera->gameObject().CompareTag("MainCamera")) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/object.h"
 #include "platform/core/system.h"
 #include "platform/render/draw_list.h"
 
@@ -31,12 +32,16 @@ public:
     const DrawList& drawList() const { return drawList_; }
     Color clearColor() const { return clearColor_; }
     Camera* mainCamera() const;
+    // Enabled cameras announce themselves, so finding the main one never scans the scene.
+    void AddCamera(Camera& camera);
+    void RemoveCamera(Camera& camera);
     // Rebuilds the draw list now (a screenshot in the middle of a frame).
     void Rebuild();
 
 private:
     std::vector<std::string> sortingLayers_{"Default"};
     mutable std::map<std::string, bool> unknownReported_;
+    std::vector<Ref<Camera>> cameras_;
     DrawList drawList_;
     Color clearColor_ = Color::Hex(0x8fd3ff);
 };
