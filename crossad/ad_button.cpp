@@ -1,6 +1,7 @@
 #include "crossad/ad_button.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
@@ -12,18 +13,22 @@ namespace CrossAd {
 namespace {
 
 // Eases the slide out (fast start, soft landing), as a finger-friendly panel moves.
-float EaseOut(float t) { return 1.0f - (1.0f - t) * (1.0f - t); }
+float EaseOut(float t) {
+    return 1.0f - (1.0f - t) * (1.0f - t);
+}
 
 }  // namespace
 
-engine::Routine SlideLocal(engine::Ref<engine::GameObject> target, engine::Vec2 from, engine::Vec2 to, float seconds) {
+engine::Routine SlideLocal(engine::Ref<engine::GameObject> target, engine::Vec2 from,
+                           engine::Vec2 to, float seconds) {
     for (float elapsed = 0.0f; elapsed < seconds;) {
         co_await engine::NextFrame();
         if (!target) {
             co_return;
         }
         elapsed += target->engine().time().deltaTime;
-        target->transform().SetLocalPosition(engine::Vec2::Lerp(from, to, EaseOut(std::min(1.0f, elapsed / seconds))));
+        target->transform().SetLocalPosition(
+            engine::Vec2::Lerp(from, to, EaseOut(std::min(1.0f, elapsed / seconds))));
     }
     if (target) {
         target->transform().SetLocalPosition(to);
@@ -54,11 +59,13 @@ void AdButton::SlideTo(engine::Vec2 localTarget, float seconds) {
     if (slide_) {
         StopRoutine(slide_);
     }
-    slide_ = StartRoutine(SlideLocal(engine::Ref<engine::GameObject>(&gameObject()), transform().localPosition(),
-                                localTarget, seconds));
+    slide_ = StartRoutine(SlideLocal(engine::Ref<engine::GameObject>(&gameObject()),
+                                     transform().localPosition(), localTarget, seconds));
 }
 
-void AdButton::LateUpdate() { SyncCollider(); }
+void AdButton::LateUpdate() {
+    SyncCollider();
+}
 
 void AdButton::SyncCollider() {
     engine::BoxCollider2D* box = collider_.Get();
@@ -66,7 +73,8 @@ void AdButton::SyncCollider() {
         return;
     }
     box->size = size;
-    const bool hit = tappable && sprite != nullptr && (!clipArea || InsideClip(transform().position()));
+    const bool hit =
+        tappable && sprite != nullptr && (!clipArea || InsideClip(transform().position()));
     if (box->enabled() != hit) {
         box->SetEnabled(hit);
     }
@@ -89,14 +97,16 @@ void AdButton::Draw(engine::DrawContext& context) {
     if (const engine::GameObject* area = clipArea.Get()) {
         const engine::Vec2 a = area->transform().TransformPoint(clipSize * -0.5f);
         const engine::Vec2 b = area->transform().TransformPoint(clipSize * 0.5f);
-        clip = engine::ClipRect{{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
+        clip = engine::ClipRect{{std::min(a.x, b.x), std::min(a.y, b.y)},
+                                {std::max(a.x, b.x), std::max(a.y, b.y)}};
     }
     const engine::Vec2 half = size * 0.5f;
     engine::DrawSpriteRect(context.list, *sprite, transform().LocalToWorld(), -half, half, color,
                            false, false, sliced && sprite->Sliced(), 1.0f, context.key, clip);
 }
 
-engine::SortKey AdButton::MakeKey(const engine::RenderSystem& system, std::uint64_t sequence) const {
+engine::SortKey AdButton::MakeKey(const engine::RenderSystem& system,
+                                  std::uint64_t sequence) const {
     engine::SortKey key = Renderer::MakeKey(system, sequence);
     key.group = 1;
     key.layer = kAdSortingLayer;

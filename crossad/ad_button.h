@@ -29,10 +29,11 @@ inline constexpr int kAdSortingOrder = 30000;
 
 // Moves `target` from `from` to `to` (local positions) over `seconds` of game time, easing out;
 // ends early when the target is destroyed.
-engine::Routine SlideLocal(engine::Ref<engine::GameObject> target, engine::Vec2 from, engine::Vec2 to, float seconds);
+engine::Routine SlideLocal(engine::Ref<engine::GameObject> target, engine::Vec2 from,
+                           engine::Vec2 to, float seconds);
 
 class AdButton : public engine::Renderer, public engine::PointerHandler {
-public:
+  public:
     engine::SpritePtr sprite;
     engine::Vec2 size{160.0f, 160.0f};
     bool tappable = true;
@@ -54,11 +55,12 @@ public:
     void Awake() override;
     void LateUpdate() override;
     void Draw(engine::DrawContext& context) override;
-    engine::SortKey MakeKey(const engine::RenderSystem& system, std::uint64_t sequence) const override;
+    engine::SortKey MakeKey(const engine::RenderSystem& system,
+                            std::uint64_t sequence) const override;
     void OnPointerClick(engine::PointerEvent& event) override;
     std::string TypeName() const override { return "CrossAd.AdButton"; }
 
-private:
+  private:
     bool InsideClip(engine::Vec2 worldPoint) const;
     void SyncCollider();
 

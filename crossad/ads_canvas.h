@@ -15,14 +15,14 @@
 namespace CrossAd {
 
 class AdsCanvas : public engine::Component {
-public:
+  public:
     void LateUpdate() override;
     void Start() override { LateUpdate(); }
     std::string TypeName() const override { return "CrossAd.AdsCanvas"; }
 };
 
 class AdAnchor : public engine::Component {
-public:
+  public:
     engine::Vec2 anchor;
     engine::Vec2 offset;
 

@@ -30,10 +30,17 @@ AdsList AdsList::FromJson(const engine::Json& body) {
     for (std::size_t i = 0; i < count; ++i) {
         const engine::Json& item = items[i];
         switch (engine::JsonInt(item, "ads_type")) {
-            case 1: list.iconList.push_back(AdFromJson(item)); break;
-            case 2: list.bannerList.push_back(AdFromJson(item)); break;
-            case 3: list.videoList.push_back(AdFromJson(item)); break;
-            default: break;
+            case 1:
+                list.iconList.push_back(AdFromJson(item));
+                break;
+            case 2:
+                list.bannerList.push_back(AdFromJson(item));
+                break;
+            case 3:
+                list.videoList.push_back(AdFromJson(item));
+                break;
+            default:
+                break;
         }
     }
     return list;

@@ -8,8 +8,8 @@ namespace CrossAd {
 
 namespace {
 
-constexpr std::array<std::string_view, 5> kMarketNames{"Bazaar", "Myket", "Googleplay", "gamedistribution",
-                                                        "yandex"};
+constexpr std::array<std::string_view, 5> kMarketNames{"Bazaar", "Myket", "Googleplay",
+                                                       "gamedistribution", "yandex"};
 
 Market ReadMarket(const engine::Settings& settings, Market fallback) {
     const std::string text = settings.GetString("crossad.market");
@@ -29,7 +29,9 @@ Market ReadMarket(const engine::Settings& settings, Market fallback) {
 
 CrossAdSettings CrossAdSettings::From(const engine::Settings& settings) {
     CrossAdSettings s;
-    auto text = [&](const char* key, std::string& field) { field = settings.GetString(key, field); };
+    auto text = [&](const char* key, std::string& field) {
+        field = settings.GetString(key, field);
+    };
     auto flag = [&](const char* key, bool& field) { field = settings.GetBool(key, field); };
     text("crossad.host_file_url", s.hostFileUrl);
     text("crossad.server_url", s.serverUrl);
@@ -62,7 +64,8 @@ bool SceneListShows(std::string_view sceneList, int buildIndex) {
     std::size_t start = 0;
     while (true) {
         const std::size_t end = sceneList.find('#', start);
-        const std::string_view entry = sceneList.substr(start, end == std::string_view::npos ? end : end - start);
+        const std::string_view entry =
+            sceneList.substr(start, end == std::string_view::npos ? end : end - start);
         if (index == buildIndex) {
             return entry == "1";
         }

@@ -26,11 +26,13 @@ struct CrossAdSettings {
 
     bool bannerActive = true;
     bool iconActive = true;
-    bool verticalActive = true;
+    // The column would cover the hub's side buttons and the grid its centre: both are off until
+    // a build configures the scenes (and the pop-ups) that make room for them.
+    bool verticalActive = false;
     bool horizontalActive = true;
-    bool quadActive = true;
-    // The hub ("MainScene", build number 1) shows the banner, the icon and the row; the column
-    // and the grid are offered to scenes that configure them.
+    bool quadActive = false;
+    // The hub ("MainScene", build number 1) shows the banner (top-left band), the icon (top-right
+    // corner) and the row (bottom edge, between the hub's corner buttons).
     std::string bannerScenes = "0#1";
     std::string iconScenes = "0#1";
     std::string verticalScenes = "0#0";

@@ -17,7 +17,7 @@ class CrossAds;
 class CrossServerConnectionController;
 
 class CrossAdStatics final : public engine::System {
-public:
+  public:
     explicit CrossAdStatics(engine::Engine& engine) : engine::System(engine) {}
 
     engine::Ref<CrossAds> instance;
@@ -29,6 +29,8 @@ public:
 };
 
 // The statics of `engine`. Never fails.
-inline CrossAdStatics& StaticsOf(engine::Engine& engine) { return engine.GetSystem<CrossAdStatics>(); }
+inline CrossAdStatics& StaticsOf(engine::Engine& engine) {
+    return engine.GetSystem<CrossAdStatics>();
+}
 
 }  // namespace CrossAd

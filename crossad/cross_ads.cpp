@@ -25,14 +25,18 @@ namespace {
 
 constexpr const char* kPlacementWords[] = {"banner", "icon", "vertical", "horizontal", "quad"};
 
-const char* Word(Placement placement) { return kPlacementWords[static_cast<int>(placement)]; }
+const char* Word(Placement placement) {
+    return kPlacementWords[static_cast<int>(placement)];
+}
 
-engine::PictureOptions AdPictureOptions() {
+// Pictures are shown at most 600 design pixels wide; the limits keep a hostile list of many
+// large pictures to a few megabytes each.
+engine::PictureOptions AdPictureOptions(Placement placement) {
     engine::PictureOptions options;
     options.timeoutSeconds = kPictureTimeoutSeconds;
-    options.maxBytes = 1024 * 1024;
-    options.maxWidth = 1024;
-    options.maxHeight = 1024;
+    options.maxBytes = 512 * 1024;
+    options.maxWidth = placement == Placement::Banner ? 1024 : 512;
+    options.maxHeight = 512;
     return options;
 }
 
@@ -60,13 +64,19 @@ AttributionController* LiveAttribution(engine::Engine& engine) {
     return controller != nullptr && controller->isActiveAndEnabled() ? controller : nullptr;
 }
 
-bool IsPortrait(engine::ScreenOrientation orientation) { return orientation == engine::ScreenOrientation::Portrait; }
+bool IsPortrait(engine::ScreenOrientation orientation) {
+    return orientation == engine::ScreenOrientation::Portrait;
+}
 
 }  // namespace
 
-std::string ShowEventPrefix(Placement placement) { return std::string("cross_") + Word(placement) + "_ad_show_"; }
+std::string ShowEventPrefix(Placement placement) {
+    return std::string("cross_") + Word(placement) + "_ad_show_";
+}
 
-std::string ClickEventPrefix(Placement placement) { return std::string("cross_") + Word(placement) + "_ad_click_"; }
+std::string ClickEventPrefix(Placement placement) {
+    return std::string("cross_") + Word(placement) + "_ad_click_";
+}
 
 std::string StoreLinkFor(Placement placement, Market market, const std::string& url) {
     if (url.find("http") != std::string::npos) {
@@ -81,7 +91,9 @@ std::string StoreLinkFor(Placement placement, Market market, const std::string& 
     return (market == Market::Bazaar ? "bazaar://details?id=" : "market://details?id=") + url;
 }
 
-CrossAds* CrossAds::instance(engine::Engine& engine) { return StaticsOf(engine).instance.Get(); }
+CrossAds* CrossAds::instance(engine::Engine& engine) {
+    return StaticsOf(engine).instance.Get();
+}
 
 void CrossAds::Awake() {
     CrossAdStatics& statics = StaticsOf(engine());
@@ -145,7 +157,8 @@ void CrossAds::Start() {
                 self->OnActiveSceneChanged(next);
             }
         });
-    CrossServerConnectionController* connection = CrossServerConnectionController::Instance(engine());
+    CrossServerConnectionController* connection =
+        CrossServerConnectionController::Instance(engine());
     if (connection == nullptr) {
         connection = &gameObject().AddComponent<CrossServerConnectionController>();
     }
@@ -186,7 +199,8 @@ void CrossAds::FindObjects() {
 }
 
 void CrossAds::getAds_v2() {
-    CrossServerConnectionController* connection = CrossServerConnectionController::Instance(engine());
+    CrossServerConnectionController* connection =
+        CrossServerConnectionController::Instance(engine());
     if (connection == nullptr) {
         Invoke("getAds_v2", kListRetrySeconds);
         return;
@@ -200,7 +214,8 @@ void CrossAds::getAds_v2() {
 
 void CrossAds::OnAdsAnswer(const ServerResponse& response) {
     if (!response.Success) {
-        engine::Log::Write("CrossAd: advert list failed (" + response.Message + "), retrying in 30 s");
+        engine::Log::Write("CrossAd: advert list failed (" + response.Message +
+                           "), retrying in 30 s");
         Invoke("getAds_v2", kListRetrySeconds);
         return;
     }
@@ -225,9 +240,11 @@ bool CrossAds::ShownHere(const std::string& sceneList) const {
 }
 
 void CrossAds::callSetAds() {
-    const bool allActive = BannerActive && IconActive && VerticalActive && HorizontalActive && QuadActive;
-    const bool noneHere = !ShownHere(BannerScenes) && !ShownHere(IconScenes) && !ShownHere(VerticalScenes) &&
-                          !ShownHere(HorizontalScenes) && !ShownHere(QuadScenes);
+    const bool allActive =
+        BannerActive && IconActive && VerticalActive && HorizontalActive && QuadActive;
+    const bool noneHere = !ShownHere(BannerScenes) && !ShownHere(IconScenes) &&
+                          !ShownHere(VerticalScenes) && !ShownHere(HorizontalScenes) &&
+                          !ShownHere(QuadScenes);
     if (allActive && noneHere) {
         return;
     }
@@ -296,26 +313,31 @@ void CrossAds::SetOurAdsQuad() {
     InvokeRepeating("quadpaged_", kRefillSeconds, kRefillSeconds);
 }
 
-void CrossAds::LoadPicture(Placement placement, int slot, engine::Ref<engine::GameObject> button, const ads& ad) {
-    CrossServerConnectionController* connection = CrossServerConnectionController::Instance(engine());
+void CrossAds::LoadPicture(Placement placement, int slot, engine::Ref<engine::GameObject> button,
+                           const ads& ad) {
+    CrossServerConnectionController* connection =
+        CrossServerConnectionController::Instance(engine());
     if (connection == nullptr || !button) {
         return;
     }
     engine::HttpOf(engine()).GetPicture(
-        connection->PictureUrl(ad.icon), AdPictureOptions(),
-        [self = engine::Ref<CrossAds>(this), placement, slot, button, ad](const engine::PictureResult& result) {
+        connection->PictureUrl(ad.icon), AdPictureOptions(placement),
+        [self = engine::Ref<CrossAds>(this), placement, slot, button,
+         ad](const engine::PictureResult& result) {
             if (!self) {
                 return;
             }
             if (!result.picture) {
-                engine::Log::Write("CrossAd: picture \"" + ad.icon + "\" not loaded: " + result.error);
+                engine::Log::Write("CrossAd: picture \"" + ad.icon +
+                                   "\" not loaded: " + result.error);
                 return;
             }
             self->OnPictureLoaded(placement, slot, button, ad, result.picture);
         });
 }
 
-void CrossAds::OnPictureLoaded(Placement placement, int slot, engine::Ref<engine::GameObject> button, const ads& ad,
+void CrossAds::OnPictureLoaded(Placement placement, int slot,
+                               engine::Ref<engine::GameObject> button, const ads& ad,
                                engine::PicturePtr picture) {
     AdButton* target = ButtonOf(button);
     if (target == nullptr) {
@@ -329,17 +351,35 @@ void CrossAds::OnPictureLoaded(Placement placement, int slot, engine::Ref<engine
         }
     };
     switch (placement) {
-        case Placement::Banner: bannerDownloaded = true; break;
-        case Placement::Icon: iconDownloaded = true; break;
-        case Placement::Vertical: verticalDownloaded = true; break;
-        case Placement::Horizontal: horizontalDownloaded = true; break;
-        case Placement::Quad: quadDownloaded = true; break;
+        case Placement::Banner:
+            bannerDownloaded = true;
+            break;
+        case Placement::Icon:
+            iconDownloaded = true;
+            break;
+        case Placement::Vertical:
+            verticalDownloaded = true;
+            break;
+        case Placement::Horizontal:
+            horizontalDownloaded = true;
+            break;
+        case Placement::Quad:
+            quadDownloaded = true;
+            break;
     }
     switch (placement) {
-        case Placement::Banner: SetActive(banner_, ShownHere(BannerScenes)); break;
-        case Placement::Icon: SetActive(icon_, ShownHere(IconScenes)); break;
-        case Placement::Vertical: ShowSlot(placement, slot, ShownHere(VerticalScenes)); break;
-        case Placement::Horizontal: ShowSlot(placement, slot, ShownHere(HorizontalScenes)); break;
+        case Placement::Banner:
+            SetActive(banner_, ShownHere(BannerScenes));
+            break;
+        case Placement::Icon:
+            SetActive(icon_, ShownHere(IconScenes));
+            break;
+        case Placement::Vertical:
+            ShowSlot(placement, slot, ShownHere(VerticalScenes));
+            break;
+        case Placement::Horizontal:
+            ShowSlot(placement, slot, ShownHere(HorizontalScenes));
+            break;
         case Placement::Quad:
             if (ShownHere(QuadScenes)) {
                 SetActive(quad_, true);
@@ -358,8 +398,9 @@ void CrossAds::ShowSlot(Placement placement, int slot, bool show) {
     if (button == nullptr) {
         return;
     }
-    const engine::Vec2 start = column ? engine::Vec2{0.0f, place.rest.y - kColumnDrop}
-                                      : engine::Vec2{button->transform().localPosition().x, kRowStartY};
+    const engine::Vec2 start =
+        column ? engine::Vec2{0.0f, place.rest.y - kColumnDrop}
+               : engine::Vec2{button->transform().localPosition().x, kRowStartY};
     button->transform().SetLocalPosition(start);
     SetActive(column ? vertical_ : horizontal_, show);
     if (show) {
@@ -369,7 +410,8 @@ void CrossAds::ShowSlot(Placement placement, int slot, bool show) {
 
 void CrossAds::OnAdTapped(Placement placement, const ads& ad) {
     CrossAdStatics& statics = StaticsOf(engine());
-    (placement == Placement::Banner ? statics.OnCrossAdBannerClick : statics.OnCrossAdIconClick).Emit();
+    (placement == Placement::Banner ? statics.OnCrossAdBannerClick : statics.OnCrossAdIconClick)
+        .Emit();
     SendAnalyticsEvent(ClickEventPrefix(placement) + std::to_string(ad.id));
     engine::LinksOf(engine()).Open(StoreLinkFor(placement, Market_, ad.url));
 }
@@ -380,16 +422,28 @@ void CrossAds::OnActiveSceneChanged(engine::Scene& scene) {
         InvokeRepeating("callSetAds", kFirstRefillSeconds, kRefillSeconds);
     }
     const std::string& name = scene.name();
-    if (BannerActive && !SceneNameListed(BannerScenesName, name)) OurAdsBannerHide();
-    if (IconActive && !SceneNameListed(IconScenesName, name)) OurAdsIconHide();
-    if (HorizontalActive && !SceneNameListed(HorizontalScenesName, name)) OurAdsHorizontalHide();
-    if (VerticalActive && !SceneNameListed(VerticalScenesName, name)) OurAdsVerticalHide();
+    if (BannerActive && !SceneNameListed(BannerScenesName, name))
+        OurAdsBannerHide();
+    if (IconActive && !SceneNameListed(IconScenesName, name))
+        OurAdsIconHide();
+    if (HorizontalActive && !SceneNameListed(HorizontalScenesName, name))
+        OurAdsHorizontalHide();
+    if (VerticalActive && !SceneNameListed(VerticalScenesName, name))
+        OurAdsVerticalHide();
 }
 
-void CrossAds::OurAdsBannerHide() { SetActive(banner_, false); }
-void CrossAds::OurAdsIconHide() { SetActive(icon_, false); }
-void CrossAds::OurAdsVerticalHide() { SetActive(vertical_, false); }
-void CrossAds::OurAdsHorizontalHide() { SetActive(horizontal_, false); }
+void CrossAds::OurAdsBannerHide() {
+    SetActive(banner_, false);
+}
+void CrossAds::OurAdsIconHide() {
+    SetActive(icon_, false);
+}
+void CrossAds::OurAdsVerticalHide() {
+    SetActive(vertical_, false);
+}
+void CrossAds::OurAdsHorizontalHide() {
+    SetActive(horizontal_, false);
+}
 
 void CrossAds::OurAdsBannerShow() {
     if (bannerDownloaded) {
@@ -407,11 +461,13 @@ void CrossAds::OurAdsIconShow() {
 
 // ------------------------------------------------------------------------------ the grid
 
-engine::GameObject* CrossAds::MakeQuadItem(engine::GameObject& page, int itemNumber, int page1Based, int slot) {
+engine::GameObject* CrossAds::MakeQuadItem(engine::GameObject& page, int itemNumber, int page1Based,
+                                           int slot) {
     const QuadSlot layout = QuadSlotLayout(page1Based, slot);
     engine::Transform* clip = quad_ ? quad_->transform().Find("Panel") : nullptr;
-    return &MakeAdButtonObject(engine(), std::to_string(itemNumber), page.transform(), {layout.x, layout.y},
-                               {layout.size, layout.size}, clip ? &clip->gameObject() : nullptr);
+    return &MakeAdButtonObject(engine(), std::to_string(itemNumber), page.transform(),
+                               {layout.x, layout.y}, {layout.size, layout.size},
+                               clip ? &clip->gameObject() : nullptr);
 }
 
 engine::Routine CrossAds::BuildQuad() {
@@ -419,10 +475,11 @@ engine::Routine CrossAds::BuildQuad() {
         co_return;
     }
     const int adCount = static_cast<int>(iconList.size());
-    const int pageCount = QuadPageCount(adCount);
+    const int pageCount = std::min(QuadPageCount(adCount), kMaxQuadPages);
     quadPages_ = {quadpanel_};
     for (int p = 2; p <= pageCount; ++p) {
-        engine::GameObject& page = engine().CreateObject("Quadpanel" + std::to_string(p), &pages_->transform());
+        engine::GameObject& page =
+            engine().CreateObject("Quadpanel" + std::to_string(p), &pages_->transform());
         page.transform().SetLocalPosition({kQuadPageWidth * static_cast<float>(p - 1), 0.0f});
         quadPages_.push_back(&page);
     }
@@ -434,7 +491,6 @@ engine::Routine CrossAds::BuildQuad() {
     if (pool.candidates().size() <= 5) {
         co_return;
     }
-    quadList.clear();
     for (int p = 1; p <= pageCount; ++p) {
         if (p > 1 && pool.empty()) {
             break;
@@ -454,7 +510,8 @@ engine::Routine CrossAds::BuildQuad() {
                 break;
             }
             const int item = QuadItemNumber(p, s);
-            engine::GameObject* object = item == 0 ? quadImage_.Get() : MakeQuadItem(*page, item, p, s);
+            engine::GameObject* object =
+                item == 0 ? quadImage_.Get() : MakeQuadItem(*page, item, p, s);
             if (static_cast<std::size_t>(item) < quadItems_.size()) {
                 quadItems_[static_cast<std::size_t>(item)] = object;
             }
@@ -487,7 +544,8 @@ engine::Routine CrossAds::TurnQuadPage(int direction) {
     QuadPadeIsMoving = true;
     std::vector<engine::GameObject*> pages;
     for (const auto& page : quadPages_) {
-        if (page) pages.push_back(page.Get());
+        if (page)
+            pages.push_back(page.Get());
     }
     if (!pages.empty()) {
         auto byX = [](engine::GameObject* a, engine::GameObject* b) {
@@ -505,7 +563,9 @@ engine::Routine CrossAds::TurnQuadPage(int direction) {
         }
         for (engine::GameObject* page : pages) {
             const engine::Vec2 from = page->transform().localPosition();
-            StartRoutine(SlideLocal(engine::Ref<engine::GameObject>(page), from, {from.x - direction * kQuadPageWidth, from.y}, kPageSlideSeconds));
+            StartRoutine(SlideLocal(engine::Ref<engine::GameObject>(page), from,
+                                    {from.x - direction * kQuadPageWidth, from.y},
+                                    kPageSlideSeconds));
         }
     }
     co_await engine::Wait(kPageTurnLockSeconds);
@@ -514,9 +574,13 @@ engine::Routine CrossAds::TurnQuadPage(int direction) {
 
 // ------------------------------------------------------------------------------ browser and events
 
-void CrossAds::OpenAppUrl() { OpenInBrowser(webviewurl, webview_orientation); }
+void CrossAds::OpenAppUrl() {
+    OpenInBrowser(webviewurl, webview_orientation);
+}
 
-void CrossAds::OpenUrl(const std::string& url, bool isLandscape) { OpenInBrowser(url, isLandscape ? 2 : 1); }
+void CrossAds::OpenUrl(const std::string& url, bool isLandscape) {
+    OpenInBrowser(url, isLandscape ? 2 : 1);
+}
 
 void CrossAds::OpenInBrowser(const std::string& url, int orientation) {
     engine::Screen& screen = engine().GetSystem<engine::Screen>();
@@ -555,7 +619,9 @@ void CrossAds::OnMessageFromJS(const std::string& jsMessage) {
     RestoreOrientation();
 }
 
-void CrossAds::RestoreOrientation() { engine().GetSystem<engine::Screen>().SetOrientation(int_orientation); }
+void CrossAds::RestoreOrientation() {
+    engine().GetSystem<engine::Screen>().SetOrientation(int_orientation);
+}
 
 void CrossAds::SendAnalyticsEvent(const std::string& eve) {
     try {

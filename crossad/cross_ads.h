@@ -21,11 +21,11 @@
 #include <vector>
 
 #include "crossad/market.h"
+#include "crossad/server_response.h"
 #include "platform/core/component.h"
 #include "platform/core/signal.h"
 #include "platform/render/picture.h"
 #include "platform/render/screen.h"
-#include "crossad/server_response.h"
 
 namespace engine {
 class Scene;
@@ -55,9 +55,11 @@ inline constexpr float kRowStartY = -400.0f;
 inline constexpr float kRowSlideSeconds = 0.5f;
 inline constexpr float kPageSlideSeconds = 0.5f;
 inline constexpr float kPageTurnLockSeconds = 0.51f;
+// The grid holds at most this many pages (66 adverts), however long the list.
+inline constexpr int kMaxQuadPages = 8;
 
 class CrossAds : public engine::Component {
-public:
+  public:
     // Settings, taken from the engine's settings (CrossAdSettings) when the component wakes.
     std::string PackageName;
     Market Market_ = Market::Googleplay;
@@ -126,7 +128,7 @@ public:
     const engine::MessageTable& Messages() const override;
     std::string TypeName() const override { return "CrossAd.CrossAds"; }
 
-private:
+  private:
     struct Slot {
         engine::Ref<engine::GameObject> object;
         engine::Vec2 rest;
@@ -135,20 +137,23 @@ private:
     void FindObjects();
     void OnActiveSceneChanged(engine::Scene& scene);
     void FillColumnOrRow(Placement placement);
-    void LoadPicture(Placement placement, int slot, engine::Ref<engine::GameObject> button, const ads& ad);
-    void OnPictureLoaded(Placement placement, int slot, engine::Ref<engine::GameObject> button, const ads& ad,
-                         engine::PicturePtr picture);
+    void LoadPicture(Placement placement, int slot, engine::Ref<engine::GameObject> button,
+                     const ads& ad);
+    void OnPictureLoaded(Placement placement, int slot, engine::Ref<engine::GameObject> button,
+                         const ads& ad, engine::PicturePtr picture);
     void ShowSlot(Placement placement, int slot, bool show);
     bool ShownHere(const std::string& sceneList) const;
     engine::Routine BuildQuad();
     engine::Routine TurnQuadPage(int direction);
-    engine::GameObject* MakeQuadItem(engine::GameObject& page, int itemNumber, int page1Based, int slot);
+    engine::GameObject* MakeQuadItem(engine::GameObject& page, int itemNumber, int page1Based,
+                                     int slot);
     void RestoreOrientation();
     void OpenInBrowser(const std::string& url, int orientation);
 
     bool isInstance_ = false;
     bool listAnswered_ = false;
-    engine::Ref<engine::GameObject> banner_, icon_, vertical_, horizontal_, quad_, pages_, quadpanel_, quadImage_;
+    engine::Ref<engine::GameObject> banner_, icon_, vertical_, horizontal_, quad_, pages_,
+        quadpanel_, quadImage_;
     std::array<Slot, kSlotCount> column_{}, row_{};
     std::vector<engine::Ref<engine::GameObject>> quadPages_;
     std::vector<engine::Ref<engine::GameObject>> quadItems_;

@@ -13,9 +13,12 @@ namespace CrossAd {
 namespace {
 
 int HexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
     return -1;
 }
 
@@ -53,8 +56,12 @@ void AppendUtf8(std::string& out, std::uint32_t code) {
     }
 }
 
-bool IsHighSurrogate(long code) { return code >= 0xD800 && code <= 0xDBFF; }
-bool IsLowSurrogate(long code) { return code >= 0xDC00 && code <= 0xDFFF; }
+bool IsHighSurrogate(long code) {
+    return code >= 0xD800 && code <= 0xDBFF;
+}
+bool IsLowSurrogate(long code) {
+    return code >= 0xDC00 && code <= 0xDFFF;
+}
 
 constexpr std::uint32_t kReplacementCharacter = 0xFFFD;
 
@@ -85,7 +92,8 @@ void CrossServerConnectionController::OnDestroy() {
 }
 
 void CrossServerConnectionController::FindServer(std::function<void()> then) {
-    auto settle = [self = engine::Ref<CrossServerConnectionController>(this), then](std::string host) {
+    auto settle = [self = engine::Ref<CrossServerConnectionController>(this),
+                   then](std::string host) {
         if (!self) {
             return;
         }
@@ -100,11 +108,12 @@ void CrossServerConnectionController::FindServer(std::function<void()> then) {
         return;
     }
     const engine::HttpOptions options{kHostFileTimeoutSeconds, kMaxHostFileBytes};
-    engine::HttpOf(engine()).Get(settings_.hostFileUrl, options,
-                                 [settle, fallback = settings_.serverUrl](const engine::HttpResponse& response) {
-                                     // The file's whole text is the address, unchanged.
-                                     settle(response.ok ? response.body : fallback);
-                                 });
+    engine::HttpOf(engine()).Get(
+        settings_.hostFileUrl, options,
+        [settle, fallback = settings_.serverUrl](const engine::HttpResponse& response) {
+            // The file's whole text is the address, unchanged.
+            settle(response.ok ? response.body : fallback);
+        });
 }
 
 std::string CrossServerConnectionController::ListRoute() const {
@@ -112,24 +121,28 @@ std::string CrossServerConnectionController::ListRoute() const {
 }
 
 void CrossServerConnectionController::GetAdsJson_v2(ResponseCallback responseCallback) {
-    Request(HostUrl + "/ads_v2/" + std::to_string(static_cast<int>(Market_)) + "/" + EncodePathSegment(PackageName),
+    Request(HostUrl + "/ads_v2/" + std::to_string(static_cast<int>(Market_)) + "/" +
+                EncodePathSegment(PackageName),
             kListTimeoutSeconds, ResponseRules::List, ListRoute(), std::move(responseCallback));
 }
 
 void CrossServerConnectionController::GetAdsJson(ResponseCallback responseCallback) {
-    Request(HostUrl + "/ads/" + std::to_string(static_cast<int>(Market_)) + "/" + EncodePathSegment(PackageName),
+    Request(HostUrl + "/ads/" + std::to_string(static_cast<int>(Market_)) + "/" +
+                EncodePathSegment(PackageName),
             kListTimeoutSeconds, ResponseRules::List, ListRoute(), std::move(responseCallback));
 }
 
-void CrossServerConnectionController::AdsShowEvent(int id, const std::string& icon, ResponseCallback responseCallback) {
+void CrossServerConnectionController::AdsShowEvent(int id, const std::string& icon,
+                                                   ResponseCallback responseCallback) {
     Request(HostUrl + "/ads/showevent/" + std::to_string(id) + "/" + EncodePathSegment(icon) + "/" +
                 EncodePathSegment(PackageName),
             kEventTimeoutSeconds, ResponseRules::Event, {}, std::move(responseCallback));
 }
 
-void CrossServerConnectionController::AdsEvent(int id, const std::string& icon, ResponseCallback responseCallback) {
-    Request(HostUrl + "/ads/clickevent/" + std::to_string(id) + "/" + EncodePathSegment(icon) + "/" +
-                EncodePathSegment(PackageName),
+void CrossServerConnectionController::AdsEvent(int id, const std::string& icon,
+                                               ResponseCallback responseCallback) {
+    Request(HostUrl + "/ads/clickevent/" + std::to_string(id) + "/" + EncodePathSegment(icon) +
+                "/" + EncodePathSegment(PackageName),
             kEventTimeoutSeconds, ResponseRules::Event, {}, std::move(responseCallback));
 }
 
@@ -137,13 +150,16 @@ std::string CrossServerConnectionController::PictureUrl(const std::string& icon)
     return HostUrl + "/storage/images/" + EncodePathSegment(icon);
 }
 
-void CrossServerConnectionController::Request(const std::string& url, double timeoutSeconds, ResponseRules rules,
-                                              std::string routeText, ResponseCallback responseCallback) {
-    const engine::HttpOptions options{timeoutSeconds, rules == ResponseRules::List ? kMaxListBytes : kMaxListBytes / 16};
+void CrossServerConnectionController::Request(const std::string& url, double timeoutSeconds,
+                                              ResponseRules rules, std::string routeText,
+                                              ResponseCallback responseCallback) {
+    const engine::HttpOptions options{
+        timeoutSeconds, rules == ResponseRules::List ? kMaxListBytes : kMaxEventBytes};
     engine::HttpOf(engine()).Get(
         url, options,
-        [self = engine::Ref<CrossServerConnectionController>(this), rules, routeText = std::move(routeText),
-         marker = settings_.marker, callback = std::move(responseCallback)](const engine::HttpResponse& http) {
+        [self = engine::Ref<CrossServerConnectionController>(this), rules,
+         routeText = std::move(routeText), marker = settings_.marker,
+         callback = std::move(responseCallback)](const engine::HttpResponse& http) {
             if (!self || !callback) {
                 return;
             }
@@ -151,8 +167,10 @@ void CrossServerConnectionController::Request(const std::string& url, double tim
         });
 }
 
-ServerResponse CrossServerConnectionController::MakeResponse(const engine::HttpResponse& http, ResponseRules rules,
-                                                             std::string_view routeText, std::string_view marker) {
+ServerResponse CrossServerConnectionController::MakeResponse(const engine::HttpResponse& http,
+                                                             ResponseRules rules,
+                                                             std::string_view routeText,
+                                                             std::string_view marker) {
     ServerResponse response;
     if (http.ok) {
         std::string parseError;
@@ -210,8 +228,8 @@ std::string CrossServerConnectionController::EncodePathSegment(std::string_view 
     for (const char c : text) {
         const auto byte = static_cast<unsigned char>(c);
         const bool unreserved = (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') ||
-                                (byte >= '0' && byte <= '9') || byte == '-' || (byte == '.' && !onlyDots) || byte == '_' ||
-                                byte == '~';
+                                (byte >= '0' && byte <= '9') || byte == '-' ||
+                                (byte == '.' && !onlyDots) || byte == '_' || byte == '~';
         if (unreserved) {
             out += c;
         } else {

@@ -36,12 +36,13 @@ inline constexpr double kPictureTimeoutSeconds = 30.0;
 // Largest accepted bodies.
 inline constexpr std::size_t kMaxListBytes = 1024 * 1024;
 inline constexpr std::size_t kMaxHostFileBytes = 4096;
+inline constexpr std::size_t kMaxEventBytes = 64 * 1024;
 
 // Which outcome rules a request uses: the list requests know the empty-reply rule, events do not.
 enum class ResponseRules { List, Event };
 
 class CrossServerConnectionController : public engine::Component {
-public:
+  public:
     // Request settings; taken from the engine's settings when the controller wakes.
     std::string HostUrl;
     std::string PackageName;
@@ -85,9 +86,9 @@ public:
     static ServerResponse MakeResponse(const engine::HttpResponse& http, ResponseRules rules,
                                        std::string_view routeText, std::string_view marker);
 
-private:
-    void Request(const std::string& url, double timeoutSeconds, ResponseRules rules, std::string routeText,
-                 ResponseCallback responseCallback);
+  private:
+    void Request(const std::string& url, double timeoutSeconds, ResponseRules rules,
+                 std::string routeText, ResponseCallback responseCallback);
     std::string ListRoute() const;
 
     CrossAdSettings settings_;

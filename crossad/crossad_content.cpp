@@ -11,7 +11,7 @@ namespace {
 
 // Keeps the scene-load hook for the engine's lifetime.
 class CrossAdContentHook final : public engine::System {
-public:
+  public:
     explicit CrossAdContentHook(engine::Engine& engine) : engine::System(engine) {}
     engine::Subscription sceneLoaded;
     bool connected = false;

@@ -13,14 +13,18 @@ namespace {
 // `degrees` folded into -180..180.
 float SignedAngle(float degrees) {
     float a = std::fmod(degrees, 360.0f);
-    if (a > 180.0f) a -= 360.0f;
-    if (a < -180.0f) a += 360.0f;
+    if (a > 180.0f)
+        a -= 360.0f;
+    if (a < -180.0f)
+        a += 360.0f;
     return a;
 }
 
 }  // namespace
 
-void OurAdsIconAnimation::Awake() { transform().SetLocalScale({1.1f, 1.1f}); }
+void OurAdsIconAnimation::Awake() {
+    transform().SetLocalScale({1.1f, 1.1f});
+}
 
 void OurAdsIconAnimation::LateUpdate() {
     transform().Rotate(rotateSpeed);

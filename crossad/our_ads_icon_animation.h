@@ -13,7 +13,7 @@
 namespace CrossAd {
 
 class OurAdsIconAnimation : public engine::Component {
-public:
+  public:
     float currentScale = 1.1f;
     float rotateSpeed = 0.2f;
 

@@ -26,11 +26,17 @@ int QuadPageCount(int adCount) {
     return 1 + (adCount - 6 + kQuadPageSlots - 1) / kQuadPageSlots;
 }
 
-int QuadItemCount(int adCount, int pages) { return pages == 1 ? adCount : kQuadPageSlots * pages - 3; }
+int QuadItemCount(int adCount, int pages) {
+    return pages == 1 ? adCount : kQuadPageSlots * pages - 3;
+}
 
-int QuadSlotsOnPage(int page) { return page == 1 ? kQuadFirstPageSlots : kQuadPageSlots; }
+int QuadSlotsOnPage(int page) {
+    return page == 1 ? kQuadFirstPageSlots : kQuadPageSlots;
+}
 
-int QuadItemNumber(int page, int slot) { return page == 1 ? slot : slot + kQuadPageSlots * page - 12; }
+int QuadItemNumber(int page, int slot) {
+    return page == 1 ? slot : slot + kQuadPageSlots * page - 12;
+}
 
 QuadSlot QuadSlotLayout(int page, int slot) {
     if (page < 1 || slot < 0 || slot >= QuadSlotsOnPage(page)) {
@@ -39,7 +45,8 @@ QuadSlot QuadSlotLayout(int page, int slot) {
     if (page == 1) {
         return kFirstPage[static_cast<std::size_t>(slot)];
     }
-    return {kColumnX[static_cast<std::size_t>(slot % 3)], kRowY[static_cast<std::size_t>(slot / 3)], 160};
+    return {kColumnX[static_cast<std::size_t>(slot % 3)], kRowY[static_cast<std::size_t>(slot / 3)],
+            160};
 }
 
 }  // namespace CrossAd

@@ -13,7 +13,7 @@ namespace CrossAd {
 
 struct ServerResponse {
     bool Success = false;
-    std::string Message;                  // empty on success, else an error text or "error"
+    std::string Message;                   // empty on success, else an error text or "error"
     std::optional<engine::Json> DataJson;  // the decoded body, when there was one
 };
 

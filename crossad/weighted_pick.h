@@ -15,7 +15,7 @@
 namespace CrossAd {
 
 class WeightedPool {
-public:
+  public:
     // The candidates of `list` (weight > 0) with their ranges.
     explicit WeightedPool(const std::vector<ads>& list);
 
@@ -28,7 +28,7 @@ public:
     // A weighted pick that removes the advert from the pool; nullopt when empty.
     std::optional<ads> Take(engine::Random& random);
 
-private:
+  private:
     // The index of the candidate whose range holds `r`.
     std::size_t IndexOf(int r) const;
 

@@ -28,7 +28,8 @@ void PushEscapeAction(std::vector<std::string>& stack, std::string_view function
 void EscapeButtonManagerCore::Awake() {
     engine::Ref<engine::Component>& live = LiveInstance();
     if (live && live.Get() != this) {
-        engine().Destroy(&gameObject());
+        // Only the component goes: a scene may keep other things on the same object.
+        engine().Destroy(this);
         return;
     }
     live = engine::Ref<engine::Component>(this);

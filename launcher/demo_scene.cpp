@@ -20,8 +20,6 @@
 namespace {
 
 using engine::Vec2;
-// The art kit's Button() picture function hides the widget class; name the class explicitly.
-using UiButton = class engine::Button;
 namespace palette = engine::palette;
 
 constexpr Vec2 kStarStart{-5.0f, -0.5f};
@@ -133,7 +131,7 @@ engine::GameObject& AddLabel(engine::Engine& engine, engine::Transform& parent, 
     return label;
 }
 
-UiButton& AddButton(engine::Engine& engine, engine::Transform& parent, const std::string& name,
+engine::Button& AddButton(engine::Engine& engine, engine::Transform& parent, const std::string& name,
                     std::string caption, Vec2 anchor, Vec2 position) {
     engine::GameObject& object = engine::CreateUIObject(engine, name, &parent);
     object.GetComponent<engine::RectTransform>()->Set(anchor, {0.5f, 0.5f}, position, {320, 140});
@@ -141,7 +139,7 @@ UiButton& AddButton(engine::Engine& engine, engine::Transform& parent, const std
     image.sprite = engine::SpriteLibrary::Shared().Get("Demo/Button");
     image.type = engine::ImageType::Sliced;
     AddLabel(engine, object.transform(), std::move(caption), 56, palette::kTextLight);
-    return object.AddComponent<UiButton>();
+    return object.AddComponent<engine::Button>();
 }
 
 void BuildDemo(engine::Engine& engine) {

@@ -52,8 +52,8 @@ engine::GameObject& Child(engine::Engine& engine, const char* name, engine::Game
     return child;
 }
 
-engine::GameObject& Anchored(engine::Engine& engine, const char* name, engine::GameObject& parent, engine::Vec2 anchor,
-                             engine::Vec2 offset) {
+engine::GameObject& Anchored(engine::Engine& engine, const char* name, engine::GameObject& parent,
+                             engine::Vec2 anchor, engine::Vec2 offset) {
     engine::GameObject& object = Child(engine, name, parent);
     auto& pin = object.AddComponent<AdAnchor>();
     pin.anchor = anchor;
@@ -63,9 +63,10 @@ engine::GameObject& Anchored(engine::Engine& engine, const char* name, engine::G
 }
 
 // A page-turn button: a fixed picture whose tap calls the grid operation `operation`.
-void PageButton(engine::Engine& engine, const char* name, engine::GameObject& quad, float x, const char* sprite,
-                void (CrossAds::*operation)()) {
-    engine::GameObject& object = MakeAdButtonObject(engine, name, quad.transform(), {x, 0.0f}, {kArrowSize, kArrowSize});
+void PageButton(engine::Engine& engine, const char* name, engine::GameObject& quad, float x,
+                const char* sprite, void (CrossAds::*operation)()) {
+    engine::GameObject& object =
+        MakeAdButtonObject(engine, name, quad.transform(), {x, 0.0f}, {kArrowSize, kArrowSize});
     auto* button = object.GetComponent<AdButton>();
     button->SetSprite(engine::SpriteLibrary::Shared().Get(sprite));
     engine::Engine* owner = &engine;
@@ -78,7 +79,8 @@ void PageButton(engine::Engine& engine, const char* name, engine::GameObject& qu
 
 void BuildQuad(engine::Engine& engine, engine::GameObject& panel) {
     engine::GameObject& quad = Child(engine, "Quad", panel, {0.0f, -20.0f});
-    engine::GameObject& background = MakeAdButtonObject(engine, "Background", quad.transform(), {}, kBackgroundSize);
+    engine::GameObject& background =
+        MakeAdButtonObject(engine, "Background", quad.transform(), {}, kBackgroundSize);
     auto* face = background.GetComponent<AdButton>();
     face->SetSprite(engine::SpriteLibrary::Shared().Get(kBackgroundSprite));
     face->tappable = false;
@@ -89,8 +91,8 @@ void BuildQuad(engine::Engine& engine, engine::GameObject& panel) {
     engine::GameObject& pages = Child(engine, "Pages", window);
     Child(engine, "Quadpanel", pages);
     const QuadSlot first = QuadSlotLayout(1, 0);
-    MakeAdButtonObject(engine, "Quad_image", pages.transform(), {first.x, first.y}, {first.size, first.size},
-                       &window);
+    MakeAdButtonObject(engine, "Quad_image", pages.transform(), {first.x, first.y},
+                       {first.size, first.size}, &window);
     const float arrowX = kBackgroundSize.x * 0.5f - kArrowSize * 0.5f - 10.0f;
     PageButton(engine, "Prev", quad, -arrowX, kPrevSprite, &CrossAds::PrevQuadPage);
     PageButton(engine, "Next", quad, arrowX, kNextSprite, &CrossAds::NextQuadPage);
@@ -99,8 +101,9 @@ void BuildQuad(engine::Engine& engine, engine::GameObject& panel) {
 
 }  // namespace
 
-engine::GameObject& MakeAdButtonObject(engine::Engine& engine, std::string name, engine::Transform& parent,
-                                       engine::Vec2 localPosition, engine::Vec2 size, engine::GameObject* clipArea) {
+engine::GameObject& MakeAdButtonObject(engine::Engine& engine, std::string name,
+                                       engine::Transform& parent, engine::Vec2 localPosition,
+                                       engine::Vec2 size, engine::GameObject* clipArea) {
     engine::GameObject& object = engine.CreateObject(std::move(name), &parent);
     object.transform().SetLocalPosition(localPosition);
     object.SetLayer(engine.layers().Ensure("UI"));
@@ -127,12 +130,15 @@ void BuildAdsCanvas(engine::Engine& engine, engine::GameObject& owner) {
     MakeAdButtonObject(engine, "Button", icon.transform(), {}, {160.0f, 160.0f})
         .AddComponent<OurAdsIconAnimation>();
 
-    engine::GameObject& column = Anchored(engine, "vertical", panel, {1.0f, 0.0f}, {-80.0f, -40.0f});
+    engine::GameObject& column =
+        Anchored(engine, "vertical", panel, {1.0f, 0.0f}, {-80.0f, -40.0f});
     engine::GameObject& row = Anchored(engine, "Horizontal", panel, {0.0f, -1.0f}, {0.0f, 80.0f});
     for (int s = 0; s < kSlotCount; ++s) {
         const float step = kSlotSpacing * static_cast<float>(s - kSlotCount / 2);
-        MakeAdButtonObject(engine, std::to_string(s), column.transform(), {0.0f, -step}, {kSlotSize, kSlotSize});
-        MakeAdButtonObject(engine, std::to_string(s), row.transform(), {step, 0.0f}, {kSlotSize, kSlotSize});
+        MakeAdButtonObject(engine, std::to_string(s), column.transform(), {0.0f, -step},
+                           {kSlotSize, kSlotSize});
+        MakeAdButtonObject(engine, std::to_string(s), row.transform(), {step, 0.0f},
+                           {kSlotSize, kSlotSize});
     }
     BuildQuad(engine, panel);
 }

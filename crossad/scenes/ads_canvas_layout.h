@@ -23,8 +23,8 @@ inline constexpr float kQuadViewHeight = 680.0f;
 void BuildAdsCanvas(engine::Engine& engine, engine::GameObject& owner);
 // An advert picture button `name` under `parent` at `localPosition`, `size` large, clipped to
 // the grid's window when `clipArea` is given. Never fails.
-engine::GameObject& MakeAdButtonObject(engine::Engine& engine, std::string name, engine::Transform& parent,
-                                       engine::Vec2 localPosition, engine::Vec2 size,
-                                       engine::GameObject* clipArea = nullptr);
+engine::GameObject& MakeAdButtonObject(engine::Engine& engine, std::string name,
+                                       engine::Transform& parent, engine::Vec2 localPosition,
+                                       engine::Vec2 size, engine::GameObject* clipArea = nullptr);
 
 }  // namespace CrossAd

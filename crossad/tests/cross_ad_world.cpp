@@ -52,16 +52,20 @@ const std::filesystem::path& SampleFolder() {
     return folder;
 }
 
-CrossAdWorld::CrossAdWorld(std::vector<std::string> overrides, bool startServer) : server(Options()) {
+CrossAdWorld::CrossAdWorld(std::vector<std::string> overrides, bool startServer)
+    : server(Options()) {
     if (startServer) {
         EXPECT_NE(server.Start(), 0);
     }
     engine::Settings settings;
     settings.Set("crossad.server_url", startServer ? server.BaseUrl() : "http://127.0.0.1:1");
-    for (const char* key : {"crossad.banner_scenes", "crossad.icon_scenes", "crossad.vertical_scenes",
-                            "crossad.horizontal_scenes", "crossad.quad_scenes"}) {
+    for (const char* key :
+         {"crossad.banner_scenes", "crossad.icon_scenes", "crossad.vertical_scenes",
+          "crossad.horizontal_scenes", "crossad.quad_scenes"}) {
         settings.Set(key, "0#1");
     }
+    settings.Set("crossad.vertical_active", "true");
+    settings.Set("crossad.quad_active", "true");
     for (const std::string& line : overrides) {
         EXPECT_TRUE(settings.ApplyOverride(line)) << line;
     }
@@ -69,7 +73,8 @@ CrossAdWorld::CrossAdWorld(std::vector<std::string> overrides, bool startServer)
     options.registerContent = RegisterTestContent;
     options.settings = settings;
     world = std::make_unique<engine::testing::World>(std::move(options));
-    world->engine().services().Provide<engine::HttpClient>(std::make_shared<engine::CurlHttpClient>());
+    world->engine().services().Provide<engine::HttpClient>(
+        std::make_shared<engine::CurlHttpClient>());
 }
 
 void CrossAdWorld::Advance(float seconds) {
@@ -86,7 +91,8 @@ bool CrossAdWorld::AdvanceUntil(const std::function<bool()>& done, float limitSe
     const auto realLimit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     auto waiting = [&] { return HttpInFlight() > 0; };
     for (float waited = 0.0f; !done(); waited += 1.0f / 60.0f) {
-        if (waited >= limitSeconds && (!waiting() || std::chrono::steady_clock::now() > realLimit)) {
+        if (waited >= limitSeconds &&
+            (!waiting() || std::chrono::steady_clock::now() > realLimit)) {
             break;
         }
         Advance(1.0f / 60.0f);
@@ -94,13 +100,24 @@ bool CrossAdWorld::AdvanceUntil(const std::function<bool()>& done, float limitSe
     return done();
 }
 
-std::size_t CrossAdWorld::HttpInFlight() { return engine::HttpOf(engine()).InFlight(); }
+std::size_t CrossAdWorld::HttpInFlight() {
+    return engine::HttpOf(engine()).InFlight();
+}
 
 bool CrossAdWorld::StartInHub() {
     if (!world->LoadScene("MainScene")) {
         return false;
     }
-    return AdvanceUntil([this] { return !EventsStartingWith("cross_banner_ad_show_").empty(); });
+    return AdvanceUntil([this] { return FirstFillShown(); });
+}
+
+bool CrossAdWorld::FirstFillShown(int refills) {
+    const std::size_t n = static_cast<std::size_t>(refills);
+    return EventsStartingWith("cross_banner_ad_show_").size() >= n &&
+           EventsStartingWith("cross_icon_ad_show_").size() >= n &&
+           EventsStartingWith("cross_vertical_ad_show_").size() >= 5 * n &&
+           EventsStartingWith("cross_horizontal_ad_show_").size() >= 5 * n &&
+           EventsStartingWith("cross_quad_ad_show_").size() >= 14;
 }
 
 std::vector<std::string> CrossAdWorld::EventsStartingWith(const std::string& prefix) {

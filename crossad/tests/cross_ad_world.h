@@ -22,9 +22,9 @@ namespace crossad_test {
 const std::filesystem::path& SampleFolder();
 
 class CrossAdWorld {
-public:
+  public:
     // `overrides` are "key=value" settings applied over the fixture's defaults (server address,
-    // every placement shown in "MainScene").
+    // all five placements active and shown in "MainScene").
     explicit CrossAdWorld(std::vector<std::string> overrides = {}, bool startServer = true);
 
     crossad_server::DevServer server;
@@ -38,8 +38,10 @@ public:
     bool AdvanceUntil(const std::function<bool()>& done, float limitSeconds = 5.0f);
     // Requests of the engine's HTTP client still waiting for an answer.
     std::size_t HttpInFlight();
-    // Loads "MainScene" and waits until the first refill has shown the banner.
+    // Loads "MainScene" and waits until the first refill of the sample has loaded every picture.
     bool StartInHub();
+    // True once `refills` refills of the sample have sent their show events (the grid's 14 once).
+    bool FirstFillShown(int refills = 1);
 
     // Analytics event names starting with `prefix`.
     std::vector<std::string> EventsStartingWith(const std::string& prefix);

@@ -34,10 +34,23 @@ TEST(CrossAdsHeadlessRun, SeventySecondsInTheHubShowEveryPlacementTwice) {
         RegisterCrossAdContent(engine);
     };
     const std::vector<std::string> args = {
-        "--headless", "--seconds", "70", "--data-dir", data.string(), "--screenshot", screenshot,
-        "--set", "crossad.server_url=" + server.BaseUrl(),
-        "--set", "crossad.vertical_scenes=0#1",
-        "--set", "crossad.quad_scenes=0#1",
+        "--headless",
+        "--seconds",
+        "70",
+        "--data-dir",
+        data.string(),
+        "--screenshot",
+        screenshot,
+        "--set",
+        "crossad.server_url=" + server.BaseUrl(),
+        "--set",
+        "crossad.vertical_active=true",
+        "--set",
+        "crossad.quad_active=true",
+        "--set",
+        "crossad.vertical_scenes=0#1",
+        "--set",
+        "crossad.quad_scenes=0#1",
     };
     ASSERT_EQ(engine::Application(std::move(config)).Run(args), engine::kExitOk);
 

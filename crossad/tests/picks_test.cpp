@@ -73,7 +73,8 @@ TEST(WeightedPick, DrawOfFiveNeverRepeatsAndStopsWhenEmpty) {
     }
     engine::Random random(3);
     WeightedPool three(Weighted({1, 1, 1}));
-    for (int s = 0; s < 3; ++s) EXPECT_TRUE(three.Take(random));
+    for (int s = 0; s < 3; ++s)
+        EXPECT_TRUE(three.Take(random));
     EXPECT_FALSE(three.Take(random));
 }
 
@@ -83,7 +84,8 @@ TEST(QuadLayout, PagesItemsAndPlaces) {
         int pages;
         int items;
     };
-    for (const Case c : {Case{5, 1, 5}, Case{6, 1, 6}, Case{7, 2, 15}, Case{15, 2, 15}, Case{16, 3, 24}}) {
+    for (const Case c :
+         {Case{5, 1, 5}, Case{6, 1, 6}, Case{7, 2, 15}, Case{15, 2, 15}, Case{16, 3, 24}}) {
         EXPECT_EQ(QuadPageCount(c.ads), c.pages) << c.ads;
         EXPECT_EQ(QuadItemCount(c.ads, c.pages), c.items) << c.ads;
     }
@@ -139,9 +141,11 @@ TEST(StoreLinks, PerPlacementAndMarket) {
 TEST(AdsList, SortsByTypeAndCapsItemsAndWeights) {
     engine::Json items = engine::Json::array();
     for (int i = 0; i < 1500; ++i) {
-        items.push_back({{"ads_type", 1 + i % 4}, {"id", i}, {"icon", "x"}, {"url", "u"}, {"weight", 1e12}});
+        items.push_back(
+            {{"ads_type", 1 + i % 4}, {"id", i}, {"icon", "x"}, {"url", "u"}, {"weight", 1e12}});
     }
-    const AdsList list = AdsList::FromJson({{"game_url", "g"}, {"webview_orientation", 2}, {"items", items}});
+    const AdsList list =
+        AdsList::FromJson({{"game_url", "g"}, {"webview_orientation", 2}, {"items", items}});
     EXPECT_EQ(list.iconList.size() + list.bannerList.size() + list.videoList.size(), 750u);
     EXPECT_EQ(list.iconList.size(), 250u);
     EXPECT_EQ(list.iconList.front().weight, kMaxAdsWeight);

@@ -52,12 +52,12 @@ std::string IconAnswer(int count) {
 TEST(CrossAdsPlacements, ListFetchedAndEveryPlacementFilled) {
     CrossAdWorld ads;
     ASSERT_TRUE(ads.StartInHub());
-    ads.AdvanceUntil([&] { return ads.EventsStartingWith("cross_quad_ad_show_").size() >= 14; });
     ads.Advance(1.0f);
     EXPECT_TRUE(Shown(ads, "Banner") && HasPicture(ads, "Banner/Button"));
     EXPECT_TRUE(Shown(ads, "Icon") && HasPicture(ads, "Icon/Button"));
     for (int s = 0; s < kSlotCount; ++s) {
-        EXPECT_TRUE(Shown(ads, "vertical/" + std::to_string(s)) && HasPicture(ads, "vertical/" + std::to_string(s)));
+        EXPECT_TRUE(Shown(ads, "vertical/" + std::to_string(s)) &&
+                    HasPicture(ads, "vertical/" + std::to_string(s)));
         EXPECT_TRUE(Shown(ads, "Horizontal/" + std::to_string(s)) &&
                     HasPicture(ads, "Horizontal/" + std::to_string(s)));
     }
@@ -82,7 +82,8 @@ TEST(CrossAdsPlacements, RefillsEveryThirtySecondsWithFreshShowEvents) {
     ASSERT_TRUE(ads.StartInHub());
     ads.Advance(29.0f);
     EXPECT_EQ(ads.EventsStartingWith("cross_banner_ad_show_").size(), 1u);
-    ads.Advance(2.0f);
+    ads.Advance(1.0f);
+    ASSERT_TRUE(ads.AdvanceUntil([&] { return ads.FirstFillShown(2); }));
     EXPECT_EQ(ads.EventsStartingWith("cross_banner_ad_show_").size(), 2u);
     EXPECT_EQ(ads.EventsStartingWith("cross_horizontal_ad_show_").size(), 10u);
     // The grid is built once.
@@ -128,7 +129,8 @@ TEST(CrossAdsPlacements, WithoutAnAddressNothingLeavesTheMachineAndTheListIsRetr
 }
 
 TEST(CrossAdsPlacements, SceneChangeHidesUnlistedPlacementsAndRestartsTheCycle) {
-    CrossAdWorld ads({"crossad.banner_scenes=0#1#1#0", "crossad.banner_scenes_name=MainScene#MapScene",
+    CrossAdWorld ads({"crossad.banner_scenes=0#1#1#0",
+                      "crossad.banner_scenes_name=MainScene#MapScene",
                       "crossad.icon_scenes=0#1#1#0", "crossad.icon_scenes_name=MainScene"});
     ASSERT_TRUE(ads.StartInHub());
     ads.Advance(10.0f);
@@ -138,7 +140,7 @@ TEST(CrossAdsPlacements, SceneChangeHidesUnlistedPlacementsAndRestartsTheCycle) 
     ASSERT_TRUE(ads.world->LoadScene("Map"));
     EXPECT_TRUE(Shown(ads, "Banner"));  // "Map" is part of "MapScene"
     EXPECT_FALSE(Shown(ads, "Icon"));
-    EXPECT_TRUE(Shown(ads, "Quad"));    // the grid stays through scene changes
+    EXPECT_TRUE(Shown(ads, "Quad"));  // the grid stays through scene changes
     // The cycle restarts: the refill comes 0.2 s after the change, not 20 s later.
     EXPECT_TRUE(ads.AdvanceUntil([&] { return Shown(ads, "Icon"); }, 1.0f));
     EXPECT_EQ(ads.EventsStartingWith("cross_icon_ad_show_").size(), iconShows + 1);
@@ -176,7 +178,8 @@ TEST(CrossAdsPlacements, TapsSendTheirEventsOpenTheirLinksAndAttributeOnce) {
                                     : opened == "https://example.invalid/game")
                 << id << " " << opened;
         } else {
-            EXPECT_EQ(opened, "bazaar://details?id=com.quorvane.sample" + std::to_string(std::stoi(id) - 100));
+            EXPECT_EQ(opened, "bazaar://details?id=com.quorvane.sample" +
+                                  std::to_string(std::stoi(id) - 100));
         }
     }
     const AttributionTokens& tokens = AttributionController::Tokens(ads.engine());
@@ -192,21 +195,27 @@ TEST(CrossAdsPlacements, GridPagesItemsAndPlaces) {
         int pages;
         int filled;  // items that get a picture
     };
-    for (const Case c : {Case{5, 1, 0}, Case{6, 1, 6}, Case{7, 2, 14}, Case{15, 2, 15}, Case{16, 3, 24}}) {
+    // 100 adverts would make 12 pages; the grid stops at 8.
+    for (const Case c : {Case{5, 1, 0}, Case{6, 1, 6}, Case{7, 2, 14}, Case{15, 2, 15},
+                         Case{16, 3, 24}, Case{100, kMaxQuadPages, 69}}) {
         CrossAdWorld ads;
         ads.server.SetListBody(IconAnswer(c.ads));
         ASSERT_TRUE(ads.world->LoadScene("MainScene"));
-        ads.AdvanceUntil([&] { return ads.EventsStartingWith("cross_quad_ad_show_").size() >= std::size_t(c.filled); });
+        ads.AdvanceUntil([&] {
+            return ads.EventsStartingWith("cross_quad_ad_show_").size() >= std::size_t(c.filled);
+        });
         ads.Advance(0.5f);
         CrossAds* cross = CrossAds::instance(ads.engine());
         ASSERT_NE(cross, nullptr);
         ASSERT_EQ(cross->quadPages().size(), std::size_t(c.pages)) << c.ads;
         for (int p = 1; p <= c.pages; ++p) {
-            EXPECT_EQ(cross->quadPages()[p - 1]->transform().localPosition().x, 900.0f * (p - 1)) << c.ads;
+            EXPECT_EQ(cross->quadPages()[p - 1]->transform().localPosition().x, 900.0f * (p - 1))
+                << c.ads;
         }
-        EXPECT_EQ(ads.EventsStartingWith("cross_quad_ad_show_").size(), std::size_t(c.filled)) << c.ads;
+        EXPECT_EQ(ads.EventsStartingWith("cross_quad_ad_show_").size(), std::size_t(c.filled))
+            << c.ads;
         EXPECT_EQ(Shown(ads, "Quad"), c.filled > 0) << c.ads;
-        EXPECT_EQ(cross->quadList.size(), std::size_t(c.filled > 0 ? c.ads : 0)) << c.ads;
+        EXPECT_EQ(cross->quadList.size(), std::size_t(std::min(c.ads, c.filled))) << c.ads;
         int filled = 0;
         for (int p = 1; p <= c.pages; ++p) {
             for (int s = 0; s < QuadSlotsOnPage(p); ++s) {
@@ -217,9 +226,12 @@ TEST(CrossAdsPlacements, GridPagesItemsAndPlaces) {
                 engine::GameObject& object = *cross->quadItems()[item].Get();
                 const QuadSlot layout = QuadSlotLayout(p, s);
                 EXPECT_EQ(object.name(), item == 0 ? "Quad_image" : std::to_string(item));
-                EXPECT_EQ(&object.transform().parent()->gameObject(), cross->quadPages()[p - 1].Get());
-                EXPECT_EQ(object.transform().localPosition().x, layout.x) << c.ads << " item " << item;
-                EXPECT_EQ(object.transform().localPosition().y, layout.y) << c.ads << " item " << item;
+                EXPECT_EQ(&object.transform().parent()->gameObject(),
+                          cross->quadPages()[p - 1].Get());
+                EXPECT_EQ(object.transform().localPosition().x, layout.x)
+                    << c.ads << " item " << item;
+                EXPECT_EQ(object.transform().localPosition().y, layout.y)
+                    << c.ads << " item " << item;
                 EXPECT_EQ(object.GetComponent<AdButton>()->size.x, layout.size);
                 filled += object.GetComponent<AdButton>()->sprite ? 1 : 0;
             }
@@ -230,7 +242,8 @@ TEST(CrossAdsPlacements, GridPagesItemsAndPlaces) {
 
 std::vector<float> PageXs(CrossAds& cross) {
     std::vector<float> xs;
-    for (const auto& page : cross.quadPages()) xs.push_back(page->transform().localPosition().x);
+    for (const auto& page : cross.quadPages())
+        xs.push_back(page->transform().localPosition().x);
     return xs;
 }
 
@@ -276,10 +289,12 @@ TEST(CrossAdsPlacements, SinglePageTurnsOutAndSlidesBackIn) {
 TEST(CrossAdsPlacements, HostileAnswersLeaveThePlacementsAsTheyWere) {
     std::string deep(100000, '[');
     std::string millionItems = R"({"items": [)";
-    for (int i = 0; i < 1000000; ++i) millionItems += i ? ",{}" : "{}";
+    for (int i = 0; i < 1000000; ++i)
+        millionItems += i ? ",{}" : "{}";
     millionItems += "]}";
     std::string manyItems = R"({"items": [)";
-    for (int i = 0; i < 60000; ++i) manyItems += i ? R"(,{"ads_type":1})" : R"({"ads_type":1})";
+    for (int i = 0; i < 60000; ++i)
+        manyItems += i ? R"(,{"ads_type":1})" : R"({"ads_type":1})";
     manyItems += "]}";
     struct Case {
         const char* name;
@@ -303,9 +318,12 @@ TEST(CrossAdsPlacements, HostileAnswersLeaveThePlacementsAsTheyWere) {
         {"deep nesting", deep},
         {"a million items", millionItems},
         {"sixty thousand items", manyItems},
-        {"lone escapes", R"({"items": [{"ads_type": 2, "icon": "\ud800\u0000", "weight": 1, "url": "x"}]})"},
-        {"icon that climbs", R"({"items": [{"ads_type": 2, "id": 1, "icon": "../ads.json", "weight": 1}]})"},
-        {"picture that is not one", R"({"items": [{"ads_type": 2, "id": 1, "icon": "garbage.png", "weight": 1}]})"},
+        {"lone escapes",
+         R"({"items": [{"ads_type": 2, "icon": "\ud800\u0000", "weight": 1, "url": "x"}]})"},
+        {"icon that climbs",
+         R"({"items": [{"ads_type": 2, "id": 1, "icon": "../ads.json", "weight": 1}]})"},
+        {"picture that is not one",
+         R"({"items": [{"ads_type": 2, "id": 1, "icon": "garbage.png", "weight": 1}]})"},
     };
     for (const Case& c : cases) {
         CrossAdWorld ads;
@@ -323,7 +341,8 @@ TEST(CrossAdsPlacements, HostileAnswersLeaveThePlacementsAsTheyWere) {
         }
         EXPECT_TRUE(ads.world->analytics().EventNames().empty()) << c.name;
         for (const std::string& path : ads.server.RequestedPaths()) {
-            const bool known = path.rfind("/ads_v2/", 0) == 0 || path.rfind("/storage/images/", 0) == 0;
+            const bool known =
+                path.rfind("/ads_v2/", 0) == 0 || path.rfind("/storage/images/", 0) == 0;
             EXPECT_TRUE(known) << c.name << ": " << path;
         }
     }
@@ -335,7 +354,8 @@ TEST(CrossAdsPlacements, BrowserOpensWithItsOptionsAndRestoresTheOrientation) {
     CrossAds& cross = *CrossAds::instance(ads.engine());
     engine::Screen& screen = ads.engine().GetSystem<engine::Screen>();
     cross.OpenAppUrl();  // landscape game, landscape app: nothing turns
-    ASSERT_EQ(ads.world->webView().OpenedUrls(), std::vector<std::string>{"http://127.0.0.1/web-game"});
+    ASSERT_EQ(ads.world->webView().OpenedUrls(),
+              std::vector<std::string>{"http://127.0.0.1/web-game"});
     const engine::WebViewOptions& options = ads.world->webView().LastOptions();
     EXPECT_FALSE(options.showTopBar);
     EXPECT_EQ(options.title, "");

@@ -37,7 +37,8 @@ TEST(CrossServerConnection, DecodesFourDigitEscapesAndKeepsTheRest) {
 
 TEST(CrossServerConnection, EscapedCharacterReachesTheParserAsItself) {
     const engine::HttpResponse http{true, 200, R"({"game_url": "caf\u00e9"})", ""};
-    const ServerResponse response = Controller::MakeResponse(http, ResponseRules::List, "route", "");
+    const ServerResponse response =
+        Controller::MakeResponse(http, ResponseRules::List, "route", "");
     ASSERT_TRUE(response.Success);
     EXPECT_EQ((*response.DataJson)["game_url"], "caf\xC3\xA9");
 }
@@ -56,24 +57,74 @@ struct OutcomeCase {
 TEST(CrossServerConnection, OutcomeRules) {
     const OutcomeCase cases[] = {
         {"body", {true, 200, R"({"items": []})", ""}, ResponseRules::List, "r", "", true, "", true},
-        {"unreachable", {false, 0, "", engine::kHttpErrorCannotConnect}, ResponseRules::List, "r", "", false,
-         kMessageCannotConnect, false},
-        {"timeout", {false, 0, "", engine::kHttpErrorTimeout}, ResponseRules::List, "r", "", false,
-         kMessageCannotConnect, false},
-        {"404", {false, 404, "nope", "HTTP/1.1 404 Not Found"}, ResponseRules::List, "r", "", false,
-         "HTTP/1.1 404 Not Found", false},
-        {"empty reply, no marker set", {false, 0, "", engine::kHttpErrorNoData}, ResponseRules::List,
-         "legacy.example/pkg", "", true, kMessageNoData, false},
-        {"empty reply, marker elsewhere", {false, 0, "", engine::kHttpErrorNoData}, ResponseRules::List,
-         "legacy.example/pkg", "cdn.", true, kMessageNoData, false},
-        {"empty reply, route has the marker", {false, 0, "", engine::kHttpErrorNoData}, ResponseRules::List,
-         "cdn.legacy.example/pkg", "cdn.", false, kMessageCannotConnect, false},
-        {"empty reply to an event", {false, 0, "", engine::kHttpErrorNoData}, ResponseRules::Event, "", "", false,
-         kMessageCannotConnect, false},
-        {"event answered without JSON", {true, 200, "ok", ""}, ResponseRules::Event, "", "", true, "", false},
+        {"unreachable",
+         {false, 0, "", engine::kHttpErrorCannotConnect},
+         ResponseRules::List,
+         "r",
+         "",
+         false,
+         kMessageCannotConnect,
+         false},
+        {"timeout",
+         {false, 0, "", engine::kHttpErrorTimeout},
+         ResponseRules::List,
+         "r",
+         "",
+         false,
+         kMessageCannotConnect,
+         false},
+        {"404",
+         {false, 404, "nope", "HTTP/1.1 404 Not Found"},
+         ResponseRules::List,
+         "r",
+         "",
+         false,
+         "HTTP/1.1 404 Not Found",
+         false},
+        {"empty reply, no marker set",
+         {false, 0, "", engine::kHttpErrorNoData},
+         ResponseRules::List,
+         "legacy.example/pkg",
+         "",
+         true,
+         kMessageNoData,
+         false},
+        {"empty reply, marker elsewhere",
+         {false, 0, "", engine::kHttpErrorNoData},
+         ResponseRules::List,
+         "legacy.example/pkg",
+         "cdn.",
+         true,
+         kMessageNoData,
+         false},
+        {"empty reply, route has the marker",
+         {false, 0, "", engine::kHttpErrorNoData},
+         ResponseRules::List,
+         "cdn.legacy.example/pkg",
+         "cdn.",
+         false,
+         kMessageCannotConnect,
+         false},
+        {"empty reply to an event",
+         {false, 0, "", engine::kHttpErrorNoData},
+         ResponseRules::Event,
+         "",
+         "",
+         false,
+         kMessageCannotConnect,
+         false},
+        {"event answered without JSON",
+         {true, 200, "ok", ""},
+         ResponseRules::Event,
+         "",
+         "",
+         true,
+         "",
+         false},
     };
     for (const OutcomeCase& c : cases) {
-        const ServerResponse response = Controller::MakeResponse(c.http, c.rules, c.route, c.marker);
+        const ServerResponse response =
+            Controller::MakeResponse(c.http, c.rules, c.route, c.marker);
         EXPECT_EQ(response.Success, c.success) << c.name;
         EXPECT_EQ(response.Message, c.message) << c.name;
         EXPECT_EQ(response.DataJson.has_value(), c.data) << c.name;
@@ -96,7 +147,7 @@ TEST(CrossServerConnection, PathSegmentsCannotLeaveTheirPath) {
 
 // Requests recorded by the fake client, with the host file served by it.
 class FakeServer : public ::testing::Test {
-protected:
+  protected:
     static engine::testing::WorldOptions Options() {
         engine::testing::WorldOptions options;
         options.settings.Set("crossad.host_file_url", "https://files.example/host.txt");
@@ -138,7 +189,9 @@ TEST_F(FakeServer, FailedHostFileFallsBackToTheDefaultAddress) {
 
 TEST(CrossServerConnection, LaterControllerRemovesItselfAndTheFirstSurvivesLoads) {
     engine::testing::WorldOptions options;
-    options.registerContent = [](engine::Engine& e) { e.scenes().Register("A", [](engine::Engine&) {}); };
+    options.registerContent = [](engine::Engine& e) {
+        e.scenes().Register("A", [](engine::Engine&) {});
+    };
     engine::testing::World world(options);
     auto& first = world.engine().CreateObject("First").AddComponent<Controller>();
     world.engine().CreateObject("Second").AddComponent<Controller>();
@@ -160,7 +213,8 @@ TEST(CrossServerConnection, OutcomesFromTheDevelopmentServer) {
     const Case cases[] = {
         {"answer", crossad_server::Misbehaviour::None, "", true, ""},
         {"404", crossad_server::Misbehaviour::NotFound, "", false, "HTTP/1.1 404 Not Found"},
-        {"close, no marker", crossad_server::Misbehaviour::CloseWithoutReply, "", true, kMessageNoData},
+        {"close, no marker", crossad_server::Misbehaviour::CloseWithoutReply, "", true,
+         kMessageNoData},
         {"close, marker in route", crossad_server::Misbehaviour::CloseWithoutReply, "legacy", false,
          kMessageCannotConnect},
     };
@@ -170,16 +224,20 @@ TEST(CrossServerConnection, OutcomesFromTheDevelopmentServer) {
         ads.server.SetMisbehaviour(c.misbehaviour);
         auto& controller = ads.engine().CreateObject("Connection").AddComponent<Controller>();
         std::optional<ServerResponse> answer;
-        controller.FindServer([&] { controller.GetAdsJson_v2([&](const ServerResponse& r) { answer = r; }); });
+        controller.FindServer(
+            [&] { controller.GetAdsJson_v2([&](const ServerResponse& r) { answer = r; }); });
         ASSERT_TRUE(ads.AdvanceUntil([&] { return answer.has_value(); })) << c.name;
         EXPECT_EQ(answer->Success, c.success) << c.name;
         EXPECT_EQ(answer->Message, c.message) << c.name;
-        EXPECT_EQ(answer->DataJson.has_value(), c.misbehaviour == crossad_server::Misbehaviour::None) << c.name;
+        EXPECT_EQ(answer->DataJson.has_value(),
+                  c.misbehaviour == crossad_server::Misbehaviour::None)
+            << c.name;
     }
     crossad_test::CrossAdWorld unreachable({}, false);
     auto& controller = unreachable.engine().CreateObject("Connection").AddComponent<Controller>();
     std::optional<ServerResponse> answer;
-    controller.FindServer([&] { controller.GetAdsJson_v2([&](const ServerResponse& r) { answer = r; }); });
+    controller.FindServer(
+        [&] { controller.GetAdsJson_v2([&](const ServerResponse& r) { answer = r; }); });
     ASSERT_TRUE(unreachable.AdvanceUntil([&] { return answer.has_value(); }));
     EXPECT_FALSE(answer->Success);
     EXPECT_EQ(answer->Message, kMessageCannotConnect);

@@ -65,7 +65,7 @@ void RegisterOverlaySprites() {
         style.height = 120;
         style.radius = 58.0f;
         style.face = palette::kButtonOrange;
-        return engine::Button(style);
+        return engine::ButtonPicture(style);
     });
     picture("House/RoundBlue", [] {
         engine::ButtonStyle style;
@@ -73,7 +73,7 @@ void RegisterOverlaySprites() {
         style.height = 120;
         style.radius = 58.0f;
         style.face = palette::kButtonBlue;
-        return engine::Button(style);
+        return engine::ButtonPicture(style);
     });
     picture("House/Wide", [] {
         engine::ButtonStyle style;
@@ -81,7 +81,7 @@ void RegisterOverlaySprites() {
         style.height = 120;
         style.radius = 50.0f;
         style.face = palette::kButtonGreen;
-        return engine::Button(style);
+        return engine::ButtonPicture(style);
     });
     picture("House/Panel", [] {
         engine::PanelStyle style;

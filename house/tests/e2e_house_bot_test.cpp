@@ -108,7 +108,7 @@ TEST(HouseBotEndToEnd, PlaysEveryRoomFromTheHubAndBackThenTheMapShowsThemClean) 
         auto bot = run.engine().GetSystem<engine::AutoplayRegistry>().Create("house");
         ASSERT_NE(bot, nullptr);
         const auto started = std::chrono::steady_clock::now();
-        const bool finished = engine::RunAutoplay(run.engine(), *bot, run.finger(), 3000.0f);
+        const bool finished = engine::RunAutoplay(run.engine(), *bot, run.finger(), 1500.0f);
         const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         std::printf("house bot: %.1f s of game time in %.2f s wall time\n", run.engine().time().unscaledTime, seconds);
         ASSERT_TRUE(finished) << bot->Progress();

@@ -20,8 +20,6 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
 namespace palette = engine::palette;
-// The art kit also has a function named Button; the widget is named through its class.
-using UiButton = class engine::Button;
 
 namespace {
 
@@ -97,7 +95,7 @@ void AddGameButton(GameObject& canvas, const GameButton& game, float x) {
     controller.playButton = icon.GetComponent<engine::Image>()->sprite;
     controller.gameName = game.scene;
     // The bound message goes to the button's own controller, not to the canvas.
-    auto* press = button.GetComponent<UiButton>();
+    auto* press = button.GetComponent<engine::Button>();
     press->onClick.RemoveAllListeners();
     press->onClick.AddListener(engine::Ref<GameObject>(button), "LoadScene");
     AddPulse(button, 1.5f + x / 4000.0f, 1.04f);

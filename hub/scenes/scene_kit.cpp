@@ -10,13 +10,11 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
-// The art kit also has a function named Button; the widget is named through its class.
 #include "platform/ui/button.h"
 
 using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
-using UiButton = class engine::Button;
 
 namespace {
 
@@ -77,7 +75,7 @@ GameObject& AddPictureButton(GameObject& parent, const std::string& name, const 
     auto& face = button.AddComponent<engine::Image>();
     face.sprite = ButtonSprite(color);
     face.type = engine::ImageType::Sliced;
-    button.AddComponent<UiButton>().onClick.AddListener(engine::Ref<GameObject>(target), operation,
+    button.AddComponent<engine::Button>().onClick.AddListener(engine::Ref<GameObject>(target), operation,
                                                         std::move(arg));
     const float iconSize = std::min(size.x, size.y) * 0.72f;
     AddEmoji(button, "Icon", emoji, {0.0f, 0.0f}, iconSize);

@@ -27,8 +27,6 @@
 using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
-// The art kit also has a function named Button; the widget is named through its class.
-using UiButton = class engine::Button;
 
 namespace {
 
@@ -288,7 +286,7 @@ GameObject& AddPopUpButton(GameObject& popUp, const std::string& name, const std
     GameObject& holder = holderTransform->gameObject();
     GameObject& button = Placed(holder, name, {0.5f, 0.5f}, {0.0f, 0.0f}, kButtonSize);
     AddImage(button, ButtonSprite(color));
-    auto& press = button.AddComponent<UiButton>();
+    auto& press = button.AddComponent<engine::Button>();
     if (parts.playClick) {
         engine::Engine* engine = &popUp.engine();
         auto click = parts.playClick;
@@ -333,7 +331,7 @@ GameObject& BuildRatePopUp(GameObject& canvas, const TemplateParts& parts) {
         GameObject& slot = Placed(stars, "StarBG" + index, {0.5f, 0.5f}, {(i - 3) * 230.0f, 0.0f},
                                   {210.0f, 210.0f});
         AddImage(slot, StarSprite(false));
-        auto& button = slot.AddComponent<UiButton>();
+        auto& button = slot.AddComponent<engine::Button>();
         button.onClick.AddListener(engine::Ref<GameObject>(popUp), "RateClicked", i);
         GameObject& star = Stretched(slot, "Star" + index);
         auto& lit = AddImage(star, StarSprite(true));
@@ -368,7 +366,7 @@ GameObject& BuildSoundSettingsPopUp(GameObject& canvas) {
         GameObject& button =
             Placed(content, toggle.button, {0.5f, 0.5f}, {toggle.x, 0.0f}, {300.0f, 260.0f});
         AddImage(button, ButtonSprite(toggle.color));
-        button.AddComponent<UiButton>().onClick.AddListener(engine::Ref<GameObject>(popUp),
+        button.AddComponent<engine::Button>().onClick.AddListener(engine::Ref<GameObject>(popUp),
                                                             toggle.operation);
         GameObject& icon = Placed(button, "Icon", {0.5f, 0.5f}, {0.0f, 8.0f}, {170.0f, 170.0f});
         AddImage(icon, EmojiSprite(toggle.emoji, 180)).raycastTarget = false;

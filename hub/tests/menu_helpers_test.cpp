@@ -16,7 +16,6 @@
 namespace {
 
 using engine::testing::World;
-using UiButton = class engine::Button;
 
 TEST(ChooseRandomSprite, NeverPicksTheLastOfSeveralSprites) {
     const struct {
@@ -54,8 +53,8 @@ TEST(MenuAnimation, CharactersWakeWhenTheIntroEnds) {
     engine::Engine& engine = world.engine();
     engine::GameObject& menu = engine.CreateObject("Menu");
     auto& animation = menu.AddComponent<MenuAnimation>();
-    animation.boyBtn = &engine::CreateUIObject(engine, "Boy").AddComponent<UiButton>();
-    animation.girlBtn = &engine::CreateUIObject(engine, "Girl").AddComponent<UiButton>();
+    animation.boyBtn = &engine::CreateUIObject(engine, "Boy").AddComponent<engine::Button>();
+    animation.girlBtn = &engine::CreateUIObject(engine, "Girl").AddComponent<engine::Button>();
     animation.boyAnim = &engine.CreateObject("BoyAnim").AddComponent<engine::Animator>();
     animation.girlAnim = &engine.CreateObject("GirlAnim").AddComponent<engine::Animator>();
     world.StepFrames(1);

@@ -422,7 +422,7 @@ SliceBorders PanelBorders(const PanelStyle& style) {
     return {m.left + inner, m.bottom + inner, m.right + inner, m.top + inner};
 }
 
-Picture Button(const ButtonStyle& style) {
+Picture ButtonPicture(const ButtonStyle& style) {
     Picture picture(style.width, style.height);
     if (picture.Empty()) {
         return picture;
@@ -511,7 +511,7 @@ SpriteRecipe PanelRecipe(const PanelStyle& style) {
 SpriteRecipe ButtonRecipe(const ButtonStyle& style) {
     SpriteOptions options;
     options.borders = ButtonBorders(style);
-    return PictureRecipe([style] { return Button(style); }, options);
+    return PictureRecipe([style] { return ButtonPicture(style); }, options);
 }
 
 }  // namespace engine

@@ -158,7 +158,7 @@ struct ButtonStyle {
 };
 
 // A chunky button: shadow, darker lip, face with a glossy highlight; drawn nine-sliced.
-Picture Button(const ButtonStyle& style);
+Picture ButtonPicture(const ButtonStyle& style);
 SliceBorders ButtonBorders(const ButtonStyle& style);
 
 // How a recipe-made sprite is set up.

@@ -34,11 +34,11 @@ namespace engine::testing {
 
 struct WorldOptions {
     // Registers the content (scenes, templates, bots) into the fresh engine.
-    std::function<void(Engine&)> registerContent;
+    std::function<void(Engine&)> registerContent{};
     std::uint64_t seed = 1;
     // True: SqlitePreferences in the temporary data folder instead of MemoryPreferences.
     bool sqlitePreferences = false;
-    Settings settings;
+    Settings settings{};
 };
 
 class World {

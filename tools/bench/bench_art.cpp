@@ -31,7 +31,7 @@ void BM_FiftyTypicalSprites(benchmark::State& state) {
         for (int i = 0; i < 4; ++i) {
             ButtonStyle button;
             button.width = 200 + i;
-            pixels += Button(button).Width();
+            pixels += ButtonPicture(button).Width();
         }
         pixels += Panel({}).Width() + Panel({}).Width();
         pixels += Star(96, {}).Width() + Heart(96, {}).Width() + Lock(96).Width() + CheckMark(96).Width();

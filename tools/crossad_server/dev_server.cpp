@@ -36,8 +36,8 @@ bool IsPlainName(const std::string& name) {
         return false;
     }
     for (const char c : name) {
-        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
-                        c == '_' || c == '.';
+        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                        (c >= '0' && c <= '9') || c == '-' || c == '_' || c == '.';
         if (!ok) {
             return false;
         }
@@ -45,7 +45,9 @@ bool IsPlainName(const std::string& name) {
     return true;
 }
 
-int PortOf(const sockaddr_in& address) { return ntohs(address.sin_port); }
+int PortOf(const sockaddr_in& address) {
+    return ntohs(address.sin_port);
+}
 
 // Ends the connection a request came on without answering: the client sees no byte of reply.
 // httplib does not hand its handlers the socket, so it is found by its two port numbers.
@@ -54,7 +56,8 @@ void DropConnection(const httplib::Request& request) {
         sockaddr_in local{}, peer{};
         socklen_t localLength = sizeof local, peerLength = sizeof peer;
         if (::getsockname(fd, reinterpret_cast<sockaddr*>(&local), &localLength) != 0 ||
-            ::getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &peerLength) != 0 || local.sin_family != AF_INET) {
+            ::getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &peerLength) != 0 ||
+            local.sin_family != AF_INET) {
             continue;
         }
         if (PortOf(local) == request.local_port && PortOf(peer) == request.remote_port) {
@@ -65,20 +68,28 @@ void DropConnection(const httplib::Request& request) {
 }
 
 std::string ContentTypeOf(const std::string& name) {
-    if (name.ends_with(".png")) return "image/png";
-    if (name.ends_with(".jpg") || name.ends_with(".jpeg")) return "image/jpeg";
+    if (name.ends_with(".png"))
+        return "image/png";
+    if (name.ends_with(".jpg") || name.ends_with(".jpeg"))
+        return "image/jpeg";
     return "application/octet-stream";
 }
 
 }  // namespace
 
 std::optional<Misbehaviour> MisbehaviourFromName(std::string_view name) {
-    if (name == "none") return Misbehaviour::None;
-    if (name == "404") return Misbehaviour::NotFound;
-    if (name == "delay") return Misbehaviour::Delay;
-    if (name == "close") return Misbehaviour::CloseWithoutReply;
-    if (name == "malformed") return Misbehaviour::Malformed;
-    if (name == "huge") return Misbehaviour::Huge;
+    if (name == "none")
+        return Misbehaviour::None;
+    if (name == "404")
+        return Misbehaviour::NotFound;
+    if (name == "delay")
+        return Misbehaviour::Delay;
+    if (name == "close")
+        return Misbehaviour::CloseWithoutReply;
+    if (name == "malformed")
+        return Misbehaviour::Malformed;
+    if (name == "huge")
+        return Misbehaviour::Huge;
     return std::nullopt;
 }
 
@@ -88,13 +99,16 @@ DevServer::DevServer(ServerOptions options)
       misbehaviour_(options_.misbehaviour),
       delayMilliseconds_(options_.delayMilliseconds) {
     // One request per connection and a wide pool: a client fetching many pictures at once never
-    // waits for another connection's keep-alive to run out (and a delayed answer blocks only its own).
+    // waits for another connection's keep-alive to run out (and a delayed answer blocks only its
+    // own).
     server_->set_keep_alive_max_count(1);
     server_->new_task_queue = [] { return new httplib::ThreadPool(kWorkerThreads); };
     Route();
 }
 
-DevServer::~DevServer() { Stop(); }
+DevServer::~DevServer() {
+    Stop();
+}
 
 int DevServer::Start() {
     if (thread_.joinable()) {
@@ -106,7 +120,8 @@ int DevServer::Start() {
         port_ = server_->bind_to_port(kHost, options_.port) ? options_.port : 0;
     }
     if (port_ <= 0) {
-        engine::Log::Write("crossad-server: cannot bind " + std::string(kHost) + ":" + std::to_string(options_.port));
+        engine::Log::Write("crossad-server: cannot bind " + std::string(kHost) + ":" +
+                           std::to_string(options_.port));
         port_ = 0;
         return 0;
     }
@@ -121,7 +136,9 @@ void DevServer::Stop() {
     }
 }
 
-std::string DevServer::BaseUrl() const { return "http://" + std::string(kHost) + ":" + std::to_string(port_); }
+std::string DevServer::BaseUrl() const {
+    return "http://" + std::string(kHost) + ":" + std::to_string(port_);
+}
 
 void DevServer::SetMisbehaviour(Misbehaviour misbehaviour, int delayMilliseconds) {
     misbehaviour_ = misbehaviour;
@@ -164,8 +181,9 @@ bool DevServer::Misbehave(const httplib::Request& request, httplib::Response& re
             DropConnection(request);
             return true;
         case Misbehaviour::Malformed:
-            response.set_content(R"({"game_url": "http://127.0.0.1/", "items": [{"ads_type": 1, "id": )",
-                                 "application/json");
+            response.set_content(
+                R"({"game_url": "http://127.0.0.1/", "items": [{"ads_type": 1, "id": )",
+                "application/json");
             return true;
         case Misbehaviour::Huge:
             response.set_content(std::string(kHugeBodyBytes, ' ') + "{}", "application/json");
@@ -174,8 +192,8 @@ bool DevServer::Misbehave(const httplib::Request& request, httplib::Response& re
     return false;
 }
 
-void DevServer::AnswerList(const std::string& kind, const std::string& market, const std::string& package,
-                           httplib::Response& response) {
+void DevServer::AnswerList(const std::string& kind, const std::string& market,
+                           const std::string& package, httplib::Response& response) {
     {
         std::lock_guard lock(mutex_);
         if (listBody_) {
@@ -219,20 +237,23 @@ void DevServer::Route() {
         }
         {
             std::lock_guard lock(mutex_);
-            events_.push_back({request.matches[1], request.matches[2], request.matches[3], request.matches[4]});
+            events_.push_back(
+                {request.matches[1], request.matches[2], request.matches[3], request.matches[4]});
         }
         response.set_content("ok", "text/plain");
     };
     server_->Get(R"(/ads/(showevent|clickevent)/([^/]*)/([^/]*)/([^/]*))", event);
     server_->Get(R"(/ads_v2/([^/]+)/([^/]+))", list("ads_v2"));
     server_->Get(R"(/ads/([^/]+)/([^/]+))", list("ads"));
-    server_->Get(R"(/storage/images/(.+))", [this](const httplib::Request& request, httplib::Response& response) {
+    server_->Get(R"(/storage/images/(.+))", [this](const httplib::Request& request,
+                                                   httplib::Response& response) {
         Record(request.path);
         if (Misbehave(request, response)) {
             return;
         }
         const std::string name = request.matches[1];
-        const auto picture = IsPlainName(name) ? ReadFile(options_.folder / "images" / name) : std::nullopt;
+        const auto picture =
+            IsPlainName(name) ? ReadFile(options_.folder / "images" / name) : std::nullopt;
         if (!picture) {
             response.status = 404;
             response.set_content("no such picture", "text/plain");

@@ -57,7 +57,7 @@ struct ReceivedEvent {
 };
 
 class DevServer {
-public:
+  public:
     explicit DevServer(ServerOptions options);
     ~DevServer();
     DevServer(const DevServer&) = delete;
@@ -81,7 +81,7 @@ public:
     std::vector<ReceivedEvent> Events() const;
     std::vector<std::string> RequestedPaths() const;
 
-private:
+  private:
     void Route();
     // True when a misbehaviour answered (or dropped) the request.
     bool Misbehave(const httplib::Request& request, httplib::Response& response);

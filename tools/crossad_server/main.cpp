@@ -19,7 +19,9 @@ namespace {
 
 volatile std::sig_atomic_t gStop = 0;
 
-void OnSignal(int) { gStop = 1; }
+void OnSignal(int) {
+    gStop = 1;
+}
 
 int Usage() {
     std::cerr << "usage: crossad-server --folder DIR [--port N] [--sample [COUNT]] "
@@ -49,16 +51,20 @@ int main(int argc, char** argv) {
         if (arg == "--folder" && hasValue) {
             options.folder = argv[++i];
         } else if (arg == "--port" && hasValue) {
-            if (!ParseInt(argv[++i], options.port) || options.port < 0 || options.port > 65535) return Usage();
+            if (!ParseInt(argv[++i], options.port) || options.port < 0 || options.port > 65535)
+                return Usage();
         } else if (arg == "--sample") {
             sample = true;
-            if (hasValue && ParseInt(argv[i + 1], sampleCount)) ++i;
+            if (hasValue && ParseInt(argv[i + 1], sampleCount))
+                ++i;
         } else if (arg == "--misbehave" && hasValue) {
             const auto mode = crossad_server::MisbehaviourFromName(argv[++i]);
-            if (!mode) return Usage();
+            if (!mode)
+                return Usage();
             options.misbehaviour = *mode;
         } else if (arg == "--delay-ms" && hasValue) {
-            if (!ParseInt(argv[++i], options.delayMilliseconds)) return Usage();
+            if (!ParseInt(argv[++i], options.delayMilliseconds))
+                return Usage();
         } else {
             return Usage();
         }
@@ -75,7 +81,8 @@ int main(int argc, char** argv) {
     }
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
-    std::cout << "crossad-server: serving " << options.folder.string() << " on " << server.BaseUrl() << std::endl;
+    std::cout << "crossad-server: serving " << options.folder.string() << " on " << server.BaseUrl()
+              << std::endl;
     while (gStop == 0) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }

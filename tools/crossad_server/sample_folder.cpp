@@ -24,9 +24,15 @@ struct SampleApp {
 };
 
 constexpr std::array<SampleApp, 10> kApps{{
-    {"🧸", engine::palette::kCoral},    {"🐠", engine::palette::kWater},  {"🌻", engine::palette::kLemon},
-    {"🏠", engine::palette::kMint},     {"👶", engine::palette::kPink},   {"🚀", engine::palette::kLilac},
-    {"🦄", engine::palette::kButtonPurple}, {"🍓", engine::palette::kButtonRed}, {"🐢", engine::palette::kGrass},
+    {"🧸", engine::palette::kCoral},
+    {"🐠", engine::palette::kWater},
+    {"🌻", engine::palette::kLemon},
+    {"🏠", engine::palette::kMint},
+    {"👶", engine::palette::kPink},
+    {"🚀", engine::palette::kLilac},
+    {"🦄", engine::palette::kButtonPurple},
+    {"🍓", engine::palette::kButtonRed},
+    {"🐢", engine::palette::kGrass},
     {"🎈", engine::palette::kOrange},
 }};
 
@@ -39,7 +45,8 @@ engine::Picture IconPicture(const SampleApp& app) {
     style.outlineWidth = 10.0f;
     style.outline = engine::Color::White();
     engine::Picture picture = engine::RoundedRect(style);
-    engine::DrawFitted(picture, engine::EmojiPicture(app.emoji, 180), kIconPixels / 2.0f, kIconPixels / 2.0f, 170);
+    engine::DrawFitted(picture, engine::EmojiPicture(app.emoji, 180), kIconPixels / 2.0f,
+                       kIconPixels / 2.0f, 170);
     return picture;
 }
 
@@ -54,8 +61,10 @@ engine::Picture BannerPicture(int first) {
     style.outline = engine::Color::White();
     engine::Picture picture = engine::RoundedRect(style);
     for (int i = 0; i < 5; ++i) {
-        const SampleApp& app = kApps[static_cast<std::size_t>((first + i) % static_cast<int>(kApps.size()))];
-        engine::DrawFitted(picture, engine::EmojiPicture(app.emoji, 96), 70.0f + 115.0f * i, kBannerHeight / 2.0f, 76);
+        const SampleApp& app =
+            kApps[static_cast<std::size_t>((first + i) % static_cast<int>(kApps.size()))];
+        engine::DrawFitted(picture, engine::EmojiPicture(app.emoji, 96), 70.0f + 115.0f * i,
+                           kBannerHeight / 2.0f, 76);
     }
     return picture;
 }
@@ -74,13 +83,15 @@ bool WriteSampleFolder(const std::filesystem::path& folder, int iconCount) {
     std::error_code error;
     std::filesystem::create_directories(folder / "images", error);
     if (error) {
-        engine::Log::Write("crossad-server: cannot create " + folder.string() + ": " + error.message());
+        engine::Log::Write("crossad-server: cannot create " + folder.string() + ": " +
+                           error.message());
         return false;
     }
     nlohmann::json items = nlohmann::json::array();
     for (int i = 0; i < iconCount; ++i) {
         const std::string icon = "icon" + std::to_string(i + 1) + ".png";
-        if (!Save(IconPicture(kApps[static_cast<std::size_t>(i) % kApps.size()]), folder / "images" / icon)) {
+        if (!Save(IconPicture(kApps[static_cast<std::size_t>(i) % kApps.size()]),
+                  folder / "images" / icon)) {
             return false;
         }
         // The last advert has weight 0: listed but never shown.
@@ -96,11 +107,12 @@ bool WriteSampleFolder(const std::filesystem::path& folder, int iconCount) {
         if (!Save(BannerPicture(b * 5), folder / "images" / icon)) {
             return false;
         }
-        items.push_back({{"ads_type", 2},
-                         {"id", 200 + b + 1},
-                         {"icon", icon},
-                         {"url", b == 0 ? "com.quorvane.samplebanner" : "https://example.invalid/game"},
-                         {"weight", 1}});
+        items.push_back(
+            {{"ads_type", 2},
+             {"id", 200 + b + 1},
+             {"icon", icon},
+             {"url", b == 0 ? "com.quorvane.samplebanner" : "https://example.invalid/game"},
+             {"weight", 1}});
     }
     const nlohmann::json answer = {
         {"game_url", "http://127.0.0.1/web-game"}, {"webview_orientation", 2}, {"items", items}};
