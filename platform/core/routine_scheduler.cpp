@@ -40,6 +40,8 @@ void RoutineScheduler::Stamp(Routine::Handle top, const Time& time) {
     WaitState& wait = Leaf(top).promise().wait;
     wait.frame = time.frameCount;
     wait.pass = pass_;
+    mayWaitEndOfFrame_ = mayWaitEndOfFrame_ || wait.kind == WaitKind::EndOfFrame;
+    mayWaitFixedStep_ = mayWaitFixedStep_ || wait.kind == WaitKind::FixedStep;
 }
 
 RoutineId RoutineScheduler::Start(Component& owner, Routine routine, const Time& time) {
@@ -57,6 +59,7 @@ RoutineId RoutineScheduler::Start(Component& owner, Routine routine, const Time&
     for (Slot& slot : starting_) {
         if (slot.id == id && !alive) {
             slot.stopped = true;
+            needsSweep_ = true;
         }
     }
     const bool running = alive && IsRunning(id);
@@ -124,6 +127,16 @@ bool RoutineScheduler::Ready(WaitState& wait, Phase phase, const Time& time) con
 
 void RoutineScheduler::Run(Phase phase, const Time& time) {
     ++pass_;
+    // Most frames nobody waits for the end of the frame or the physics step: skip those passes.
+    bool* mayWait = phase == Phase::EndOfFrame ? &mayWaitEndOfFrame_
+                    : phase == Phase::FixedStep ? &mayWaitFixedStep_
+                                                : nullptr;
+    if (mayWait != nullptr) {
+        if (!*mayWait) {
+            return;
+        }
+        *mayWait = false;  // set again below by every routine still waiting for this phase
+    }
     ++depth_;
     for (std::size_t i = 0; i < slots_.size(); ++i) {
         Slot& slot = slots_[i];
@@ -132,15 +145,21 @@ void RoutineScheduler::Run(Phase phase, const Time& time) {
         }
         if (!slot.owner) {
             slot.stopped = true;
+            needsSweep_ = true;
             continue;
         }
         WaitState& wait = Leaf(slot.top).promise().wait;
         if (!Ready(wait, phase, time)) {
+            if (mayWait != nullptr && (wait.kind == WaitKind::EndOfFrame || wait.kind == WaitKind::FixedStep)) {
+                mayWaitEndOfFrame_ = mayWaitEndOfFrame_ || wait.kind == WaitKind::EndOfFrame;
+                mayWaitFixedStep_ = mayWaitFixedStep_ || wait.kind == WaitKind::FixedStep;
+            }
             continue;
         }
         // Routines started meanwhile go to starting_, never to slots_, so `slot` stays valid.
         if (!Resume(slot.top, time)) {
             slot.stopped = true;
+            needsSweep_ = true;
         }
     }
     --depth_;
@@ -150,6 +169,10 @@ void RoutineScheduler::Run(Phase phase, const Time& time) {
 }
 
 void RoutineScheduler::Sweep() {
+    if (!needsSweep_ && starting_.empty()) {
+        return;
+    }
+    needsSweep_ = false;
     for (Slot& slot : slots_) {
         if (slot.stopped && slot.top) {
             slot.top.destroy();
@@ -173,6 +196,7 @@ void RoutineScheduler::Stop(RoutineId id) {
         for (Slot& slot : *list) {
             if (slot.id == id) {
                 slot.stopped = true;
+                needsSweep_ = true;
             }
         }
     }
@@ -186,6 +210,7 @@ void RoutineScheduler::StopAll(const Component& owner) {
         for (Slot& slot : *list) {
             if (slot.ownerKey == &owner) {
                 slot.stopped = true;
+                needsSweep_ = true;
             }
         }
     }

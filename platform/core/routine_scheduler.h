@@ -50,7 +50,10 @@ private:
     std::vector<Slot> starting_;  // started during Run; joined afterwards
     std::uint64_t nextId_ = 1;
     std::uint64_t pass_ = 1;
-    int depth_ = 0;  // resumes in progress; stopped slots are swept only outside them
+    int depth_ = 0;
+    bool needsSweep_ = false;
+    bool mayWaitEndOfFrame_ = true;
+    bool mayWaitFixedStep_ = true;  // resumes in progress; stopped slots are swept only outside them
 };
 
 }  // namespace engine
