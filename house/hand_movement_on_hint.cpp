@@ -2,6 +2,7 @@
 
 #include "house/room_links.h"
 #include "platform/core/engine.h"
+#include "platform/render/sprite_renderer.h"
 
 const engine::MessageTable& HandMovementOnHint::Messages() const {
     static const engine::MessageTable table = [] {
@@ -11,6 +12,12 @@ const engine::MessageTable& HandMovementOnHint::Messages() const {
         return t;
     }();
     return table;
+}
+
+void HandMovementOnHint::LateUpdate() {
+    for (engine::SpriteRenderer* renderer : gameObject().GetComponentsInChildren<engine::SpriteRenderer>()) {
+        renderer->SetEnabled(canPlay);
+    }
 }
 
 bool HandMovementOnHint::isRightSide() const { return transform().position().x >= 0.0f; }

@@ -17,6 +17,8 @@ public:
 
     // Starts the hint after one frame: a moving one with `isMove`, else a tap.
     void Scale(bool isMove);
+    // After every update: the hand is seen only while a hint plays.
+    void LateUpdate() override;
     void Move();
     // Stops the hand at once where it is.
     void StopTween();

@@ -1,16 +1,15 @@
 #include "house/room_links.h"
 
 #include "house/room_widgets.h"
+#include "hub/analytics_manager.h"
+#include "hub/escape_button_manager.h"
 #include "hub/per_engine_state.h"
+#include "hub/sound_manager.h"
 #include "platform/anim/animator.h"
 #include "platform/core/log.h"
 #include "platform/services/service_access.h"
 
 namespace {
-
-struct SoundSwitch {
-    bool on = true;
-};
 
 std::string Describe(engine::GameObject* object, std::string_view what) {
     return object->name() + ":" + std::string(what);
@@ -25,14 +24,40 @@ void PlaySlot(engine::Engine& engine, std::string_view slot) {
         return;
     }
     RoomLinks(engine).sounds.emplace_back(slot);
+    SoundManager* sounds = SoundManager::Instance(engine);
+    if (sounds == nullptr) {
+        return;
+    }
+    if (slot == "buttonClick") {
+        sounds->Play_ButtonClick();
+    } else if (slot == "toolClick") {
+        sounds->Play_ToolClick();
+    } else if (slot == "error") {
+        sounds->Play_Error();
+    } else if (slot == "taskCompleted") {
+        sounds->Play_TaskCompleted();
+    } else if (slot == "timeCountdown") {
+        sounds->Play_TimeCountdown();
+    } else if (slot == "popup") {
+        sounds->Play_PopUp(0.05f);
+    }
 }
 
-void StopSlot(engine::Engine& /*engine*/, std::string_view /*slot*/) {}
+void StopSlot(engine::Engine& engine, std::string_view slot) {
+    SoundManager* sounds = SoundManager::Instance(engine);
+    if (sounds != nullptr && slot == "timeCountdown") {
+        sounds->Stop_TimeCountdown();
+    }
+}
 
-bool SoundIsOn(engine::Engine& engine) { return PerEngineState<SoundSwitch>(engine).on; }
+bool SoundIsOn(engine::Engine& engine) { return SoundManager::soundOn(engine) != 0; }
 
 void SetSoundOn(engine::Engine& engine, bool on) {
-    PerEngineState<SoundSwitch>(engine).on = on;
+    if (SoundManager* sounds = SoundManager::Instance(engine)) {
+        sounds->SetSound(on);
+        return;
+    }
+    SoundManager::soundOn(engine) = on ? 1 : 0;
     engine::PreferencesOf(engine).SetInt("SoundOn", on ? 1 : 0);
 }
 
@@ -59,7 +84,9 @@ void ClosePopUp(engine::Engine& engine, engine::GameObject* popUp) {
     PlaySlot(engine, "popup");
 }
 
-void PushBackKeyAction(engine::Engine& /*engine*/, std::string_view /*operation*/) {}
+void PushBackKeyAction(engine::Engine& engine, std::string_view operation) {
+    EscapeButtonManager::AddEscapeButonFunction(engine, operation);
+}
 
 void ShowPopUpMessage(engine::Engine& engine, std::string_view title, std::string_view text) {
     engine::GameObject* message = engine.FindIncludingInactive("PopUps/PopUpMessage");
@@ -90,17 +117,24 @@ bool RewardedVideoReady(engine::Engine& engine) {
 
 void SendAnalytics(engine::Engine& engine, std::string_view name,
                    std::vector<engine::AnalyticsParameter> parameters) {
+    if (AnalyticsManager* manager = AnalyticsManager::instance(engine)) {
+        manager->SendEvent(name, std::move(parameters));
+        return;
+    }
+    // A room opened on its own (tests, benchmarks) reports straight to the client.
     engine::AnalyticsOf(engine).LogEvent(name, std::move(parameters));
 }
 
 void SendScreenView(engine::Engine& engine, std::string_view screenName) {
+    if (AnalyticsManager* manager = AnalyticsManager::instance(engine)) {
+        manager->SendSceneName(screenName);
+        return;
+    }
     SendAnalytics(engine, engine::kAnalyticsEventScreenView,
                   {{engine::kAnalyticsParamScreenName, std::string(screenName)}});
 }
 
-int LaunchCount(engine::Engine& engine) {
-    return engine::PreferencesOf(engine).GetInt("GameLaunchCount", 0);
-}
+int LaunchCount(engine::Engine& engine) { return AnalyticsManager::GameLaunchCount(engine); }
 
 namespace {
 

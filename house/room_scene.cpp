@@ -106,6 +106,8 @@ std::string RoomScene::RoomPath(const std::string& anchor) const {
 }
 
 void RoomScene::Awake() {
+    // A fresh room has no pop-up open, whatever the previous scene left open.
+    RoomLinks(engine()).activeMenu.clear();
     HideHintTarget();
     gameTimer = 0.0f;
     roomIsReady = false;

@@ -37,13 +37,34 @@ crossad_server::ServerOptions Options() {
     return options;
 }
 
+bool sampleWritten = false;
+
+std::filesystem::path SamplePath() {
+    return std::filesystem::temp_directory_path() /
+           ("lh-crossad-sample-" + std::to_string(::getpid()));
+}
+
+// Removes the sample folder when the test program ends.
+class SampleCleanup final : public ::testing::Environment {
+  public:
+    void TearDown() override {
+        if (sampleWritten) {
+            std::error_code ignored;
+            std::filesystem::remove_all(SamplePath(), ignored);
+        }
+    }
+};
+
+[[maybe_unused]] ::testing::Environment* const kSampleCleanup =
+    ::testing::AddGlobalTestEnvironment(new SampleCleanup);
+
 }  // namespace
 
 const std::filesystem::path& SampleFolder() {
     static const std::filesystem::path folder = [] {
-        std::filesystem::path path = std::filesystem::temp_directory_path() /
-                                     ("lh-crossad-sample-" + std::to_string(::getpid()));
+        std::filesystem::path path = SamplePath();
         std::filesystem::remove_all(path);
+        sampleWritten = true;
         EXPECT_TRUE(crossad_server::WriteSampleFolder(path));
         // A file that is not a picture, for the hostile cases.
         std::ofstream(path / "images" / "garbage.png") << "this is not a png";
@@ -80,8 +101,11 @@ CrossAdWorld::CrossAdWorld(std::vector<std::string> overrides, bool startServer)
 void CrossAdWorld::Advance(float seconds) {
     const int frames = std::max(1, static_cast<int>(seconds * 60.0f + 0.5f));
     for (int i = 0; i < frames; ++i) {
+        // While answers are on their way, frames take their real 1/60 s, as in the game.
+        const bool waiting = HttpInFlight() > 0;
         world->StepFrames(1);
-        std::this_thread::sleep_for(std::chrono::microseconds(300));
+        std::this_thread::sleep_for(waiting ? std::chrono::microseconds(16667)
+                                            : std::chrono::microseconds(300));
     }
 }
 

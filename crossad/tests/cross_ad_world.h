@@ -3,8 +3,8 @@
 //
 // The scene table is "Splash" (0), "MainScene" (1), "Map" (2), "Room" (3), each a camera alone.
 // The server serves a sample folder written once per test program (8 icon adverts, the last of
-// weight 0, and 2 banners). Advance() steps game time with a short real pause per frame, so that
-// local answers arrive within a frame or two of game time.
+// weight 0, and 2 banners). Advance() steps game time quickly, but at real speed while a request
+// is in flight, so answers arrive after the game time they would take in the game.
 #pragma once
 
 #include <filesystem>

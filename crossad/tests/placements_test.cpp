@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "crossad/ad_button.h"
@@ -79,8 +80,10 @@ TEST(CrossAdsPlacements, ListFetchedAndEveryPlacementFilled) {
 
 TEST(CrossAdsPlacements, RefillsEveryThirtySecondsWithFreshShowEvents) {
     CrossAdWorld ads;
-    ASSERT_TRUE(ads.StartInHub());
-    ads.Advance(29.0f);
+    ASSERT_TRUE(ads.world->LoadScene("MainScene"));
+    const float loaded = ads.engine().time().time;
+    ASSERT_TRUE(ads.AdvanceUntil([&] { return ads.FirstFillShown(); }, 25.0f));
+    ads.Advance(29.0f - (ads.engine().time().time - loaded));
     EXPECT_EQ(ads.EventsStartingWith("cross_banner_ad_show_").size(), 1u);
     ads.Advance(1.0f);
     ASSERT_TRUE(ads.AdvanceUntil([&] { return ads.FirstFillShown(2); }));
@@ -108,6 +111,17 @@ TEST(CrossAdsPlacements, FailedListIsAskedAgainEveryThirtySecondsUntilItSucceeds
     ads.Advance(30.0f);
     EXPECT_EQ(ads.ListRequests(), 5);
     EXPECT_TRUE(Shown(ads, "Banner"));
+}
+
+TEST(CrossAdsPlacements, SlowServerNeverHoldsTheGameBack) {
+    CrossAdWorld ads;
+    ads.server.SetMisbehaviour(crossad_server::Misbehaviour::Delay, 1500);
+    ASSERT_TRUE(ads.world->LoadScene("MainScene"));
+    const auto started = std::chrono::steady_clock::now();
+    ads.Advance(0.5f);  // thirty frames while the list is still on its way
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(1500));
+    EXPECT_FALSE(Shown(ads, "Banner"));
+    EXPECT_TRUE(ads.AdvanceUntil([&] { return Shown(ads, "Banner"); }, 25.0f));
 }
 
 TEST(CrossAdsPlacements, WithoutAnAddressNothingLeavesTheMachineAndTheListIsRetriedQuietly) {

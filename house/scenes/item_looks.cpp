@@ -235,8 +235,8 @@ const std::map<std::string, Look>& Looks() {
         // Bedroom.
         paint("Pillow_A", [](int px) { return Pillow(px, false); });
         paint("Pillow_B", [](int px) { return Pillow(px, true); });
-        paint("Knob_A", Knob, 0.6f);
-        paint("Knob_B", Knob, 0.6f);
+        paint("Knob_A", Knob, 0.8f);
+        paint("Knob_B", Knob, 0.8f);
         paint("Blanket_A", [](int px) { return Cloth(px, palette::kLilac, palette::kLemon, false); }, 1.3f);
         paint("Blanket_B", [](int px) { return Cloth(px * 2, palette::kLilac, palette::kLemon, true); }, 1.3f);
         paint("LampShade_A", [](int px) { return Lamp(px, palette::kLemon); });
@@ -438,6 +438,17 @@ const std::map<std::string, Look>& Looks() {
 }
 
 }  // namespace
+
+float RoomItemScale(int room) { return room == 5 ? 0.8f : 1.0f; }
+
+float ItemAspect(const std::string& name) {
+    static const std::map<std::string, float> aspects = {
+        {"Drawer", 2.0f},        {"BreadBoxLid_A", 2.0f}, {"BreadBoxLid_B", 4.0f}, {"ToyChestLid_A", 6.0f},
+        {"ToyChestLid_B", 4.0f}, {"Door", 1.5f},          {"Door_A", 1.5f},        {"Door_B", 1.5f},
+        {"Curtain", 1.5f},       {"Curtain_A", 1.5f},     {"Curtain_B", 1.5f},     {"Blanket_B", 2.0f}};
+    auto it = aspects.find(name);
+    return it == aspects.end() ? 1.0f : it->second;
+}
 
 bool HasItemLook(const std::string& name) { return Looks().count(name) > 0; }
 

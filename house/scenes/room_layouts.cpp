@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "house/items_data.h"
+#include "house/scenes/item_looks.h"
+
 namespace {
 
 using K = FurnitureKind;
@@ -14,9 +17,38 @@ struct Rect {
     }
 };
 
-constexpr float kPitch = 1.15f;
-const Rect kFloorZone{-8.1f, -4.45f, 5.0f, -2.3f};
-const Rect kLowZone{-8.1f, -1.15f, 6.2f, -0.1f};
+constexpr float kPitch = 1.1f;
+// Where scattered things may lie, in order of preference: the floor, the foot of the wall, the
+// middle of the wall.
+const Rect kZones[] = {{-8.1f, -4.2f, 5.0f, -2.0f}, {-8.1f, -1.2f, 6.2f, 0.0f}, {-8.1f, 1.0f, 6.2f, 2.2f}};
+
+unsigned BitReversed(int value) {
+    unsigned v = static_cast<unsigned>(value);
+    unsigned result = 0;
+    for (int bit = 0; bit < 5; ++bit) {
+        result = (result << 1) | ((v >> bit) & 1u);
+    }
+    return result;
+}
+
+// Half the size an item at start anchor `anchor` of `room` takes on screen, with its margin.
+float StartReach(int room, const std::string& anchor) {
+    const RoomTable* table = ItemsData::Room(room);
+    if (table == nullptr) {
+        return 0.5f;
+    }
+    for (const auto& [key, row] : *table) {
+        for (const std::string& start : row.StartAnchors()) {
+            if (start == anchor) {
+                const std::string name = ItemNameOfKey(key);
+                const float units = kItemUnitsAt40 / 40.0f * RoomItemScale(room) * ItemSizeFactor(name) *
+                                    std::max(row.SCALE.x, row.SCALE.y);
+                return 0.45f * units * ItemAspect(name);
+            }
+        }
+    }
+    return 0.0f;
+}
 
 // Builds one layout: fixed anchors first, then the scattered start anchors in the free cells.
 class Builder {
@@ -55,56 +87,67 @@ public:
         layout_.preRotations.emplace_back(templateName, degrees);
         return *this;
     }
-    // Spreads the start anchors `names` over the floor, then the low band of the wall.
+    // Spreads the start anchors `names` over the floor, then the wall, each on the first free
+    // place where it touches nothing already placed.
     Builder& Scatter(std::initializer_list<const char*> names) {
+        // One row at a time, columns in bit-reversed order, so that even a few things end up spread
+        // over the whole room instead of piled in one corner.
         std::vector<engine::Vec2> cells;
-        for (const Rect& zone : {kFloorZone, kLowZone}) {
-            std::vector<engine::Vec2> zoneCells;
-            for (float y = zone.y0; y <= zone.y1 + 0.01f; y += kPitch) {
-                for (float x = zone.x0; x <= zone.x1 + 0.01f; x += kPitch) {
-                    zoneCells.push_back({x, y});
-                }
+        for (const Rect& zone : kZones) {
+            const int columns = static_cast<int>((zone.x1 - zone.x0) / kPitch) + 1;
+            const int rows = static_cast<int>((zone.y1 - zone.y0) / kPitch) + 1;
+            std::vector<int> order(static_cast<std::size_t>(columns));
+            for (int i = 0; i < columns; ++i) {
+                order[static_cast<std::size_t>(i)] = i;
             }
-            // Every other cell first, so that a room with few items looks spread, not packed.
-            for (int pass = 0; pass < 2; ++pass) {
-                for (std::size_t i = static_cast<std::size_t>(pass); i < zoneCells.size(); i += 2) {
-                    cells.push_back(zoneCells[i]);
+            std::sort(order.begin(), order.end(), [](int a, int b) { return BitReversed(a) < BitReversed(b); });
+            for (int row = 0; row < rows; ++row) {
+                for (int column : order) {
+                    cells.push_back({zone.x0 + kPitch * static_cast<float>(column),
+                                     zone.y0 + kPitch * static_cast<float>(row)});
                 }
             }
         }
-        auto names_it = names.begin();
         int index = 0;
-        for (const engine::Vec2& cell : cells) {
-            if (names_it == names.end()) {
-                break;
+        for (const char* name : names) {
+            const float reach = StartReach(layout_.room, name);
+            for (engine::Vec2& cell : cells) {
+                // A small fixed wobble keeps the mess from looking like a grid.
+                const engine::Vec2 spot{cell.x + 0.1f * std::sin(static_cast<float>(index) * 2.3f + layout_.room),
+                                        cell.y + 0.06f * std::cos(static_cast<float>(index) * 1.7f)};
+                if (Free(spot, reach)) {
+                    layout_.anchors.push_back({name, spot});
+                    ++index;
+                    cell = {1000.0f, 1000.0f};  // used
+                    break;
+                }
             }
-            if (!Free(cell)) {
-                continue;
-            }
-            // A small fixed wobble keeps the mess from looking like a grid.
-            const float jx = 0.12f * std::sin(static_cast<float>(index) * 2.3f + layout_.room);
-            const float jy = 0.08f * std::cos(static_cast<float>(index) * 1.7f + layout_.room);
-            layout_.anchors.push_back({*names_it, {cell.x + jx, cell.y + jy}});
-            ++names_it;
-            ++index;
         }
         return *this;
     }
     RoomLayout Build() { return std::move(layout_); }
 
 private:
-    bool Free(engine::Vec2 cell) const {
+    bool Free(engine::Vec2 spot, float reach) const {
+        if (spot.x > 100.0f) {
+            return false;
+        }
         for (const Rect& rect : keepOut_) {
-            if (rect.Contains(cell, 0.45f)) {
+            if (rect.Contains(spot, reach)) {
                 return false;
             }
         }
-        for (const AnchorSpot& spot : layout_.anchors) {
-            if (spot.name[0] == 'A' && engine::Vec2::Distance(spot.position, cell) < kPitch) {
+        for (const AnchorSpot& placed : layout_.anchors) {
+            if (placed.name[0] == 'A' &&
+                engine::Vec2::Distance(placed.position, spot) < reach + StartReach(layout_.room, placed.name)) {
                 return false;
             }
         }
-        return std::fabs(cell.x - kBinPosition.x) > 1.3f || std::fabs(cell.y - kBinPosition.y) > 1.3f;
+        const bool nearBin = std::fabs(spot.x - kBinPosition.x) < 0.8f + reach &&
+                             std::fabs(spot.y - kBinPosition.y) < 0.8f + reach;
+        const bool inRoom = spot.x - reach >= kRoomLeft && spot.x + reach <= kRoomRight &&
+                            spot.y - reach >= kRoomBottom && spot.y + reach <= kRoomTop;
+        return !nearBin && inRoom;
     }
 
     RoomLayout layout_;
@@ -126,7 +169,7 @@ RoomLayout Room1() {
         .Put(K::kCircle, 2.6f, -1.35f, 0.3f, 0.3f, 0x5A3A1E)
         .Put(K::kShelf, 4.5f, 1.3f, 3.4f, 0.35f, 0xE3AE72)
         .Put(K::kCircle, 6.0f, -2.85f, 1.2f, 0.35f, 0x8F5B2E);
-    b.At("A1", -8.0f, 3.55f).At("A3", 6.0f, 3.55f).At("A2", 2.3f, 3.6f);
+    b.At("A1", -7.9f, 3.3f).At("A3", 6.0f, 3.3f).At("A2", 2.3f, 3.6f);
     b.At("A4", -5.6f, 0.5f).At("A5", 5.4f, -0.1f).At("A6", 0.7f, 0.0f);
     b.At("A7", -1.1f, -4.3f).At("A9", 4.4f, -4.35f).At("A8", 0.9f, -3.6f);
     b.At("A14", -6.8f, 1.8f).At("A15", -4.5f, 2.6f).At("A16", 1.5f, 2.7f);
@@ -159,7 +202,7 @@ RoomLayout Room2() {
         .Put(K::kCircle, 3.4f, -2.3f, 1.6f, 1.6f, 0x3A3F4A)
         .Put(K::kShelf, -4.5f, 1.0f, 3.8f, 0.3f, 0xE3AE72)
         .Put(K::kCircle, 1.4f, 1.0f, 0.25f, 0.25f, 0xC9D1DB);
-    b.At("A1", -8.0f, 3.55f).At("A2", 6.0f, 3.55f).At("A3", -3.2f, 3.6f).At("A4", 1.8f, 3.6f);
+    b.At("A1", -7.9f, 3.3f).At("A2", 6.0f, 3.3f).At("A3", -3.2f, 3.6f).At("A4", 1.8f, 3.6f);
     b.At("A5", -7.4f, -0.2f).At("A6", 6.1f, -0.6f).At("A7", 1.7f, -0.9f);
     b.At("A8", -3.0f, -4.25f).At("A9", 0.9f, -3.9f);
     b.At("A10", 2.6f, 1.5f).At("A34", 1.6f, -2.3f);
@@ -192,7 +235,7 @@ RoomLayout Room3() {
         .Put(K::kBox, 3.1f, 1.45f, 3.0f, 0.15f, 0xC9D1DB, 0x7F8A99)
         .Put(K::kBox, 1.8f, -1.05f, 1.8f, 0.9f, 0xFF7F6E, 0xB54568)
         .Put(K::kBox, -4.6f, -2.6f, 1.8f, 1.5f, 0x3D2C4F, 0x3D2C4F);
-    b.At("A1", -8.0f, 3.55f).At("A2", 6.0f, 3.55f);
+    b.At("A1", -7.9f, 3.3f).At("A2", 6.0f, 3.3f);
     b.At("A3", -3.3f, -4.3f).At("A4", 2.1f, -4.35f);
     b.At("A5", -7.4f, -0.2f).At("A6", 2.0f, 2.9f).At("A32", -2.6f, 2.6f);
     b.At("A19", -7.1f, 1.6f).At("A20", 1.8f, -0.2f).At("A18", -1.6f, 0.4f);
@@ -224,8 +267,8 @@ RoomLayout Room4() {
         .Put(K::kShelf, 4.4f, -1.3f, 2.4f, 0.25f, 0xE3AE72)
         .Put(K::kShelf, 0.6f, 1.0f, 3.2f, 0.3f, 0xE3AE72)
         .Emoji("🧺", -6.8f, -4.0f, 1.3f);
-    b.At("A1", -8.0f, 3.55f).At("A2", 6.0f, 3.55f);
-    b.At("A5", -1.5f, 2.6f).At("A6", 6.1f, 2.7f).At("A3", -2.5f, -4.35f).At("A4", 0.7f, -4.4f);
+    b.At("A1", -7.9f, 3.3f).At("A2", 6.0f, 3.3f);
+    b.At("A5", -1.5f, 2.6f).At("A6", 6.1f, 2.0f).At("A3", -2.5f, -4.35f).At("A4", 0.7f, -4.4f);
     b.At("A7", -3.8f, 1.9f).At("A8", 2.5f, 2.7f).At("A9", -8.0f, -2.2f).At("A10", -2.8f, 0.5f);
     b.At("A11", 0.3f, 3.4f).At("A12", 4.4f, -0.8f).At("A13", 0.6f, 1.55f).At("A17", -6.2f, 1.6f);
     b.At("E1", -3.6f, -1.9f).At("E8", -1.8f, -1.7f).At("E13", 0.0f, -1.9f);
@@ -254,7 +297,7 @@ RoomLayout Room5() {
         .Put(K::kBox, -3.2f, -2.9f, 0.35f, 2.4f, 0x8F5B2E)
         .Put(K::kBox, 3.2f, -2.9f, 0.35f, 2.4f, 0x8F5B2E)
         .Put(K::kRug, 0.0f, -4.1f, 5.0f, 1.2f, 0x7FE0C1, 0xFFF6E0);
-    b.At("A1", -8.0f, 3.55f).At("A2", 6.0f, 3.55f).At("A3", -3.6f, 3.6f).At("A4", 4.4f, 3.6f);
+    b.At("A1", -7.9f, 3.3f).At("A2", 6.0f, 3.3f).At("A3", -3.6f, 3.6f).At("A4", 4.4f, 3.6f);
     b.At("A13", -3.8f, 0.4f).At("A14", 4.4f, 0.0f).At("A15", 5.8f, -0.6f).At("A16", -3.2f, 2.0f)
         .At("A17", 3.4f, 1.2f);
     b.At("A44", -2.2f, -4.35f).At("A45", 2.4f, -4.4f).At("A46", 0.2f, -3.4f).At("A47", -4.6f, -4.4f)
@@ -266,7 +309,7 @@ RoomLayout Room5() {
     b.At("E9", -7.2f, 0.6f).At("E13", -6.5f, 0.6f).At("E14", -5.8f, 0.6f).At("E15", -5.0f, 0.6f)
         .At("E6", -6.0f, 2.2f);
     b.At("E8", 0.2f, 1.05f).At("E11", 1.8f, 1.05f).At("E10", 5.6f, -2.0f);
-    b.Keep(-7.9f, -2.3f, -4.5f, 2.7f).Keep(-0.6f, 0.7f, 2.6f, 3.3f);
+    b.Keep(-7.9f, -1.7f, -4.5f, 2.7f).Keep(-0.6f, 0.7f, 2.6f, 3.3f);
     b.Turn("Scissors_B", -91.0f).Turn("Pencil_B", -85.0f);
     b.Scatter({"A23", "A29", "A30", "A31", "A35", "A36", "A37", "A5", "A6", "A7", "A8", "A9",
                "A11", "A18", "A19", "A20", "A21", "A22", "A24", "A27", "A28", "A33", "A34", "A39",
@@ -286,7 +329,7 @@ RoomLayout Room6() {
         .Put(K::kShelf, 4.0f, 0.2f, 3.8f, 0.3f, 0xE3AE72)
         .Put(K::kWindow, -0.8f, 2.1f, 2.6f, 2.2f)
         .Emoji("🧺", -7.2f, -4.0f, 1.3f);
-    b.At("A1", -8.0f, 3.55f).At("A2", 6.0f, 3.55f).At("A3", 2.0f, 3.6f).At("A4", -3.4f, 3.6f);
+    b.At("A1", -7.9f, 3.3f).At("A2", 6.0f, 3.3f).At("A3", 2.0f, 3.6f).At("A4", -3.4f, 3.6f);
     b.At("A5", -7.4f, -0.4f).At("A6", 1.2f, 0.0f).At("A7", 6.1f, 1.8f);
     b.At("A8", -0.5f, -4.3f).At("A9", 4.4f, -4.35f);
     b.At("A16", -6.4f, 2.3f).At("A17", -3.0f, 0.9f).At("A18", -4.3f, 2.6f).At("A19", 2.3f, 2.4f)
@@ -320,8 +363,8 @@ RoomLayout Room7() {
         .Put(K::kBox, -6.4f, -0.8f, 0.2f, 1.4f, 0x8F5B2E)
         .Put(K::kMirror, -3.2f, 1.5f, 1.6f, 2.2f, 0xCDEEFF, 0xFFC93C)
         .Put(K::kRug, -1.0f, -4.2f, 3.6f, 1.0f, 0x7FE0C1, 0xFF9EC7);
-    b.At("A1", -8.0f, 3.55f).At("A2", 6.0f, 3.55f).At("A3", -1.2f, 3.6f);
-    b.At("A4", -7.4f, 2.0f).At("A5", -1.2f, 0.2f).At("A6", 5.9f, -0.4f);
+    b.At("A1", -7.9f, 3.3f).At("A2", 6.0f, 3.3f).At("A3", -1.2f, 3.6f);
+    b.At("A4", -7.6f, 0.1f).At("A5", -1.2f, 0.2f).At("A6", 5.9f, -0.4f);
     b.At("A7", -2.0f, -4.35f).At("A8", 1.0f, -3.6f).At("A9", 4.4f, -4.4f);
     b.At("A10", 2.8f, -1.8f).At("A11", -5.0f, 2.4f).At("A12", -7.2f, 1.4f).At("A13", -1.4f, 1.6f);
     b.At("A28", -0.8f, -3.1f).At("A29", -6.4f, 0.75f);
@@ -353,7 +396,7 @@ RoomLayout Room8() {
         .Put(K::kShelf, 3.8f, -0.2f, 2.4f, 0.15f, 0xE3AE72)
         .Put(K::kShelf, -6.0f, 0.2f, 3.0f, 0.3f, 0xE3AE72)
         .Put(K::kRug, -5.5f, -3.9f, 4.0f, 1.2f, 0xFF9EC7, 0xFFFFFF);
-    b.At("A1", -8.0f, 3.55f).At("A2", 6.0f, 3.55f).At("A3", 1.6f, 3.6f);
+    b.At("A1", -7.9f, 3.3f).At("A2", 6.0f, 3.3f).At("A3", 1.6f, 3.6f);
     b.At("A4", -7.4f, 2.2f).At("A5", -3.4f, 0.2f).At("A6", 6.1f, -0.8f);
     b.At("A7", -2.6f, -4.35f).At("A8", 0.9f, -4.0f).At("A9", 4.3f, -4.35f);
     b.At("A10", -1.0f, -2.55f).At("A11", 1.75f, 0.2f).At("A12", -2.8f, -1.1f).At("A13", -6.0f, 2.2f);

@@ -149,7 +149,8 @@ void RegisterRoomSprites() {
         }
         for (const std::string& name : names) {
             engine::SpriteOptions itemOptions;
-            itemOptions.pixelsPerUnit = kItemPixels / (kItemUnitsAt40 / 40.0f * ItemSizeFactor(name));
+            itemOptions.pixelsPerUnit =
+                kItemPixels / (kItemUnitsAt40 / 40.0f * RoomItemScale(room) * ItemSizeFactor(name));
             const float turn = LayoutOf(room).PreRotation(name);
             engine::RegisterPicture(library, ItemSpritePath(room, name),
                                     [name, turn] { return ItemPicture(name, kItemPixels, turn); },

@@ -7,7 +7,7 @@
 #include "platform/core/math.h"
 
 // World size of the room picture: the screen plus a margin for the per-room shift.
-inline constexpr engine::Vec2 kRoomPictureSize{18.2f, 11.4f};
+inline constexpr engine::Vec2 kRoomPictureSize{2048.0f / 108.0f, 1280.0f / 108.0f};
 // Design pixels per world unit of the room picture.
 inline constexpr float kRoomPicturePixelsPerUnit = 108.0f;
 

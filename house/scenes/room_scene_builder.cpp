@@ -17,6 +17,8 @@
 #include "house/scenes/room_layouts.h"
 #include "house/scenes/room_pictures.h"
 #include "house/scenes/tutorial_overlay.h"
+#include "hub/scenes/template_builders.h"
+#include "house/scenes/tutorial_overlay.h"
 #include "platform/anim/animator.h"
 #include "platform/anim/animator_controller.h"
 #include "platform/core/engine.h"
@@ -628,6 +630,9 @@ void BuildRoomScene(engine::Engine& engine) {
     PopUpButton(engine, message, "ButtonOk", 0.0f, "House/IconOk", cameraObject, "btnClosePopUpVideoNotAvailable");
 
     BuildTutorialOverlay(engine, cameraObject, room, &hintButton);
+
+    BuildTutorialOverlay(engine, cameraObject, room, &hintButton);
+    EnsureSoundManager(engine);
 
     // Last, so that it lies over everything while it blocks.
     GameObject& blocker = Make(engine, "ForegroundBlockAll", nullptr);

@@ -27,7 +27,7 @@
 namespace {
 
 // Words that mark a log line as a fault (a missing object, receiver, scene or resource).
-const char* const kFaultWords[] = {"rror", "issing", "no receiver", "Unknown", "Can't load", "failed", "no active object"};
+const char* const kFaultWords[] = {"rror", "issing", "has no", "Unknown", "Can't load", "failed", "no active object"};
 
 void ResetHouseStatics() {
     GameData::ResetToProcessStart();
