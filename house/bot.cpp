@@ -84,7 +84,8 @@ CleaningTool* ToolInSlot(engine::Engine& engine, int slot) {
 // The slot whose tool cleans `item` (its physics layer "Tool<i>Interact"), or 0.
 int SlotCleaning(engine::Engine& engine, const Item& item) {
     for (int slot = 1; slot <= 3; ++slot) {
-        if (item.gameObject().layer() == engine.layers().NameToLayer("Tool" + std::to_string(slot) + "Interact")) {
+        if (item.gameObject().layer() ==
+            engine.layers().NameToLayer("Tool" + std::to_string(slot) + "Interact")) {
             return slot;
         }
     }
@@ -122,7 +123,8 @@ engine::GameObject* FreeEnd(const Item& item) {
 engine::GameObject* Bin(engine::Engine& engine) {
     const int trash = engine.layers().NameToLayer("Trash");
     for (const auto& object : engine.objects()) {
-        if (!object->destroying() && object->activeInHierarchy() && object->layer() == trash && ColliderOn(*object)) {
+        if (!object->destroying() && object->activeInHierarchy() && object->layer() == trash &&
+            ColliderOn(*object)) {
             return object.get();
         }
     }
@@ -132,8 +134,9 @@ engine::GameObject* Bin(engine::Engine& engine) {
 }  // namespace
 
 std::string HouseBot::Progress() const {
-    return "house bot: scene " + scene_ + ", rooms won " + std::to_string(roomsWon_) + ", rooms lost " +
-           std::to_string(roomsLost_) + ", tutorial phase " + std::to_string(Tutorial::TutorialPhase);
+    return "house bot: scene " + scene_ + ", rooms won " + std::to_string(roomsWon_) +
+           ", rooms lost " + std::to_string(roomsLost_) + ", tutorial phase " +
+           std::to_string(Tutorial::TutorialPhase);
 }
 
 void HouseBot::Drive(engine::Engine& engine, engine::Finger& /*finger*/) {
@@ -218,7 +221,8 @@ void HouseBot::OnRoom(engine::Engine& engine) {
     }
     if (engine::GameObject* lost = engine.Find("PopUps/PopUpLevelFailed")) {
         ++roomsLost_;
-        engine::Log::Write("House bot: room " + std::to_string(roomsWon_ + 1) + " ran out of time; again");
+        engine::Log::Write("House bot: room " + std::to_string(roomsWon_ + 1) +
+                           " ran out of time; again");
         if (engine::GameObject* button = Descendant(lost, "ButtonReplay")) {
             Tap(engine, *button);
         }
@@ -228,8 +232,10 @@ void HouseBot::OnRoom(engine::Engine& engine) {
     if (!ToolsAtRest(engine)) {
         return;
     }
-    const bool tutorial = Tutorial::bTutorial && Tutorial::Instance != nullptr && Tutorial::TutorialPhase < 10;
-    const bool acted = tutorial ? PlayTutorialStep(engine, Tutorial::TutorialPhase) : PlayNextTask(engine);
+    const bool tutorial =
+        Tutorial::bTutorial && Tutorial::Instance != nullptr && Tutorial::TutorialPhase < 10;
+    const bool acted =
+        tutorial ? PlayTutorialStep(engine, Tutorial::TutorialPhase) : PlayNextTask(engine);
     stuckFrames_ = acted ? 0 : stuckFrames_ + 1;
 }
 
@@ -248,7 +254,8 @@ bool HouseBot::PlayTutorialStep(engine::Engine& engine, int phase) {
             if (!Open(*item) || SlotCleaning(engine, *item) != 1) {
                 continue;
             }
-            const float distance = engine::Vec2::Distance(item->transform().position(), end->transform().position());
+            const float distance =
+                engine::Vec2::Distance(item->transform().position(), end->transform().position());
             if (distance < best) {
                 best = distance;
                 nearest = item;
@@ -286,7 +293,8 @@ bool HouseBot::PlayTutorialStep(engine::Engine& engine, int phase) {
 bool HouseBot::PlayNextTask(engine::Engine& engine) {
     // Holders come last: they can only be finished once their contents are inside.
     std::vector<Item*> items = engine.FindObjectsOfType<Item>();
-    std::stable_partition(items.begin(), items.end(), [](const Item* item) { return item->DepnedentItemsList.empty(); });
+    std::stable_partition(items.begin(), items.end(),
+                          [](const Item* item) { return item->DepnedentItemsList.empty(); });
     for (Item* item : items) {
         if (Open(*item)) {
             PlayTask(engine, *item);
@@ -337,7 +345,8 @@ void HouseBot::TapAt(engine::Vec2 design) {
     });
 }
 
-void HouseBot::Carry(engine::Vec2 fromWorld, engine::Vec2 toWorld, float seconds, bool keepHolding) {
+void HouseBot::Carry(engine::Vec2 fromWorld, engine::Vec2 toWorld, float seconds,
+                     bool keepHolding) {
     auto elapsed = std::make_shared<float>(0.0f);
     steps_.push_back([fromWorld](engine::Engine& engine, float) {
         Push(engine, engine::PointerPhase::Down, WorldToDesign(engine, fromWorld));
@@ -346,7 +355,8 @@ void HouseBot::Carry(engine::Vec2 fromWorld, engine::Vec2 toWorld, float seconds
     steps_.push_back([fromWorld, toWorld, seconds, elapsed](engine::Engine& engine, float dt) {
         *elapsed += dt;
         const float t = std::min(1.0f, *elapsed / seconds);
-        Push(engine, engine::PointerPhase::Move, WorldToDesign(engine, engine::Vec2::Lerp(fromWorld, toWorld, t)));
+        Push(engine, engine::PointerPhase::Move,
+             WorldToDesign(engine, engine::Vec2::Lerp(fromWorld, toWorld, t)));
         return t >= 1.0f;
     });
     if (keepHolding) {
@@ -372,7 +382,8 @@ void HouseBot::Rub(engine::Vec2 toolWorld, engine::Ref<engine::GameObject> dirt)
         const engine::GameObject* object = dirt.Get();
         const Item* item = object != nullptr ? object->GetComponent<Item>() : nullptr;
         const bool clean = item == nullptr || item->bTaskCompleted || !ColliderOn(*object);
-        const engine::Vec2 wiggle{0.25f * std::sin(*elapsed * 20.0f), 0.15f * std::cos(*elapsed * 14.0f)};
+        const engine::Vec2 wiggle{0.25f * std::sin(*elapsed * 20.0f),
+                                  0.15f * std::cos(*elapsed * 14.0f)};
         if (clean || *elapsed >= kRubLimitSeconds) {
             Push(engine, engine::PointerPhase::Up, WorldToDesign(engine, dirtWorld + wiggle));
             return true;

@@ -21,7 +21,7 @@
 class Item;
 
 class HouseBot : public engine::AutoplayBot {
-public:
+  public:
     void Drive(engine::Engine& engine, engine::Finger& finger) override;
     bool Finished() const override { return finished_; }
     std::string Progress() const override;
@@ -30,7 +30,7 @@ public:
     int roomsWon() const { return roomsWon_; }
     int roomsLost() const { return roomsLost_; }
 
-private:
+  private:
     // One frame of a gesture: pushes what it needs and returns true when it is over.
     using Step = std::function<bool(engine::Engine&, float)>;
 
@@ -45,7 +45,8 @@ private:
     void Tap(engine::Engine& engine, const engine::GameObject& object);
     void TapAt(engine::Vec2 design);
     // Presses at `fromWorld`, moves to `toWorld` over `seconds` and lets go unless `keepHolding`.
-    void Carry(engine::Vec2 fromWorld, engine::Vec2 toWorld, float seconds, bool keepHolding = false);
+    void Carry(engine::Vec2 fromWorld, engine::Vec2 toWorld, float seconds,
+               bool keepHolding = false);
     void Rub(engine::Vec2 toolWorld, engine::Ref<engine::GameObject> dirt);
     void Pause(float seconds);
 

@@ -21,7 +21,7 @@ class Image;
 }  // namespace engine
 
 class HouseMenu : public engine::Component {
-public:
+  public:
     // Character pictures; one of them, chosen at random, is hidden at start.
     std::vector<engine::Ref<engine::Image>> characters;
     std::vector<engine::Ref<engine::GameObject>> otherGameButtons;
@@ -34,7 +34,7 @@ public:
     void Start() override;
     std::string TypeName() const override { return "HouseMenu"; }
 
-private:
+  private:
     void HideRandomCharacter();
     void ShowTutorialLook();
     void ShowOpenLook();

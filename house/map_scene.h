@@ -22,7 +22,7 @@ class Image;
 class MenuManager;
 
 class MapScene : public engine::Component {
-public:
+  public:
     engine::SpritePtr SoundOn, SoundOff;
     engine::Ref<engine::Image> BtnSoundIcon;
     engine::Ref<engine::GameObject> PopUpCrossPromotion;
@@ -54,7 +54,7 @@ public:
     const engine::MessageTable& Messages() const override;
     std::string TypeName() const override { return "MapScene"; }
 
-private:
+  private:
     void BlockNow(bool block);
     void ShowSoundIcon(bool on);
     engine::Routine LoadAfter(float seconds, std::string scene);

@@ -1,8 +1,10 @@
 #include "house/room_links.h"
 
 #include "house/room_widgets.h"
+#include "hub/ad_controller.h"
 #include "hub/analytics_manager.h"
 #include "hub/escape_button_manager.h"
+#include "hub/menu_manager.h"
 #include "hub/per_engine_state.h"
 #include "hub/sound_manager.h"
 #include "platform/anim/animator.h"
@@ -61,14 +63,14 @@ void SetSoundOn(engine::Engine& engine, bool on) {
     engine::PreferencesOf(engine).SetInt("SoundOn", on ? 1 : 0);
 }
 
-bool PopUpIsOpen(engine::Engine& engine) { return !RoomLinks(engine).activeMenu.empty(); }
+bool PopUpIsOpen(engine::Engine& engine) { return !MenuManager::activeMenu(engine).empty(); }
 
 void ShowPopUp(engine::Engine& engine, engine::GameObject* popUp) {
     if (popUp == nullptr) {
         return;
     }
     popUp->SetActive(true);
-    RoomLinks(engine).activeMenu = popUp->name();
+    MenuManager::activeMenu(engine) = popUp->name();
     RoomLinks(engine).shownPopUps.push_back(popUp->name());
     PlaySlot(engine, "popup");
 }
@@ -78,8 +80,8 @@ void ClosePopUp(engine::Engine& engine, engine::GameObject* popUp) {
         return;
     }
     popUp->SetActive(false);
-    if (RoomLinks(engine).activeMenu == popUp->name()) {
-        RoomLinks(engine).activeMenu.clear();
+    if (MenuManager::activeMenu(engine) == popUp->name()) {
+        MenuManager::activeMenu(engine).clear();
     }
     PlaySlot(engine, "popup");
 }
@@ -104,6 +106,10 @@ void ShowPopUpMessage(engine::Engine& engine, std::string_view title, std::strin
 
 void RequestInterstitial(engine::Engine& engine) {
     ++RoomLinks(engine).interstitialRequests;
+    if (AdController::instance(engine) != nullptr) {
+        RequestInterstitialAd(engine);
+        return;
+    }
     engine::AdvertsOf(engine).ShowInterstitial();
 }
 

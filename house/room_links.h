@@ -20,7 +20,6 @@
 struct RoomLinkRecord {
     std::vector<std::string> sounds;       // sound slots played ("toolClick", "error", ...)
     std::vector<std::string> animator;     // "object:parameter" for triggers, "object:state" plays
-    std::string activeMenu;                // name of the open pop-up, "" when none
     std::vector<std::string> shownPopUps;  // every pop-up shown, in order
     int interstitialRequests = 0;
 };
@@ -37,7 +36,7 @@ bool SoundIsOn(engine::Engine& engine);
 void SetSoundOn(engine::Engine& engine, bool on);
 
 // --- pop-ups -------------------------------------------------------------------------------
-// True while a pop-up of the room is open.
+// True while a pop-up of the room is open (the pop-up manager's open menu is not empty).
 bool PopUpIsOpen(engine::Engine& engine);
 // Shows `popUp` (its open animation and sound) and makes it the open pop-up.
 void ShowPopUp(engine::Engine& engine, engine::GameObject* popUp);

@@ -16,7 +16,9 @@ constexpr float kArrived = 0.01f;
 constexpr float kBoundSlack = 0.1f;
 
 // Nearest whole number, a half going to the even neighbour.
-float NearestEven(float value) { return std::nearbyint(value); }
+float NearestEven(float value) {
+    return std::nearbyint(value);
+}
 
 }  // namespace
 
@@ -122,7 +124,8 @@ void ScrollViewController::NextMove() {
     snapped = Clamped(snapped);
     const float low = horizontal ? std::min(min.x, max.x) : std::min(min.y, max.y);
     const float high = horizontal ? std::max(min.x, max.x) : std::max(min.y, max.y);
-    const bool nearBound = std::fabs(along - low) <= kBoundSlack || std::fabs(along - high) <= kBoundSlack;
+    const bool nearBound =
+        std::fabs(along - low) <= kBoundSlack || std::fabs(along - high) <= kBoundSlack;
     if (!locked || (centerOfChild && !nearBound)) {
         endPos = snapped;
     }

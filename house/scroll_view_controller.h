@@ -19,7 +19,7 @@ class Camera;
 }
 
 class ScrollViewController : public engine::Component, public engine::PointerHandler {
-public:
+  public:
     enum class State { Init = 0, Stay = 1, Moving = 2 };
 
     engine::Ref<engine::GameObject> scrollView;
@@ -62,7 +62,7 @@ public:
     const engine::MessageTable& Messages() const override;
     std::string TypeName() const override { return "ScrollViewController"; }
 
-private:
+  private:
     engine::Vec2 ContentPosition() const;
     void PlaceContent(engine::Vec2 position);
     // `position` moved to `target` along the strip's axis only, clamped when `locked`.
@@ -71,7 +71,7 @@ private:
 };
 
 class ScrollViewControllerOthers : public engine::Component, public engine::PointerHandler {
-public:
+  public:
     engine::Ref<ScrollViewController> use;
 
     void Awake() override;

@@ -62,7 +62,8 @@ void Tutorial::Start() {
         }
         TutorialPhase = 1;
         StartRoutine(TutorialProgress());
-        AttributionController::SendEvent(engine(), AttributionController::Tokens(engine()).tutorial_start);
+        AttributionController::SendEvent(engine(),
+                                         AttributionController::Tokens(engine()).tutorial_start);
     }
     SetClickable(btnHints.Get(), false);
 }
@@ -120,7 +121,9 @@ bool Tutorial::LessonObjectHeld() const {
     return task != nullptr && task->bDrag;
 }
 
-void Tutorial::Restart() { StartRoutine(TutorialProgress()); }
+void Tutorial::Restart() {
+    StartRoutine(TutorialProgress());
+}
 
 engine::Routine Tutorial::TutorialProgress() {
     switch (TutorialPhase) {
@@ -224,7 +227,8 @@ engine::Routine Tutorial::DragLesson() {
 
     Trigger("tDrag", false);
     Trigger("tRelease", true);
-    const engine::Vec2 q = item.Get() != nullptr ? item.Get()->transform().localPosition() : engine::Vec2{};
+    const engine::Vec2 q =
+        item.Get() != nullptr ? item.Get()->transform().localPosition() : engine::Vec2{};
     co_await engine::Wait(0.5f);
 
     // The item glides home at twice the pace of the demonstration.
@@ -264,7 +268,8 @@ engine::Routine Tutorial::WaitForSuccess(int waiting, int success, int repeat) {
     }
 }
 
-engine::Routine Tutorial::Glide(engine::Ref<engine::GameObject> from, engine::Ref<engine::GameObject> to,
+engine::Routine Tutorial::Glide(engine::Ref<engine::GameObject> from,
+                                engine::Ref<engine::GameObject> to,
                                 engine::Ref<engine::GameObject> carried) {
     if (from.Get() == nullptr || to.Get() == nullptr) {
         co_return;
@@ -290,7 +295,8 @@ engine::Routine Tutorial::Rub() {
         co_return;
     }
     const engine::Vec2 p = pointer->transform().position();
-    const engine::Vec2 legs[] = {p + engine::Vec2{0.0f, kRubHeight}, p - engine::Vec2{0.0f, kRubHeight}, p};
+    const engine::Vec2 legs[] = {p + engine::Vec2{0.0f, kRubHeight},
+                                 p - engine::Vec2{0.0f, kRubHeight}, p};
     for (const engine::Vec2 target : legs) {
         for (float t = 0.0f; t < kRubLegSeconds;) {
             t += engine().time().deltaTime;
@@ -309,5 +315,6 @@ void Tutorial::Finish() {
     bTutorial = false;
     GameData::TuturialOver(engine());
     TutorialPhase = 100;
-    AttributionController::SendEvent(engine(), AttributionController::Tokens(engine()).tutorial_finish);
+    AttributionController::SendEvent(engine(),
+                                     AttributionController::Tokens(engine()).tutorial_finish);
 }

@@ -23,7 +23,7 @@ class Animator;
 class CleaningTool;
 
 class Tutorial : public engine::Component {
-public:
+  public:
     // The tutorial runs (set at every room start from the stored "TUTORIAL" mark).
     static inline bool bTutorial = false;
     // The lesson step: 0 reset, 1..8 the lessons, 10 and 100 over.
@@ -55,7 +55,7 @@ public:
     const engine::MessageTable& Messages() const override;
     std::string TypeName() const override { return "Tutorial"; }
 
-private:
+  private:
     // The lesson routine: looks at the phase, runs one lesson and restarts itself.
     engine::Routine TutorialProgress();
     engine::Routine ToolLesson();

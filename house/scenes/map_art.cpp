@@ -55,8 +55,8 @@ Picture RoomTile(int room) {
     engine::DrawOver(tile, engine::RoundedRect(floor), 7, kTileHeight - 87);
     engine::EmojiStyle style;
     style.outline = 5.0f;
-    engine::DrawFitted(tile, engine::EmojiPicture(look.emoji, 170, style), kTileWidth * 0.5f, kTileHeight * 0.52f,
-                       170);
+    engine::DrawFitted(tile, engine::EmojiPicture(look.emoji, 170, style), kTileWidth * 0.5f,
+                       kTileHeight * 0.52f, 170);
     return tile;
 }
 
@@ -64,9 +64,11 @@ Picture RoomTile(int room) {
 Picture Roof(int width, int height, Color color) {
     Picture roof(width, height);
     const engine::Rgba8 fill = engine::Rgba8::From(color);
-    const engine::Rgba8 tiles = engine::Rgba8::From(Color::Lerp(color, Color::Hex(0x7A2E2E), 0.35f));
+    const engine::Rgba8 tiles =
+        engine::Rgba8::From(Color::Lerp(color, Color::Hex(0x7A2E2E), 0.35f));
     for (int y = 0; y < height; ++y) {
-        const float half = (static_cast<float>(y) + 0.5f) / static_cast<float>(height) * width * 0.5f;
+        const float half =
+            (static_cast<float>(y) + 0.5f) / static_cast<float>(height) * width * 0.5f;
         const bool tileLine = (y % 34) < 4 || y > height - 14;
         for (int x = 0; x < width; ++x) {
             const float distance = half - std::fabs(static_cast<float>(x) + 0.5f - width * 0.5f);

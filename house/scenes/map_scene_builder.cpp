@@ -34,14 +34,14 @@ using UiButton = class engine::Button;
 
 namespace {
 
-constexpr const char* kSoundOnEmoji = "\xF0\x9F\x94\x8A";      // 🔊
-constexpr const char* kSoundOffEmoji = "\xF0\x9F\x94\x87";     // 🔇
+constexpr const char* kSoundOnEmoji = "\xF0\x9F\x94\x8A";       // 🔊
+constexpr const char* kSoundOffEmoji = "\xF0\x9F\x94\x87";      // 🔇
 constexpr const char* kBackEmoji = "\xE2\xAC\x85\xEF\xB8\x8F";  // ⬅️
-constexpr const char* kGamesEmoji = "\xF0\x9F\x8E\xAE";        // 🎮
+constexpr const char* kGamesEmoji = "\xF0\x9F\x8E\xAE";         // 🎮
 constexpr const char* kYesEmoji = "\xE2\x9C\x94\xEF\xB8\x8F";   // ✔️
 constexpr const char* kNoEmoji = "\xE2\x9C\x96\xEF\xB8\x8F";    // ✖️
-constexpr const char* kHandEmoji = "\xF0\x9F\x91\x87";         // 👇
-constexpr const char* kHouseEmoji = "\xF0\x9F\x8F\xA0";        // 🏠
+constexpr const char* kHandEmoji = "\xF0\x9F\x91\x87";          // 👇
+constexpr const char* kHouseEmoji = "\xF0\x9F\x8F\xA0";         // 🏠
 
 constexpr float kHouseX = -150.0f;
 constexpr Vec2 kRoomButtonSize{300.0f, 305.0f};
@@ -102,7 +102,8 @@ MapButton AddMapButton(GameObject& parent, const std::string& name, Vec2 positio
     GameObject& off = Place(root, "off", {0.0f, 22.0f}, faceSize);
     Picture(off, LockedOverlaySprite());
     off.SetActive(!open);
-    GameObject& label = Place(root, "name", {0.0f, -size.y * 0.5f + 24.0f}, {size.x + 40.0f, 48.0f});
+    GameObject& label =
+        Place(root, "name", {0.0f, -size.y * 0.5f + 24.0f}, {size.x + 40.0f, 48.0f});
     Title(label, title, 36);
     AddPulse(label, 1.3f, 1.08f);
     return {&root, &press};
@@ -125,14 +126,16 @@ void BuildHouse(GameObject& canvas, GameObject& camera, HouseMenu& menu, MapScen
     for (int room = 1; room <= 8; ++room) {
         const Vec2 position{kColumns[(room - 1) % 4], kRows[(room - 1) / 4]};
         const MapRoomLook& look = MapRoomLookOf(room);
-        MapButton button = AddMapButton(rooms, "Room" + std::to_string(room), position, kRoomButtonSize,
-                                        DirtyRoomSprite(room), room == 1, std::to_string(room) + " " + look.title);
+        MapButton button =
+            AddMapButton(rooms, "Room" + std::to_string(room), position, kRoomButtonSize,
+                         DirtyRoomSprite(room), room == 1, std::to_string(room) + " " + look.title);
         button.press->onClick.AddListener(engine::Ref<GameObject>(camera), "btnPlayClick", room);
         menu.sweetGameButtons.emplace_back(button.root);
         menu.sweetCleanRoomSprites.push_back(CleanRoomSprite(room));
     }
     // Until the tutorial is done a hand shows the way into room 1.
-    GameObject& hand = Place(canvas, "TutorialHand", {kHouseX + kColumns[0], 275.0f}, {130.0f, 130.0f});
+    GameObject& hand =
+        Place(canvas, "TutorialHand", {kHouseX + kColumns[0], 275.0f}, {130.0f, 130.0f});
     GameObject& bobbing = Place(hand, "Hand", {0.0f, 0.0f}, {130.0f, 130.0f});
     Picture(bobbing, MapEmojiSprite(kHandEmoji, 160));
     AddBounce(bobbing, 0.9f, 26.0f);
@@ -143,14 +146,15 @@ void BuildOtherGames(GameObject& canvas, GameObject& camera, HouseMenu& menu) {
     GameObject& column = Place(canvas, "OtherGames", {780.0f, -40.0f}, {260.0f, 820.0f});
     float y = 240.0f;
     for (const OtherGame& game : kOtherGames) {
-        MapButton button = AddMapButton(column, game.name, {0.0f, y}, {230.0f, 270.0f}, ButtonSprite(game.face),
-                                        false, game.title);
+        MapButton button = AddMapButton(column, game.name, {0.0f, y}, {230.0f, 270.0f},
+                                        ButtonSprite(game.face), false, game.title);
         GameObject& on = button.root->transform().Find("on")->gameObject();
         on.GetComponent<engine::Image>()->type = engine::ImageType::Sliced;
         Picture(Place(on, "Icon", {0.0f, 6.0f}, {160.0f, 160.0f}), MapEmojiSprite(game.emoji, 192));
         // The locked overlay lies over the icon.
         button.root->transform().Find("off")->SetAsLastSibling();
-        button.press->onClick.AddListener(engine::Ref<GameObject>(camera), "OpenOtherGame", std::string(game.scene));
+        button.press->onClick.AddListener(engine::Ref<GameObject>(camera), "OpenOtherGame",
+                                          std::string(game.scene));
         menu.otherGameButtons.emplace_back(button.root);
         if (std::string(game.name) == "Aquarium") {
             menu.aquaruimAnim = &on.AddComponent<engine::Animator>(
@@ -165,26 +169,30 @@ void BuildCharacters(GameObject& canvas, GameObject& camera, HouseMenu& menu) {
         const char* name;
         const char* emoji;
         Vec2 position;
-    } helpers[] = {{"Boy", "\xF0\x9F\x91\xA6", {-860.0f, -400.0f}}, {"Girl", "\xF0\x9F\x91\xA7", {575.0f, -420.0f}}};
+    } helpers[] = {{"Boy", "\xF0\x9F\x91\xA6", {-860.0f, -400.0f}},
+                   {"Girl", "\xF0\x9F\x91\xA7", {575.0f, -420.0f}}};
     for (const auto& helper : helpers) {
         GameObject& character = Place(canvas, helper.name, helper.position, {170.0f, 170.0f});
         engine::Image& image = Picture(character, MapEmojiSprite(helper.emoji, 192), true);
-        character.AddComponent<UiButton>().onClick.AddListener(engine::Ref<GameObject>(camera), "ClickSound");
+        character.AddComponent<UiButton>().onClick.AddListener(engine::Ref<GameObject>(camera),
+                                                               "ClickSound");
         menu.characters.emplace_back(&image);
     }
 }
 
 // The corner buttons: back (asks first), more games and sound.
 void BuildCornerButtons(GameObject& canvas, GameObject& camera, MapScene& map) {
-    GameObject& back = AddPictureButton(canvas, "ButtonBack", kBackEmoji, {120.0f, -105.0f}, {190.0f, 170.0f},
-                                        palette::kButtonOrange, canvas, "ShowPopUpMenu",
-                                        std::string("PopUps/PopUpAreYouSure"), {0.0f, 1.0f});
-    back.GetComponent<UiButton>()->onClick.AddListener(engine::Ref<GameObject>(camera), "ClickSound");
+    GameObject& back =
+        AddPictureButton(canvas, "ButtonBack", kBackEmoji, {120.0f, -105.0f}, {190.0f, 170.0f},
+                         palette::kButtonOrange, canvas, "ShowPopUpMenu",
+                         std::string("PopUps/PopUpAreYouSure"), {0.0f, 1.0f});
+    back.GetComponent<UiButton>()->onClick.AddListener(engine::Ref<GameObject>(camera),
+                                                       "ClickSound");
     AddPictureButton(canvas, "ButtonMoreGames", kGamesEmoji, {-330.0f, -105.0f}, {190.0f, 170.0f},
                      palette::kButtonPurple, camera, "btnMoreGamesClick", {}, {1.0f, 1.0f});
-    GameObject& sound = AddPictureButton(canvas, "ButtonSound", kSoundOnEmoji, {-120.0f, -105.0f},
-                                         {190.0f, 170.0f}, palette::kButtonBlue, camera, "btnSoundClick", {},
-                                         {1.0f, 1.0f});
+    GameObject& sound =
+        AddPictureButton(canvas, "ButtonSound", kSoundOnEmoji, {-120.0f, -105.0f}, {190.0f, 170.0f},
+                         palette::kButtonBlue, camera, "btnSoundClick", {}, {1.0f, 1.0f});
     map.SoundOn = EmojiSprite(kSoundOnEmoji, 256);
     map.SoundOff = EmojiSprite(kSoundOffEmoji, 256);
     map.BtnSoundIcon = sound.transform().Find("Icon")->gameObject().GetComponent<engine::Image>();
@@ -202,7 +210,8 @@ void BuildPopUps(GameObject& canvas, GameObject& camera, MapScene& map) {
                                    .size = {1000.0f, 720.0f}},
                                   quiet);
     AddPopUpButton(sure, "ButtonNo", kNoEmoji, camera, "btnBackNo", {}, palette::kButtonRed, quiet);
-    AddPopUpButton(sure, "ButtonYes", kYesEmoji, camera, "btnBackYes", {}, palette::kButtonGreen, quiet);
+    AddPopUpButton(sure, "ButtonYes", kYesEmoji, camera, "btnBackYes", {}, palette::kButtonGreen,
+                   quiet);
     map.PopUpAreYouSure = &sure;
 
     GameObject& more = BuildPopUp(canvas,
@@ -214,13 +223,14 @@ void BuildPopUps(GameObject& canvas, GameObject& camera, MapScene& map) {
     GameObject& content = more.transform().Find("AnimationHolder/Body/ContentHolder")->gameObject();
     float x = -380.0f;
     for (const OtherGame& game : kOtherGames) {
-        GameObject& button = AddPictureButton(content, game.name, game.emoji, {x, 10.0f}, {300.0f, 300.0f},
-                                              game.face, camera, "OpenOtherGame", std::string(game.scene));
+        GameObject& button =
+            AddPictureButton(content, game.name, game.emoji, {x, 10.0f}, {300.0f, 300.0f},
+                             game.face, camera, "OpenOtherGame", std::string(game.scene));
         AddPulse(button, 1.2f + x / 3000.0f, 1.05f);
         x += 380.0f;
     }
-    AddPopUpButton(more, "ButtonClose", kNoEmoji, canvas, "ClosePopUpMenu", std::string("PopUps/PopUpCrossPromotion"),
-                   palette::kButtonGrey);
+    AddPopUpButton(more, "ButtonClose", kNoEmoji, canvas, "ClosePopUpMenu",
+                   std::string("PopUps/PopUpCrossPromotion"), palette::kButtonGrey);
     map.PopUpCrossPromotion = &more;
 }
 
@@ -251,5 +261,6 @@ void BuildMapScene(engine::Engine& engine) {
 
 void RegisterHouseMapContent(engine::Engine& engine) {
     engine.scenes().Register("Map", BuildMapScene);
-    engine.GetSystem<engine::AutoplayRegistry>().Register("house", [] { return std::make_unique<HouseBot>(); });
+    engine.GetSystem<engine::AutoplayRegistry>().Register(
+        "house", [] { return std::make_unique<HouseBot>(); });
 }

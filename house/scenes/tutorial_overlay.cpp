@@ -103,8 +103,8 @@ TutorialLessonAnchors LessonAnchorsOf(int room) {
                 anchors.toolEnd = FirstAnchor(row);
             }
         }
-        if (anchors.tapStart.empty() && row.ACTION == ItemActionType::changeSprite && SingleAnchor(row) &&
-            row.ITEMS_LIST.empty()) {
+        if (anchors.tapStart.empty() && row.ACTION == ItemActionType::changeSprite &&
+            SingleAnchor(row) && row.ITEMS_LIST.empty()) {
             anchors.tapStart = FirstAnchor(row);
         }
         if (anchors.dragStart.empty() && row.ACTION == ItemActionType::move && SingleAnchor(row) &&
@@ -144,7 +144,9 @@ Tutorial& BuildTutorialOverlay(engine::Engine& engine, engine::GameObject& contr
     }
     const std::string roomPath = "ImageBG/Room" + std::to_string(room) + "/";
     const TutorialLessonAnchors anchors = LessonAnchorsOf(room);
-    auto anchor = [&](const std::string& name) { return name.empty() ? nullptr : FindAny(engine, roomPath + name); };
+    auto anchor = [&](const std::string& name) {
+        return name.empty() ? nullptr : FindAny(engine, roomPath + name);
+    };
     tutorial.F1End = anchor(anchors.toolEnd);
     tutorial.F2Start = anchor(anchors.tapStart);
     tutorial.F3Start = anchor(anchors.dragStart);

@@ -27,7 +27,8 @@
 namespace {
 
 // Words that mark a log line as a fault (a missing object, receiver, scene or resource).
-const char* const kFaultWords[] = {"rror", "issing", "has no", "Unknown", "Can't load", "failed", "no active object"};
+const char* const kFaultWords[] = {"rror",       "issing", "has no",          "Unknown",
+                                   "Can't load", "failed", "no active object"};
 
 void ResetHouseStatics() {
     GameData::ResetToProcessStart();
@@ -39,7 +40,7 @@ void ResetHouseStatics() {
 
 // One run of the application's loop on the real services of `dataFolder`.
 class HouseRun {
-public:
+  public:
     explicit HouseRun(const std::filesystem::path& dataFolder) {
         ResetHouseStatics();
         services_ = std::make_shared<engine::Services>(engine::CreateServices(dataFolder, {}));
@@ -87,15 +88,16 @@ public:
         return faults;
     }
 
-private:
+  private:
     std::shared_ptr<engine::Services> services_;
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<engine::Finger> finger_;
 };
 
 std::filesystem::path FreshFolder(const std::string& name) {
-    const auto folder = std::filesystem::temp_directory_path() /
-                        (name + "-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+    const auto folder =
+        std::filesystem::temp_directory_path() /
+        (name + "-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
     std::filesystem::create_directories(folder);
     return folder;
 }
@@ -109,8 +111,10 @@ TEST(HouseBotEndToEnd, PlaysEveryRoomFromTheHubAndBackThenTheMapShowsThemClean) 
         ASSERT_NE(bot, nullptr);
         const auto started = std::chrono::steady_clock::now();
         const bool finished = engine::RunAutoplay(run.engine(), *bot, run.finger(), 1500.0f);
-        const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-        std::printf("house bot: %.1f s of game time in %.2f s wall time\n", run.engine().time().unscaledTime, seconds);
+        const auto seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        std::printf("house bot: %.1f s of game time in %.2f s wall time\n",
+                    run.engine().time().unscaledTime, seconds);
         ASSERT_TRUE(finished) << bot->Progress();
 
         const auto& houseBot = static_cast<const HouseBot&>(*bot);

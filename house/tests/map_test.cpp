@@ -30,11 +30,12 @@ void RegisterHouse(engine::Engine& engine) {
     RegisterHouseRoomContent(engine);
     RegisterHouseMapContent(engine);
     // Stands in for the garden game's entry scene.
-    engine.scenes().Register("CleaningGardenSplash", [](engine::Engine& e) { e.CreateObject("Main Camera"); });
+    engine.scenes().Register("CleaningGardenSplash",
+                             [](engine::Engine& e) { e.CreateObject("Main Camera"); });
 }
 
 class MapTest : public ::testing::Test {
-protected:
+  protected:
     MapTest() : world(RegisterHouse) {
         GameData::ResetToProcessStart();
         RoomScene::ResetStatics();
@@ -46,7 +47,9 @@ protected:
         ASSERT_TRUE(world.LoadScene("Map"));
         world.Step(0.6f);
     }
-    std::string Room(int room, const char* part) { return kRooms + std::to_string(room) + "/" + part; }
+    std::string Room(int room, const char* part) {
+        return kRooms + std::to_string(room) + "/" + part;
+    }
     std::string Scene() { return world.engine().scenes().ActiveSceneName(); }
     bool Shown(const std::string& path) { return world.Find(path) != nullptr; }
 
@@ -77,10 +80,12 @@ TEST_P(MapLookTest, ButtonsShowTheStoredProgress) {
         engine::GameObject* on = world.Find(Room(room, "on"));
         ASSERT_NE(on, nullptr);
         EXPECT_EQ(on->GetComponent<engine::Button>()->interactable, !c.locked[k]);
-        EXPECT_EQ(on->GetComponent<engine::Image>()->sprite, c.clean[k] ? CleanRoomSprite(room) : DirtyRoomSprite(room));
+        EXPECT_EQ(on->GetComponent<engine::Image>()->sprite,
+                  c.clean[k] ? CleanRoomSprite(room) : DirtyRoomSprite(room));
     }
     for (const char* game : {"Garden", "Baby", "Aquarium"}) {
-        EXPECT_EQ(Shown(std::string("Canvas/OtherGames/") + game + "/off"), c.tutorial == 0) << game;
+        EXPECT_EQ(Shown(std::string("Canvas/OtherGames/") + game + "/off"), c.tutorial == 0)
+            << game;
     }
     EXPECT_EQ(Shown("Canvas/TutorialHand"), c.tutorial == 0);
 }
@@ -90,13 +95,17 @@ constexpr std::array<bool, 8> kAllButFirst{false, true, true, true, true, true, 
 
 INSTANTIATE_TEST_SUITE_P(
     StoredKeys, MapLookTest,
-    ::testing::Values(LookCase{"FirstVisit", 0, {}, kAllButFirst, kNone},
-                      LookCase{"CleanMarksWaitForTheTutorial", 0, {{1, 1}}, kAllButFirst, kNone},
-                      LookCase{"TutorialDone", 1, {}, kNone, kNone},
-                      LookCase{"TwoRoomsClean", 1, {{2, 1}, {5, 1}}, kNone, {false, true, false, false, true}},
-                      LookCase{"OnlyOneMeansClean", 1, {{3, 2}, {4, 0}, {6, -1}}, kNone, kNone},
-                      LookCase{"AllClean", 1, {{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 1}, {8, 1}}, kNone,
-                               {true, true, true, true, true, true, true, true}}),
+    ::testing::Values(
+        LookCase{"FirstVisit", 0, {}, kAllButFirst, kNone},
+        LookCase{"CleanMarksWaitForTheTutorial", 0, {{1, 1}}, kAllButFirst, kNone},
+        LookCase{"TutorialDone", 1, {}, kNone, kNone},
+        LookCase{"TwoRoomsClean", 1, {{2, 1}, {5, 1}}, kNone, {false, true, false, false, true}},
+        LookCase{"OnlyOneMeansClean", 1, {{3, 2}, {4, 0}, {6, -1}}, kNone, kNone},
+        LookCase{"AllClean",
+                 1,
+                 {{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 1}, {8, 1}},
+                 kNone,
+                 {true, true, true, true, true, true, true, true}}),
     [](const ::testing::TestParamInfo<LookCase>& info) { return std::string(info.param.name); });
 
 TEST_F(MapTest, BeforeTheTutorialOnlyRoom1Opens) {
@@ -166,7 +175,9 @@ TEST_F(MapTest, BackKeyClosesTheOpenPopUpFirstThenLeaves) {
 
 TEST_F(MapTest, SoundButtonSwitchesAndStores) {
     OpenMap();
-    auto icon = [&] { return world.Find("Canvas/ButtonSound/Icon")->GetComponent<engine::Image>()->sprite; };
+    auto icon = [&] {
+        return world.Find("Canvas/ButtonSound/Icon")->GetComponent<engine::Image>()->sprite;
+    };
     const engine::SpritePtr on = icon();
     ASSERT_TRUE(world.Tap("Canvas/ButtonSound"));
     EXPECT_EQ(world.preferences().GetInt("SoundOn", 1), 0);
@@ -191,7 +202,8 @@ TEST_F(MapTest, MoreGamesPopUpOpensAndCloses) {
     ASSERT_TRUE(world.Tap("Canvas/ButtonMoreGames"));
     world.Step(0.6f);
     ASSERT_TRUE(Shown("PopUps/PopUpCrossPromotion"));
-    ASSERT_TRUE(world.Tap("PopUps/PopUpCrossPromotion/AnimationHolder/Body/ButtonsHolder/ButtonClose"));
+    ASSERT_TRUE(
+        world.Tap("PopUps/PopUpCrossPromotion/AnimationHolder/Body/ButtonsHolder/ButtonClose"));
     world.Step(0.6f);
     EXPECT_FALSE(Shown("PopUps/PopUpCrossPromotion"));
 }

@@ -2,8 +2,8 @@
 // 5 s without success, keeps the clock still, and ends for good with "TUTORIAL" = 1.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -29,7 +29,7 @@ void RegisterHouse(engine::Engine& engine) {
 }
 
 class TutorialTest : public ::testing::Test {
-public:
+  public:
     TutorialTest() : world(RegisterHouse) {
         GameData::ResetToProcessStart();
         RoomScene::ResetStatics();
@@ -68,7 +68,8 @@ public:
     }
     void Pointer(engine::PointerPhase phase, engine::Vec2 worldPoint) {
         engine::Engine& e = world.engine();
-        const engine::Vec2 window = e.GetSystem<engine::Screen>().DesignToWindow(Design(worldPoint));
+        const engine::Vec2 window =
+            e.GetSystem<engine::Screen>().DesignToWindow(Design(worldPoint));
         e.GetSystem<engine::EventSystem>().PushPointer(phase, 0, window);
         world.StepFrames(1);
     }
@@ -79,7 +80,8 @@ public:
             Pointer(engine::PointerPhase::Move, engine::Vec2::Lerp(from, to, i / 12.0f));
         }
         for (float t = 0.0f; t < seconds; t += 1.0f / 60.0f) {
-            Pointer(engine::PointerPhase::Move, to + engine::Vec2{0.2f * std::sin(t * 20.0f), 0.0f});
+            Pointer(engine::PointerPhase::Move,
+                    to + engine::Vec2{0.2f * std::sin(t * 20.0f), 0.0f});
         }
         Pointer(engine::PointerPhase::Up, to);
     }
@@ -108,7 +110,8 @@ public:
             if (item->bTaskCompleted || item->gameObject().layer() != layer) {
                 continue;
             }
-            const float d = engine::Vec2::Distance(item->transform().position(), Lessons().F1End->transform().position());
+            const float d = engine::Vec2::Distance(item->transform().position(),
+                                                   Lessons().F1End->transform().position());
             if (d < best) {
                 best = d;
                 nearest = item;
@@ -131,7 +134,8 @@ TEST_F(TutorialTest, StartsInRoom1WithTheClockStill) {
     EXPECT_TRUE(StepUntilPhase(2));
     world.Step(4.0f);
     EXPECT_EQ(GameData::TimeLeft, 285);
-    EXPECT_FALSE(world.engine().FindIncludingInactive("BtnHint")->GetComponent<TapButton>()->enabled());
+    EXPECT_FALSE(
+        world.engine().FindIncludingInactive("BtnHint")->GetComponent<TapButton>()->enabled());
     EXPECT_EQ(world.attribution().Tokens(), std::vector<std::string>{"f9gu3y"});
 }
 
@@ -194,7 +198,8 @@ TEST_F(TutorialTest, DragLessonRepeatsAfterAMissAndTheTutorialEndsForGood) {
     RoomLinks(world.engine()).sounds.clear();
     Carry(item->transform().position(), item->transform().position() + engine::Vec2{3.0f, 2.0f});
     world.Step(0.5f);
-    EXPECT_NE(std::find(RoomLinks(world.engine()).sounds.begin(), RoomLinks(world.engine()).sounds.end(), "error"),
+    EXPECT_NE(std::find(RoomLinks(world.engine()).sounds.begin(),
+                        RoomLinks(world.engine()).sounds.end(), "error"),
               RoomLinks(world.engine()).sounds.end());
     EXPECT_EQ(FirstChild(Lessons().F3Start.Get()), item);
     EXPECT_LT(item->transform().localPosition().Length(), 0.01f);
