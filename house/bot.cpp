@@ -13,7 +13,6 @@
 #include "platform/core/transform.h"
 #include "platform/physics/collider2d.h"
 #include "platform/render/screen.h"
-#include "platform/services/service_access.h"
 #include "platform/ui/event_system.h"
 
 namespace {

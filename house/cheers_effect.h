@@ -8,12 +8,13 @@
 #include "platform/core/game_object.h"
 
 class CheersEffect : public engine::Component {
-public:
+  public:
     engine::Ref<engine::GameObject> particle;
     // Seconds of the "Cheers" animation: the confetti stops halfway, the panel hides at the end.
     float cheersLength = 2.0f;
 
-    // Whenever the panel is shown: the cheer, the confetti and the "Cheers" animation from its start.
+    // Whenever the panel is shown: the cheer, the confetti and the "Cheers" animation from its
+    // start.
     void OnEnable() override;
     void StopParticle();
     void HideCheerPanel();

@@ -14,7 +14,9 @@
 
 namespace {
 
-bool TutorialRuns() { return Tutorial::bTutorial && GameData::TutorialShown == 0; }
+bool TutorialRuns() {
+    return Tutorial::bTutorial && GameData::TutorialShown == 0;
+}
 
 }  // namespace
 
@@ -219,7 +221,9 @@ engine::Routine CleaningTool::CleanAndMoveBack(engine::Vec2 target) {
     bCleaning = false;
 }
 
-void CleaningTool::StartMoveBack() { StartRoutine(MoveBack()); }
+void CleaningTool::StartMoveBack() {
+    StartRoutine(MoveBack());
+}
 
 engine::Routine CleaningTool::MoveBack() {
     co_await engine::NextFrame();

@@ -15,7 +15,7 @@
 #include "platform/core/pointer_handler.h"
 
 class CleaningTool : public engine::Component, public engine::PointerHandler {
-public:
+  public:
     // Slot of the tool being used, 0 when none.
     static inline int activeToolNo = 0;
     // A tool is doing its cleaning motion.
@@ -48,7 +48,7 @@ public:
     const engine::MessageTable& Messages() const override;
     std::string TypeName() const override { return "CleaningTool"; }
 
-private:
+  private:
     engine::Routine CleanAndMoveBack(engine::Vec2 target);
     engine::Routine MoveBack();
     engine::Routine GlideHome();

@@ -33,7 +33,9 @@ void GameData::TuturialOver(engine::Engine& engine) {
     engine::PreferencesOf(engine).SetInt("TUTORIAL", 1);
 }
 
-std::string GameData::LevelKey(int room) { return "Level_" + std::to_string(room); }
+std::string GameData::LevelKey(int room) {
+    return "Level_" + std::to_string(room);
+}
 
 void GameData::ResetToProcessStart() {
     CurrentLevel = 1;

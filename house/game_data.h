@@ -12,7 +12,7 @@ class Engine;
 }
 
 class GameData {
-public:
+  public:
     static inline int CurrentLevel = 1;
     static inline int LastLevel = 1;
     static inline int TimeLeft = 285;

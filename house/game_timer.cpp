@@ -31,7 +31,9 @@ void GameTimer::Start() {
     InvokeRepeating("TimerTick", 1.0f, 1.0f);
 }
 
-void GameTimer::ShowTime() { SetText(txtTimeLeft.Get(), FormatTime(GameData::TimeLeft)); }
+void GameTimer::ShowTime() {
+    SetText(txtTimeLeft.Get(), FormatTime(GameData::TimeLeft));
+}
 
 void GameTimer::TimerTick() {
     if (!RoomScene::bPause) {

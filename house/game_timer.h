@@ -11,7 +11,7 @@
 #include "platform/core/game_object.h"
 
 class GameTimer : public engine::Component {
-public:
+  public:
     engine::Ref<engine::GameObject> txtTimeLeft;
     engine::Ref<engine::GameObject> animTimeLeft;
 
@@ -25,6 +25,6 @@ public:
     const engine::MessageTable& Messages() const override;
     std::string TypeName() const override { return "GameTimer"; }
 
-private:
+  private:
     void ShowTime();
 };

@@ -12,7 +12,7 @@ class SpriteRenderer;
 }
 
 class Glow : public engine::Component {
-public:
+  public:
     engine::Ref<engine::SpriteRenderer> imgGlow;
     engine::Ref<engine::GameObject> ActiveItem;
 

@@ -15,12 +15,15 @@ const engine::MessageTable& HandMovementOnHint::Messages() const {
 }
 
 void HandMovementOnHint::LateUpdate() {
-    for (engine::SpriteRenderer* renderer : gameObject().GetComponentsInChildren<engine::SpriteRenderer>()) {
+    for (engine::SpriteRenderer* renderer :
+         gameObject().GetComponentsInChildren<engine::SpriteRenderer>()) {
         renderer->SetEnabled(canPlay);
     }
 }
 
-bool HandMovementOnHint::isRightSide() const { return transform().position().x >= 0.0f; }
+bool HandMovementOnHint::isRightSide() const {
+    return transform().position().x >= 0.0f;
+}
 
 void HandMovementOnHint::Scale(bool isMove) {
     if (!gameObject().activeInHierarchy()) {

@@ -9,7 +9,7 @@
 #include "platform/core/math.h"
 
 class HandMovementOnHint : public engine::Component {
-public:
+  public:
     engine::Vec2 original;
     engine::Vec2 target;
     bool canPlay = false;
@@ -27,7 +27,7 @@ public:
     const engine::MessageTable& Messages() const override;
     std::string TypeName() const override { return "HandMovementOnHint"; }
 
-private:
+  private:
     engine::Routine ScaleRoutine(bool isMove);
     engine::Routine Glide();
 

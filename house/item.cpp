@@ -17,7 +17,9 @@
 
 namespace {
 
-bool TutorialRuns() { return Tutorial::bTutorial && GameData::TutorialShown == 0; }
+bool TutorialRuns() {
+    return Tutorial::bTutorial && GameData::TutorialShown == 0;
+}
 
 // The name of the first child of a tutorial step object, "" when it has none.
 std::string FirstChildName(const engine::Ref<engine::GameObject>& step) {
@@ -71,7 +73,9 @@ void Item::SetColliderEnabled(bool enabled) {
     }
 }
 
-bool Item::IsLastTask() const { return GameData::CompletedTasks + 1 == GameData::TotalTasks; }
+bool Item::IsLastTask() const {
+    return GameData::CompletedTasks + 1 == GameData::TotalTasks;
+}
 
 bool Item::TakesInput() const {
     return !GameData::bOutOfTime && !RoomScene::bPause && CleaningTool::activeToolNo == 0 &&
@@ -284,7 +288,8 @@ engine::Routine Item::FadeOutSprite(float waitTime) {
     ReleaseGlow();
     // The item fades while the completion effect lasts, with whatever it holds.
     std::vector<engine::Ref<engine::SpriteRenderer>> renderers;
-    for (engine::SpriteRenderer* renderer : gameObject().GetComponentsInChildren<engine::SpriteRenderer>()) {
+    for (engine::SpriteRenderer* renderer :
+         gameObject().GetComponentsInChildren<engine::SpriteRenderer>()) {
         renderers.emplace_back(renderer);
     }
     for (float t = 0.0f; t < 0.5f; t += engine().time().deltaTime) {
@@ -380,9 +385,9 @@ void Item::OnEndDrag(engine::PointerEvent& /*event*/) {
     if (itemActionType == ItemActionType::dispose) {
         engine::PhysicsWorld& physics = engine().GetSystem<engine::PhysicsWorld>();
         const int trash = engine().layers().NameToLayer("Trash");
-        const auto found = trash < 0 ? std::vector<engine::Collider2D*>{}
-                                     : physics.OverlapCircleAll(transform().position(), 0.5f,
-                                                                1u << trash);
+        const auto found =
+            trash < 0 ? std::vector<engine::Collider2D*>{}
+                      : physics.OverlapCircleAll(transform().position(), 0.5f, 1u << trash);
         if (!found.empty()) {
             // Marked done at once so that the same rubbish cannot be thrown away twice.
             bTaskCompleted = true;

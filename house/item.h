@@ -22,7 +22,7 @@ class SpriteRenderer;
 class RoomScene;
 
 class Item : public engine::Component, public engine::PointerHandler {
-public:
+  public:
     // Some item is in its completion effect: the timer does not end the room meanwhile.
     static inline bool bCleaning = false;
     // Drag limits: highest y and leftmost x an item may be dragged to.
@@ -83,7 +83,7 @@ public:
     const engine::MessageTable& Messages() const override;
     std::string TypeName() const override { return "Item"; }
 
-private:
+  private:
     engine::Routine RotateSprite(float waitTime, float rotateTime);
     engine::Routine CiscenjeJeUToku();
     engine::Routine FadeOutSprite(float waitTime);

@@ -4,7 +4,9 @@ float ItemData::EndRotation() const {
     return END_ROT == kEndRotSameAsStart ? static_cast<float>(START_ROT) : END_ROT;
 }
 
-std::vector<std::string> ItemData::StartAnchors() const { return SplitList(START_POS_ANCHORS); }
+std::vector<std::string> ItemData::StartAnchors() const {
+    return SplitList(START_POS_ANCHORS);
+}
 
 std::vector<std::string> SplitList(std::string_view text, char separator) {
     std::vector<std::string> parts;
@@ -22,7 +24,9 @@ std::vector<std::string> SplitList(std::string_view text, char separator) {
     return parts;
 }
 
-std::string ItemNameOfKey(std::string_view key) { return std::string(key.substr(0, key.find('*'))); }
+std::string ItemNameOfKey(std::string_view key) {
+    return std::string(key.substr(0, key.find('*')));
+}
 
 std::string FinishedLookName(std::string_view name) {
     std::string result(name);

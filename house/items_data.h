@@ -14,7 +14,7 @@
 
 // One room's rows in table order, looked up by item key.
 class RoomTable {
-public:
+  public:
     using Row = std::pair<std::string, ItemData>;
 
     // Appends a row; a key that is already present is replaced in place (keeping its position).
@@ -26,12 +26,12 @@ public:
     std::vector<Row>::const_iterator begin() const { return rows_.begin(); }
     std::vector<Row>::const_iterator end() const { return rows_.end(); }
 
-private:
+  private:
     std::vector<Row> rows_;
 };
 
 class ItemsData {
-public:
+  public:
     static RoomTable Room1, Room2, Room3, Room4, Room5, Room6, Room7, Room8;
 
     // Fills the table of `room` (1..8) if it is empty and makes it the active one; any other room
@@ -42,7 +42,7 @@ public:
     // The table of `room` (1..8), filled on demand; null for any other number.
     static const RoomTable* Room(int room);
 
-private:
+  private:
     static RoomTable* TableOf(int room);
     static RoomTable* activeRoom_;
 };

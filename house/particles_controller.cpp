@@ -14,7 +14,8 @@ void ParticlesController::Awake() {
         if (system == nullptr) {
             continue;
         }
-        for (engine::SpriteRenderer* renderer : system->GetComponentsInChildren<engine::SpriteRenderer>(true)) {
+        for (engine::SpriteRenderer* renderer :
+             system->GetComponentsInChildren<engine::SpriteRenderer>(true)) {
             renderer->sortingLayerName = "TOOL";
         }
         system->SetActive(false);

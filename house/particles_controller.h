@@ -12,7 +12,7 @@
 #include "platform/core/math.h"
 
 class ParticlesController : public engine::Component {
-public:
+  public:
     engine::Ref<engine::GameObject> PS1, PS2, PS3;
     bool bPS1Active = false;
     bool bPS2Active = false;
@@ -23,7 +23,7 @@ public:
     void ShootPS(engine::Vec2 start, engine::Vec2 end);
     std::string TypeName() const override { return "ParticlesController"; }
 
-private:
+  private:
     engine::Routine Fly(int index, engine::Vec2 start, engine::Vec2 end);
     bool& Busy(int index);
     engine::GameObject* System(int index) const;

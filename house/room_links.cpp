@@ -19,7 +19,9 @@ std::string Describe(engine::GameObject* object, std::string_view what) {
 
 }  // namespace
 
-RoomLinkRecord& RoomLinks(engine::Engine& engine) { return PerEngineState<RoomLinkRecord>(engine); }
+RoomLinkRecord& RoomLinks(engine::Engine& engine) {
+    return PerEngineState<RoomLinkRecord>(engine);
+}
 
 void PlaySlot(engine::Engine& engine, std::string_view slot) {
     if (!SoundIsOn(engine)) {
@@ -52,7 +54,9 @@ void StopSlot(engine::Engine& engine, std::string_view slot) {
     }
 }
 
-bool SoundIsOn(engine::Engine& engine) { return SoundManager::soundOn(engine) != 0; }
+bool SoundIsOn(engine::Engine& engine) {
+    return SoundManager::soundOn(engine) != 0;
+}
 
 void SetSoundOn(engine::Engine& engine, bool on) {
     if (SoundManager* sounds = SoundManager::Instance(engine)) {
@@ -63,7 +67,9 @@ void SetSoundOn(engine::Engine& engine, bool on) {
     engine::PreferencesOf(engine).SetInt("SoundOn", on ? 1 : 0);
 }
 
-bool PopUpIsOpen(engine::Engine& engine) { return !MenuManager::activeMenu(engine).empty(); }
+bool PopUpIsOpen(engine::Engine& engine) {
+    return !MenuManager::activeMenu(engine).empty();
+}
 
 void ShowPopUp(engine::Engine& engine, engine::GameObject* popUp) {
     if (popUp == nullptr) {
@@ -96,8 +102,9 @@ void ShowPopUpMessage(engine::Engine& engine, std::string_view title, std::strin
         engine::Log::Write("PopUpMessage missing: " + std::string(title) + " " + std::string(text));
         return;
     }
-    SetText(engine.FindIncludingInactive("PopUpMessage/AnimationHolder/Body/HeaderHolder/TextHeader"),
-            title);
+    SetText(
+        engine.FindIncludingInactive("PopUpMessage/AnimationHolder/Body/HeaderHolder/TextHeader"),
+        title);
     SetText(engine.FindIncludingInactive(
                 "PopUpMessage/AnimationHolder/Body/ContentHolder/TextBG/TextMessage"),
             text);
@@ -140,7 +147,9 @@ void SendScreenView(engine::Engine& engine, std::string_view screenName) {
                   {{engine::kAnalyticsParamScreenName, std::string(screenName)}});
 }
 
-int LaunchCount(engine::Engine& engine) { return AnalyticsManager::GameLaunchCount(engine); }
+int LaunchCount(engine::Engine& engine) {
+    return AnalyticsManager::GameLaunchCount(engine);
+}
 
 namespace {
 
@@ -187,7 +196,9 @@ void PlayState(engine::GameObject* object, std::string_view state) {
     }
 }
 
-bool HasAnimator(engine::GameObject* object) { return AnimatorOf(object) != nullptr; }
+bool HasAnimator(engine::GameObject* object) {
+    return AnimatorOf(object) != nullptr;
+}
 
 float CurrentStateLength(engine::GameObject* object, float fallback) {
     engine::Animator* animator = AnimatorOf(object);

@@ -4,7 +4,8 @@
 //
 // Every call takes the object it works on by pointer and does nothing for a null or destroyed
 // object, so missing scene content never stops play. What each call did is also written to the
-// engine's RoomLinkRecord, which tests and bots read to see what a player would have seen and heard.
+// engine's RoomLinkRecord, which tests and bots read to see what a player would have seen and
+// heard.
 #pragma once
 
 #include <functional>

@@ -13,6 +13,7 @@
 #include "house/particles_controller.h"
 #include "house/room_links.h"
 #include "house/tutorial.h"
+#include "hub/menu_manager.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/physics/collider2d.h"
@@ -23,7 +24,9 @@
 
 namespace {
 
-bool TutorialRuns() { return Tutorial::bTutorial && GameData::TutorialShown == 0; }
+bool TutorialRuns() {
+    return Tutorial::bTutorial && GameData::TutorialShown == 0;
+}
 
 // Vertical shift of the room picture, by room, in design pixels.
 float PictureShift(int room) {
@@ -107,7 +110,7 @@ std::string RoomScene::RoomPath(const std::string& anchor) const {
 
 void RoomScene::Awake() {
     // A fresh room has no pop-up open, whatever the previous scene left open.
-    RoomLinks(engine()).activeMenu.clear();
+    MenuManager::activeMenu(engine()).clear();
     HideHintTarget();
     gameTimer = 0.0f;
     roomIsReady = false;
@@ -277,9 +280,9 @@ void RoomScene::CreateItems() {
             continue;
         }
         const std::vector<std::string> starts = row.StartAnchors();
-        const std::string start =
-            starts.empty() ? std::string() : starts[static_cast<std::size_t>(
-                                                 e.random().Range(0, static_cast<int>(starts.size())))];
+        const std::string start = starts.empty() ? std::string()
+                                                 : starts[static_cast<std::size_t>(e.random().Range(
+                                                       0, static_cast<int>(starts.size())))];
         engine::GameObject* anchor = e.Find(RoomPath(start));
         if (anchor == nullptr) {
             engine::Log::Write("Room " + room + " has no start anchor " + start + " for " + key);
@@ -332,7 +335,8 @@ void RoomScene::CreateItems() {
                               row.ACTION == ItemActionType::moveAndChangeSprite) &&
                              !row.DESTROY_WITH_I_H);
         if (hinted) {
-            CreateHintImage(row, name, row.ACTION == ItemActionType::rotate ? start : row.END_POS_ANCHOR);
+            CreateHintImage(row, name,
+                            row.ACTION == ItemActionType::rotate ? start : row.END_POS_ANCHOR);
         }
         items.emplace_back(item);
     }
@@ -437,13 +441,14 @@ void RoomScene::TaskCompleted(engine::Vec2 itemPos) {
 engine::Routine RoomScene::EndRoutine() {
     engine::Engine& e = engine();
     const std::string room = std::to_string(selectedRoom);
-    SendAnalytics(e, "Level" + room + "End",
-                  {{engine::kAnalyticsParamValue, static_cast<std::int64_t>(LaunchCount(e))},
-                   {engine::kAnalyticsParamSuccess, std::string("Victory")},
-                   {engine::kAnalyticsParamItems, static_cast<std::int64_t>(GameData::CompletedTasks)},
-                   {engine::kAnalyticsParamItemVariant, static_cast<std::int64_t>(GameData::TotalTasks)},
-                   {engine::kAnalyticsParamScore, Score(GameData::CompletedTasks, GameData::TotalTasks)},
-                   {engine::kAnalyticsParamEndDate, static_cast<std::int64_t>(gameTimer)}});
+    SendAnalytics(
+        e, "Level" + room + "End",
+        {{engine::kAnalyticsParamValue, static_cast<std::int64_t>(LaunchCount(e))},
+         {engine::kAnalyticsParamSuccess, std::string("Victory")},
+         {engine::kAnalyticsParamItems, static_cast<std::int64_t>(GameData::CompletedTasks)},
+         {engine::kAnalyticsParamItemVariant, static_cast<std::int64_t>(GameData::TotalTasks)},
+         {engine::kAnalyticsParamScore, Score(GameData::CompletedTasks, GameData::TotalTasks)},
+         {engine::kAnalyticsParamEndDate, static_cast<std::int64_t>(gameTimer)}});
     SendAnalytics(e, "Level" + room + "Victory");
     engine::PreferencesOf(e).SetInt(GameData::LevelKey(selectedRoom), 1);
 
@@ -621,7 +626,9 @@ void RoomScene::btnSoundClick() {
     ClickSound();
 }
 
-void RoomScene::ClickSound() { PlaySlot(engine(), "buttonClick"); }
+void RoomScene::ClickSound() {
+    PlaySlot(engine(), "buttonClick");
+}
 
 // --- timer, hints and bonus time ---------------------------------------------------------------
 
@@ -633,12 +640,14 @@ void RoomScene::Update() {
     const engine::Input& input = engine().GetSystem<engine::EventSystem>().input();
     auto* hand = hintHand ? hintHand->GetComponent<HandMovementOnHint>() : nullptr;
     if (input.GetMouseButtonDown()) {
+        // The hand is shown only while a hint plays; only then does a touch have one to stop.
+        const bool handShown = hand != nullptr && hand->canPlay && hintHand->activeInHierarchy();
         if (hand != nullptr) {
             hand->canPlay = false;
         }
         lastTouch = 0.0f;
         showRandomHint = false;
-        if (hand != nullptr && hintHand->activeInHierarchy()) {
+        if (handShown) {
             hand->StopTween();
             BlockNow(false);
         }
@@ -714,7 +723,8 @@ void RoomScene::ShowRandomHint() {
             }
             case ItemActionType::move:
             case ItemActionType::moveAndChangeSprite: {
-                const engine::Vec2 end = item.EndPosition ? item.EndPosition->transform().position() : itemPos;
+                const engine::Vec2 end =
+                    item.EndPosition ? item.EndPosition->transform().position() : itemPos;
                 auto* renderer = item.gameObject().GetComponent<engine::SpriteRenderer>();
                 if (item.itemActionType == ItemActionType::move &&
                     StartsWith(item.gameObject().name(), "Palm") && renderer && renderer->sprite) {
@@ -828,7 +838,8 @@ engine::Routine RoomScene::ShowVideoNotAvailable() {
         ShowPopUpMessage(engine(), "", "Video not available at the moment");
         co_return;
     }
-    if (engine::Transform* text = popUp->transform().Find("AnimationHolder/Body/ContentHolder/TextBG/TextMessage")) {
+    if (engine::Transform* text =
+            popUp->transform().Find("AnimationHolder/Body/ContentHolder/TextBG/TextMessage")) {
         SetText(&text->gameObject(), "Video not available at the moment");
     }
     ShowPopUp(engine(), popUp);

@@ -26,7 +26,7 @@ class Item;
 class ParticlesController;
 
 class RoomScene : public engine::Component {
-public:
+  public:
     static inline int selectedRoom = 1;
     static inline bool bPause = true;
     static inline bool bTaskAnim = false;
@@ -111,7 +111,7 @@ public:
     const engine::MessageTable& Messages() const override;
     std::string TypeName() const override { return "RoomScene"; }
 
-private:
+  private:
     void CreateTools();
     void CreateItems();
     void CreateHintImage(const ItemData& row, const std::string& name, const std::string& anchor);

@@ -6,7 +6,9 @@
 #include "platform/physics/collider2d.h"
 #include "platform/render/text_rasterizer.h"
 
-void RoomLabel::Awake() { Rebuild(); }
+void RoomLabel::Awake() {
+    Rebuild();
+}
 
 void RoomLabel::SetText(const std::string& value) {
     if (value == text && sprite) {
@@ -40,7 +42,9 @@ void TapButton::OnPointerDown(engine::PointerEvent& /*event*/) {
     transform().SetLocalScale(restScale_ * 0.9f);
 }
 
-void TapButton::OnPointerUp(engine::PointerEvent& /*event*/) { transform().SetLocalScale(restScale_); }
+void TapButton::OnPointerUp(engine::PointerEvent& /*event*/) {
+    transform().SetLocalScale(restScale_);
+}
 
 void TapButton::OnPointerClick(engine::PointerEvent& /*event*/) {
     if (engine::GameObject* receiver = target.Get()) {

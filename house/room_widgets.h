@@ -13,7 +13,7 @@
 // A sprite renderer that shows a line of text in Comic Neue; the picture is rebuilt only when the
 // text changes (the text cache keeps it), never per frame.
 class RoomLabel : public engine::SpriteRenderer {
-public:
+  public:
     std::string text;
     int sizePixels = 48;
     engine::Color textColor = engine::Color::White();
@@ -24,14 +24,14 @@ public:
     void SetText(const std::string& value);
     std::string TypeName() const override { return "RoomLabel"; }
 
-private:
+  private:
     void Rebuild();
 };
 
 // The full-screen blocker: while `blocksRaycasts` is set its collider swallows every touch, so
 // nothing below it reacts.
 class InputBlocker : public engine::Component {
-public:
+  public:
     bool blocksRaycasts = false;
     float alpha = 0.0f;
 
@@ -43,7 +43,7 @@ public:
 // A button of the room's overlay: a tap sends `operation` to `target` (a named message), with a
 // little press bounce. It needs a collider and a renderer on its object to be touched.
 class TapButton : public engine::Component, public engine::PointerHandler {
-public:
+  public:
     engine::Ref<engine::GameObject> target;
     std::string operation;
 
@@ -53,18 +53,18 @@ public:
     void OnPointerClick(engine::PointerEvent& event) override;
     std::string TypeName() const override { return "TapButton"; }
 
-private:
+  private:
     engine::Vec2 restScale_{1.0f, 1.0f};
 };
 
 // A short sparkle that grows and fades where a task was finished, then stays invisible until
 // its object is destroyed.
 class BurstFade : public engine::Component {
-public:
+  public:
     float seconds = 0.6f;
     void Update() override;
     std::string TypeName() const override { return "BurstFade"; }
 
-private:
+  private:
     float age_ = 0.0f;
 };

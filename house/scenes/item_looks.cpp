@@ -1,5 +1,6 @@
 #include "house/scenes/item_looks.h"
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -46,7 +47,8 @@ Picture Box(int w, int h, Color fill, float radius = 14.0f, Color outline = pale
 
 Picture Framed(const char* emoji, Color frame, int px) {
     Picture picture = Box(px, px, frame, 10.0f, palette::kWoodDark);
-    engine::DrawOver(picture, Box(px * 3 / 4, px * 3 / 4, palette::kCream, 6.0f, frame), px / 8, px / 8);
+    engine::DrawOver(picture, Box(px * 3 / 4, px * 3 / 4, palette::kCream, 6.0f, frame), px / 8,
+                     px / 8);
     engine::DrawFitted(picture, engine::EmojiPicture(emoji, px / 2), px * 0.5f, px * 0.5f, px / 2);
     return picture;
 }
@@ -56,7 +58,8 @@ Picture OpenDrawer(int px) {
     const int w = px * 2, h = px;
     Picture picture = Box(w, h, palette::kWood, 12.0f);
     engine::DrawOver(picture, Box(w - 40, h / 2, palette::kWoodDark, 8.0f), 20, 16);
-    engine::DrawOver(picture, engine::Circle(h / 5, Fill(palette::kGold)), w / 2 - h / 10, h * 7 / 10);
+    engine::DrawOver(picture, engine::Circle(h / 5, Fill(palette::kGold)), w / 2 - h / 10,
+                     h * 7 / 10);
     return picture;
 }
 
@@ -69,16 +72,19 @@ Picture CupboardDoor(int px, bool open, Color color) {
         return picture;
     }
     Picture picture = Box(px, px * 3 / 2, color, 10.0f);
-    engine::DrawOver(picture, Box(px * 3 / 4, px * 5 / 4, color, 8.0f, palette::kWood), px / 8, px / 8);
+    engine::DrawOver(picture, Box(px * 3 / 4, px * 5 / 4, color, 8.0f, palette::kWood), px / 8,
+                     px / 8);
     engine::DrawOver(picture, engine::Circle(px / 7, Fill(palette::kGold)), px * 3 / 4, px * 3 / 4);
     return picture;
 }
 
 Picture WasherDoor(int px, bool closed) {
     Picture picture(px, px);
-    engine::DrawOver(picture, engine::Circle(px, Fill(palette::kSilver, palette::kTextDark, 6.0f)), 0, 0);
+    engine::DrawOver(picture, engine::Circle(px, Fill(palette::kSilver, palette::kTextDark, 6.0f)),
+                     0, 0);
     const Color glass = closed ? palette::kWaterLight : Color::Hex(0x3a3f4a);
-    engine::DrawOver(picture, engine::Circle(px * 3 / 4, Fill(glass, palette::kGrout, 5.0f)), px / 8, px / 8);
+    engine::DrawOver(picture, engine::Circle(px * 3 / 4, Fill(glass, palette::kGrout, 5.0f)),
+                     px / 8, px / 8);
     if (closed) {
         engine::DrawOver(picture, engine::Bubble(px / 4), px / 4, px / 3);
         engine::DrawOver(picture, engine::Bubble(px / 6), px / 2, px / 2);
@@ -128,7 +134,8 @@ Picture DirtyCurtain(int px) {
 Picture Lid(int px, bool closed, Color color) {
     if (closed) {
         Picture picture = Box(px * 2, px / 2, color, 14.0f);
-        engine::DrawOver(picture, engine::Circle(px / 5, Fill(palette::kGold)), px - px / 10, px / 8);
+        engine::DrawOver(picture, engine::Circle(px / 5, Fill(palette::kGold)), px - px / 10,
+                         px / 8);
         return picture;
     }
     return Box(px * 2, px / 3, color, 10.0f);
@@ -136,15 +143,20 @@ Picture Lid(int px, bool closed, Color color) {
 
 Picture Knob(int px) {
     Picture picture(px, px);
-    engine::DrawOver(picture, engine::Circle(px * 3 / 4, Fill(palette::kGold, palette::kWoodDark, 6.0f)), px / 8, px / 8);
-    engine::DrawOver(picture, engine::Circle(px / 4, Fill(palette::kLemon, palette::kGold, 2.0f)), px * 3 / 10, px * 3 / 10);
+    engine::DrawOver(picture,
+                     engine::Circle(px * 3 / 4, Fill(palette::kGold, palette::kWoodDark, 6.0f)),
+                     px / 8, px / 8);
+    engine::DrawOver(picture, engine::Circle(px / 4, Fill(palette::kLemon, palette::kGold, 2.0f)),
+                     px * 3 / 10, px * 3 / 10);
     return picture;
 }
 
 Picture Lamp(int px, Color shade) {
     Picture picture(px, px);
-    engine::DrawOver(picture, Box(px / 10, px / 2, palette::kWoodDark, 3.0f), px * 9 / 20, px * 2 / 5);
-    engine::DrawOver(picture, Box(px / 2, px / 10, palette::kWoodDark, 6.0f), px / 4, px * 9 / 10 - 2);
+    engine::DrawOver(picture, Box(px / 10, px / 2, palette::kWoodDark, 3.0f), px * 9 / 20,
+                     px * 2 / 5);
+    engine::DrawOver(picture, Box(px / 2, px / 10, palette::kWoodDark, 6.0f), px / 4,
+                     px * 9 / 10 - 2);
     engine::ShapeStyle style = Fill(shade);
     engine::DrawOver(picture, engine::Ellipse(px * 3 / 4, px / 2, style), px / 8, 0);
     return picture;
@@ -152,25 +164,42 @@ Picture Lamp(int px, Color shade) {
 
 Picture Chandelier(int px) {
     Picture picture(px, px);
-    engine::DrawOver(picture, Box(px * 4 / 5, px / 10, palette::kGold, 5.0f, palette::kWoodDark), px / 10, px / 2);
+    engine::DrawOver(picture, Box(px * 4 / 5, px / 10, palette::kGold, 5.0f, palette::kWoodDark),
+                     px / 10, px / 2);
     for (int i = 0; i < 3; ++i) {
         engine::DrawOver(picture, engine::EmojiPicture("💡", px / 3), i * px / 3, px * 11 / 20);
     }
-    engine::DrawOver(picture, Box(px / 12, px / 2, palette::kGold, 3.0f, palette::kWoodDark), px * 11 / 24, 0);
+    engine::DrawOver(picture, Box(px / 12, px / 2, palette::kGold, 3.0f, palette::kWoodDark),
+                     px * 11 / 24, 0);
     return picture;
 }
 
+// A plate broken in two, the halves apart and tilted.
 Picture BrokenPlate(int px) {
+    const Picture plate = engine::EmojiPicture("🍽️", px * 4 / 5);
+    const int half = plate.Width() / 2;
     Picture picture(px, px);
-    engine::DrawOver(picture, engine::Ellipse(px * 3 / 5, px / 2, Fill(palette::kTileWhite, palette::kGrout)), 0, px / 4);
-    engine::DrawOver(picture, engine::Ellipse(px * 2 / 5, px * 2 / 5, Fill(palette::kTileWhite, palette::kGrout)), px * 3 / 5, px / 3);
-    engine::DrawOver(picture, engine::Ellipse(px / 5, px / 6, Fill(palette::kTileBlue, palette::kGrout)), px * 2 / 5, px * 3 / 4);
+    engine::DrawOver(
+        picture, engine::Rotate(engine::Crop(plate, 0, 0, half, plate.Height()), 14.0f), 0, px / 8);
+    engine::DrawOver(
+        picture,
+        engine::Rotate(engine::Crop(plate, half, 0, plate.Width() - half, plate.Height()), -18.0f),
+        px / 2, px / 12);
     return picture;
 }
 
+// A ball of crumpled paper: a lumpy round shape with grey creases.
 Picture Crumpled(int px, Color color) {
     Picture picture = engine::Blob(px, px * 4 / 5, 23u, Fill(color, palette::kGrout, 4.0f), 0.3f);
-    engine::DrawOver(picture, engine::Blob(px / 3, px / 4, 29u, Fill(palette::kSilver, palette::kGrout, 2.0f), 0.3f), px / 3, px / 3);
+    engine::RoundedRectStyle crease;
+    crease.width = px / 2;
+    crease.height = std::max(3, px / 28);
+    crease.radius = 2.0f;
+    crease.fill = palette::kGrout;
+    const Picture line = engine::RoundedRect(crease);
+    engine::DrawOver(picture, engine::Rotate(line, 35.0f), px / 5, px / 5);
+    engine::DrawOver(picture, engine::Rotate(line, -50.0f), px / 3, px / 4);
+    engine::DrawOver(picture, engine::Rotate(line, 10.0f), px / 4, px / 2);
     return picture;
 }
 
@@ -184,7 +213,9 @@ Picture Doily(int px, bool neat) {
 
 Picture Board(int px) {
     Picture picture = Box(px, px * 2 / 3, palette::kWoodLight, 24.0f);
-    engine::DrawOver(picture, engine::Circle(px / 8, Fill(palette::kCream, palette::kWoodDark, 3.0f)), px * 3 / 4, px / 4);
+    engine::DrawOver(picture,
+                     engine::Circle(px / 8, Fill(palette::kCream, palette::kWoodDark, 3.0f)),
+                     px * 3 / 4, px / 4);
     return picture;
 }
 
@@ -207,13 +238,26 @@ Picture Emoji(const char* emoji, int px, std::uint32_t tint, bool recolour, bool
     return engine::EmojiPicture(emoji, px, style);
 }
 
+// Fruit gone bad: brown, with dark spots and a fly.
+Picture Rotten(const char* fruit, int px) {
+    engine::EmojiStyle style;
+    style.tint = Color::Hex(0x9C7A3C);
+    style.tintMode = engine::TintMode::kRecolour;
+    style.outline = 4.0f;
+    Picture picture = engine::EmojiPicture(fruit, px, style);
+    engine::ShapeStyle spot = Fill(Color::Hex(0x4A3520), Color::Hex(0x4A3520), 0.0f);
+    engine::DrawOver(picture, engine::Blob(px / 6, px / 7, 3u, spot), px * 2 / 5, px / 2);
+    engine::DrawOver(picture, engine::Blob(px / 8, px / 9, 5u, spot), px * 3 / 5, px * 2 / 3);
+    engine::DrawOver(picture, engine::EmojiPicture("🪰", px / 3), px * 2 / 3, 0);
+    return picture;
+}
+
 const std::map<std::string, Look>& Looks() {
     static const std::map<std::string, Look> looks = [] {
         std::map<std::string, Look> m;
-        auto emoji = [&](const char* name, const char* e, std::uint32_t tint = 0, bool recolour = false,
-                         float size = 1.0f, bool flip = false) {
-            m[name] = Look{e, tint, recolour, size, flip, {}};
-        };
+        auto emoji = [&](const char* name, const char* e, std::uint32_t tint = 0,
+                         bool recolour = false, float size = 1.0f,
+                         bool flip = false) { m[name] = Look{e, tint, recolour, size, flip, {}}; };
         auto paint = [&](const char* name, std::function<Picture(int)> fn, float size = 1.0f) {
             Look look;
             look.size = size;
@@ -221,24 +265,34 @@ const std::map<std::string, Look>& Looks() {
             m[name] = std::move(look);
         };
         // Mess.
-        paint("Cobweb", [](int px) { return engine::Cobweb(px, 3u, engine::WebAnchor::kTopLeft); }, 1.2f);
-        paint("Stain", [](int px) { return engine::Stain(px, px, 5u); }, 1.1f);
-        paint("Dirt", [](int px) { return engine::Dirt(px, px * 3 / 4, 9u); }, 1.2f);
+        paint(
+            "Cobweb", [](int px) { return engine::Cobweb(px, 3u, engine::WebAnchor::kTopLeft); },
+            1.2f);
+        paint(
+            "Stain", [](int px) { return engine::Stain(px, px, 5u); }, 1.1f);
+        paint(
+            "Dirt", [](int px) { return engine::Dirt(px, px * 3 / 4, 9u); }, 1.2f);
         paint("BrokenPlate", BrokenPlate);
-        paint("CrumpledPaper", [](int px) { return Crumpled(px, Color::White()); }, 0.85f);
-        paint("CrumpledPaper1", [](int px) { return Crumpled(px, palette::kLemon); }, 0.85f);
+        paint(
+            "CrumpledPaper", [](int px) { return Crumpled(px, Color::White()); }, 0.85f);
+        paint(
+            "CrumpledPaper1", [](int px) { return Crumpled(px, palette::kLemon); }, 0.85f);
         emoji("Paper", "📄");
-        emoji("AppleBad", "🍎", 0x8a6a3a);
-        emoji("BananaBad", "🍌", 0x8a6a3a);
-        emoji("Apple", "🍎");
-        emoji("Banana", "🍌");
+        paint("AppleBad", [](int px) { return Rotten("🍎", px); });
+        paint("BananaBad", [](int px) { return Rotten("🍌", px); });
+        paint("Apple", [](int px) { return Rotten("🍎", px); });
+        paint("Banana", [](int px) { return Rotten("🍌", px); });
         // Bedroom.
         paint("Pillow_A", [](int px) { return Pillow(px, false); });
         paint("Pillow_B", [](int px) { return Pillow(px, true); });
         paint("Knob_A", Knob, 0.8f);
         paint("Knob_B", Knob, 0.8f);
-        paint("Blanket_A", [](int px) { return Cloth(px, palette::kLilac, palette::kLemon, false); }, 1.3f);
-        paint("Blanket_B", [](int px) { return Cloth(px * 2, palette::kLilac, palette::kLemon, true); }, 1.3f);
+        paint(
+            "Blanket_A", [](int px) { return Cloth(px, palette::kLilac, palette::kLemon, false); },
+            1.3f);
+        paint(
+            "Blanket_B",
+            [](int px) { return Cloth(px * 2, palette::kLilac, palette::kLemon, true); }, 1.3f);
         paint("LampShade_A", [](int px) { return Lamp(px, palette::kLemon); });
         paint("LampShade_B", [](int px) { return Lamp(px, palette::kLemon); });
         paint("Drawer", OpenDrawer, 1.6f);
@@ -258,9 +312,12 @@ const std::map<std::string, Look>& Looks() {
         emoji("BabyMonitor", "📻");
         emoji("PictureFrame", "🖼️");
         // Bathroom.
-        paint("Door", [](int px) { return CupboardDoor(px, true, palette::kWallBlue); }, 1.6f);
-        paint("DoorWashingMachine_A", [](int px) { return WasherDoor(px, false); }, 1.3f);
-        paint("DoorWashingMachine_B", [](int px) { return WasherDoor(px, true); }, 1.3f);
+        paint(
+            "Door", [](int px) { return CupboardDoor(px, true, palette::kWallBlue); }, 1.6f);
+        paint(
+            "DoorWashingMachine_A", [](int px) { return WasherDoor(px, false); }, 1.3f);
+        paint(
+            "DoorWashingMachine_B", [](int px) { return WasherDoor(px, true); }, 1.3f);
         emoji("HairCurlers", "🌀", 0xff9ec7, true);
         emoji("HairBrushRound", "🪮", 0xc3a6ff, true);
         emoji("HairGel", "🧴", 0x7fdbff, true);
@@ -272,8 +329,10 @@ const std::map<std::string, Look>& Looks() {
         emoji("ShampooPurple", "🧴", 0xa779f2, true);
         emoji("Sponge", "🧽");
         emoji("SoapBotle", "🧴", 0x7be07b, true);
-        paint("Towel_A", [](int px) { return Cloth(px, palette::kButtonBlue, Color::White(), false); });
-        paint("Towel_B", [](int px) { return Cloth(px, palette::kButtonBlue, Color::White(), true); });
+        paint("Towel_A",
+              [](int px) { return Cloth(px, palette::kButtonBlue, Color::White(), false); });
+        paint("Towel_B",
+              [](int px) { return Cloth(px, palette::kButtonBlue, Color::White(), true); });
         emoji("HeartBottle_A", "💝");
         emoji("HeartBottle_B", "💝");
         emoji("ToothBrush_A", "🪥");
@@ -285,10 +344,14 @@ const std::map<std::string, Look>& Looks() {
         emoji("Cactus", "🌵");
         emoji("Vinegar", "🍶");
         emoji("Bread", "🍞");
-        paint("Door_A", [](int px) { return CupboardDoor(px, true, palette::kMint); }, 1.6f);
-        paint("Door_B", [](int px) { return CupboardDoor(px, false, palette::kMint); }, 1.6f);
-        paint("BreadBoxLid_A", [](int px) { return Lid(px, false, palette::kCoral); }, 1.2f);
-        paint("BreadBoxLid_B", [](int px) { return Lid(px, true, palette::kCoral); }, 1.2f);
+        paint(
+            "Door_A", [](int px) { return CupboardDoor(px, true, palette::kMint); }, 1.6f);
+        paint(
+            "Door_B", [](int px) { return CupboardDoor(px, false, palette::kMint); }, 1.6f);
+        paint(
+            "BreadBoxLid_A", [](int px) { return Lid(px, false, palette::kCoral); }, 1.2f);
+        paint(
+            "BreadBoxLid_B", [](int px) { return Lid(px, true, palette::kCoral); }, 1.2f);
         emoji("Cup2_A", "☕");
         emoji("Cup2_B", "☕");
         emoji("Plate_A", "🍽️");
@@ -307,8 +370,10 @@ const std::map<std::string, Look>& Looks() {
         emoji("Knife_B", "🔪");
         emoji("Glowe_A", "🧤");
         emoji("Glowe_B", "🧤");
-        paint("TeaTowel_A", [](int px) { return Cloth(px, palette::kButtonRed, Color::White(), false); });
-        paint("TeaTowel_B", [](int px) { return Cloth(px, palette::kButtonRed, Color::White(), true); });
+        paint("TeaTowel_A",
+              [](int px) { return Cloth(px, palette::kButtonRed, Color::White(), false); });
+        paint("TeaTowel_B",
+              [](int px) { return Cloth(px, palette::kButtonRed, Color::White(), true); });
         // Living room.
         paint("Lamp1", [](int px) { return Lamp(px, palette::kOrange); });
         paint("Lamp3", [](int px) { return Lamp(px, palette::kMint); });
@@ -328,8 +393,10 @@ const std::map<std::string, Look>& Looks() {
         emoji("WheelScrew_B", "⚙️");
         paint("Cushion_A", [](int px) { return Pillow(px, false); });
         paint("Cushion_B", [](int px) { return Pillow(px, true); });
-        paint("Curtain_A", [](int px) { return Curtain(px, false); }, 1.3f);
-        paint("Curtain_B", [](int px) { return Curtain(px, true); }, 1.3f);
+        paint(
+            "Curtain_A", [](int px) { return Curtain(px, false); }, 1.3f);
+        paint(
+            "Curtain_B", [](int px) { return Curtain(px, true); }, 1.3f);
         emoji("CandleBlue", "🕯️", 0x4aa8ff, true);
         emoji("CandleWhite", "🕯️", 0xf4f7fa, true);
         emoji("CandlePink", "🕯️", 0xff9ec7, true);
@@ -385,8 +452,10 @@ const std::map<std::string, Look>& Looks() {
         emoji("Car", "🚗");
         emoji("Elephant", "🐘");
         emoji("Octopuss", "🐙");
-        paint("ToyChestLid_A", [](int px) { return Lid(px, false, palette::kButtonRed); }, 1.4f);
-        paint("ToyChestLid_B", [](int px) { return Lid(px, true, palette::kButtonRed); }, 1.4f);
+        paint(
+            "ToyChestLid_A", [](int px) { return Lid(px, false, palette::kButtonRed); }, 1.4f);
+        paint(
+            "ToyChestLid_B", [](int px) { return Lid(px, true, palette::kButtonRed); }, 1.4f);
         emoji("Book_A", "📕");
         emoji("Book_B", "📕");
         emoji("Book2_A", "📗");
@@ -412,8 +481,10 @@ const std::map<std::string, Look>& Looks() {
         // Dressing room.
         emoji("Perfume_A", "🧴", 0xff9ec7, true);
         emoji("Perfume_B", "🧴", 0xff9ec7, true);
-        paint("Poster_A", [](int px) { return Framed("💃", palette::kPink, px); }, 2.0f);
-        paint("Poster_B", [](int px) { return Framed("💃", palette::kPink, px); }, 2.0f);
+        paint(
+            "Poster_A", [](int px) { return Framed("💃", palette::kPink, px); }, 2.0f);
+        paint(
+            "Poster_B", [](int px) { return Framed("💃", palette::kPink, px); }, 2.0f);
         emoji("Shoe_A", "👠");
         emoji("Shoe_B", "👠");
         emoji("Brush_A", "🖌️");
@@ -439,18 +510,23 @@ const std::map<std::string, Look>& Looks() {
 
 }  // namespace
 
-float RoomItemScale(int room) { return room == 5 ? 0.8f : 1.0f; }
+float RoomItemScale(int room) {
+    return room == 5 ? 0.8f : 1.0f;
+}
 
 float ItemAspect(const std::string& name) {
     static const std::map<std::string, float> aspects = {
-        {"Drawer", 2.0f},        {"BreadBoxLid_A", 2.0f}, {"BreadBoxLid_B", 4.0f}, {"ToyChestLid_A", 6.0f},
-        {"ToyChestLid_B", 4.0f}, {"Door", 1.5f},          {"Door_A", 1.5f},        {"Door_B", 1.5f},
-        {"Curtain", 1.5f},       {"Curtain_A", 1.5f},     {"Curtain_B", 1.5f},     {"Blanket_B", 2.0f}};
+        {"Drawer", 2.0f},        {"BreadBoxLid_A", 2.0f}, {"BreadBoxLid_B", 4.0f},
+        {"ToyChestLid_A", 6.0f}, {"ToyChestLid_B", 4.0f}, {"Door", 1.5f},
+        {"Door_A", 1.5f},        {"Door_B", 1.5f},        {"Curtain", 1.5f},
+        {"Curtain_A", 1.5f},     {"Curtain_B", 1.5f},     {"Blanket_B", 2.0f}};
     auto it = aspects.find(name);
     return it == aspects.end() ? 1.0f : it->second;
 }
 
-bool HasItemLook(const std::string& name) { return Looks().count(name) > 0; }
+bool HasItemLook(const std::string& name) {
+    return Looks().count(name) > 0;
+}
 
 float ItemSizeFactor(const std::string& name) {
     auto it = Looks().find(name);
@@ -462,8 +538,8 @@ Picture ItemPicture(const std::string& name, int pixels, float preRotation) {
     Picture picture;
     if (it == Looks().end()) {
         picture = Box(pixels, pixels, palette::kButtonGrey, 20.0f);
-        engine::DrawFitted(picture, engine::TextPicture("?", pixels / 2, palette::kTextDark), pixels * 0.5f,
-                           pixels * 0.5f, pixels / 2);
+        engine::DrawFitted(picture, engine::TextPicture("?", pixels / 2, palette::kTextDark),
+                           pixels * 0.5f, pixels * 0.5f, pixels / 2);
     } else if (it->second.emoji != nullptr) {
         const Look& look = it->second;
         picture = Emoji(look.emoji, pixels, look.tint, look.recolour, look.flip);

@@ -170,9 +170,9 @@ void BuildCharacters(GameObject& canvas, GameObject& camera, HouseMenu& menu) {
         const char* emoji;
         Vec2 position;
     } helpers[] = {{"Boy", "\xF0\x9F\x91\xA6", {-860.0f, -400.0f}},
-                   {"Girl", "\xF0\x9F\x91\xA7", {575.0f, -420.0f}}};
+                   {"Girl", "\xF0\x9F\x91\xA7", {585.0f, -440.0f}}};
     for (const auto& helper : helpers) {
-        GameObject& character = Place(canvas, helper.name, helper.position, {170.0f, 170.0f});
+        GameObject& character = Place(canvas, helper.name, helper.position, {150.0f, 150.0f});
         engine::Image& image = Picture(character, MapEmojiSprite(helper.emoji, 192), true);
         character.AddComponent<UiButton>().onClick.AddListener(engine::Ref<GameObject>(camera),
                                                                "ClickSound");

@@ -20,7 +20,8 @@ struct Rect {
 constexpr float kPitch = 1.1f;
 // Where scattered things may lie, in order of preference: the floor, the foot of the wall, the
 // middle of the wall.
-const Rect kZones[] = {{-8.1f, -4.2f, 5.0f, -2.0f}, {-8.1f, -1.2f, 6.2f, 0.0f}, {-8.1f, 1.0f, 6.2f, 2.2f}};
+const Rect kZones[] = {
+    {-8.1f, -4.2f, 5.0f, -2.0f}, {-8.1f, -1.2f, 6.2f, 0.0f}, {-8.1f, 1.0f, 6.2f, 2.2f}};
 
 unsigned BitReversed(int value) {
     unsigned v = static_cast<unsigned>(value);
@@ -41,8 +42,8 @@ float StartReach(int room, const std::string& anchor) {
         for (const std::string& start : row.StartAnchors()) {
             if (start == anchor) {
                 const std::string name = ItemNameOfKey(key);
-                const float units = kItemUnitsAt40 / 40.0f * RoomItemScale(room) * ItemSizeFactor(name) *
-                                    std::max(row.SCALE.x, row.SCALE.y);
+                const float units = kItemUnitsAt40 / 40.0f * RoomItemScale(room) *
+                                    ItemSizeFactor(name) * std::max(row.SCALE.x, row.SCALE.y);
                 return 0.45f * units * ItemAspect(name);
             }
         }
@@ -52,7 +53,7 @@ float StartReach(int room, const std::string& anchor) {
 
 // Builds one layout: fixed anchors first, then the scattered start anchors in the free cells.
 class Builder {
-public:
+  public:
     explicit Builder(int room) { layout_.room = room; }
 
     Builder& Wall(std::uint32_t color, std::uint32_t accent, int pattern) {
@@ -100,7 +101,8 @@ public:
             for (int i = 0; i < columns; ++i) {
                 order[static_cast<std::size_t>(i)] = i;
             }
-            std::sort(order.begin(), order.end(), [](int a, int b) { return BitReversed(a) < BitReversed(b); });
+            std::sort(order.begin(), order.end(),
+                      [](int a, int b) { return BitReversed(a) < BitReversed(b); });
             for (int row = 0; row < rows; ++row) {
                 for (int column : order) {
                     cells.push_back({zone.x0 + kPitch * static_cast<float>(column),
@@ -113,10 +115,11 @@ public:
             const float reach = StartReach(layout_.room, name);
             for (engine::Vec2& cell : cells) {
                 // A small fixed wobble keeps the mess from looking like a grid.
-                const engine::Vec2 spot{cell.x + 0.1f * std::sin(static_cast<float>(index) * 2.3f + layout_.room),
-                                        cell.y + 0.06f * std::cos(static_cast<float>(index) * 1.7f)};
+                const engine::Vec2 spot{
+                    cell.x + 0.1f * std::sin(static_cast<float>(index) * 2.3f + layout_.room),
+                    cell.y + 0.06f * std::cos(static_cast<float>(index) * 1.7f)};
                 if (Free(spot, reach)) {
-                    layout_.anchors.push_back({name, spot});
+                    layout_.anchors.push_back({name, spot, true, reach});
                     ++index;
                     cell = {1000.0f, 1000.0f};  // used
                     break;
@@ -127,7 +130,7 @@ public:
     }
     RoomLayout Build() { return std::move(layout_); }
 
-private:
+  private:
     bool Free(engine::Vec2 spot, float reach) const {
         if (spot.x > 100.0f) {
             return false;
@@ -138,8 +141,8 @@ private:
             }
         }
         for (const AnchorSpot& placed : layout_.anchors) {
-            if (placed.name[0] == 'A' &&
-                engine::Vec2::Distance(placed.position, spot) < reach + StartReach(layout_.room, placed.name)) {
+            if (placed.name[0] == 'A' && engine::Vec2::Distance(placed.position, spot) <
+                                             reach + StartReach(layout_.room, placed.name)) {
                 return false;
             }
         }
@@ -176,13 +179,19 @@ RoomLayout Room1() {
     b.At("A11", 2.6f, -2.9f).At("A25", 4.1f, -0.45f).At("A23", -5.0f, -2.3f);
     b.At("E2", -7.1f, -1.75f).At("E5", 2.6f, -1.35f).At("E7", -5.0f, -2.45f).At("E9", 4.1f, -0.45f);
     b.At("E8", -3.2f, -1.15f).At("E14", -2.2f, -1.15f);
-    b.At("E1", 1.35f, -2.75f).At("E3", 1.95f, -2.75f).At("E4", 2.6f, -2.75f).At("E10", 3.25f, -2.75f)
+    b.At("E1", 1.35f, -2.75f)
+        .At("E3", 1.95f, -2.75f)
+        .At("E4", 2.6f, -2.75f)
+        .At("E10", 3.25f, -2.75f)
         .At("E11", 3.85f, -2.75f);
     b.At("E12", 3.6f, 1.95f).At("E15", 5.4f, 1.95f).At("E6", 6.0f, -2.2f);
     b.Keep(0.9f, -3.7f, 4.3f, -2.1f).Keep(-7.5f, -2.6f, -4.3f, -1.9f);
-    b.Turn("Drawer", -90.0f).Turn("Rocket", -90.0f).Turn("LampShade_B", 90.0f);
-    b.Scatter({"A10", "A12", "A13", "A17", "A18", "A19", "A20", "A21", "A24", "A26", "A27", "A28",
-               "A29", "A30", "A31", "A32", "A33", "A34", "A35", "A36"});
+    b.Turn("Drawer", -90.0f)
+        .Turn("Rocket", -90.0f)
+        .Turn("LampShade_B", 90.0f)
+        .Turn("LampShade_A", 35.0f);
+    b.Scatter({"A10", "A12", "A13", "A17", "A18", "A19", "A20", "A21", "A24", "A26",
+               "A27", "A28", "A29", "A30", "A31", "A32", "A33", "A34", "A35", "A36"});
     return b.Build();
 }
 
@@ -206,18 +215,25 @@ RoomLayout Room2() {
     b.At("A5", -7.4f, -0.2f).At("A6", 6.1f, -0.6f).At("A7", 1.7f, -0.9f);
     b.At("A8", -3.0f, -4.25f).At("A9", 0.9f, -3.9f);
     b.At("A10", 2.6f, 1.5f).At("A34", 1.6f, -2.3f);
-    b.At("E12", 4.0f, 2.15f).At("E13", 4.8f, 2.15f).At("E15", 5.6f, 2.15f).At("E16", 4.2f, 0.85f)
+    b.At("E12", 4.0f, 2.15f)
+        .At("E13", 4.8f, 2.15f)
+        .At("E15", 5.6f, 2.15f)
+        .At("E16", 4.2f, 0.85f)
         .At("E17", 5.3f, 0.85f);
-    b.At("E1", 3.0f, -1.95f).At("E2", 3.8f, -1.95f).At("E3", 3.4f, -2.3f).At("E4", 3.0f, -2.65f)
-        .At("E5", 3.8f, -2.65f).At("E11", 3.4f, -2.3f);
+    b.At("E1", 3.0f, -1.95f)
+        .At("E2", 3.8f, -1.95f)
+        .At("E3", 3.4f, -2.3f)
+        .At("E4", 3.0f, -2.65f)
+        .At("E5", 3.8f, -2.65f)
+        .At("E11", 3.4f, -2.3f);
     b.At("E6", -5.9f, 1.55f).At("E7", -5.0f, 1.55f).At("E8", -4.1f, 1.55f).At("E10", -3.2f, 1.55f);
     b.At("E9", -4.6f, -1.45f).At("E14", 1.4f, 0.4f);
     b.At("E18", -1.5f, 0.4f).At("E19", -0.6f, 0.4f).At("E20", 0.3f, 0.4f);
     b.Keep(2.0f, 0.2f, 6.2f, 2.8f).Keep(1.0f, -3.7f, 4.7f, -1.2f);
     b.Turn("HairGel", -90.0f).Turn("HairBrushFlat", -90.0f).Turn("DoorWashingMachine_B", -90.0f);
-    b.Scatter({"A11", "A12", "A13", "A14", "A15", "A16", "A17", "A18", "A19", "A20", "A21", "A22",
-               "A23", "A24", "A25", "A26", "A27", "A28", "A29", "A30", "A31", "A32", "A35", "A36",
-               "A37"});
+    b.Scatter({"A11", "A12", "A13", "A14", "A15", "A16", "A17", "A18", "A19",
+               "A20", "A21", "A22", "A23", "A24", "A25", "A26", "A27", "A28",
+               "A29", "A30", "A31", "A32", "A35", "A36", "A37"});
     return b.Build();
 }
 
@@ -242,13 +258,16 @@ RoomLayout Room3() {
     b.At("E1", -5.5f, 2.15f).At("E8", -4.5f, 2.15f).At("E9", -5.0f, 0.9f).At("E6", -5.0f, 1.6f);
     b.At("E5", 1.8f, -1.0f).At("E7", 1.8f, -0.95f);
     b.At("E2", -0.45f, 0.95f).At("E3", 0.85f, 0.95f);
-    b.At("E4", -2.0f, -0.95f).At("E10", -1.1f, -0.95f).At("E12", -3.4f, -1.05f).At("E11", 5.5f, 0.3f);
+    b.At("E4", -2.0f, -0.95f)
+        .At("E10", -1.1f, -0.95f)
+        .At("E12", -3.4f, -1.05f)
+        .At("E11", 5.5f, 0.3f);
     b.At("E13", 2.3f, 1.0f).At("E14", 3.1f, 1.0f).At("E15", 3.9f, 1.0f);
     b.At("E16", -7.8f, -0.9f).At("E17", -4.6f, -2.2f);
     b.Keep(-6.3f, 0.0f, -3.7f, 3.2f).Keep(0.8f, -1.6f, 2.8f, 0.3f);
     b.Turn("Door_A", -90.0f);
-    b.Scatter({"A7", "A8", "A9", "A10", "A11", "A12", "A13", "A14", "A15", "A16", "A17", "A21",
-               "A22", "A23", "A24", "A25", "A26", "A27", "A28", "A29", "A30", "A31"});
+    b.Scatter({"A7",  "A8",  "A9",  "A10", "A11", "A12", "A13", "A14", "A15", "A16", "A17",
+               "A21", "A22", "A23", "A24", "A25", "A26", "A27", "A28", "A29", "A30", "A31"});
     return b.Build();
 }
 
@@ -277,9 +296,9 @@ RoomLayout Room4() {
     b.At("E4", -6.2f, 1.6f).At("E9", -6.9f, 0.6f).At("E10", -5.5f, 0.6f);
     b.At("E11", -0.4f, 1.55f).At("E12", 1.6f, 1.55f).At("E16", -6.8f, -3.85f);
     b.Keep(3.1f, -2.6f, 5.7f, 1.8f).Keep(0.4f, -3.4f, 3.2f, -2.7f);
-    b.Scatter({"A30", "A31", "A32", "A33", "A34", "A35", "A14", "A15", "A16", "A18", "A19", "A20",
-               "A21", "A22", "A23", "A24", "A25", "A26", "A27", "A28", "A29", "A36", "A37", "A38",
-               "A39", "A40"});
+    b.Scatter({"A30", "A31", "A32", "A33", "A34", "A35", "A14", "A15", "A16",
+               "A18", "A19", "A20", "A21", "A22", "A23", "A24", "A25", "A26",
+               "A27", "A28", "A29", "A36", "A37", "A38", "A39", "A40"});
     return b.Build();
 }
 
@@ -298,22 +317,41 @@ RoomLayout Room5() {
         .Put(K::kBox, 3.2f, -2.9f, 0.35f, 2.4f, 0x8F5B2E)
         .Put(K::kRug, 0.0f, -4.1f, 5.0f, 1.2f, 0x7FE0C1, 0xFFF6E0);
     b.At("A1", -7.9f, 3.3f).At("A2", 6.0f, 3.3f).At("A3", -3.6f, 3.6f).At("A4", 4.4f, 3.6f);
-    b.At("A13", -3.8f, 0.4f).At("A14", 4.4f, 0.0f).At("A15", 5.8f, -0.6f).At("A16", -3.2f, 2.0f)
+    b.At("A13", -3.8f, 0.4f)
+        .At("A14", 4.4f, 0.0f)
+        .At("A15", 5.8f, -0.6f)
+        .At("A16", -3.2f, 2.0f)
         .At("A17", 3.4f, 1.2f);
-    b.At("A44", -2.2f, -4.35f).At("A45", 2.4f, -4.4f).At("A46", 0.2f, -3.4f).At("A47", -4.6f, -4.4f)
+    b.At("A44", -2.2f, -4.35f)
+        .At("A45", 2.4f, -4.4f)
+        .At("A46", 0.2f, -3.4f)
+        .At("A47", -4.6f, -4.4f)
         .At("A48", 4.2f, -3.1f);
-    b.At("A10", 2.7f, -0.85f).At("A12", -6.0f, 2.2f).At("A25", -2.4f, 1.2f).At("A26", 3.9f, 2.7f)
-        .At("A38", -1.2f, 3.4f).At("A43", 5.5f, 1.5f).At("A40", 1.0f, 2.0f);
-    b.At("E1", -2.9f, -0.95f).At("E2", -2.2f, -0.95f).At("E3", -1.5f, -0.95f).At("E5", -0.5f, -0.95f)
-        .At("E7", 0.4f, -0.95f).At("E12", 1.4f, -0.95f).At("E4", 2.7f, -0.85f);
-    b.At("E9", -7.2f, 0.6f).At("E13", -6.5f, 0.6f).At("E14", -5.8f, 0.6f).At("E15", -5.0f, 0.6f)
+    b.At("A10", 2.7f, -0.85f)
+        .At("A12", -6.0f, 2.2f)
+        .At("A25", -2.4f, 1.2f)
+        .At("A26", 3.9f, 2.7f)
+        .At("A38", -1.2f, 3.4f)
+        .At("A43", 5.5f, 1.5f)
+        .At("A40", 1.0f, 2.0f);
+    b.At("E1", -2.9f, -0.95f)
+        .At("E2", -2.2f, -0.95f)
+        .At("E3", -1.5f, -0.95f)
+        .At("E5", -0.5f, -0.95f)
+        .At("E7", 0.4f, -0.95f)
+        .At("E12", 1.4f, -0.95f)
+        .At("E4", 2.7f, -0.85f);
+    b.At("E9", -7.2f, 0.6f)
+        .At("E13", -6.5f, 0.6f)
+        .At("E14", -5.8f, 0.6f)
+        .At("E15", -5.0f, 0.6f)
         .At("E6", -6.0f, 2.2f);
     b.At("E8", 0.2f, 1.05f).At("E11", 1.8f, 1.05f).At("E10", 5.6f, -2.0f);
     b.Keep(-7.9f, -1.7f, -4.5f, 2.7f).Keep(-0.6f, 0.7f, 2.6f, 3.3f);
     b.Turn("Scissors_B", -91.0f).Turn("Pencil_B", -85.0f);
-    b.Scatter({"A23", "A29", "A30", "A31", "A35", "A36", "A37", "A5", "A6", "A7", "A8", "A9",
-               "A11", "A18", "A19", "A20", "A21", "A22", "A24", "A27", "A28", "A33", "A34", "A39",
-               "A41", "A42"});
+    b.Scatter({"A23", "A29", "A30", "A31", "A35", "A36", "A37", "A5",  "A6",
+               "A7",  "A8",  "A9",  "A11", "A18", "A19", "A20", "A21", "A22",
+               "A24", "A27", "A28", "A33", "A34", "A39", "A41", "A42"});
     return b.Build();
 }
 
@@ -332,20 +370,32 @@ RoomLayout Room6() {
     b.At("A1", -7.9f, 3.3f).At("A2", 6.0f, 3.3f).At("A3", 2.0f, 3.6f).At("A4", -3.4f, 3.6f);
     b.At("A5", -7.4f, -0.4f).At("A6", 1.2f, 0.0f).At("A7", 6.1f, 1.8f);
     b.At("A8", -0.5f, -4.3f).At("A9", 4.4f, -4.35f);
-    b.At("A16", -6.4f, 2.3f).At("A17", -3.0f, 0.9f).At("A18", -4.3f, 2.6f).At("A19", 2.3f, 2.4f)
-        .At("A20", 4.6f, 2.1f).At("A46", 2.6f, -1.4f);
+    b.At("A16", -6.4f, 2.3f)
+        .At("A17", -3.0f, 0.9f)
+        .At("A18", -4.3f, 2.6f)
+        .At("A19", 2.3f, 2.4f)
+        .At("A20", 4.6f, 2.1f)
+        .At("A46", 2.6f, -1.4f);
     b.At("E1", -2.0f, -2.4f).At("E11", -3.0f, -2.6f).At("E12", -1.0f, -2.6f);
     b.At("E2", -6.4f, 1.2f).At("E3", -5.3f, 1.2f).At("E4", -4.2f, 1.2f);
     b.At("E21", 2.6f, 0.75f).At("E5", 3.5f, 0.75f).At("E6", 4.4f, 0.75f).At("E20", 5.3f, 0.75f);
     b.At("E7", -7.2f, -3.75f).At("E8", 5.6f, -1.9f).At("E9", -7.5f, -1.4f);
-    b.At("E10", 1.7f, -2.6f).At("E13", 2.3f, -2.6f).At("E14", 2.9f, -2.6f).At("E15", 3.5f, -2.6f)
-        .At("E16", 2.0f, -2.9f).At("E17", 2.9f, -2.9f).At("E18", 3.4f, -2.9f).At("E19", 2.6f, -1.95f);
+    b.At("E10", 1.7f, -2.6f)
+        .At("E13", 2.3f, -2.6f)
+        .At("E14", 2.9f, -2.6f)
+        .At("E15", 3.5f, -2.6f)
+        .At("E16", 2.0f, -2.9f)
+        .At("E17", 2.9f, -2.9f)
+        .At("E18", 3.4f, -2.9f)
+        .At("E19", 2.6f, -1.95f);
     b.Keep(0.8f, -3.7f, 4.4f, -0.9f).Keep(-3.6f, -3.2f, -0.4f, -2.2f);
-    b.Turn("TeaPot", -90.0f).Turn("Puppy", -90.0f).Turn("FlowerPot1", 90.0f)
+    b.Turn("TeaPot", -90.0f)
+        .Turn("Puppy", -90.0f)
+        .Turn("FlowerPot1", 90.0f)
         .Turn("FlowerPot2", 90.0f);
-    b.Scatter({"A10", "A11", "A12", "A13", "A14", "A15", "A21", "A22", "A23", "A24", "A25", "A26",
-               "A27", "A28", "A29", "A30", "A31", "A32", "A33", "A34", "A35", "A36", "A37", "A38",
-               "A39", "A40", "A41", "A42", "A43", "A44", "A45", "A47", "A48"});
+    b.Scatter({"A10", "A11", "A12", "A13", "A14", "A15", "A21", "A22", "A23", "A24", "A25",
+               "A26", "A27", "A28", "A29", "A30", "A31", "A32", "A33", "A34", "A35", "A36",
+               "A37", "A38", "A39", "A40", "A41", "A42", "A43", "A44", "A45", "A47", "A48"});
     return b.Build();
 }
 
@@ -368,18 +418,28 @@ RoomLayout Room7() {
     b.At("A7", -2.0f, -4.35f).At("A8", 1.0f, -3.6f).At("A9", 4.4f, -4.4f);
     b.At("A10", 2.8f, -1.8f).At("A11", -5.0f, 2.4f).At("A12", -7.2f, 1.4f).At("A13", -1.4f, 1.6f);
     b.At("A28", -0.8f, -3.1f).At("A29", -6.4f, 0.75f);
-    b.At("E1", -6.3f, -2.45f).At("E2", -5.1f, -2.45f).At("E3", -3.9f, -2.45f).At("E4", -2.7f, -2.45f)
+    b.At("E1", -6.3f, -2.45f)
+        .At("E2", -5.1f, -2.45f)
+        .At("E3", -3.9f, -2.45f)
+        .At("E4", -2.7f, -2.45f)
         .At("E9", -4.5f, -3.55f);
     b.At("E5", -0.8f, -3.1f).At("E6", -6.4f, 0.75f).At("E7", 0.85f, -0.3f);
-    b.At("E8", 1.3f, 0.95f).At("E10", 2.2f, 0.95f).At("E12", 3.1f, 0.95f).At("E13", 4.0f, 0.95f)
+    b.At("E8", 1.3f, 0.95f)
+        .At("E10", 2.2f, 0.95f)
+        .At("E12", 3.1f, 0.95f)
+        .At("E13", 4.0f, 0.95f)
         .At("E11", 2.8f, 2.45f);
-    b.At("E14", 1.6f, -1.7f).At("E15", 2.2f, -1.7f).At("E16", 2.8f, -1.7f).At("E17", 3.4f, -1.7f)
+    b.At("E14", 1.6f, -1.7f)
+        .At("E15", 2.2f, -1.7f)
+        .At("E16", 2.8f, -1.7f)
+        .At("E17", 3.4f, -1.7f)
         .At("E18", 4.0f, -1.7f);
     b.Keep(0.6f, -2.6f, 5.0f, 2.6f).Keep(-7.0f, -3.7f, -2.0f, -2.3f);
-    b.Turn("Stool_B", 90.0f).Turn("Shirt_B", -90.0f);
-    b.Scatter({"A14", "A15", "A16", "A17", "A18", "A19", "A20", "A21", "A22", "A23", "A24", "A25",
-               "A26", "A27", "A30", "A31", "A32", "A33", "A34", "A35", "A36", "A37", "A38", "A39",
-               "A40", "A41", "A42"});
+    // The stool lies on its side until tapped.
+    b.Turn("Stool_B", 90.0f).Turn("Stool_A", 90.0f).Turn("Shirt_B", -90.0f);
+    b.Scatter({"A14", "A15", "A16", "A17", "A18", "A19", "A20", "A21", "A22",
+               "A23", "A24", "A25", "A26", "A27", "A30", "A31", "A32", "A33",
+               "A34", "A35", "A36", "A37", "A38", "A39", "A40", "A41", "A42"});
     return b.Build();
 }
 
@@ -399,20 +459,34 @@ RoomLayout Room8() {
     b.At("A1", -7.9f, 3.3f).At("A2", 6.0f, 3.3f).At("A3", 1.6f, 3.6f);
     b.At("A4", -7.4f, 2.2f).At("A5", -3.4f, 0.2f).At("A6", 6.1f, -0.8f);
     b.At("A7", -2.6f, -4.35f).At("A8", 0.9f, -4.0f).At("A9", 4.3f, -4.35f);
-    b.At("A10", -1.0f, -2.55f).At("A11", 1.75f, 0.2f).At("A12", -2.8f, -1.1f).At("A13", -6.0f, 2.2f);
+    b.At("A10", -1.0f, -2.55f)
+        .At("A11", 1.75f, 0.2f)
+        .At("A12", -2.8f, -1.1f)
+        .At("A13", -6.0f, 2.2f);
     b.At("A21", -3.8f, 3.3f).At("A22", -7.9f, -2.0f).At("A23", -4.0f, 1.6f).At("A24", 0.9f, 2.9f);
     b.At("E1", 3.8f, 0.1f).At("E2", -2.8f, -1.1f).At("E3", -6.0f, 2.2f);
     b.At("E4", -6.8f, 0.75f).At("E5", -6.0f, 0.75f).At("E14", -5.2f, 0.75f).At("E6", -5.5f, -3.7f);
-    b.At("E11", -2.1f, -1.1f).At("E7", -1.4f, -1.1f).At("E9", -0.7f, -1.1f).At("E10", 0.0f, -1.1f)
-        .At("E12", 0.7f, -1.1f).At("E8", -1.0f, 2.7f);
-    b.At("E13", 3.0f, 1.5f).At("E15", 3.8f, 1.5f).At("E16", 4.6f, 1.5f).At("E17", 3.0f, 0.3f)
-        .At("E18", 3.8f, 0.3f).At("E19", 4.6f, 0.3f).At("E20", 3.0f, -0.9f).At("E21", 3.8f, -0.9f)
+    b.At("E11", -2.1f, -1.1f)
+        .At("E7", -1.4f, -1.1f)
+        .At("E9", -0.7f, -1.1f)
+        .At("E10", 0.0f, -1.1f)
+        .At("E12", 0.7f, -1.1f)
+        .At("E8", -1.0f, 2.7f);
+    b.At("E13", 3.0f, 1.5f)
+        .At("E15", 3.8f, 1.5f)
+        .At("E16", 4.6f, 1.5f)
+        .At("E17", 3.0f, 0.3f)
+        .At("E18", 3.8f, 0.3f)
+        .At("E19", 4.6f, 0.3f)
+        .At("E20", 3.0f, -0.9f)
+        .At("E21", 3.8f, -0.9f)
         .At("E22", 4.6f, -0.9f);
     b.At("E23", -1.8f, -2.45f).At("E24", -1.0f, -2.45f).At("E25", -0.2f, -2.45f);
     b.Keep(-3.4f, -3.2f, 1.4f, -0.9f).Keep(0.8f, -2.4f, 5.3f, 2.4f);
-    b.Turn("HairBrushFlat", -90.0f);
-    b.Scatter({"A14", "A15", "A16", "A17", "A18", "A19", "A20", "A25", "A26", "A27", "A28", "A29",
-               "A30", "A31", "A32", "A33", "A34", "A35", "A36", "A37", "A38", "A39"});
+    // The perfume lies tipped over and the poster hangs askew until tapped.
+    b.Turn("HairBrushFlat", -90.0f).Turn("Perfume_A", 90.0f).Turn("Poster_A", -20.0f);
+    b.Scatter({"A14", "A15", "A16", "A17", "A18", "A19", "A20", "A25", "A26", "A27", "A28",
+               "A29", "A30", "A31", "A32", "A33", "A34", "A35", "A36", "A37", "A38", "A39"});
     return b.Build();
 }
 

@@ -25,6 +25,9 @@ struct Furniture {
 struct AnchorSpot {
     std::string name;
     engine::Vec2 position;
+    // Spread by the layout rather than placed by hand; one on the wall gets a little shelf.
+    bool scattered = false;
+    float reach = 0.0f;  // half the size of the item that starts here
 };
 
 struct RoomLayout {

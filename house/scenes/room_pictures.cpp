@@ -24,7 +24,9 @@ struct PictureSpace {
     int width() const { return static_cast<int>(kRoomPictureSize.x * kRoomPicturePixelsPerUnit); }
     int height() const { return static_cast<int>(kRoomPictureSize.y * kRoomPicturePixelsPerUnit); }
     float X(float wx) const { return (wx + kRoomPictureSize.x * 0.5f) * kRoomPicturePixelsPerUnit; }
-    float Y(float wy) const { return (kRoomPictureSize.y * 0.5f - (wy - shift)) * kRoomPicturePixelsPerUnit; }
+    float Y(float wy) const {
+        return (kRoomPictureSize.y * 0.5f - (wy - shift)) * kRoomPicturePixelsPerUnit;
+    }
     int Pixels(float units) const { return static_cast<int>(units * kRoomPicturePixelsPerUnit); }
 };
 
@@ -105,13 +107,22 @@ Picture PaintRoom(const RoomLayout& layout) {
         engine::WoodStyle wood;
         wood.color = Color::Hex(layout.floorColor);
         wood.planks = 5;
-        engine::DrawOver(picture, engine::Wood(space.width(), floorHeight, 17u + layout.room, wood), 0,
-                         floorTop);
+        engine::DrawOver(picture, engine::Wood(space.width(), floorHeight, 17u + layout.room, wood),
+                         0, floorTop);
     }
     // Skirting board between wall and floor.
-    engine::DrawOver(picture, engine::ShelfPlank(space.width(), 26, palette::kCream), 0, floorTop - 13);
+    engine::DrawOver(picture, engine::ShelfPlank(space.width(), 26, palette::kCream), 0,
+                     floorTop - 13);
     for (const Furniture& furniture : layout.furniture) {
         Place(picture, FurniturePicture(furniture, space), space, furniture.x, furniture.y);
+    }
+    // Things spread over the wall stand on little shelves of their own.
+    for (const AnchorSpot& spot : layout.anchors) {
+        if (spot.scattered && spot.position.y > kFloorLine + 0.4f) {
+            const Picture shelf = engine::ShelfPlank(space.Pixels(2.0f * spot.reach + 0.2f),
+                                                     space.Pixels(0.16f), palette::kWoodLight);
+            Place(picture, shelf, space, spot.position.x, spot.position.y - spot.reach * 0.85f);
+        }
     }
     return picture;
 }
@@ -136,8 +147,9 @@ void RegisterRoomSprites() {
     for (int room = 1; room <= 8; ++room) {
         engine::SpriteOptions options;
         options.pixelsPerUnit = kRoomPicturePixelsPerUnit;
-        engine::RegisterPicture(library, "BGCompressed/Room" + std::to_string(room),
-                                [room] { return PaintRoom(LayoutOf(room)); }, options);
+        engine::RegisterPicture(
+            library, "BGCompressed/Room" + std::to_string(room),
+            [room] { return PaintRoom(LayoutOf(room)); }, options);
         std::set<std::string> names;
         for (const auto& [key, row] : *ItemsData::Room(room)) {
             const std::string name = ItemNameOfKey(key);
@@ -152,9 +164,9 @@ void RegisterRoomSprites() {
             itemOptions.pixelsPerUnit =
                 kItemPixels / (kItemUnitsAt40 / 40.0f * RoomItemScale(room) * ItemSizeFactor(name));
             const float turn = LayoutOf(room).PreRotation(name);
-            engine::RegisterPicture(library, ItemSpritePath(room, name),
-                                    [name, turn] { return ItemPicture(name, kItemPixels, turn); },
-                                    itemOptions);
+            engine::RegisterPicture(
+                library, ItemSpritePath(room, name),
+                [name, turn] { return ItemPicture(name, kItemPixels, turn); }, itemOptions);
         }
     }
 }

@@ -18,7 +18,6 @@
 #include "house/scenes/room_pictures.h"
 #include "house/scenes/tutorial_overlay.h"
 #include "hub/scenes/template_builders.h"
-#include "house/scenes/tutorial_overlay.h"
 #include "platform/anim/animator.h"
 #include "platform/anim/animator_controller.h"
 #include "platform/core/engine.h"
@@ -49,7 +48,8 @@ void RegisterOverlaySprites() {
         options.pixelsPerUnit = ppu;
         library.Register(path, engine::EmojiRecipe(glyph, px, {}, options));
     };
-    auto picture = [&](const std::string& path, std::function<engine::Picture()> make, float ppu = 108.0f) {
+    auto picture = [&](const std::string& path, std::function<engine::Picture()> make,
+                       float ppu = 108.0f) {
         engine::SpriteOptions options;
         options.pixelsPerUnit = ppu;
         engine::RegisterPicture(library, path, std::move(make), options);
@@ -117,8 +117,18 @@ void RegisterOverlaySprites() {
         return engine::Circle(120, style);
     });
     picture("House/Inactive", [] { return engine::CheckMark(110); });
-    picture("House/Dim", [] { return engine::Picture(8, 8, engine::Rgba8{30, 20, 50, 150}); }, 0.45f);
-    picture("House/Clear", [] { return engine::Picture(8, 8, engine::Rgba8{0, 0, 0, 0}); }, 0.45f);
+    picture(
+        "House/Dim",
+        [] {
+            return engine::Picture(8, 8, engine::Rgba8{30, 20, 50, 150});
+        },
+        0.45f);
+    picture(
+        "House/Clear",
+        [] {
+            return engine::Picture(8, 8, engine::Rgba8{0, 0, 0, 0});
+        },
+        0.45f);
     picture("House/TopBar", [] {
         engine::RoundedRectStyle style;
         style.width = 520;
@@ -136,7 +146,9 @@ void RegisterOverlaySprites() {
         style.outlineWidth = 10.0f;
         return engine::Circle(140, style);
     });
-    picture("House/Sparkle", [] { return engine::Star(90, engine::ShapeStyle{palette::kGold, {}, 3.0f, Color::White(), {}}); });
+    picture("House/Sparkle", [] {
+        return engine::Star(90, engine::ShapeStyle{palette::kGold, {}, 3.0f, Color::White(), {}});
+    });
     emoji("House/Bin", "🗑️", 180, 120.0f);
     emoji("House/Hand", "👆", 140, 120.0f);
     emoji("House/Burst", "✨", 140, 110.0f);
@@ -162,18 +174,21 @@ void RegisterOverlaySprites() {
     emoji("House/IconTasks", "🧹", 80, 120.0f);
 }
 
-engine::SpritePtr SpriteAt(const std::string& path) { return engine::SpriteLibrary::Shared().Get(path); }
+engine::SpritePtr SpriteAt(const std::string& path) {
+    return engine::SpriteLibrary::Shared().Get(path);
+}
 
 // --- object helpers ----------------------------------------------------------------------------
 
-GameObject& Make(engine::Engine& engine, const std::string& name, GameObject* parent, Vec2 position = {}) {
+GameObject& Make(engine::Engine& engine, const std::string& name, GameObject* parent,
+                 Vec2 position = {}) {
     GameObject& object = engine.CreateObject(name, parent ? &parent->transform() : nullptr);
     object.transform().SetLocalPosition(position);
     return object;
 }
 
-engine::SpriteRenderer& Draw(GameObject& object, const std::string& sprite, const std::string& layer,
-                             int order) {
+engine::SpriteRenderer& Draw(GameObject& object, const std::string& sprite,
+                             const std::string& layer, int order) {
     auto& renderer = object.AddComponent<engine::SpriteRenderer>();
     renderer.sprite = SpriteAt(sprite);
     renderer.sortingLayerName = layer;
@@ -198,10 +213,10 @@ void Touchable(GameObject& object, Vec2 size) {
 }
 
 // A round overlay button with an emoji icon that sends `operation` to `target`.
-GameObject& RoundButton(engine::Engine& engine, const std::string& name, GameObject* parent, Vec2 position,
-                        const std::string& icon, GameObject& target, const std::string& operation,
-                        const std::string& layer = "UI", int order = 10,
-                        const std::string& face = "House/Round") {
+GameObject& RoundButton(engine::Engine& engine, const std::string& name, GameObject* parent,
+                        Vec2 position, const std::string& icon, GameObject& target,
+                        const std::string& operation, const std::string& layer = "UI",
+                        int order = 10, const std::string& face = "House/Round") {
     GameObject& button = Make(engine, name, parent, position);
     Draw(button, face, layer, order);
     Touchable(button, {1.1f, 1.1f});
@@ -309,7 +324,8 @@ engine::AnimatorControllerPtr ToolMotionAnimation() {
 
 engine::AnimatorControllerPtr HandAnimation() {
     // The hand's picture is its child, so the hint can place and tilt the hand freely.
-    auto press = [](engine::AnimatorController::Builder& b, const char* name, float lean) -> auto& {
+    auto press =
+        [](engine::AnimatorController::Builder & b, const char* name, float lean) -> auto& {
         return b.State(name, 0.6f, true)
             .Child("Picture")
             .Scale(0.0f, 1.0f)
@@ -360,19 +376,22 @@ GameObject& BuildPopUp(engine::Engine& engine, GameObject& popUps, const std::st
     GameObject& body = Make(engine, "Body", &holder);
     Draw(body, "House/Panel", "POPUP", 1);
     GameObject& header = Make(engine, "HeaderHolder", &body, {0.0f, 2.0f});
-    Label(Make(engine, "TextHeader", &header), title, 76, palette::kTextDark, "POPUP", 3).outlineWidth = 0.0f;
+    Label(Make(engine, "TextHeader", &header), title, 76, palette::kTextDark, "POPUP", 3)
+        .outlineWidth = 0.0f;
     GameObject& content = Make(engine, "ContentHolder", &body, {0.0f, 0.4f});
     if (!emoji.empty()) {
         GameObject& picture = Make(engine, "Picture", &content);
         auto& renderer = picture.AddComponent<engine::SpriteRenderer>();
         engine::SpriteOptions options;
         options.pixelsPerUnit = 100.0f;
-        renderer.sprite = engine::MakeSprite(std::make_shared<engine::Picture>(engine::EmojiPicture(emoji, 150)));
+        renderer.sprite =
+            engine::MakeSprite(std::make_shared<engine::Picture>(engine::EmojiPicture(emoji, 150)));
         renderer.sortingLayerName = "POPUP";
         renderer.sortingOrder = 3;
     }
     GameObject& textBg = Make(engine, "TextBG", &content, {0.0f, -0.2f});
-    Label(Make(engine, "TextMessage", &textBg), "", 48, palette::kTextDark, "POPUP", 3).outlineWidth = 0.0f;
+    Label(Make(engine, "TextMessage", &textBg), "", 48, palette::kTextDark, "POPUP", 3)
+        .outlineWidth = 0.0f;
     Make(engine, "ButtonsHolder", &body, {0.0f, -1.7f});
     popUp.SetActive(false);
     return popUp;
@@ -380,9 +399,10 @@ GameObject& BuildPopUp(engine::Engine& engine, GameObject& popUps, const std::st
 
 GameObject& PopUpButton(engine::Engine& engine, GameObject& popUp, const std::string& name, float x,
                         const std::string& icon, GameObject& target, const std::string& operation) {
-    GameObject* buttons = &popUp.transform().Find("AnimationHolder/Body/ButtonsHolder")->gameObject();
-    GameObject& button = RoundButton(engine, name, buttons, {x, 0.0f}, icon, target, operation, "POPUP", 5,
-                                     "House/Wide");
+    GameObject* buttons =
+        &popUp.transform().Find("AnimationHolder/Body/ButtonsHolder")->gameObject();
+    GameObject& button = RoundButton(engine, name, buttons, {x, 0.0f}, icon, target, operation,
+                                     "POPUP", 5, "House/Wide");
     button.GetComponent<engine::BoxCollider2D>()->size = {2.6f, 1.1f};
     return button;
 }
@@ -425,7 +445,8 @@ void RegisterItemTemplates(engine::Engine& engine) {
                         size = renderer.sprite->WorldSize();
                     }
                     if (hanging) {
-                        root.AddComponent<engine::SpriteRenderer>().sprite = SpriteAt("House/Clear");
+                        root.AddComponent<engine::SpriteRenderer>().sprite =
+                            SpriteAt("House/Clear");
                     }
                     auto& collider = root.AddComponent<engine::BoxCollider2D>();
                     collider.size = size * 0.9f;
@@ -436,12 +457,15 @@ void RegisterItemTemplates(engine::Engine& engine) {
 }
 
 void RegisterToolTemplates(engine::Engine& engine) {
-    engine.templates().Register("Prefabs/Tools/Duster",
-                                [](GameObject& root) { BuildTool(root, ToolType::duster, "House/Duster"); });
-    engine.templates().Register("Prefabs/Tools/Brush",
-                                [](GameObject& root) { BuildTool(root, ToolType::brush, "House/Brush"); });
-    engine.templates().Register("Prefabs/Tools/Sponge",
-                                [](GameObject& root) { BuildTool(root, ToolType::sponge, "House/Sponge"); });
+    engine.templates().Register("Prefabs/Tools/Duster", [](GameObject& root) {
+        BuildTool(root, ToolType::duster, "House/Duster");
+    });
+    engine.templates().Register("Prefabs/Tools/Brush", [](GameObject& root) {
+        BuildTool(root, ToolType::brush, "House/Brush");
+    });
+    engine.templates().Register("Prefabs/Tools/Sponge", [](GameObject& root) {
+        BuildTool(root, ToolType::sponge, "House/Sponge");
+    });
     engine.templates().Register("Prefabs/Effects/TaskBurst", [](GameObject& root) {
         Draw(root, "House/Burst", "TOOL", 5);
         root.AddComponent<BurstFade>();
@@ -451,7 +475,8 @@ void RegisterToolTemplates(engine::Engine& engine) {
 // --- the scene ---------------------------------------------------------------------------------
 
 void BuildRoomScene(engine::Engine& engine) {
-    const int room = RoomScene::selectedRoom >= 1 && RoomScene::selectedRoom <= 8 ? RoomScene::selectedRoom : 1;
+    const int room =
+        RoomScene::selectedRoom >= 1 && RoomScene::selectedRoom <= 8 ? RoomScene::selectedRoom : 1;
     engine.GetSystem<engine::RenderSystem>().SetSortingLayers(
         {"Default", "HINT", "MOVE", "TOOL", "UI", "POPUP"});
     for (const char* layer : {"Trash", "Tool1Interact", "Tool2Interact", "Tool3Interact"}) {
@@ -467,7 +492,8 @@ void BuildRoomScene(engine::Engine& engine) {
     GameObject* levelPicture = nullptr;
     GameObject* hintPicture = nullptr;
     BuildPictureHolder(engine, "ImageBG", room, "Default", -100, levelPicture);
-    GameObject& hintLayer = BuildPictureHolder(engine, "HelpImageBG", room, "HINT", -1, hintPicture);
+    GameObject& hintLayer =
+        BuildPictureHolder(engine, "HelpImageBG", room, "HINT", -1, hintPicture);
     scene.LevelBg = levelPicture;
     scene.HintBg = &hintLayer;
 
@@ -505,21 +531,23 @@ void BuildRoomScene(engine::Engine& engine) {
 
     // Top bar: pause and options on the left, the clock in the middle, the task counter right.
     GameObject& overlay = Make(engine, "Overlay", nullptr);
-    RoundButton(engine, "BtnPause", &overlay, {-8.2f, 4.4f}, "House/IconPause", cameraObject, "btnPauseClick");
-    GameObject& menuButton =
-        RoundButton(engine, "BtnMenu", &overlay, {-7.0f, 4.4f}, "House/IconMenu", cameraObject, "btnMenuClick");
+    RoundButton(engine, "BtnPause", &overlay, {-8.2f, 4.4f}, "House/IconPause", cameraObject,
+                "btnPauseClick");
+    GameObject& menuButton = RoundButton(engine, "BtnMenu", &overlay, {-7.0f, 4.4f},
+                                         "House/IconMenu", cameraObject, "btnMenuClick");
     scene.BtnMenuBG = &menuButton;
     GameObject& options = Make(engine, "MoreOptionsMenu", &overlay, {-7.0f, 3.2f});
     options.AddComponent<engine::Animator>(OptionsMenuAnimation());
     scene.animMoreOptionsMenu = &options;
     GameObject& optionButtons = Make(engine, "Buttons", &options);
-    GameObject& soundButton = RoundButton(engine, "BtnSound", &optionButtons, {0.0f, 0.0f}, "House/IconSoundOn",
-                                          cameraObject, "btnSoundClick", "UI", 20, "House/RoundBlue");
+    GameObject& soundButton =
+        RoundButton(engine, "BtnSound", &optionButtons, {0.0f, 0.0f}, "House/IconSoundOn",
+                    cameraObject, "btnSoundClick", "UI", 20, "House/RoundBlue");
     scene.BtnSoundIcon = &soundButton.transform().Find("Icon")->gameObject();
-    RoundButton(engine, "BtnHome", &optionButtons, {0.0f, -1.2f}, "House/IconHome", cameraObject, "btnHomeClick",
-                "UI", 20, "House/RoundBlue");
-    RoundButton(engine, "BtnMoreApps", &optionButtons, {0.0f, -2.4f}, "House/IconMore", cameraObject,
-                "btnMoreAppsClick", "UI", 20, "House/RoundBlue");
+    RoundButton(engine, "BtnHome", &optionButtons, {0.0f, -1.2f}, "House/IconHome", cameraObject,
+                "btnHomeClick", "UI", 20, "House/RoundBlue");
+    RoundButton(engine, "BtnMoreApps", &optionButtons, {0.0f, -2.4f}, "House/IconMore",
+                cameraObject, "btnMoreAppsClick", "UI", 20, "House/RoundBlue");
     optionButtons.SetActive(false);
     GameObject& soundOn = Make(engine, "SoundOn", &overlay);
     Draw(soundOn, "House/IconSoundOn", "UI", 0).SetEnabled(false);
@@ -551,8 +579,9 @@ void BuildRoomScene(engine::Engine& engine) {
     scene.txtCompletedTasks = &done;
     scene.txtAllTasks = &all;
 
-    GameObject& hintButton = RoundButton(engine, "BtnHint", &overlay, {7.95f, 4.4f}, "House/IconHint",
-                                         cameraObject, "ShowHint", "UI", 10, "House/RoundBlue");
+    GameObject& hintButton =
+        RoundButton(engine, "BtnHint", &overlay, {7.95f, 4.4f}, "House/IconHint", cameraObject,
+                    "ShowHint", "UI", 10, "House/RoundBlue");
     scene.btnHintsLeft = &hintButton;
     scene.imgHintsLeft = &hintButton.transform().Find("Icon")->gameObject();
     GameObject& hintsText = Make(engine, "txtHintsLeft", &hintButton, {0.42f, -0.4f});
@@ -595,26 +624,33 @@ void BuildRoomScene(engine::Engine& engine) {
     GameObject& popUps = Make(engine, "PopUps", nullptr);
     GameObject& pause = BuildPopUp(engine, popUps, "PopUpPause", "Pause", "⏸️");
     PopUpButton(engine, pause, "ButtonHome", -3.0f, "House/IconHome", cameraObject, "btnHomeClick");
-    PopUpButton(engine, pause, "ButtonResume", 0.0f, "House/IconPlay", cameraObject, "btnResumeGameClick");
-    PopUpButton(engine, pause, "ButtonReplay", 3.0f, "House/IconReplay", cameraObject, "btnReplayClick");
+    PopUpButton(engine, pause, "ButtonResume", 0.0f, "House/IconPlay", cameraObject,
+                "btnResumeGameClick");
+    PopUpButton(engine, pause, "ButtonReplay", 3.0f, "House/IconReplay", cameraObject,
+                "btnReplayClick");
     scene.PopUpPause = &pause;
 
     GameObject& completed = BuildPopUp(engine, popUps, "PopUpLevelCompleted", "All clean!", "🌟");
-    PopUpButton(engine, completed, "ButtonHome", -3.0f, "House/IconHome", cameraObject, "btnHomeClick");
-    scene.reloadBtn = &PopUpButton(engine, completed, "ButtonReplay", 0.0f, "House/IconReplay", cameraObject,
-                                   "btnReplayClick");
-    scene.nextLevelBtn = &PopUpButton(engine, completed, "ButtonNext", 3.0f, "House/IconNext", cameraObject,
-                                      "btnNextLevelClick");
+    PopUpButton(engine, completed, "ButtonHome", -3.0f, "House/IconHome", cameraObject,
+                "btnHomeClick");
+    scene.reloadBtn = &PopUpButton(engine, completed, "ButtonReplay", 0.0f, "House/IconReplay",
+                                   cameraObject, "btnReplayClick");
+    scene.nextLevelBtn = &PopUpButton(engine, completed, "ButtonNext", 3.0f, "House/IconNext",
+                                      cameraObject, "btnNextLevelClick");
     scene.PopUpLevelCompleted = &completed;
 
     GameObject& failed = BuildPopUp(engine, popUps, "PopUpLevelFailed", "Time is up!", "⏰");
-    PopUpButton(engine, failed, "ButtonHome", -1.6f, "House/IconHome", cameraObject, "btnHomeClick");
-    PopUpButton(engine, failed, "ButtonReplay", 1.6f, "House/IconReplay", cameraObject, "btnReplayClick");
+    PopUpButton(engine, failed, "ButtonHome", -1.6f, "House/IconHome", cameraObject,
+                "btnHomeClick");
+    PopUpButton(engine, failed, "ButtonReplay", 1.6f, "House/IconReplay", cameraObject,
+                "btnReplayClick");
     scene.PopUpLevelFailed = &failed;
 
     GameObject& video = BuildPopUp(engine, popUps, "PopUpWatchVideoForTime", "More time?", "🎬");
-    PopUpButton(engine, video, "ButtonNoThanks", -1.6f, "House/IconNo", cameraObject, "btnTimeNoThanksClick");
-    PopUpButton(engine, video, "ButtonWatch", 1.6f, "House/IconVideo", cameraObject, "btnWatchVideoTime");
+    PopUpButton(engine, video, "ButtonNoThanks", -1.6f, "House/IconNo", cameraObject,
+                "btnTimeNoThanksClick");
+    PopUpButton(engine, video, "ButtonWatch", 1.6f, "House/IconVideo", cameraObject,
+                "btnWatchVideoTime");
     scene.PopUpWatchVideoForTime = &video;
 
     GameObject& notAvailable = BuildPopUp(engine, popUps, "PopUpVideoNotAvailable", "", "📺");
@@ -623,11 +659,13 @@ void BuildRoomScene(engine::Engine& engine) {
     scene.PopUpVideoNotAvailable = &notAvailable;
 
     GameObject& more = BuildPopUp(engine, popUps, "PopUpCrossPromotion", "More games", "🎮");
-    PopUpButton(engine, more, "ButtonClose", 0.0f, "House/IconNo", cameraObject, "btnCloseMoreAppsClick");
+    PopUpButton(engine, more, "ButtonClose", 0.0f, "House/IconNo", cameraObject,
+                "btnCloseMoreAppsClick");
     scene.PopUpCrossPromotion = &more;
 
     GameObject& message = BuildPopUp(engine, popUps, "PopUpMessage", "", "");
-    PopUpButton(engine, message, "ButtonOk", 0.0f, "House/IconOk", cameraObject, "btnClosePopUpVideoNotAvailable");
+    PopUpButton(engine, message, "ButtonOk", 0.0f, "House/IconOk", cameraObject,
+                "btnClosePopUpVideoNotAvailable");
 
     BuildTutorialOverlay(engine, cameraObject, room, &hintButton);
 

@@ -76,10 +76,10 @@ TEST(ItemsData, RowsKeepEveryListedField) {
 }
 
 TEST(ItemsData, EndRotationFallsBackToTheStartAngleOnlyForTheMark) {
-    EXPECT_FLOAT_EQ(ItemsData::Room(1)->Find("Cobweb*1")->EndRotation(), -45.0f);   // -999
+    EXPECT_FLOAT_EQ(ItemsData::Room(1)->Find("Cobweb*1")->EndRotation(), -45.0f);  // -999
     EXPECT_FLOAT_EQ(ItemsData::Room(1)->Find("Picture1")->EndRotation(), 0.01f);   // -25 / 0.01
     EXPECT_FLOAT_EQ(ItemsData::Room(2)->Find("HairGel")->EndRotation(), 90.0f);
-    EXPECT_FLOAT_EQ(ItemsData::Room(6)->Find("Book_A")->EndRotation(), 0.0f);       // r0/0
+    EXPECT_FLOAT_EQ(ItemsData::Room(6)->Find("Book_A")->EndRotation(), 0.0f);  // r0/0
 }
 
 TEST(ItemsData, HolderListsNameTheLooksTheirContentsArriveWith) {
@@ -89,13 +89,15 @@ TEST(ItemsData, HolderListsNameTheLooksTheirContentsArriveWith) {
         for (const auto& [key, row] : *ItemsData::Room(room)) {
             if (!row.ITEM_HOLDER.empty()) {
                 const std::string name = ItemNameOfKey(key);
-                arriving.insert(row.ACTION == ItemActionType::moveAndChangeSprite ? FinishedLookName(name)
-                                                                                  : name);
+                arriving.insert(row.ACTION == ItemActionType::moveAndChangeSprite
+                                    ? FinishedLookName(name)
+                                    : name);
             }
         }
         for (const auto& [key, row] : *ItemsData::Room(room)) {
             for (const std::string& needed : SplitList(row.ITEMS_LIST)) {
-                EXPECT_EQ(arriving.count(needed), 1u) << "room " << room << " " << key << " needs " << needed;
+                EXPECT_EQ(arriving.count(needed), 1u)
+                    << "room " << room << " " << key << " needs " << needed;
             }
         }
     }
@@ -118,13 +120,14 @@ TEST(ItemNames, KeysAndFinishedLooks) {
 }
 
 class GameDataTest : public ::testing::Test {
-protected:
+  protected:
     GameDataTest() {
         GameData::ResetToProcessStart();
         engine.services().Provide<engine::Preferences>(preferences);
     }
     engine::Engine engine;
-    std::shared_ptr<engine::MemoryPreferences> preferences = std::make_shared<engine::MemoryPreferences>();
+    std::shared_ptr<engine::MemoryPreferences> preferences =
+        std::make_shared<engine::MemoryPreferences>();
 };
 
 TEST_F(GameDataTest, NewLevelTimeByRoom) {

@@ -15,10 +15,12 @@ class RoomContent : public RoomFixture, public ::testing::WithParamInterface<int
 // Half the drawn size of the item `name` of `row`, shrunk a little: pictures keep a transparent
 // rim, so touching rims do not count as an overlap.
 float ReachOf(engine::Engine& engine, int room, const std::string& name, const ItemData& row) {
-    engine::GameObject* probe = engine.Instantiate("Items/Room" + std::to_string(room) + "/" + name);
+    engine::GameObject* probe =
+        engine.Instantiate("Items/Room" + std::to_string(room) + "/" + name);
     auto* collider = probe ? probe->GetComponent<engine::BoxCollider2D>() : nullptr;
-    const float reach = collider ? 0.4f * std::max(collider->size.x * row.SCALE.x, collider->size.y * row.SCALE.y)
-                                 : 0.0f;
+    const float reach =
+        collider ? 0.4f * std::max(collider->size.x * row.SCALE.x, collider->size.y * row.SCALE.y)
+                 : 0.0f;
     engine.Destroy(probe);
     return reach;
 }
@@ -48,8 +50,10 @@ TEST_P(RoomContent, TableMatchesTheBuiltScene) {
             if (anchor.empty()) {
                 continue;
             }
-            EXPECT_NE(e.FindIncludingInactive(roomPath + anchor), nullptr) << key << " " << roomPath << anchor;
-            EXPECT_NE(e.FindIncludingInactive(hintPath + anchor), nullptr) << key << " " << hintPath << anchor;
+            EXPECT_NE(e.FindIncludingInactive(roomPath + anchor), nullptr)
+                << key << " " << roomPath << anchor;
+            EXPECT_NE(e.FindIncludingInactive(hintPath + anchor), nullptr)
+                << key << " " << hintPath << anchor;
         }
         for (const std::string& look : {name, FinishedLookName(name)}) {
             EXPECT_TRUE(e.templates().Has(itemsPath + look)) << itemsPath << look;
@@ -65,11 +69,13 @@ TEST_P(RoomContent, TableMatchesTheBuiltScene) {
             }
         }
     }
-    for (const char* shared : {"Prefabs/Tools/Duster", "Prefabs/Tools/Brush", "Prefabs/Tools/Sponge"}) {
+    for (const char* shared :
+         {"Prefabs/Tools/Duster", "Prefabs/Tools/Brush", "Prefabs/Tools/Sponge"}) {
         EXPECT_TRUE(e.templates().Has(shared)) << shared;
     }
-    for (const char* object : {"GLOW", "ActiveTool", "TopLeftBorder", "Tool01Mask", "Tool02Mask", "Tool03Mask",
-                               "ForegroundBlockAll", "TaskCounter", "TimeLeft", "BtnHint", "HintHand"}) {
+    for (const char* object :
+         {"GLOW", "ActiveTool", "TopLeftBorder", "Tool01Mask", "Tool02Mask", "Tool03Mask",
+          "ForegroundBlockAll", "TaskCounter", "TimeLeft", "BtnHint", "HintHand"}) {
         EXPECT_NE(e.FindIncludingInactive(object), nullptr) << object;
     }
     EXPECT_NE(e.FindIncludingInactive("Trash" + std::to_string(room)), nullptr);
@@ -81,8 +87,8 @@ TEST_P(RoomContent, TableMatchesTheBuiltScene) {
         for (std::size_t j = i + 1; j < starts.size(); ++j) {
             const Start& b = starts[j];
             EXPECT_GE(engine::Vec2::Distance(a.at, b.at), a.reach + b.reach)
-                << "room " << room << ": " << a.key << " at " << a.anchor << " overlaps " << b.key << " at "
-                << b.anchor;
+                << "room " << room << ": " << a.key << " at " << a.anchor << " overlaps " << b.key
+                << " at " << b.anchor;
         }
     }
 }

@@ -21,7 +21,7 @@
 #include "platform/ui/event_system.h"
 
 class RoomFixture : public ::testing::Test {
-protected:
+  protected:
     RoomFixture() : world({.registerContent = RegisterHouseRoomContent}) {
         GameData::ResetToProcessStart();
         RoomScene::ResetStatics();
@@ -46,7 +46,9 @@ protected:
     engine::Vec2 Design(engine::Vec2 worldPoint) {
         return engine::Vec2{worldPoint.x * 108.0f + 960.0f, worldPoint.y * 108.0f + 540.0f};
     }
-    engine::Vec2 Design(const engine::GameObject& object) { return Design(object.transform().position()); }
+    engine::Vec2 Design(const engine::GameObject& object) {
+        return Design(object.transform().position());
+    }
     // The first unfinished item called `name` (in the room's list), or null.
     Item* ItemNamed(const std::string& name) {
         for (auto& item : Room().items) {
@@ -70,7 +72,8 @@ protected:
     // Raw pointer events at world points, for gestures that must be looked at half way.
     void Pointer(engine::PointerPhase phase, engine::Vec2 worldPoint) {
         engine::Engine& e = world.engine();
-        const engine::Vec2 window = e.GetSystem<engine::Screen>().DesignToWindow(Design(worldPoint));
+        const engine::Vec2 window =
+            e.GetSystem<engine::Screen>().DesignToWindow(Design(worldPoint));
         e.GetSystem<engine::EventSystem>().PushPointer(phase, 0, window);
         world.StepFrames(1);
     }
@@ -78,7 +81,8 @@ protected:
     void PressAndGlide(engine::Vec2 from, engine::Vec2 to, int frames = 12) {
         Pointer(engine::PointerPhase::Down, from);
         for (int i = 1; i <= frames; ++i) {
-            Pointer(engine::PointerPhase::Move, from + (to - from) * (static_cast<float>(i) / frames));
+            Pointer(engine::PointerPhase::Move,
+                    from + (to - from) * (static_cast<float>(i) / frames));
         }
     }
     // Rubs small circles around `at` for `seconds` with the finger down.
@@ -86,7 +90,8 @@ protected:
         const int frames = static_cast<int>(seconds * 60.0f);
         for (int i = 0; i < frames; ++i) {
             const float a = static_cast<float>(i) * 0.9f;
-            Pointer(engine::PointerPhase::Move, at + engine::Vec2{0.12f * std::cos(a), 0.12f * std::sin(a)});
+            Pointer(engine::PointerPhase::Move,
+                    at + engine::Vec2{0.12f * std::cos(a), 0.12f * std::sin(a)});
         }
     }
     // Picks the tool of `slot` up, rubs `dirt` with it and lets go.
@@ -109,7 +114,8 @@ protected:
                 break;
             }
             case ItemActionType::dispose: {
-                engine::GameObject* bin = world.Find("Trash" + std::to_string(RoomScene::selectedRoom));
+                engine::GameObject* bin =
+                    world.Find("Trash" + std::to_string(RoomScene::selectedRoom));
                 ASSERT_NE(bin, nullptr);
                 DragTo(object, bin->transform().position());
                 break;
@@ -150,7 +156,8 @@ protected:
     // Plays the room to its end through pointer events, always taking the first task that can
     // be done now.
     void CompleteRoom() {
-        for (int guard = 0; guard < 300 && GameData::CompletedTasks < GameData::TotalTasks; ++guard) {
+        for (int guard = 0; guard < 300 && GameData::CompletedTasks < GameData::TotalTasks;
+             ++guard) {
             Item* next = nullptr;
             for (auto& item : Room().items) {
                 if (item && !item->bTaskCompleted && item->enabled() && ReadyNow(*item)) {

@@ -60,7 +60,8 @@ TEST_F(RoomFixture, DrawerClosesOnlyWhenFull) {
 }
 
 // Dropping the candle at a distance from its place on the nightstand.
-class SnapDistance : public RoomFixture, public ::testing::WithParamInterface<std::pair<float, bool>> {};
+class SnapDistance : public RoomFixture,
+                     public ::testing::WithParamInterface<std::pair<float, bool>> {};
 
 TEST_P(SnapDistance, OnlyCloseDropsSnap) {
     const auto [distance, snaps] = GetParam();

@@ -25,7 +25,8 @@ TEST_F(RoomFixture, EveryTenthTaskAsksForAnInterstitial) {
     for (int task = 1; task <= 21; ++task) {
         Room().TaskCompleted({0.0f, 0.0f});
         const int expected = task / 10;
-        EXPECT_EQ(RoomLinks(world.engine()).interstitialRequests, expected) << "after task " << task;
+        EXPECT_EQ(RoomLinks(world.engine()).interstitialRequests, expected)
+            << "after task " << task;
     }
 }
 
@@ -37,7 +38,8 @@ TEST_F(RoomFixture, WinningRoomOneStoresItAndShowsThePopUp) {
     EXPECT_EQ(world.preferences().GetInt("LastLevel", 1), 2);
     EXPECT_EQ(GameData::LastLevel, 2);
     EXPECT_NE(world.Find("PopUpLevelCompleted"), nullptr);
-    EXPECT_NE(world.Find("PopUpLevelCompleted/AnimationHolder/Body/ButtonsHolder/ButtonNext"), nullptr);
+    EXPECT_NE(world.Find("PopUpLevelCompleted/AnimationHolder/Body/ButtonsHolder/ButtonNext"),
+              nullptr);
     EXPECT_EQ(RoomLinks(world.engine()).interstitialRequests, 2);
     const auto events = world.analytics().Events();
     const auto* end = EventNamed(events, "Level1End");
@@ -64,10 +66,11 @@ TEST_F(RoomFixture, ReportsAfterTheLastKeepTheCountAndEndOnce) {
 
 TEST_F(RoomFixture, RoomEightsPopUpHasNoNextButton) {
     Open(8);
-    engine::GameObject* next = world.Find("PopUpLevelCompleted/AnimationHolder/Body/ButtonsHolder/ButtonNext");
+    engine::GameObject* next =
+        world.Find("PopUpLevelCompleted/AnimationHolder/Body/ButtonsHolder/ButtonNext");
     ASSERT_EQ(next, nullptr);  // pop-up still hidden
-    engine::GameObject* nextButton =
-        world.engine().FindIncludingInactive("PopUpLevelCompleted/AnimationHolder/Body/ButtonsHolder/ButtonNext");
+    engine::GameObject* nextButton = world.engine().FindIncludingInactive(
+        "PopUpLevelCompleted/AnimationHolder/Body/ButtonsHolder/ButtonNext");
     ASSERT_NE(nextButton, nullptr);
     const Vec2 nextPlace = nextButton->transform().position();
     for (int task = 0; task < GameData::TotalTasks; ++task) {
@@ -75,8 +78,10 @@ TEST_F(RoomFixture, RoomEightsPopUpHasNoNextButton) {
     }
     world.Step(5.0f);
     EXPECT_NE(world.Find("PopUpLevelCompleted"), nullptr);
-    EXPECT_EQ(world.Find("PopUpLevelCompleted/AnimationHolder/Body/ButtonsHolder/ButtonNext"), nullptr);
-    engine::GameObject* replay = world.Find("PopUpLevelCompleted/AnimationHolder/Body/ButtonsHolder/ButtonReplay");
+    EXPECT_EQ(world.Find("PopUpLevelCompleted/AnimationHolder/Body/ButtonsHolder/ButtonNext"),
+              nullptr);
+    engine::GameObject* replay =
+        world.Find("PopUpLevelCompleted/AnimationHolder/Body/ButtonsHolder/ButtonReplay");
     ASSERT_NE(replay, nullptr);
     EXPECT_NEAR(Vec2::Distance(replay->transform().position(), nextPlace), 0.0f, 1e-4f);
     EXPECT_EQ(GameData::LastLevel, 1);  // room 8 unlocks nothing
@@ -181,7 +186,8 @@ TEST_F(RoomFixture, AFailedVideoEndsInTheLostPopUp) {
     ASSERT_TRUE(world.adverts().FinishRewardedVideo(false));
     world.Step(1.0f);
     ASSERT_NE(world.Find("PopUpVideoNotAvailable"), nullptr);
-    EXPECT_EQ(TextOf(world.Find("PopUpVideoNotAvailable/AnimationHolder/Body/ContentHolder/TextBG/TextMessage")),
+    EXPECT_EQ(TextOf(world.Find(
+                  "PopUpVideoNotAvailable/AnimationHolder/Body/ContentHolder/TextBG/TextMessage")),
               "Video not available at the moment");
     world.Tap("PopUpVideoNotAvailable/AnimationHolder/Body/ButtonsHolder/ButtonOk");
     world.Step(1.0f);
@@ -197,7 +203,8 @@ TEST_F(RoomFixture, IdleHintPointsFromTheToolToTheFirstTask) {
     ASSERT_TRUE(hand->canPlay);
     Item& first = *Room().items.front();
     EXPECT_EQ(first.gameObject().name(), "Cobweb");
-    EXPECT_NEAR(Vec2::Distance(hand->original, world.Find("Tool01Mask")->transform().position()), 0.0f, 1e-3f);
+    EXPECT_NEAR(Vec2::Distance(hand->original, world.Find("Tool01Mask")->transform().position()),
+                0.0f, 1e-3f);
     EXPECT_NEAR(Vec2::Distance(hand->target, first.transform().position()), 0.0f, 1e-3f);
     world.TapAt({960.0f, 540.0f});
     EXPECT_FALSE(hand->canPlay);
@@ -227,6 +234,44 @@ TEST_F(RoomFixture, NoIdleHintDuringTheTutorial) {
     world.Step(10.0f);
     EXPECT_FALSE(world.Find("HintHand")->GetComponent<HandMovementOnHint>()->canPlay);
     EXPECT_EQ(GameData::TimeLeft, 285);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RoomFixture, HoldersWaitAtTheEndOfTheTaskList) {
+    Open(2);
+    const auto& items = Room().items;
+    ASSERT_GE(items.size(), 2u);
+    EXPECT_EQ(items.front()->gameObject().name(), "Cobweb");
+    const std::string last = items.back()->gameObject().name();
+    const std::string beforeLast = items[items.size() - 2]->gameObject().name();
+    // Walked from the end: the later holder moves first, so the earlier one ends up last.
+    EXPECT_EQ(beforeLast, "DoorWashingMachine_A");
+    EXPECT_EQ(last, "Door");
+}
+
+TEST_F(RoomFixture, PausingClosesTheOpenOptionsMenuFirst) {
+    Open(1);
+    world.Tap("BtnMenu");
+    EXPECT_TRUE(RoomScene::bMoreOptionsMenu);
+    world.Step(0.5f);
+    EXPECT_NE(world.Find("MoreOptionsMenu/Buttons/BtnHome"), nullptr);
+    world.Tap("BtnPause");
+    EXPECT_FALSE(RoomScene::bMoreOptionsMenu);
+    EXPECT_TRUE(RoomScene::bPause);
+    EXPECT_EQ(Count(RoomLinks(world.engine()).sounds, "buttonClick"), 2);
+}
+
+TEST_F(RoomFixture, TheOptionsMenuHidesAfterFiveSecondsOfPlay) {
+    Open(1);
+    world.Tap("BtnMenu");
+    world.Step(4.0f);
+    EXPECT_TRUE(RoomScene::bMoreOptionsMenu);
+    world.Step(1.5f);
+    EXPECT_FALSE(RoomScene::bMoreOptionsMenu);
+    EXPECT_EQ(world.Find("MoreOptionsMenu/Buttons/BtnHome"), nullptr);
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 
 namespace {
 
-const char* ScreenshotFolder() { return std::getenv("LH_SCREENSHOT_DIR"); }
+const char* ScreenshotFolder() {
+    return std::getenv("LH_SCREENSHOT_DIR");
+}
 
 class RoomScreenshots : public RoomFixture, public ::testing::WithParamInterface<int> {};
 
@@ -15,8 +17,8 @@ TEST_P(RoomScreenshots, AtTheStart) {
         GTEST_SKIP() << "set LH_SCREENSHOT_DIR to write screenshots";
     }
     Open(GetParam());
-    EXPECT_TRUE(world.Screenshot(std::string(ScreenshotFolder()) + "/room" + std::to_string(GetParam()) +
-                                 "_start.png"));
+    EXPECT_TRUE(world.Screenshot(std::string(ScreenshotFolder()) + "/room" +
+                                 std::to_string(GetParam()) + "_start.png"));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryRoom, RoomScreenshots, ::testing::Range(1, 9));
@@ -26,7 +28,8 @@ TEST_F(RoomFixture, ScreenshotOfRoomOneHalfCleaned) {
         GTEST_SKIP() << "set LH_SCREENSHOT_DIR to write screenshots";
     }
     Open(1);
-    for (int guard = 0; guard < 100 && GameData::CompletedTasks < GameData::TotalTasks / 2; ++guard) {
+    for (int guard = 0; guard < 100 && GameData::CompletedTasks < GameData::TotalTasks / 2;
+         ++guard) {
         Item* next = nullptr;
         for (auto& item : Room().items) {
             if (item && !item->bTaskCompleted && ReadyNow(*item)) {

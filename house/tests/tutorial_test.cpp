@@ -195,6 +195,14 @@ TEST_F(TutorialTest, DragLessonRepeatsAfterAMissAndTheTutorialEndsForGood) {
 
     engine::GameObject* item = FirstChild(Lessons().F3Start.Get());
     ASSERT_NE(item, nullptr);
+    engine::GameObject* picture =
+        FirstChild(world.Find("ImageBG/Room1/A15"));  // Picture1 turns when tapped
+    ASSERT_NE(picture, nullptr);
+    TapAt(picture->transform().position());
+    EXPECT_FALSE(picture->GetComponent<Item>()->bTaskCompleted);
+    const engine::Vec2 duster = Tool(1)->transform().position();
+    Scrub(duster, duster + engine::Vec2{-3.0f, 0.0f}, 0.5f);
+    EXPECT_EQ(Tool(1)->transform().position(), duster);
     RoomLinks(world.engine()).sounds.clear();
     Carry(item->transform().position(), item->transform().position() + engine::Vec2{3.0f, 2.0f});
     world.Step(0.5f);

@@ -22,7 +22,8 @@ void BM_HouseRoom8Frame(benchmark::State& state) {
     engine::InstallStandardSystems(engine, engine::AudioOutput::Silent);
     engine::TestServices doubles = engine::CreateTestServices();
     doubles.preferences->SetInt("TUTORIAL", 1);
-    engine::ProvideServices(engine, std::make_shared<engine::Services>(std::move(doubles.services)));
+    engine::ProvideServices(engine,
+                            std::make_shared<engine::Services>(std::move(doubles.services)));
     RegisterHouseRoomContent(engine);
     RoomScene::selectedRoom = 8;
     GameData::CurrentLevel = 8;
@@ -38,7 +39,10 @@ void BM_HouseRoom8Frame(benchmark::State& state) {
     }
     state.counters["objects"] = static_cast<double>(engine.objects().size());
 }
-BENCHMARK(BM_HouseRoom8Frame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_HouseRoom8Frame)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 
