@@ -663,9 +663,6 @@ void BuildRoomScene(engine::Engine& engine) {
                 "btnCloseMoreAppsClick");
     scene.PopUpCrossPromotion = &more;
 
-    GameObject& message = BuildPopUp(engine, popUps, "PopUpMessage", "", "");
-    PopUpButton(engine, message, "ButtonOk", 0.0f, "House/IconOk", cameraObject,
-                "btnClosePopUpVideoNotAvailable");
 
     BuildTutorialOverlay(engine, cameraObject, room, &hintButton);
 

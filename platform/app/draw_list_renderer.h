@@ -43,6 +43,10 @@ class DrawListRenderer {
         long long lastUsed = 0;
     };
     SDL_Texture* TextureFor(const Picture& picture);
+    // Draws a one-colour textured rectangle (any rotation, any flip) with a texture copy, which the
+    // software renderer maps exactly where its triangle filler drifts on large pictures. Returns
+    // false when the item is not such a rectangle.
+    bool DrawAsCopy(const DrawItem& item, SDL_Texture* texture, const Picture& picture);
     void EvictUnused();
 
     SDL_Renderer* renderer_;

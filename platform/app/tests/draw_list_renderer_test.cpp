@@ -62,6 +62,40 @@ TEST(DrawListRendererTest, LetterboxBarsAreBlackAroundTheDesignPicture) {
     EXPECT_EQ(frame.At(2, 92), kRed);
 }
 
+// A large picture, left half red and right half blue, drawn 1:1 at the design size: the software
+// renderer's triangle filler used to drift over such pictures, moving the colour edge.
+TEST(DrawListRendererTest, LargePicturesMapExactlyAtAnyFlip) {
+    Engine engine;
+    const Screen& screen = engine.GetSystem<Screen>();
+    auto picture = std::make_shared<Picture>(1800, 900, kRed);
+    for (int y = 0; y < 900; ++y) {
+        for (int x = 900; x < 1800; ++x) {
+            picture->Set(x, y, {0, 0, 255, 255});
+        }
+    }
+    const float halfWidth = 1800.0f / 108.0f / 2.0f;
+    const float halfHeight = 900.0f / 108.0f / 2.0f;
+    const Vec2 corners[4] = {{-halfWidth, -halfHeight}, {halfWidth, -halfHeight}, {halfWidth, halfHeight},
+                             {-halfWidth, halfHeight}};
+    for (const bool flipped : {false, true}) {
+        DrawList list;
+        const float left = flipped ? 1.0f : 0.0f;
+        const float right = flipped ? 0.0f : 1.0f;
+        const Vec2 uvs[4] = {{left, 1}, {right, 1}, {right, 0}, {left, 0}};
+        list.AddQuad(picture, corners, uvs, Color::White(), {});
+        SurfaceTarget target(1920, 1080);
+        DrawListRenderer drawer(target.renderer());
+        drawer.Draw(list, screen, Color::Hex(0x00ff00), {1920, 1080});
+        const Picture frame = target.Read();
+        const Rgba8 blue{0, 0, 255, 255};
+        // The picture spans x 60..1860; its colour edge sits at x 960.
+        EXPECT_EQ(frame.At(955, 540), flipped ? blue : kRed) << "flipped " << flipped;
+        EXPECT_EQ(frame.At(965, 540), flipped ? kRed : blue) << "flipped " << flipped;
+        EXPECT_EQ(frame.At(62, 300), flipped ? blue : kRed) << "flipped " << flipped;
+        EXPECT_EQ(frame.At(1857, 800), flipped ? kRed : blue) << "flipped " << flipped;
+    }
+}
+
 TEST(DrawListRendererTest, ClipRectangleLimitsTheItem) {
     Engine engine;
     SurfaceTarget target(1920, 1080);
