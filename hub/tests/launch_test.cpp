@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <set>
 
 #include "hub/attribution_controller.h"
@@ -46,6 +48,7 @@ struct LaunchCase {
     bool markersStored;
     std::vector<std::string AttributionTokens::*> beforeSecond;
     std::vector<std::string AttributionTokens::*> afterSecond;
+    friend void PrintTo(const LaunchCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class Launch : public ::testing::TestWithParam<LaunchCase> {};
@@ -96,6 +99,7 @@ struct OpeningCase {
     const char* marker;
     std::string AttributionTokens::*first;
     std::string AttributionTokens::*every;
+    friend void PrintTo(const OpeningCase& c, std::ostream* os) { *os << c.scene; }
 };
 
 class GameOpening : public ::testing::TestWithParam<OpeningCase> {};
@@ -166,6 +170,7 @@ struct LeaveCase {
     const char* operation;
     GameKind game;
     const char* next;
+    friend void PrintTo(const LeaveCase& c, std::ostream* os) { *os << c.operation; }
 };
 
 class LeaveGame : public ::testing::TestWithParam<LeaveCase> {};
