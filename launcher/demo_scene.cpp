@@ -131,8 +131,9 @@ engine::GameObject& AddLabel(engine::Engine& engine, engine::Transform& parent, 
     return label;
 }
 
-engine::Button& AddButton(engine::Engine& engine, engine::Transform& parent, const std::string& name,
-                    std::string caption, Vec2 anchor, Vec2 position) {
+engine::Button& AddButton(engine::Engine& engine, engine::Transform& parent,
+                          const std::string& name, std::string caption, Vec2 anchor,
+                          Vec2 position) {
     engine::GameObject& object = engine::CreateUIObject(engine, name, &parent);
     object.GetComponent<engine::RectTransform>()->Set(anchor, {0.5f, 0.5f}, position, {320, 140});
     auto& image = object.AddComponent<engine::Image>();

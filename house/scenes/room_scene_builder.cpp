@@ -663,7 +663,6 @@ void BuildRoomScene(engine::Engine& engine) {
                 "btnCloseMoreAppsClick");
     scene.PopUpCrossPromotion = &more;
 
-
     BuildTutorialOverlay(engine, cameraObject, room, &hintButton);
 
     BuildTutorialOverlay(engine, cameraObject, room, &hintButton);

@@ -6,11 +6,11 @@
 #include "platform/core/transform.h"
 #include "platform/render/art_kit.h"
 #include "platform/render/camera.h"
+#include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
-#include "platform/ui/button.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -75,8 +75,8 @@ GameObject& AddPictureButton(GameObject& parent, const std::string& name, const 
     auto& face = button.AddComponent<engine::Image>();
     face.sprite = ButtonSprite(color);
     face.type = engine::ImageType::Sliced;
-    button.AddComponent<engine::Button>().onClick.AddListener(engine::Ref<GameObject>(target), operation,
-                                                        std::move(arg));
+    button.AddComponent<engine::Button>().onClick.AddListener(engine::Ref<GameObject>(target),
+                                                              operation, std::move(arg));
     const float iconSize = std::min(size.x, size.y) * 0.72f;
     AddEmoji(button, "Icon", emoji, {0.0f, 0.0f}, iconSize);
     return button;

@@ -367,7 +367,7 @@ GameObject& BuildSoundSettingsPopUp(GameObject& canvas) {
             Placed(content, toggle.button, {0.5f, 0.5f}, {toggle.x, 0.0f}, {300.0f, 260.0f});
         AddImage(button, ButtonSprite(toggle.color));
         button.AddComponent<engine::Button>().onClick.AddListener(engine::Ref<GameObject>(popUp),
-                                                            toggle.operation);
+                                                                  toggle.operation);
         GameObject& icon = Placed(button, "Icon", {0.5f, 0.5f}, {0.0f, 8.0f}, {170.0f, 170.0f});
         AddImage(icon, EmojiSprite(toggle.emoji, 180)).raycastTarget = false;
         // The "off" mark: a red cross on the icon's corner, shown while the switch is off.

@@ -17,7 +17,7 @@ class Animator;
 class ParticleSystem;
 
 class AnimationSystem : public System {
-public:
+  public:
     explicit AnimationSystem(Engine& engine) : System(engine) {}
 
     int Order() const override { return 110; }
@@ -32,7 +32,7 @@ public:
     std::size_t animatorCount() const;
     std::size_t particleSystemCount() const;
 
-private:
+  private:
     template <class T>
     static void Compact(std::vector<Ref<T>>& list);
 

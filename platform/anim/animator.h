@@ -35,7 +35,7 @@ class GameObject;
 enum class AnimatorUpdateMode { Normal, UnscaledTime };
 
 class Animator : public Component {
-public:
+  public:
     // Play's default normalized time: restart unless the state is already playing.
     static constexpr float kKeepTime = -std::numeric_limits<float>::infinity();
 
@@ -98,7 +98,7 @@ public:
     void OnDisable() override;
     std::string TypeName() const override { return "Animator"; }
 
-private:
+  private:
     struct Playing {
         int index = -1;
         double time = 0.0;   // seconds into the state, unbounded

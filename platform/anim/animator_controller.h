@@ -101,7 +101,7 @@ struct AnimatorTransition {
 };
 
 class AnimatorController {
-public:
+  public:
     class Builder;
 
     const std::string& name() const { return name_; }
@@ -119,7 +119,7 @@ public:
         return states_[static_cast<std::size_t>(index)];
     }
 
-private:
+  private:
     std::string name_;
     std::vector<AnimationState> states_;
     std::vector<AnimatorParameter> parameters_;
@@ -130,7 +130,7 @@ private:
 using AnimatorControllerPtr = std::shared_ptr<const AnimatorController>;
 
 class AnimatorController::Builder {
-public:
+  public:
     explicit Builder(std::string name = {});
 
     // --- parameters ---
@@ -186,7 +186,7 @@ public:
     // and the offending parts dropped; an empty builder gives a controller without states.
     AnimatorControllerPtr Build();
 
-private:
+  private:
     Builder& AddKey(TrackProperty property, Keyframe key);
     Builder& AddCondition(std::string parameter, ConditionMode mode, float threshold);
     AnimationState* current();

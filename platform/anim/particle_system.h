@@ -58,7 +58,7 @@ struct Particle {
 };
 
 class ParticleSystem : public Renderer {
-public:
+  public:
     // --- main ---
     float duration = 1.0f;  // seconds of one emission cycle
     bool loop = true;       // start a new cycle after `duration`
@@ -120,7 +120,7 @@ public:
     void Draw(DrawContext& context) override;
     std::string TypeName() const override { return "ParticleSystem"; }
 
-private:
+  private:
     void EmitOne(const Affine2& emitter);
     void Emit(int count, const Affine2& emitter);
     void RunEmission(float seconds, const Affine2& emitter);

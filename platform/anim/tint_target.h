@@ -16,7 +16,7 @@ class GameObject;
 
 // A component whose colour can be driven by animation. Implement it beside Component.
 class TintTarget {
-public:
+  public:
     virtual ~TintTarget() = default;
     virtual Color tint() const = 0;
     virtual void SetTint(const Color& color) = 0;

@@ -34,7 +34,7 @@ enum class LoopMode { Restart, Yoyo };
 // The options of a tween just made; every setter returns itself for chaining and converts to the
 // id. Setting options on a tween that has ended does nothing.
 class TweenHandle {
-public:
+  public:
     TweenHandle(TweenSystem& system, TweenId id) : system_(&system), id_(id) {}
 
     // Called once when the tween finishes its last loop (not when killed or its target dies).
@@ -50,13 +50,13 @@ public:
     TweenId id() const { return id_; }
     operator TweenId() const { return id_; }
 
-private:
+  private:
     TweenSystem* system_;
     TweenId id_;
 };
 
 class TweenSystem : public System {
-public:
+  public:
     explicit TweenSystem(Engine& engine) : System(engine) {}
 
     int Order() const override { return 100; }
@@ -94,7 +94,7 @@ public:
     bool IsPaused(TweenId id) const;
     std::size_t activeCount() const;
 
-private:
+  private:
     friend class TweenHandle;
     enum class Kind { Move, Scale, Rotate, Alpha, Color, Value };
     struct Tween {

@@ -25,11 +25,14 @@ SDL_Rect RectBetween(Vec2 a, Vec2 b) {
     return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
 }
 
-bool Near(float a, float b, float tolerance) { return std::fabs(a - b) <= tolerance; }
+bool Near(float a, float b, float tolerance) {
+    return std::fabs(a - b) <= tolerance;
+}
 
 }  // namespace
 
-bool DrawListRenderer::DrawAsCopy(const DrawItem& item, SDL_Texture* texture, const Picture& picture) {
+bool DrawListRenderer::DrawAsCopy(const DrawItem& item, SDL_Texture* texture,
+                                  const Picture& picture) {
     static constexpr std::uint32_t kQuad[6] = {0, 1, 2, 0, 2, 3};
     if (texture == nullptr || item.vertices.size() != 4 || item.indices.size() != 6 ||
         !std::equal(item.indices.begin(), item.indices.end(), kQuad)) {
@@ -50,7 +53,8 @@ bool DrawListRenderer::DrawAsCopy(const DrawItem& item, SDL_Texture* texture, co
     const Vec2 up = p3 - p0;
     const float width = across.Length();
     const float height = up.Length();
-    if (width < 0.5f || height < 0.5f || std::fabs(Vec2::Dot(across, up)) > 0.01f * width * height ||
+    if (width < 0.5f || height < 0.5f ||
+        std::fabs(Vec2::Dot(across, up)) > 0.01f * width * height ||
         (p0 + across + up - p2).Length() > 0.5f) {
         return false;
     }
@@ -70,18 +74,21 @@ bool DrawListRenderer::DrawAsCopy(const DrawItem& item, SDL_Texture* texture, co
     if (source.w <= 0 || source.h <= 0) {
         return false;
     }
-    // Output y grows downwards: an unmirrored quad has `up` turning counter-clockwise from `across`.
+    // Output y grows downwards: an unmirrored quad has `up` turning counter-clockwise from
+    // `across`.
     const bool mirrored = across.x * up.y - across.y * up.x > 0.0f;
     const bool flipHorizontal = uv1.x < uv0.x;
     const bool flipVertical = (uv3.y > uv0.y) != mirrored;
-    const int flip = (flipHorizontal ? SDL_FLIP_HORIZONTAL : 0) | (flipVertical ? SDL_FLIP_VERTICAL : 0);
+    const int flip =
+        (flipHorizontal ? SDL_FLIP_HORIZONTAL : 0) | (flipVertical ? SDL_FLIP_VERTICAL : 0);
     const Vec2 centre = p0 + (across + up) * 0.5f;
     const SDL_FRect target{centre.x - width * 0.5f, centre.y - height * 0.5f, width, height};
     const double angle = std::atan2(across.y, across.x) * kRadToDeg;
     const SDL_Color tint = ToSdl(color);
     SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(texture, tint.a);
-    SDL_RenderCopyExF(renderer_, texture, &source, &target, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+    SDL_RenderCopyExF(renderer_, texture, &source, &target, angle, nullptr,
+                      static_cast<SDL_RendererFlip>(flip));
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
     return true;

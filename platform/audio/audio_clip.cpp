@@ -8,7 +8,9 @@ void ClipLibrary::Register(const std::string& name, ClipRecipe recipe) {
     entries_[name] = Entry{std::move(recipe), nullptr};
 }
 
-void ClipLibrary::Add(const std::string& name, AudioClipPtr clip) { entries_[name] = Entry{{}, std::move(clip)}; }
+void ClipLibrary::Add(const std::string& name, AudioClipPtr clip) {
+    entries_[name] = Entry{{}, std::move(clip)};
+}
 
 AudioClipPtr ClipLibrary::Get(const std::string& name) {
     auto it = entries_.find(name);
@@ -28,7 +30,9 @@ AudioClipPtr ClipLibrary::Get(const std::string& name) {
     return entry.clip;
 }
 
-bool ClipLibrary::Has(const std::string& name) const { return entries_.count(name) > 0; }
+bool ClipLibrary::Has(const std::string& name) const {
+    return entries_.count(name) > 0;
+}
 
 std::vector<std::string> ClipLibrary::Names() const {
     std::vector<std::string> names;

@@ -27,7 +27,7 @@ using AudioClipPtr = std::shared_ptr<const AudioClip>;
 using ClipRecipe = std::function<AudioClip()>;
 
 class ClipLibrary {
-public:
+  public:
     void Register(const std::string& name, ClipRecipe recipe);
     void Add(const std::string& name, AudioClipPtr clip);
     // The clip called `name`, synthesised on first use; null (and one log line) if unknown.
@@ -37,7 +37,7 @@ public:
 
     static ClipLibrary& Shared();
 
-private:
+  private:
     struct Entry {
         ClipRecipe recipe;
         AudioClipPtr clip;

@@ -11,8 +11,12 @@
 
 namespace engine {
 
-Transform& Component::transform() const { return owner_->transform(); }
-Engine& Component::engine() const { return owner_->engine(); }
+Transform& Component::transform() const {
+    return owner_->transform();
+}
+Engine& Component::engine() const {
+    return owner_->engine();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) {
@@ -29,13 +33,15 @@ void Component::SetEnabled(bool enabled) {
     }
 }
 
-bool Component::isActiveAndEnabled() const { return enabled_ && owner_->activeInHierarchy(); }
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && owner_->activeInHierarchy();
+}
 
 std::string Component::TypeName() const {
     const char* mangled = typeid(*this).name();
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
-                                                     std::free);
+    std::unique_ptr<char, void (*)(void*)> demangled(
+        abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
     std::string name = status == 0 && demangled ? demangled.get() : mangled;
     if (name.rfind("engine::", 0) == 0) {
         name = name.substr(8);
@@ -52,11 +58,19 @@ RoutineId Component::StartRoutine(Routine routine) {
     return engine().routines().Start(*this, std::move(routine), engine().time());
 }
 
-void Component::StopRoutine(RoutineId id) { engine().routines().Stop(id); }
-void Component::StopAllRoutines() { engine().routines().StopAll(*this); }
-bool Component::IsRoutineRunning(RoutineId id) const { return engine().routines().IsRunning(id); }
+void Component::StopRoutine(RoutineId id) {
+    engine().routines().Stop(id);
+}
+void Component::StopAllRoutines() {
+    engine().routines().StopAll(*this);
+}
+bool Component::IsRoutineRunning(RoutineId id) const {
+    return engine().routines().IsRunning(id);
+}
 
-void Component::Invoke(const std::string& name, float seconds) { InvokeRepeating(name, seconds, -1.0f); }
+void Component::Invoke(const std::string& name, float seconds) {
+    InvokeRepeating(name, seconds, -1.0f);
+}
 
 void Component::InvokeRepeating(const std::string& name, float seconds, float repeatSeconds) {
     if (!Messages().Has(name)) {

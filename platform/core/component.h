@@ -27,7 +27,7 @@ class GameObject;
 class Transform;
 
 class Component : public Object {
-public:
+  public:
     Component() = default;
     ~Component() override = default;
 
@@ -36,7 +36,8 @@ public:
     Engine& engine() const;
 
     bool enabled() const { return enabled_; }
-    // Enables or disables this component alone; OnEnable/OnDisable follow when the object is active.
+    // Enables or disables this component alone; OnEnable/OnDisable follow when the object is
+    // active.
     void SetEnabled(bool enabled);
     // Enabled, and its object active in the hierarchy.
     bool isActiveAndEnabled() const;
@@ -78,7 +79,7 @@ public:
     void CancelInvoke(const std::string& name);
     bool IsInvoking(const std::string& name) const;
 
-private:
+  private:
     friend class Engine;
     friend class GameObject;
 

@@ -14,7 +14,8 @@ std::string_view LastSegment(std::string_view path) {
 }
 }  // namespace
 
-Engine::Engine(std::uint64_t seed) : scenes_(std::make_unique<SceneManager>(*this)), random_(seed) {}
+Engine::Engine(std::uint64_t seed)
+    : scenes_(std::make_unique<SceneManager>(*this)), random_(seed) {}
 
 Engine::~Engine() {
     // Routine frames first (they point into components), then the objects (whose destructors may
@@ -146,7 +147,9 @@ GameObject* Engine::FindImpl(std::string_view nameOrPath, bool includeInactive) 
     return nullptr;
 }
 
-GameObject* Engine::Find(std::string_view nameOrPath) const { return FindImpl(nameOrPath, false); }
+GameObject* Engine::Find(std::string_view nameOrPath) const {
+    return FindImpl(nameOrPath, false);
+}
 GameObject* Engine::FindIncludingInactive(std::string_view nameOrPath) const {
     return FindImpl(nameOrPath, true);
 }
@@ -211,7 +214,9 @@ void Engine::NotifySceneLoaded(Scene& scene) {
 
 // --- life cycle ----------------------------------------------------------------------------
 
-Engine::BuildScope::BuildScope(Engine& engine) : engine_(engine) { ++engine_.buildDepth_; }
+Engine::BuildScope::BuildScope(Engine& engine) : engine_(engine) {
+    ++engine_.buildDepth_;
+}
 
 Engine::BuildScope::~BuildScope() {
     if (--engine_.buildDepth_ == 0) {
@@ -332,7 +337,8 @@ void Engine::Frame(float realDeltaSeconds) {
     ForEachSystem([](System& system) { system.OnInput(); });
 
     ForEachComponent([](Component& c) {
-        if (c.started_ && c.enabled_ && !c.destroying_ && !c.owner_->destroying_ && c.owner_->activeInHierarchy()) {
+        if (c.started_ && c.enabled_ && !c.destroying_ && !c.owner_->destroying_ &&
+            c.owner_->activeInHierarchy()) {
             c.Update();
         }
     });
@@ -342,7 +348,8 @@ void Engine::Frame(float realDeltaSeconds) {
     ForEachSystem([this](System& system) { system.OnAfterUpdate(time_.deltaTime); });
 
     ForEachComponent([](Component& c) {
-        if (c.started_ && c.enabled_ && !c.destroying_ && !c.owner_->destroying_ && c.owner_->activeInHierarchy()) {
+        if (c.started_ && c.enabled_ && !c.destroying_ && !c.owner_->destroying_ &&
+            c.owner_->activeInHierarchy()) {
             c.LateUpdate();
         }
     });
@@ -372,7 +379,8 @@ void Engine::FixedStep() {
     time_.fixedTime += time_.fixedDeltaTime;
     time_.inFixedStep = true;
     ForEachComponent([](Component& c) {
-        if (c.started_ && c.enabled_ && !c.destroying_ && !c.owner_->destroying_ && c.owner_->activeInHierarchy()) {
+        if (c.started_ && c.enabled_ && !c.destroying_ && !c.owner_->destroying_ &&
+            c.owner_->activeInHierarchy()) {
             c.FixedUpdate();
         }
     });
@@ -418,7 +426,8 @@ void Engine::RunTimedDestroys() {
             due.push_back(timed.target.Get());
         }
     }
-    std::erase_if(timedDestroys_, [](const TimedDestroy& t) { return t.remaining <= 1e-6 || !t.target; });
+    std::erase_if(timedDestroys_,
+                  [](const TimedDestroy& t) { return t.remaining <= 1e-6 || !t.target; });
     for (GameObject* object : due) {
         Destroy(object);
     }
@@ -426,7 +435,8 @@ void Engine::RunTimedDestroys() {
 
 void Engine::ProcessDestroys() {
     // OnDestroy may ask for more destruction; a bounded number of rounds keeps a cycle finite.
-    for (int round = 0; round < 16 && (!pendingDestroy_.empty() || !pendingComponentDestroy_.empty()); ++round) {
+    for (int round = 0;
+         round < 16 && (!pendingDestroy_.empty() || !pendingComponentDestroy_.empty()); ++round) {
         auto components = std::move(pendingComponentDestroy_);
         pendingComponentDestroy_.clear();
         for (auto& ref : components) {
@@ -452,7 +462,8 @@ void Engine::DestroyComponentNow(Component& component) {
         component.OnDestroy();
     }
     auto& list = object.components_;
-    list.erase(std::remove_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == &component; }),
+    list.erase(std::remove_if(list.begin(), list.end(),
+                              [&](const auto& c) { return c.get() == &component; }),
                list.end());
 }
 
@@ -490,13 +501,15 @@ void Engine::DestroyNow(GameObject& object) {
         target->transform_.children_.clear();
         target->transform_.parent_ = nullptr;
     }
-    std::erase_if(objects_, [&](const auto& candidate) { return doomed.count(candidate.get()) > 0; });
+    std::erase_if(objects_,
+                  [&](const auto& candidate) { return doomed.count(candidate.get()) > 0; });
 }
 
 void Engine::DestroySceneObjects(const Scene& scene) {
     std::vector<GameObject*> roots;
     for (const auto& object : objects_) {
-        if (object->scene_ == &scene && object->transform_.parent() == nullptr && !object->surviving_) {
+        if (object->scene_ == &scene && object->transform_.parent() == nullptr &&
+            !object->surviving_) {
             roots.push_back(object.get());
         }
     }

@@ -36,7 +36,7 @@
 namespace engine {
 
 class Engine {
-public:
+  public:
     explicit Engine(std::uint64_t seed = 1);
     ~Engine();
     Engine(const Engine&) = delete;
@@ -47,7 +47,8 @@ public:
     GameObject& CreateObject(std::string name, Transform* parent = nullptr);
     // A fresh copy of the template at `path` under `parent`; null (with a log line) if unknown.
     GameObject* Instantiate(const std::string& path, Transform* parent = nullptr);
-    GameObject* Instantiate(const std::string& path, Vec2 worldPosition, Transform* parent = nullptr);
+    GameObject* Instantiate(const std::string& path, Vec2 worldPosition,
+                            Transform* parent = nullptr);
     // Destroys `object` and its descendants at the end of this frame, or after `seconds` of game
     // time. Null or already destroyed: nothing happens.
     void Destroy(GameObject* object, float seconds = 0.0f);
@@ -129,23 +130,24 @@ public:
     // Asks the front end to quit after this frame.
     void Quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
-    // Tells every component and system that the application is quitting (the front end calls it once).
+    // Tells every component and system that the application is quitting (the front end calls it
+    // once).
     void NotifyQuit();
 
     // While a scope lives, new objects wait to wake until the outermost scope ends, so that
     // builders can set fields before Awake (scene builders and Instantiate use one).
     class BuildScope {
-    public:
+      public:
         explicit BuildScope(Engine& engine);
         ~BuildScope();
         BuildScope(const BuildScope&) = delete;
         BuildScope& operator=(const BuildScope&) = delete;
 
-    private:
+      private:
         Engine& engine_;
     };
 
-private:
+  private:
     friend class Component;
     friend class GameObject;
     friend class SceneManager;

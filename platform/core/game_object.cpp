@@ -46,7 +46,8 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     engine_.OnComponentAttached(*this, ref);
 }
 
-bool GameObject::SendMessage(std::string_view name, const MessageArg& arg, SendMessageOptions options) {
+bool GameObject::SendMessage(std::string_view name, const MessageArg& arg,
+                             SendMessageOptions options) {
     bool answered = false;
     // Index loop: an operation may add components to this object.
     for (std::size_t i = 0; i < components_.size(); ++i) {
@@ -62,7 +63,8 @@ bool GameObject::SendMessage(std::string_view name, const MessageArg& arg, SendM
     return answered;
 }
 
-void GameObject::BroadcastMessage(std::string_view name, const MessageArg& arg, SendMessageOptions options) {
+void GameObject::BroadcastMessage(std::string_view name, const MessageArg& arg,
+                                  SendMessageOptions options) {
     // Depth first over a copy of each child list: an operation may reparent or create objects.
     auto broadcast = [&](auto& self, GameObject& object) -> bool {
         bool answered = object.SendMessage(name, arg, SendMessageOptions::DontRequireReceiver);

@@ -22,7 +22,7 @@ class Engine;
 class Scene;
 
 class GameObject : public Object {
-public:
+  public:
     GameObject(Engine& engine, std::string name);
     ~GameObject() override;
 
@@ -127,7 +127,7 @@ public:
     void BroadcastMessage(std::string_view name, const MessageArg& arg = {},
                           SendMessageOptions options = SendMessageOptions::RequireReceiver);
 
-private:
+  private:
     friend class Engine;
     friend class Component;
     friend class Transform;
@@ -154,7 +154,7 @@ private:
     std::string tag_ = "Untagged";
     int layer_ = 0;
     bool activeSelf_ = true;
-    bool awakened_ = false;   // its components have been woken (or it was live when they were added)
+    bool awakened_ = false;  // its components have been woken (or it was live when they were added)
     bool destroying_ = false;
     bool surviving_ = false;  // marked to survive scene loads
     std::uint64_t creationOrder_ = 0;

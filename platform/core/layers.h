@@ -11,7 +11,7 @@
 namespace engine {
 
 class Layers {
-public:
+  public:
     static constexpr int kCount = 32;
     static constexpr int kDefault = 0;
     static constexpr int kIgnoreRaycast = 2;
@@ -27,7 +27,7 @@ public:
     // A mask of the named layers; unknown names are skipped.
     std::uint32_t Mask(std::initializer_list<std::string_view> names) const;
 
-private:
+  private:
     std::array<std::string, kCount> names_;
 };
 

@@ -79,8 +79,9 @@ std::vector<std::string> Log::Capture::Lines() const {
 
 bool Log::Capture::Contains(std::string_view text) const {
     std::lock_guard lock(state_->mutex);
-    return std::any_of(state_->lines.begin(), state_->lines.end(),
-                       [&](const std::string& line) { return line.find(text) != std::string::npos; });
+    return std::any_of(state_->lines.begin(), state_->lines.end(), [&](const std::string& line) {
+        return line.find(text) != std::string::npos;
+    });
 }
 
 void Log::Capture::Clear() {

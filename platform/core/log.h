@@ -13,7 +13,7 @@
 namespace engine {
 
 class Log {
-public:
+  public:
     // Writes one line. Never fails; a line that cannot reach the file still reaches stdout.
     static void Write(std::string_view line);
 
@@ -24,7 +24,7 @@ public:
 
     // Collects lines written while it lives; several captures may be active at once.
     class Capture {
-    public:
+      public:
         Capture();
         ~Capture();
         Capture(const Capture&) = delete;
@@ -37,7 +37,7 @@ public:
 
         struct State;  // public so the sinks in log.cpp can keep weak references to it
 
-    private:
+      private:
         friend class Log;
         std::shared_ptr<State> state_;
     };

@@ -24,7 +24,7 @@ using MessageArg = std::variant<std::monostate, int, float, std::string>;
 enum class SendMessageOptions { RequireReceiver, DontRequireReceiver };
 
 class MessageTable {
-public:
+  public:
     using Handler = std::function<bool(Component&, const MessageArg&)>;
 
     template <class T>
@@ -70,7 +70,8 @@ public:
             return true;
         });
     }
-    // Adds every operation of `base` that this table does not already name (tables of base classes).
+    // Adds every operation of `base` that this table does not already name (tables of base
+    // classes).
     MessageTable& Include(const MessageTable& base);
 
     bool Has(std::string_view name) const { return Find(name) != nullptr; }
@@ -80,7 +81,7 @@ public:
 
     static const MessageTable& Empty();
 
-private:
+  private:
     MessageTable& Add(std::string name, Handler handler);
     const Handler* Find(std::string_view name) const;
     static std::optional<double> AsNumber(const MessageArg& arg);
@@ -88,7 +89,9 @@ private:
 
     struct Hash {
         using is_transparent = void;
-        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+        std::size_t operator()(std::string_view s) const {
+            return std::hash<std::string_view>{}(s);
+        }
     };
     std::unordered_map<std::string, Handler, Hash, std::equal_to<>> handlers_;
 };

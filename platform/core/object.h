@@ -11,7 +11,7 @@
 namespace engine {
 
 class Object {
-public:
+  public:
     Object() : handle_(std::make_shared<Object*>(this)) {}
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
@@ -20,20 +20,19 @@ public:
     // The shared cell that Refs read; it holds null once this object is gone.
     const std::shared_ptr<Object*>& Handle() const { return handle_; }
 
-private:
+  private:
     std::shared_ptr<Object*> handle_;
 };
 
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* target) : handle_(target ? static_cast<const Object*>(target)->Handle() : nullptr) {}
     Ref(T& target) : Ref(&target) {}
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : Ref(other.Get()) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(other.Get()) {}
 
     // The target, or null if it was never set or has been destroyed.
     T* Get() const {
@@ -50,7 +49,7 @@ public:
     friend bool operator==(const Ref& a, const Ref& b) { return a.Get() == b.Get(); }
     friend bool operator==(const Ref& a, const T* b) { return a.Get() == b; }
 
-private:
+  private:
     std::shared_ptr<Object*> handle_;
 };
 

@@ -28,7 +28,7 @@ struct PointerEvent {
 };
 
 class PointerHandler {
-public:
+  public:
     virtual ~PointerHandler() = default;
     virtual void OnPointerDown(PointerEvent& /*event*/) {}
     virtual void OnPointerUp(PointerEvent& /*event*/) {}

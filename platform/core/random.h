@@ -7,7 +7,7 @@
 namespace engine {
 
 class Random {
-public:
+  public:
     explicit Random(std::uint64_t seed = 1) : generator_(seed) {}
 
     void Seed(std::uint64_t seed) { generator_.seed(seed); }
@@ -18,7 +18,7 @@ public:
     // A float in [0, 1].
     float Value() { return Range(0.0f, 1.0f); }
 
-private:
+  private:
     std::mt19937_64 generator_;
 };
 

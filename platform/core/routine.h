@@ -36,7 +36,7 @@ struct WaitState {
 };
 
 class Routine {
-public:
+  public:
     struct promise_type {
         WaitState wait;
         std::coroutine_handle<promise_type> parent;
@@ -49,7 +49,8 @@ public:
         std::suspend_always initial_suspend() noexcept { return {}; }
         struct FinalAwaiter {
             bool await_ready() noexcept { return false; }
-            std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> self) noexcept {
+            std::coroutine_handle<> await_suspend(
+                std::coroutine_handle<promise_type> self) noexcept {
                 if (auto parent = self.promise().parent) {
                     return parent;
                 }
@@ -99,7 +100,7 @@ public:
     ChildAwaiter operator co_await() const& noexcept { return {handle_}; }
     ChildAwaiter operator co_await() const&& noexcept { return {handle_}; }
 
-private:
+  private:
     void Reset() {
         if (handle_) {
             handle_.destroy();
@@ -118,15 +119,25 @@ struct WaitAwaiter {
 };
 
 // Waits `seconds` of scaled game time (stops while timeScale is 0).
-inline WaitAwaiter Wait(float seconds) { return {{WaitKind::Seconds, seconds, {}}}; }
+inline WaitAwaiter Wait(float seconds) {
+    return {{WaitKind::Seconds, seconds, {}}};
+}
 // Waits `seconds` of real time, whatever the time scale.
-inline WaitAwaiter WaitRealtime(float seconds) { return {{WaitKind::RealSeconds, seconds, {}}}; }
+inline WaitAwaiter WaitRealtime(float seconds) {
+    return {{WaitKind::RealSeconds, seconds, {}}};
+}
 // Resumes after Update of the next frame.
-inline WaitAwaiter NextFrame() { return {{WaitKind::NextFrame, 0, {}}}; }
+inline WaitAwaiter NextFrame() {
+    return {{WaitKind::NextFrame, 0, {}}};
+}
 // Resumes after this frame has been drawn.
-inline WaitAwaiter EndOfFrame() { return {{WaitKind::EndOfFrame, 0, {}}}; }
+inline WaitAwaiter EndOfFrame() {
+    return {{WaitKind::EndOfFrame, 0, {}}};
+}
 // Resumes after the next physics step.
-inline WaitAwaiter FixedStep() { return {{WaitKind::FixedStep, 0, {}}}; }
+inline WaitAwaiter FixedStep() {
+    return {{WaitKind::FixedStep, 0, {}}};
+}
 // Resumes after Update of the first frame in which `condition` reads true.
 inline WaitAwaiter Until(std::function<bool()> condition) {
     return {{WaitKind::Condition, 0, std::move(condition)}};

@@ -10,7 +10,9 @@
 
 namespace engine {
 
-RoutineScheduler::~RoutineScheduler() { Clear(); }
+RoutineScheduler::~RoutineScheduler() {
+    Clear();
+}
 
 void RoutineScheduler::Clear() {
     for (auto* list : {&slots_, &starting_}) {
@@ -128,7 +130,7 @@ bool RoutineScheduler::Ready(WaitState& wait, Phase phase, const Time& time) con
 void RoutineScheduler::Run(Phase phase, const Time& time) {
     ++pass_;
     // Most frames nobody waits for the end of the frame or the physics step: skip those passes.
-    bool* mayWait = phase == Phase::EndOfFrame ? &mayWaitEndOfFrame_
+    bool* mayWait = phase == Phase::EndOfFrame  ? &mayWaitEndOfFrame_
                     : phase == Phase::FixedStep ? &mayWaitFixedStep_
                                                 : nullptr;
     if (mayWait != nullptr) {
@@ -150,7 +152,8 @@ void RoutineScheduler::Run(Phase phase, const Time& time) {
         }
         WaitState& wait = Leaf(slot.top).promise().wait;
         if (!Ready(wait, phase, time)) {
-            if (mayWait != nullptr && (wait.kind == WaitKind::EndOfFrame || wait.kind == WaitKind::FixedStep)) {
+            if (mayWait != nullptr &&
+                (wait.kind == WaitKind::EndOfFrame || wait.kind == WaitKind::FixedStep)) {
                 mayWaitEndOfFrame_ = mayWaitEndOfFrame_ || wait.kind == WaitKind::EndOfFrame;
                 mayWaitFixedStep_ = mayWaitFixedStep_ || wait.kind == WaitKind::FixedStep;
             }

@@ -14,7 +14,7 @@ class Component;
 struct Time;
 
 class RoutineScheduler {
-public:
+  public:
     enum class Phase { AfterUpdate, EndOfFrame, FixedStep };
 
     ~RoutineScheduler();
@@ -31,7 +31,7 @@ public:
     void Clear();
     std::size_t Count() const;
 
-private:
+  private:
     struct Slot {
         RoutineId id;
         Ref<Component> owner;
@@ -53,7 +53,8 @@ private:
     int depth_ = 0;
     bool needsSweep_ = false;
     bool mayWaitEndOfFrame_ = true;
-    bool mayWaitFixedStep_ = true;  // resumes in progress; stopped slots are swept only outside them
+    bool mayWaitFixedStep_ =
+        true;  // resumes in progress; stopped slots are swept only outside them
 };
 
 }  // namespace engine

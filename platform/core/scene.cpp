@@ -8,7 +8,8 @@ namespace engine {
 std::vector<GameObject*> Scene::GetRootGameObjects(const Engine& engine) const {
     std::vector<GameObject*> roots;
     for (const auto& object : engine.objects()) {
-        if (object->scene() == this && object->transform().parent() == nullptr && !object->destroying()) {
+        if (object->scene() == this && object->transform().parent() == nullptr &&
+            !object->destroying()) {
             roots.push_back(object.get());
         }
     }
@@ -49,7 +50,9 @@ std::string SceneManager::NameAt(int index) const {
 
 SceneLoadResult SceneManager::Request(int index, const std::string& what) {
     if (index < 0 || index >= sceneCountInBuildSettings()) {
-        return {false, "Scene '" + what + "' couldn't be loaded because it is not in the scene table", nullptr};
+        return {false,
+                "Scene '" + what + "' couldn't be loaded because it is not in the scene table",
+                nullptr};
     }
     auto operation = std::make_shared<AsyncOperation>();
     if (pending_ && pending_->operation) {
@@ -60,12 +63,18 @@ SceneLoadResult SceneManager::Request(int index, const std::string& what) {
     return {true, {}, operation};
 }
 
-SceneLoadResult SceneManager::LoadScene(const std::string& name) { return Request(IndexOf(name), name); }
+SceneLoadResult SceneManager::LoadScene(const std::string& name) {
+    return Request(IndexOf(name), name);
+}
 SceneLoadResult SceneManager::LoadScene(int buildIndex) {
     return Request(buildIndex, "#" + std::to_string(buildIndex));
 }
-SceneLoadResult SceneManager::LoadSceneAsync(const std::string& name) { return LoadScene(name); }
-SceneLoadResult SceneManager::LoadSceneAsync(int buildIndex) { return LoadScene(buildIndex); }
+SceneLoadResult SceneManager::LoadSceneAsync(const std::string& name) {
+    return LoadScene(name);
+}
+SceneLoadResult SceneManager::LoadSceneAsync(int buildIndex) {
+    return LoadScene(buildIndex);
+}
 
 void SceneManager::ApplyPendingLoad() {
     if (!pending_) {

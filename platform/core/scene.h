@@ -22,14 +22,14 @@ class Engine;
 class GameObject;
 
 class Scene {
-public:
+  public:
     Scene(std::string name, int buildIndex) : name_(std::move(name)), buildIndex_(buildIndex) {}
     const std::string& name() const { return name_; }
     int buildIndex() const { return buildIndex_; }
     // Root objects of this scene in order, skipping those being destroyed.
     std::vector<GameObject*> GetRootGameObjects(const Engine& engine) const;
 
-private:
+  private:
     std::string name_;
     int buildIndex_;
 };
@@ -50,7 +50,7 @@ struct SceneLoadResult {
 };
 
 class SceneManager {
-public:
+  public:
     explicit SceneManager(Engine& engine);
     ~SceneManager();
 
@@ -84,7 +84,7 @@ public:
     // Applies a pending load (the engine calls it at the start of each frame).
     void ApplyPendingLoad();
 
-private:
+  private:
     struct Entry {
         std::string name;
         SceneBuilder builder;
@@ -99,7 +99,8 @@ private:
     std::vector<Entry> table_;
     std::unique_ptr<Scene> active_;
     std::unique_ptr<Scene> persistent_;
-    std::vector<std::unique_ptr<Scene>> retired_;  // scenes whose objects may still be referenced this frame
+    std::vector<std::unique_ptr<Scene>>
+        retired_;  // scenes whose objects may still be referenced this frame
     std::optional<Pending> pending_;
 };
 

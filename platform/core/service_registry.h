@@ -11,7 +11,7 @@
 namespace engine {
 
 class ServiceRegistry {
-public:
+  public:
     template <class T>
     void Provide(std::shared_ptr<T> service) {
         services_[std::type_index(typeid(T))] = std::move(service);
@@ -27,7 +27,7 @@ public:
         return Find<T>() != nullptr;
     }
 
-private:
+  private:
     std::map<std::type_index, std::shared_ptr<void>> services_;
 };
 

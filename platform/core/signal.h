@@ -13,10 +13,12 @@
 namespace engine {
 
 class Subscription {
-public:
+  public:
     Subscription() = default;
     explicit Subscription(std::function<void()> cancel) : cancel_(std::move(cancel)) {}
-    Subscription(Subscription&& other) noexcept : cancel_(std::move(other.cancel_)) { other.cancel_ = {}; }
+    Subscription(Subscription&& other) noexcept : cancel_(std::move(other.cancel_)) {
+        other.cancel_ = {};
+    }
     Subscription& operator=(Subscription&& other) noexcept {
         if (this != &other) {
             Cancel();
@@ -36,13 +38,13 @@ public:
         }
     }
 
-private:
+  private:
     std::function<void()> cancel_;
 };
 
 template <class... Args>
 class Signal {
-public:
+  public:
     Signal() : listeners_(std::make_shared<List>()) {}
 
     [[nodiscard]] Subscription Connect(std::function<void(Args...)> listener) {
@@ -58,8 +60,9 @@ public:
     void Emit(Args... args) const {
         const List snapshot = *listeners_;
         for (const Listener& listener : snapshot) {
-            const bool stillConnected = std::any_of(listeners_->begin(), listeners_->end(),
-                                                    [&](const Listener& l) { return l.id == listener.id; });
+            const bool stillConnected =
+                std::any_of(listeners_->begin(), listeners_->end(),
+                            [&](const Listener& l) { return l.id == listener.id; });
             if (stillConnected) {
                 listener.call(args...);
             }
@@ -67,7 +70,7 @@ public:
     }
     std::size_t Count() const { return listeners_->size(); }
 
-private:
+  private:
     struct Listener {
         unsigned long long id;
         std::function<void(Args...)> call;

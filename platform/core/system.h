@@ -11,7 +11,7 @@ class Engine;
 class Scene;
 
 class System {
-public:
+  public:
     explicit System(Engine& engine) : engine_(engine) {}
     virtual ~System() = default;
     System(const System&) = delete;
@@ -32,10 +32,10 @@ public:
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
 
-protected:
+  protected:
     Engine& engine() const { return engine_; }
 
-private:
+  private:
     Engine& engine_;
 };
 

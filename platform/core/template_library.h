@@ -17,9 +17,11 @@ class GameObject;
 using TemplateBuilder = std::function<void(GameObject& root)>;
 
 class TemplateLibrary {
-public:
+  public:
     // Registers (or replaces) the template at `path`.
-    void Register(const std::string& path, TemplateBuilder builder) { builders_[path] = std::move(builder); }
+    void Register(const std::string& path, TemplateBuilder builder) {
+        builders_[path] = std::move(builder);
+    }
     bool Has(const std::string& path) const { return builders_.count(path) > 0; }
     // The builder at `path`, or null.
     const TemplateBuilder* Find(const std::string& path) const {
@@ -37,7 +39,7 @@ public:
         return paths;
     }
 
-private:
+  private:
     std::map<std::string, TemplateBuilder> builders_;
 };
 

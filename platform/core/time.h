@@ -10,9 +10,9 @@ namespace engine {
 struct Time {
     float deltaTime = 0.0f;
     float unscaledDeltaTime = 0.0f;
-    float time = 0.0f;            // scaled seconds since the engine started
-    float unscaledTime = 0.0f;    // real seconds since the engine started (capped per frame)
-    float fixedTime = 0.0f;       // game time of the last fixed step
+    float time = 0.0f;          // scaled seconds since the engine started
+    float unscaledTime = 0.0f;  // real seconds since the engine started (capped per frame)
+    float fixedTime = 0.0f;     // game time of the last fixed step
     float timeScale = 1.0f;
     float fixedDeltaTime = 0.02f;
     float maximumDeltaTime = 1.0f / 3.0f;

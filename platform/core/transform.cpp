@@ -14,7 +14,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         return;
     }
     if (parent != nullptr && (parent == this || parent->IsChildOf(*this))) {
-        Log::Write("Cannot parent " + owner_.name() + " under its own descendant " + parent->owner_.name());
+        Log::Write("Cannot parent " + owner_.name() + " under its own descendant " +
+                   parent->owner_.name());
         return;
     }
     const Vec2 worldPosition = position();
@@ -35,7 +36,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
                        parentScale.y != 0 ? worldScale.y / parentScale.y : worldScale.y};
     }
     Engine& engine = owner_.engine();
-    engine.SetSceneRecursive(owner_, parent_ ? parent_->owner_.scene() : &engine.scenes().activeScene());
+    engine.SetSceneRecursive(owner_,
+                             parent_ ? parent_->owner_.scene() : &engine.scenes().activeScene());
     const bool isActive = owner_.activeInHierarchy();
     if (wasActive != isActive) {
         engine.ActivateHierarchy(owner_, isActive);

@@ -16,7 +16,7 @@ namespace engine {
 class GameObject;
 
 class Transform {
-public:
+  public:
     explicit Transform(GameObject& owner) : owner_(owner) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
@@ -59,7 +59,9 @@ public:
     // The world scale, ignoring any shear from rotated parents.
     Vec2 lossyScale() const;
 
-    Affine2 LocalMatrix() const { return Affine2::Compose(localPosition_, localRotation_, localScale_); }
+    Affine2 LocalMatrix() const {
+        return Affine2::Compose(localPosition_, localRotation_, localScale_);
+    }
     Affine2 LocalToWorld() const;
     Affine2 WorldToLocal() const { return LocalToWorld().Inverse(); }
     Vec2 TransformPoint(Vec2 local) const { return LocalToWorld().Apply(local); }
@@ -68,7 +70,7 @@ public:
     void Translate(Vec2 worldDelta) { SetPosition(position() + worldDelta); }
     void Rotate(float degrees) { localRotation_ += degrees; }
 
-private:
+  private:
     friend class Engine;
     void DetachFromParent();
 

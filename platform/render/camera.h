@@ -8,7 +8,7 @@
 namespace engine {
 
 class Camera : public Component {
-public:
+  public:
     float orthographicSize = 5.0f;  // half the view height in world units
     Color backgroundColor = Color::Hex(0x8fd3ff);
 

@@ -4,8 +4,8 @@
 
 namespace engine {
 
-void DrawList::AddQuad(PicturePtr picture, const Vec2 (&corners)[4], const Vec2 (&uvs)[4], Color color,
-                       SortKey key, std::optional<ClipRect> clip) {
+void DrawList::AddQuad(PicturePtr picture, const Vec2 (&corners)[4], const Vec2 (&uvs)[4],
+                       Color color, SortKey key, std::optional<ClipRect> clip) {
     DrawItem item;
     item.picture = std::move(picture);
     item.key = key;

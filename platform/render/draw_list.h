@@ -21,9 +21,9 @@ struct DrawVertex {
 };
 
 struct SortKey {
-    int group = 0;          // 0: world, 1: canvases drawn over the world
-    int layer = 0;          // sorting layer order
-    int order = 0;          // order in layer
+    int group = 0;               // 0: world, 1: canvases drawn over the world
+    int layer = 0;               // sorting layer order
+    int order = 0;               // order in layer
     std::uint64_t sequence = 0;  // hierarchy order (depth first), later on top
     auto operator<=>(const SortKey&) const = default;
 };
@@ -43,7 +43,7 @@ struct DrawItem {
 };
 
 class DrawList {
-public:
+  public:
     void Clear() { items_.clear(); }
     DrawItem& Add(DrawItem item) {
         items_.push_back(std::move(item));
@@ -51,14 +51,14 @@ public:
     }
     // A quad with corners in world units (bottom-left, bottom-right, top-right, top-left) and the
     // matching picture corners in uv.
-    void AddQuad(PicturePtr picture, const Vec2 (&corners)[4], const Vec2 (&uvs)[4], Color color, SortKey key,
-                 std::optional<ClipRect> clip = std::nullopt);
+    void AddQuad(PicturePtr picture, const Vec2 (&corners)[4], const Vec2 (&uvs)[4], Color color,
+                 SortKey key, std::optional<ClipRect> clip = std::nullopt);
     // Orders the items for drawing (stable: equal keys keep the order they were added in).
     void Sort();
     const std::vector<DrawItem>& Items() const { return items_; }
     std::size_t Size() const { return items_.size(); }
 
-private:
+  private:
     std::vector<DrawItem> items_;
 };
 

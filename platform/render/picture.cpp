@@ -13,7 +13,9 @@ std::uint64_t NextPictureId() {
 }  // namespace
 
 Picture::Picture(int width, int height, Rgba8 fill)
-    : width_(std::max(0, width)), height_(std::max(0, height)), id_(NextPictureId()),
+    : width_(std::max(0, width)),
+      height_(std::max(0, height)),
+      id_(NextPictureId()),
       pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), fill) {}
 
 Rgba8 Picture::At(int x, int y) const {
@@ -52,6 +54,8 @@ void Picture::Blend(int x, int y, Rgba8 src) {
            static_cast<std::uint8_t>(std::clamp(outA * 255.0f + 0.5f, 0.0f, 255.0f))};
 }
 
-void Picture::Touch() { id_ = NextPictureId(); }
+void Picture::Touch() {
+    id_ = NextPictureId();
+}
 
 }  // namespace engine

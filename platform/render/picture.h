@@ -23,7 +23,7 @@ struct Rgba8 {
 };
 
 class Picture {
-public:
+  public:
     Picture() = default;
     // A picture of `width` x `height` pixels, every pixel `fill`. Sizes below 0 count as 0.
     Picture(int width, int height, Rgba8 fill = {});
@@ -41,10 +41,13 @@ public:
     // Blends `pixel` over the pixel at (x, y) with source-over alpha compositing.
     void Blend(int x, int y, Rgba8 pixel);
 
-    Rgba8* Data() { Touch(); return pixels_.data(); }
+    Rgba8* Data() {
+        Touch();
+        return pixels_.data();
+    }
     const Rgba8* Data() const { return pixels_.data(); }
 
-private:
+  private:
     void Touch();
 
     int width_ = 0;

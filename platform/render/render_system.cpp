@@ -18,7 +18,8 @@ RenderSystem::RenderSystem(Engine& engine) : System(engine) {}
 
 void RenderSystem::SetSortingLayers(const std::vector<std::string>& names) {
     sortingLayers_ = names;
-    if (std::find(sortingLayers_.begin(), sortingLayers_.end(), "Default") == sortingLayers_.end()) {
+    if (std::find(sortingLayers_.begin(), sortingLayers_.end(), "Default") ==
+        sortingLayers_.end()) {
         sortingLayers_.insert(sortingLayers_.begin(), "Default");
     }
 }
@@ -36,8 +37,12 @@ int RenderSystem::LayerOrder(const std::string& name) const {
     return LayerOrder("Default");
 }
 
-void Camera::OnEnable() { engine().GetSystem<RenderSystem>().AddCamera(*this); }
-void Camera::OnDisable() { engine().GetSystem<RenderSystem>().RemoveCamera(*this); }
+void Camera::OnEnable() {
+    engine().GetSystem<RenderSystem>().AddCamera(*this);
+}
+void Camera::OnDisable() {
+    engine().GetSystem<RenderSystem>().RemoveCamera(*this);
+}
 
 void RenderSystem::AddCamera(Camera& camera) {
     RemoveCamera(camera);
@@ -52,7 +57,8 @@ Camera* RenderSystem::mainCamera() const {
     Camera* first = nullptr;
     for (const Ref<Camera>& ref : cameras_) {
         Camera* camera = ref.Get();
-        if (camera == nullptr || !camera->isActiveAndEnabled() || camera->gameObject().destroying()) {
+        if (camera == nullptr || !camera->isActiveAndEnabled() ||
+            camera->gameObject().destroying()) {
             continue;
         }
         if (camera->gameObject().CompareTag("MainCamera")) {
@@ -65,7 +71,9 @@ Camera* RenderSystem::mainCamera() const {
     return first;
 }
 
-void RenderSystem::OnDraw() { Rebuild(); }
+void RenderSystem::OnDraw() {
+    Rebuild();
+}
 
 void RenderSystem::Rebuild() {
     Screen& screen = engine().GetSystem<Screen>();

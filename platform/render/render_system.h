@@ -18,7 +18,7 @@ namespace engine {
 class Camera;
 
 class RenderSystem : public System {
-public:
+  public:
     explicit RenderSystem(Engine& engine);
 
     int Order() const override { return 1000; }
@@ -38,7 +38,7 @@ public:
     // Rebuilds the draw list now (a screenshot in the middle of a frame).
     void Rebuild();
 
-private:
+  private:
     std::vector<std::string> sortingLayers_{"Default"};
     mutable std::map<std::string, bool> unknownReported_;
     std::vector<Ref<Camera>> cameras_;

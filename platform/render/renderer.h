@@ -21,7 +21,7 @@ struct DrawContext {
 };
 
 class Renderer : public Component {
-public:
+  public:
     std::string sortingLayerName = "Default";
     int sortingOrder = 0;
 
@@ -33,7 +33,7 @@ public:
     const SortKey& lastKey() const { return lastKey_; }
     long long lastDrawnFrame() const { return lastDrawnFrame_; }
 
-private:
+  private:
     friend class RenderSystem;
     SortKey lastKey_;
     long long lastDrawnFrame_ = -1;

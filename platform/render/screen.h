@@ -15,7 +15,7 @@ namespace engine {
 enum class ScreenOrientation { Landscape, Portrait };
 
 class Screen : public System {
-public:
+  public:
     explicit Screen(Engine& engine) : System(engine) {}
 
     ScreenOrientation orientation() const { return orientation_; }
@@ -30,8 +30,8 @@ public:
     bool keepAwake() const { return keepAwake_; }
     void SetKeepAwake(bool keep) { keepAwake_ = keep; }
 
-    // Letterbox: design pixels to window pixels is `scale` and `offset` (window = design*scale+offset,
-    // with y flipped).
+    // Letterbox: design pixels to window pixels is `scale` and `offset` (window =
+    // design*scale+offset, with y flipped).
     float LetterboxScale() const;
     Vec2 LetterboxOffset() const;
     Vec2 WindowToDesign(Vec2 window) const;
@@ -50,7 +50,7 @@ public:
     Vec2 WindowToWorld(Vec2 window) const { return DesignToWorld(WindowToDesign(window)); }
     Vec2 WorldToWindow(Vec2 world) const { return DesignToWindow(WorldToDesign(world)); }
 
-private:
+  private:
     ScreenOrientation orientation_ = ScreenOrientation::Landscape;
     Vec2 windowSize_;
     bool keepAwake_ = true;

@@ -18,7 +18,9 @@ void SpriteLibrary::Register(const std::string& path, SpriteRecipe recipe) {
     entries_[path] = Entry{std::move(recipe), nullptr};
 }
 
-void SpriteLibrary::Add(const std::string& path, SpritePtr sprite) { entries_[path] = Entry{{}, std::move(sprite)}; }
+void SpriteLibrary::Add(const std::string& path, SpritePtr sprite) {
+    entries_[path] = Entry{{}, std::move(sprite)};
+}
 
 SpritePtr SpriteLibrary::Get(const std::string& path) {
     auto it = entries_.find(path);
@@ -41,7 +43,9 @@ SpritePtr SpriteLibrary::Get(const std::string& path) {
     return entry.sprite;
 }
 
-bool SpriteLibrary::Has(const std::string& path) const { return entries_.count(path) > 0; }
+bool SpriteLibrary::Has(const std::string& path) const {
+    return entries_.count(path) > 0;
+}
 
 std::vector<SpritePtr> SpriteLibrary::Folder(const std::string& folder) {
     std::vector<std::string> paths;

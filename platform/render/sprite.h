@@ -24,7 +24,7 @@ struct Sprite {
     PicturePtr picture;
     // The part of the picture used, in picture pixels; an empty rect means the whole picture.
     int rectX = 0, rectY = 0, rectW = 0, rectH = 0;
-    Vec2 pivot{0.5f, 0.5f};   // 0..1 from the left and bottom
+    Vec2 pivot{0.5f, 0.5f};  // 0..1 from the left and bottom
     float pixelsPerUnit = 100.0f;
     // Nine-slice borders in picture pixels (left, bottom, right, top); all zero for a plain sprite.
     float borderLeft = 0, borderBottom = 0, borderRight = 0, borderTop = 0;
@@ -42,8 +42,9 @@ using SpritePtr = std::shared_ptr<const Sprite>;
 using SpriteRecipe = std::function<void(Sprite&)>;
 
 class SpriteLibrary {
-public:
-    // Registers (or replaces) the recipe for `path` ("Folder/Name" or "Name"). Cheap: nothing is built.
+  public:
+    // Registers (or replaces) the recipe for `path` ("Folder/Name" or "Name"). Cheap: nothing is
+    // built.
     void Register(const std::string& path, SpriteRecipe recipe);
     // Registers an already made sprite under `path`.
     void Add(const std::string& path, SpritePtr sprite);
@@ -61,7 +62,7 @@ public:
     // The process-wide library that content registers into.
     static SpriteLibrary& Shared();
 
-private:
+  private:
     struct Entry {
         SpriteRecipe recipe;
         SpritePtr sprite;
@@ -72,6 +73,7 @@ private:
 };
 
 // Makes a sprite of a picture (a captured frame or a decoded download), pivot at the centre.
-SpritePtr MakeSprite(PicturePtr picture, const std::string& name = {}, float pixelsPerUnit = 100.0f);
+SpritePtr MakeSprite(PicturePtr picture, const std::string& name = {},
+                     float pixelsPerUnit = 100.0f);
 
 }  // namespace engine

@@ -8,23 +8,25 @@ namespace engine {
 
 namespace {
 
-void AddPiece(DrawList& list, const Sprite& sprite, const Affine2& matrix, Vec2 min, Vec2 max, Vec2 uvMin,
-              Vec2 uvMax, Color color, SortKey key, const std::optional<ClipRect>& clip) {
+void AddPiece(DrawList& list, const Sprite& sprite, const Affine2& matrix, Vec2 min, Vec2 max,
+              Vec2 uvMin, Vec2 uvMax, Color color, SortKey key,
+              const std::optional<ClipRect>& clip) {
     if (max.x <= min.x || max.y <= min.y) {
         return;
     }
     const Vec2 corners[4] = {matrix.Apply(min), matrix.Apply({max.x, min.y}), matrix.Apply(max),
                              matrix.Apply({min.x, max.y})};
     // uv has its origin at the top left of the picture.
-    const Vec2 uvs[4] = {{uvMin.x, uvMax.y}, {uvMax.x, uvMax.y}, {uvMax.x, uvMin.y}, {uvMin.x, uvMin.y}};
+    const Vec2 uvs[4] = {
+        {uvMin.x, uvMax.y}, {uvMax.x, uvMax.y}, {uvMax.x, uvMin.y}, {uvMin.x, uvMin.y}};
     list.AddQuad(sprite.picture, corners, uvs, color, key, clip);
 }
 
 }  // namespace
 
-void DrawSpriteRect(DrawList& list, const Sprite& sprite, const Affine2& matrix, Vec2 min, Vec2 max, Color color,
-                    bool flipX, bool flipY, bool sliced, float slicedPixelsPerUnit, SortKey key,
-                    std::optional<ClipRect> clip) {
+void DrawSpriteRect(DrawList& list, const Sprite& sprite, const Affine2& matrix, Vec2 min, Vec2 max,
+                    Color color, bool flipX, bool flipY, bool sliced, float slicedPixelsPerUnit,
+                    SortKey key, std::optional<ClipRect> clip) {
     if (!sprite.picture || sprite.picture->Empty()) {
         return;
     }
@@ -64,16 +66,19 @@ void DrawSpriteRect(DrawList& list, const Sprite& sprite, const Affine2& matrix,
     }
     const float xs[4] = {min.x, min.x + left, max.x - right, max.x};
     const float ys[4] = {min.y, min.y + bottom, max.y - top, max.y};
-    const float us[4] = {rx / pw, (rx + sprite.borderLeft) / pw, (rx + rw - sprite.borderRight) / pw, (rx + rw) / pw};
+    const float us[4] = {rx / pw, (rx + sprite.borderLeft) / pw,
+                         (rx + rw - sprite.borderRight) / pw, (rx + rw) / pw};
     // Picture rows go top to bottom, world y goes up.
-    const float vs[4] = {(ry + rh) / ph, (ry + rh - sprite.borderBottom) / ph, (ry + sprite.borderTop) / ph, ry / ph};
+    const float vs[4] = {(ry + rh) / ph, (ry + rh - sprite.borderBottom) / ph,
+                         (ry + sprite.borderTop) / ph, ry / ph};
     for (int row = 0; row < 3; ++row) {
         for (int col = 0; col < 3; ++col) {
             const Vec2 pieceMin{xs[col], ys[row]};
             const Vec2 pieceMax{xs[col + 1], ys[row + 1]};
             Vec2 pieceUvMin{us[col], vs[row + 1]};
             Vec2 pieceUvMax{us[col + 1], vs[row]};
-            AddPiece(list, sprite, matrix, pieceMin, pieceMax, pieceUvMin, pieceUvMax, color, key, clip);
+            AddPiece(list, sprite, matrix, pieceMin, pieceMax, pieceUvMin, pieceUvMax, color, key,
+                     clip);
         }
     }
 }

@@ -14,7 +14,7 @@ namespace engine {
 enum class SpriteDrawMode { Simple, Sliced };
 
 class SpriteRenderer : public Renderer {
-public:
+  public:
     SpritePtr sprite;
     Color color = Color::White();
     bool flipX = false;
@@ -27,13 +27,14 @@ public:
 
     // The drawn rectangle in local units (min and max corners), before the transform.
     void LocalBounds(Vec2& min, Vec2& max) const;
-    // The four world corners of the drawn rectangle (bottom-left, bottom-right, top-right, top-left).
+    // The four world corners of the drawn rectangle (bottom-left, bottom-right, top-right,
+    // top-left).
     void WorldCorners(Vec2 (&corners)[4]) const;
 };
 
 // Adds a sprite quad (or its nine-slice pieces) for a rectangle in local units mapped by `matrix`.
-void DrawSpriteRect(DrawList& list, const Sprite& sprite, const Affine2& matrix, Vec2 min, Vec2 max, Color color,
-                    bool flipX, bool flipY, bool sliced, float slicedPixelsPerUnit, SortKey key,
-                    std::optional<ClipRect> clip = std::nullopt);
+void DrawSpriteRect(DrawList& list, const Sprite& sprite, const Affine2& matrix, Vec2 min, Vec2 max,
+                    Color color, bool flipX, bool flipY, bool sliced, float slicedPixelsPerUnit,
+                    SortKey key, std::optional<ClipRect> clip = std::nullopt);
 
 }  // namespace engine

@@ -50,11 +50,21 @@ AnalyticsClient& AnalyticsOf(Engine& engine) {
 AttributionClient& AttributionOf(Engine& engine) {
     return Lookup<AttributionClient>(engine, SharedFallbacks().attribution, "attribution");
 }
-AdvertClient& AdvertsOf(Engine& engine) { return Lookup<AdvertClient>(engine, SharedFallbacks().adverts, "advert"); }
-HttpClient& HttpOf(Engine& engine) { return Lookup<HttpClient>(engine, SharedFallbacks().http, "HTTP"); }
-LinkOpener& LinksOf(Engine& engine) { return Lookup<LinkOpener>(engine, SharedFallbacks().links, "link opener"); }
-WebView& WebViewOf(Engine& engine) { return Lookup<WebView>(engine, SharedFallbacks().webView, "web view"); }
-Gallery& GalleryOf(Engine& engine) { return Lookup<Gallery>(engine, SharedFallbacks().gallery, "gallery"); }
+AdvertClient& AdvertsOf(Engine& engine) {
+    return Lookup<AdvertClient>(engine, SharedFallbacks().adverts, "advert");
+}
+HttpClient& HttpOf(Engine& engine) {
+    return Lookup<HttpClient>(engine, SharedFallbacks().http, "HTTP");
+}
+LinkOpener& LinksOf(Engine& engine) {
+    return Lookup<LinkOpener>(engine, SharedFallbacks().links, "link opener");
+}
+WebView& WebViewOf(Engine& engine) {
+    return Lookup<WebView>(engine, SharedFallbacks().webView, "web view");
+}
+Gallery& GalleryOf(Engine& engine) {
+    return Lookup<Gallery>(engine, SharedFallbacks().gallery, "gallery");
+}
 const Settings& SettingsOf(Engine& engine) {
     return Lookup<Settings>(engine, SharedFallbacks().settings, "settings");
 }

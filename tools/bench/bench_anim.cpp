@@ -19,7 +19,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 
 // Answers the pulse's animation event, as a game script would.
 class BeatCounter : public engine::Component {
-public:
+  public:
     void Beat() { ++beats; }
     const engine::MessageTable& Messages() const override {
         static const auto table = engine::MessageTable().On("Beat", &BeatCounter::Beat);
@@ -30,7 +30,7 @@ public:
 
 // Answers the pop-up's end events.
 class MenuStub : public engine::Component {
-public:
+  public:
     void MenuOpened() {}
     void MenuClosed() {}
     const engine::MessageTable& Messages() const override {

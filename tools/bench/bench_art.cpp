@@ -16,8 +16,8 @@ using namespace engine;
 // and 10 mess and surface pictures at their usual sizes.
 void BM_FiftyTypicalSprites(benchmark::State& state) {
     const char* emoji[] = {"🍎", "🍌", "🧸", "🐠", "🐟", "🦆", "🧹", "🧽", "🪣", "🌷",
-                           "🌻", "🍼", "🚗", "⚽", "🎈", "🐶", "🐱", "🪴", "🛁", "🧺",
-                           "🍓", "🍇", "🥕", "🌳", "🐢", "🦀", "🐙", "🪥", "🧦", "👕"};
+                           "🌻", "🍼", "🚗",    "⚽", "🎈", "🐶",    "🐱",    "🪴", "🛁",    "🧺",
+                           "🍓", "🍇", "🥕", "🌳", "🐢", "🦀", "🐙",    "🪥", "🧦", "👕"};
     for (auto _ : state) {
         std::size_t pixels = 0;
         for (int i = 0; i < 30; ++i) {
@@ -34,9 +34,11 @@ void BM_FiftyTypicalSprites(benchmark::State& state) {
             pixels += ButtonPicture(button).Width();
         }
         pixels += Panel({}).Width() + Panel({}).Width();
-        pixels += Star(96, {}).Width() + Heart(96, {}).Width() + Lock(96).Width() + CheckMark(96).Width();
+        pixels +=
+            Star(96, {}).Width() + Heart(96, {}).Width() + Lock(96).Width() + CheckMark(96).Width();
         pixels += Dirt(160, 130, 1).Width() + Stain(160, 120, 2).Width() + Cobweb(200, 3).Width();
-        pixels += Dust(160, 120, 4).Width() + Water(256, 160, 1).Width() + Wood(256, 160, 1).Width();
+        pixels +=
+            Dust(160, 120, 4).Width() + Water(256, 160, 1).Width() + Wood(256, 160, 1).Width();
         pixels += FloorTiles(256, 160, 40).Width() + Wallpaper(256, 160).Width();
         pixels += Window(180, 200).Width() + Rug(240, 140).Width();
         benchmark::DoNotOptimize(pixels);
@@ -63,7 +65,8 @@ void BM_TextFirstTime(benchmark::State& state) {
     for (auto _ : state) {
         TextStyle style;
         style.outlineWidth = 3;
-        benchmark::DoNotOptimize(TextPicture("Level " + std::to_string(i++), 48, Color::White(), style));
+        benchmark::DoNotOptimize(
+            TextPicture("Level " + std::to_string(i++), 48, Color::White(), style));
     }
 }
 BENCHMARK(BM_TextFirstTime)->Unit(benchmark::kMicrosecond);

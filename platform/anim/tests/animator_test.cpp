@@ -21,7 +21,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 
 // Answers the pop-up messages by counting them, like a menu script would.
 class MenuListener : public engine::Component {
-public:
+  public:
     int opened = 0;
     int closed = 0;
     std::vector<std::string> calls;
@@ -45,7 +45,7 @@ public:
 };
 
 class AnimatorTest : public ::testing::Test {
-protected:
+  protected:
     void Step(float seconds) {
         for (float t = 0.0f; t < seconds - 1e-4f; t += kFrame) {
             engine.Frame(kFrame);

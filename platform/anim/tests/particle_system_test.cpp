@@ -11,7 +11,7 @@ namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 
 class ParticleTest : public ::testing::Test {
-protected:
+  protected:
     void Step(float seconds) {
         for (float t = 0.0f; t < seconds - 1e-4f; t += kFrame) {
             engine.Frame(kFrame);

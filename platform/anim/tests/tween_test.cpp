@@ -13,7 +13,7 @@ using engine::Vec2;
 constexpr float kFrame = 1.0f / 60.0f;
 
 class TweenTest : public ::testing::Test {
-protected:
+  protected:
     void Step(float seconds) {
         for (float t = 0.0f; t < seconds - 1e-4f; t += kFrame) {
             engine.Frame(kFrame);

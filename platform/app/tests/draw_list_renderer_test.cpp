@@ -75,7 +75,9 @@ TEST(DrawListRendererTest, LargePicturesMapExactlyAtAnyFlip) {
     }
     const float halfWidth = 1800.0f / 108.0f / 2.0f;
     const float halfHeight = 900.0f / 108.0f / 2.0f;
-    const Vec2 corners[4] = {{-halfWidth, -halfHeight}, {halfWidth, -halfHeight}, {halfWidth, halfHeight},
+    const Vec2 corners[4] = {{-halfWidth, -halfHeight},
+                             {halfWidth, -halfHeight},
+                             {halfWidth, halfHeight},
                              {-halfWidth, halfHeight}};
     for (const bool flipped : {false, true}) {
         DrawList list;

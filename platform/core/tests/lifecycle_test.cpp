@@ -15,7 +15,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 
 // Writes every life-cycle call to a shared journal as "name:Call".
 class Journal : public engine::Component {
-public:
+  public:
     explicit Journal(std::vector<std::string>& out) : out_(out) {}
     void Awake() override { Note("Awake"); }
     void OnEnable() override { Note("OnEnable"); }
@@ -25,7 +25,7 @@ public:
     void OnDisable() override { Note("OnDisable"); }
     void OnDestroy() override { Note("OnDestroy"); }
 
-private:
+  private:
     void Note(const char* what) { out_.push_back(gameObject().name() + ":" + what); }
     std::vector<std::string>& out_;
 };
@@ -36,8 +36,8 @@ TEST(Lifecycle, TwoObjectsCreatedInOneFrameRunInCreationOrder) {
     engine.CreateObject("A").AddComponent<Journal>(journal);
     engine.CreateObject("B").AddComponent<Journal>(journal);
     engine.Frame(kFrame);
-    const std::vector<std::string> expected{"A:Awake",  "A:OnEnable", "B:Awake",      "B:OnEnable",
-                                            "A:Start",  "B:Start",    "A:Update",     "B:Update",
+    const std::vector<std::string> expected{"A:Awake",      "A:OnEnable",  "B:Awake",  "B:OnEnable",
+                                            "A:Start",      "B:Start",     "A:Update", "B:Update",
                                             "A:LateUpdate", "B:LateUpdate"};
     EXPECT_EQ(journal, expected);
 }
@@ -52,7 +52,8 @@ TEST(Lifecycle, BuildScopeWakesOnlyWhenTheBuildIsComplete) {
         engine.CreateObject("C", &parent.transform()).AddComponent<Journal>(journal);
         EXPECT_TRUE(journal.empty());
     }
-    EXPECT_EQ(journal, (std::vector<std::string>{"P:Awake", "P:OnEnable", "C:Awake", "C:OnEnable"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"P:Awake", "P:OnEnable", "C:Awake", "C:OnEnable"}));
 }
 
 TEST(Lifecycle, InactiveObjectsWakeWhenFirstActivated) {
@@ -66,7 +67,8 @@ TEST(Lifecycle, InactiveObjectsWakeWhenFirstActivated) {
     EXPECT_TRUE(journal.empty());
     parent.SetActive(true);
     engine.Frame(kFrame);
-    EXPECT_EQ(journal, (std::vector<std::string>{"C:Awake", "C:OnEnable", "C:Start", "C:Update", "C:LateUpdate"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"C:Awake", "C:OnEnable", "C:Start", "C:Update",
+                                                 "C:LateUpdate"}));
     journal.clear();
     parent.SetActive(false);
     EXPECT_EQ(journal, (std::vector<std::string>{"C:OnDisable"}));
@@ -101,8 +103,8 @@ TEST(Lifecycle, DestroyIsDeferredToTheEndOfTheFrameAndClearsRefs) {
     journal.clear();
 
     engine.Destroy(&parent);
-    EXPECT_TRUE(parentRef);                  // still there until the end of the frame
-    EXPECT_EQ(engine.Find("P"), nullptr);    // but no longer found
+    EXPECT_TRUE(parentRef);                // still there until the end of the frame
+    EXPECT_EQ(engine.Find("P"), nullptr);  // but no longer found
     engine.Frame(kFrame);
     EXPECT_FALSE(parentRef);
     EXPECT_FALSE(childRef);
@@ -111,7 +113,7 @@ TEST(Lifecycle, DestroyIsDeferredToTheEndOfTheFrameAndClearsRefs) {
 
 // Destroys every child of its object while iterating over them.
 class ChildSweeper : public engine::Component {
-public:
+  public:
     void Update() override {
         for (engine::Transform* child : transform().children()) {
             engine().Destroy(&child->gameObject());
@@ -158,7 +160,7 @@ TEST(Lifecycle, TimeIsScaledAndCapped) {
 }
 
 class FixedCounter : public engine::Component {
-public:
+  public:
     int steps = 0;
     void FixedUpdate() override { ++steps; }
 };

@@ -15,7 +15,7 @@ using engine::SendMessageOptions;
 constexpr float kFrame = 1.0f / 60.0f;
 
 class Receiver : public engine::Component {
-public:
+  public:
     std::vector<std::string> calls;
     void Ping() { calls.push_back("Ping"); }
     void Count(int n) { calls.push_back("Count " + std::to_string(n)); }

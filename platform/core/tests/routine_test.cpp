@@ -14,7 +14,7 @@ using engine::Routine;
 constexpr float kFrame = 1.0f / 60.0f;
 
 class Steps : public engine::Component {
-public:
+  public:
     std::vector<std::string> log;
     bool flag = false;
 
@@ -89,7 +89,8 @@ TEST(Routine, AwaitsAnotherRoutineToItsEnd) {
     steps.StartRoutine(steps.Parent());
     EXPECT_EQ(steps.log, (std::vector<std::string>{"parent begin", "child begin"}));
     Frames(engine, 10);
-    EXPECT_EQ(steps.log, (std::vector<std::string>{"parent begin", "child begin", "child end", "parent end"}));
+    EXPECT_EQ(steps.log,
+              (std::vector<std::string>{"parent begin", "child begin", "child end", "parent end"}));
     EXPECT_EQ(engine.routines().Count(), 0u);
 }
 

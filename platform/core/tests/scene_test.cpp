@@ -15,7 +15,8 @@ constexpr float kFrame = 1.0f / 60.0f;
 
 void RegisterThreeScenes(Engine& engine) {
     for (const char* name : {"Splash", "MainScene", "Room"}) {
-        engine.scenes().Register(name, [name](Engine& e) { e.CreateObject(std::string(name) + "Root"); });
+        engine.scenes().Register(name,
+                                 [name](Engine& e) { e.CreateObject(std::string(name) + "Root"); });
     }
 }
 
@@ -45,7 +46,8 @@ TEST(Scenes, UnknownSceneIsRefusedAndTheCurrentOneStays) {
     RegisterThreeScenes(engine);
     engine.scenes().LoadScene("Splash");
     engine.Frame(kFrame);
-    for (const auto& result : {engine.scenes().LoadScene("Nowhere"), engine.scenes().LoadScene(7)}) {
+    for (const auto& result :
+         {engine.scenes().LoadScene("Nowhere"), engine.scenes().LoadScene(7)}) {
         EXPECT_FALSE(result.ok);
         EXPECT_FALSE(result.error.empty());
     }
@@ -77,9 +79,12 @@ TEST(Scenes, NotifiesLoadedAndActiveChanged) {
     Engine engine;
     RegisterThreeScenes(engine);
     std::vector<std::string> events;
-    auto loaded = engine.scenes().sceneLoaded.Connect([&](engine::Scene& s) { events.push_back("loaded " + s.name()); });
-    auto changed = engine.scenes().activeSceneChanged.Connect(
-        [&](engine::Scene& from, engine::Scene& to) { events.push_back(from.name() + "->" + to.name()); });
+    auto loaded = engine.scenes().sceneLoaded.Connect(
+        [&](engine::Scene& s) { events.push_back("loaded " + s.name()); });
+    auto changed =
+        engine.scenes().activeSceneChanged.Connect([&](engine::Scene& from, engine::Scene& to) {
+            events.push_back(from.name() + "->" + to.name());
+        });
     engine.scenes().LoadScene("Room");
     engine.Frame(kFrame);
     EXPECT_EQ(events, (std::vector<std::string>{"Untitled->Room", "loaded Room"}));
