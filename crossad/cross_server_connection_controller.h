@@ -72,10 +72,6 @@ class CrossServerConnectionController : public engine::Component {
     void OnDestroy() override;
     std::string TypeName() const override { return "CrossAd.CrossServerConnectionController"; }
 
-    // Replaces every backslash-u escape of four hexadecimal digits by the character it names
-    // (UTF-8; a surrogate pair becomes one character, a lone surrogate U+FFFD). Other text,
-    // shorter escapes included, is kept as it is.
-    static std::string DecodeUnicodeEscapes(std::string_view body);
     // `text` with every byte other than A-Z a-z 0-9 - . _ ~ written as %XX, so that it stays one
     // path segment whatever it holds.
     static std::string EncodePathSegment(std::string_view text);

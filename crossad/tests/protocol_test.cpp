@@ -4,6 +4,7 @@
 #include "crossad/cross_ads.h"
 #include "crossad/cross_server_connection_controller.h"
 #include "crossad/tests/cross_ad_world.h"
+#include "crossad/unicode_escapes.h"
 #include "platform/core/game_object.h"
 #include "platform/testing/world.h"
 
@@ -31,7 +32,7 @@ TEST(CrossServerConnection, DecodesFourDigitEscapesAndKeepsTheRest) {
         {"other escapes", R"(\n\"\\)", R"(\n\"\\)"},
     };
     for (const EscapeCase& c : cases) {
-        EXPECT_EQ(Controller::DecodeUnicodeEscapes(c.body), c.decoded) << c.name;
+        EXPECT_EQ(DecodeUnicodeEscapes(c.body), c.decoded) << c.name;
     }
 }
 
