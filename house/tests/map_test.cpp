@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -62,6 +63,8 @@ struct LookCase {
     std::vector<std::pair<int, int>> levels;  // room, stored "Level_" value
     std::array<bool, 8> locked;
     std::array<bool, 8> clean;
+
+    friend void PrintTo(const LookCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class MapLookTest : public MapTest, public ::testing::WithParamInterface<LookCase> {};

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 
 #include "hub/menu.h"
 #include "hub/menu_manager.h"
@@ -106,6 +107,8 @@ struct OfferCase {
     std::optional<int> storedCount, storedInterval, storedRated;
     bool offered;
     int count, interval;  // stored afterwards ("ShowRatePanelIntervals" read with default 2)
+
+    friend void PrintTo(const OfferCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class RateOffer : public ::testing::TestWithParam<OfferCase> {};
@@ -149,6 +152,8 @@ struct StarCase {
     int alreadyRated;
     int interval;  // "ShowRatePanelIntervals" afterwards (default 2)
     bool closed;
+
+    friend void PrintTo(const StarCase& c, std::ostream* os) { *os << "stars " << c.stars; }
 };
 
 class StarAnswer : public ::testing::TestWithParam<StarCase> {};

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -129,6 +130,11 @@ struct EventCase {
     bool loop;
     float run;
     int expected;
+
+    friend void PrintTo(const EventCase& c, std::ostream* os) {
+        *os << "length " << c.length << " event " << c.eventTime << (c.loop ? " loop" : " once")
+            << " run " << c.run;
+    }
 };
 
 class AnimatorEventTest : public AnimatorTest, public ::testing::WithParamInterface<EventCase> {};

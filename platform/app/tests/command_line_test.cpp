@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <ostream>
+#include <string>
+#include <vector>
+
 namespace engine {
 namespace {
 
@@ -39,6 +44,12 @@ TEST(CommandLineTest, NoArgumentsStartsTheWindowWithDefaults) {
 struct BadLine {
     std::vector<std::string> args;
     std::string mentions;  // the error must name the culprit
+
+    friend void PrintTo(const BadLine& b, std::ostream* os) {
+        for (std::size_t i = 0; i < b.args.size(); ++i) {
+            *os << (i == 0 ? "" : " ") << b.args[i];
+        }
+    }
 };
 
 class CommandLineErrorTest : public ::testing::TestWithParam<BadLine> {};

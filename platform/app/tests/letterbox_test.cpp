@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "platform/core/engine.h"
 #include "platform/render/screen.h"
 
@@ -13,6 +15,10 @@ struct Fit {
     Vec2 output;
     float scale;
     Vec2 offset;
+
+    friend void PrintTo(const Fit& f, std::ostream* os) {
+        *os << f.design.x << "x" << f.design.y << " in " << f.output.x << "x" << f.output.y;
+    }
 };
 
 class LetterboxTest : public ::testing::TestWithParam<Fit> {};

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 namespace engine {
 namespace {
 
@@ -40,6 +43,11 @@ TEST(ScriptTest, ParsesEveryStep) {
 struct BadScript {
     std::string text;
     std::string mentions;
+
+    // Quoted and escaped, so a line break in the text stays on one line of the test list.
+    friend void PrintTo(const BadScript& b, std::ostream* os) {
+        *os << ::testing::PrintToString(b.text);
+    }
 };
 
 class ScriptErrorTest : public ::testing::TestWithParam<BadScript> {};

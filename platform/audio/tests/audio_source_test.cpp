@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <ostream>
 #include <vector>
 
 #include "platform/audio/audio_system.h"
@@ -72,6 +73,8 @@ struct LengthCase {
     const char* name;
     float pitch;
     int lastPlayingFrame;  // the clip is one second long
+
+    friend void PrintTo(const LengthCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class PlayLengthTest : public AudioSourceTest, public ::testing::WithParamInterface<LengthCase> {};
@@ -111,6 +114,8 @@ TEST_F(AudioSourceTest, LoopKeepsPlayingAndWrapsItsTime) {
 struct DelayCase {
     const char* name;
     void (*play)(AudioSource&);
+
+    friend void PrintTo(const DelayCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class PlayDelayedTest : public AudioSourceTest, public ::testing::WithParamInterface<DelayCase> {};

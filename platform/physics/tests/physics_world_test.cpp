@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -100,6 +101,8 @@ TEST_F(PhysicsTest, ConcavePolygonLeavesItsNotchFree) {
 struct HiddenCase {
     const char* name;
     void (*hide)(Collider2D&);
+
+    friend void PrintTo(const HiddenCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class HiddenColliderTest : public PhysicsTest, public ::testing::WithParamInterface<HiddenCase> {};
@@ -150,6 +153,8 @@ TEST_F(PhysicsTest, DraggingOverATriggerZoneEntersAndLeaves) {
 struct LeaveCase {
     const char* name;
     void (*leave)(Engine&, GameObject&);
+
+    friend void PrintTo(const LeaveCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class TriggerLeaveTest : public PhysicsTest, public ::testing::WithParamInterface<LeaveCase> {};

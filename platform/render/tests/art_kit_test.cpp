@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "platform/render/picture_ops.h"
@@ -40,6 +41,8 @@ struct Generator {
     std::function<Picture(std::uint32_t seed)> make;
     int width;
     int height;
+
+    friend void PrintTo(const Generator& g, std::ostream* os) { *os << g.name; }
 };
 
 std::vector<Generator> Generators() {

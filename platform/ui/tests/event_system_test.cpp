@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <ostream>
+
 #include "platform/physics/collider2d.h"
 #include "platform/physics/physics_world.h"
 #include "platform/render/sprite_renderer.h"
@@ -141,6 +143,10 @@ struct ThresholdCase {
     float distance;  // design pixels
     bool clicks;
     bool drags;
+
+    friend void PrintTo(const ThresholdCase& c, std::ostream* os) {
+        *os << "distance " << c.distance;
+    }
 };
 
 class DragThreshold : public UiTest, public ::testing::WithParamInterface<ThresholdCase> {};

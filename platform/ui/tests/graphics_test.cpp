@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <ostream>
 
 #include "platform/render/render_system.h"
 #include "platform/ui/canvas_group.h"
@@ -31,6 +32,21 @@ struct FillCase {
     float amount;
     float expectedShare;  // of the full rectangle
     Vec2 inside;          // a point (fractions of the rect from its lower-left) that is filled
+
+    friend void PrintTo(const FillCase& c, std::ostream* os) {
+        switch (c.method) {
+            case FillMethod::Horizontal:
+                *os << "Horizontal";
+                break;
+            case FillMethod::Vertical:
+                *os << "Vertical";
+                break;
+            case FillMethod::Radial360:
+                *os << "Radial360";
+                break;
+        }
+        *os << " origin " << c.origin << " amount " << c.amount;
+    }
 };
 
 class FillAmount : public UiTest, public ::testing::WithParamInterface<FillCase> {};

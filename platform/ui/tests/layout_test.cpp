@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <ostream>
 
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
@@ -18,6 +19,10 @@ struct ScalerCase {
     Vec2 reference;
     float match;
     float expected;
+
+    friend void PrintTo(const ScalerCase& c, std::ostream* os) {
+        *os << "reference " << c.reference.x << "x" << c.reference.y << " match " << c.match;
+    }
 };
 
 class ScalerFactor : public ::testing::TestWithParam<ScalerCase> {};
