@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Sets up, builds (with AddressSanitizer and UndefinedBehaviorSanitizer) and runs every test,
-# then runs the save-file fuzzer briefly (LH_FUZZ_SECONDS, 30 by default; 0 skips it).
+# then runs each fuzz target briefly (LH_FUZZ_SECONDS each, 30 by default; 0 skips them).
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/setup.sh build-test -DCMAKE_BUILD_TYPE=Debug -DLH_SANITIZE=ON -DLH_BUILD_BENCHMARKS=OFF
