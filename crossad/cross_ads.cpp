@@ -214,8 +214,12 @@ void CrossAds::getAds_v2() {
 
 void CrossAds::OnAdsAnswer(const ServerResponse& response) {
     if (!response.Success) {
-        engine::Log::Write("CrossAd: advert list failed (" + response.Message +
-                           "), retrying in 30 s");
+        // Retried every 30 s for the whole run: say it once per kind of failure, not every time.
+        if (response.Message != lastListFailure_) {
+            lastListFailure_ = response.Message;
+            engine::Log::Write("CrossAd: advert list failed (" + response.Message +
+                               "), retrying every 30 s");
+        }
         Invoke("getAds_v2", kListRetrySeconds);
         return;
     }

@@ -152,6 +152,7 @@ class CrossAds : public engine::Component {
 
     bool isInstance_ = false;
     bool listAnswered_ = false;
+    std::string lastListFailure_;  // the last list failure logged
     engine::Ref<engine::GameObject> banner_, icon_, vertical_, horizontal_, quad_, pages_,
         quadpanel_, quadImage_;
     std::array<Slot, kSlotCount> column_{}, row_{};
