@@ -14,17 +14,11 @@
 
 namespace BabySitter {
 
-class EscapeButtonManager : public EscapeButtonManagerCore {
+class EscapeButtonManager : public EscapeButtonManagerOf<EscapeButtonManager> {
   public:
-    static std::vector<std::string>& EscapeButonFunctionStack(engine::Engine& engine);
-    static void AddEscapeButonFunction(engine::Engine& engine, std::string_view functionName,
-                                       std::string_view objectName = "");
-
     std::string TypeName() const override { return "BabySitter.EscapeButtonManager"; }
 
   protected:
-    std::vector<std::string>& Stack() override { return EscapeButonFunctionStack(engine()); }
-    engine::Ref<engine::Component>& LiveInstance() override;
     void ResetForScene(const std::string& sceneName) override;
     bool HandleOwnEntry(const std::string& entry) override;
     bool ListensOnlyWhileEnabled() const override { return true; }

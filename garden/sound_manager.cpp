@@ -11,8 +11,7 @@ constexpr float kMusicFadeStep = 0.005f;
 }  // namespace
 
 SoundManager* SoundManager::Instance(engine::Engine& engine) {
-    engine::GameObject* object = GameObjectOf(engine, GameKind::Garden, GameRole::SoundManager);
-    return object ? object->GetComponent<SoundManager>() : nullptr;
+    return GameComponentOf<SoundManager>(engine, GameKind::Garden, GameRole::SoundManager);
 }
 
 int& SoundManager::musicOn(engine::Engine& engine) {

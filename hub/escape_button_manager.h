@@ -12,18 +12,10 @@
 
 #include "hub/escape_button_manager_core.h"
 
-class EscapeButtonManager : public EscapeButtonManagerCore {
+class EscapeButtonManager : public EscapeButtonManagerOf<EscapeButtonManager> {
   public:
-    // The class-wide stack of `engine` (top = back()).
-    static std::vector<std::string>& EscapeButonFunctionStack(engine::Engine& engine);
-    // Pushes `functionName` (joined by "*" to `objectName` when that is not empty).
-    static void AddEscapeButonFunction(engine::Engine& engine, std::string_view functionName,
-                                       std::string_view objectName = "");
-
     std::string TypeName() const override { return "EscapeButtonManager"; }
 
   protected:
-    std::vector<std::string>& Stack() override { return EscapeButonFunctionStack(engine()); }
     void ResetForScene(const std::string& sceneName) override;
-    engine::Ref<engine::Component>& LiveInstance() override;
 };

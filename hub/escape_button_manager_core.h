@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "hub/per_engine_state.h"
 #include "platform/core/component.h"
 #include "platform/core/object.h"
 #include "platform/core/signal.h"
@@ -61,3 +62,31 @@ engine::GameObject* MainCameraObject(engine::Engine& engine);
 // Pushes `functionName`, or `functionName` + "*" + `objectName` when the object name is not empty.
 void PushEscapeAction(std::vector<std::string>& stack, std::string_view functionName,
                       std::string_view objectName);
+
+// One copy's class-wide values, kept per engine: `Copy` is the copy's own class, so every copy
+// (house-and-hub, baby) has a stack and a live manager of its own.
+template <class Copy>
+class EscapeButtonManagerOf : public EscapeButtonManagerCore {
+  public:
+    // The class-wide stack of `engine` (top = back()).
+    static std::vector<std::string>& EscapeButonFunctionStack(engine::Engine& engine) {
+        return PerEngineState<State>(engine).stack;
+    }
+    // Pushes `functionName` (joined by "*" to `objectName` when that is not empty).
+    static void AddEscapeButonFunction(engine::Engine& engine, std::string_view functionName,
+                                       std::string_view objectName = "") {
+        PushEscapeAction(EscapeButonFunctionStack(engine), functionName, objectName);
+    }
+
+  protected:
+    std::vector<std::string>& Stack() override { return EscapeButonFunctionStack(engine()); }
+    engine::Ref<engine::Component>& LiveInstance() override {
+        return PerEngineState<State>(engine()).live;
+    }
+
+  private:
+    struct State {
+        std::vector<std::string> stack;
+        engine::Ref<engine::Component> live;
+    };
+};

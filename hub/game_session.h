@@ -17,6 +17,12 @@ void SetGameObject(engine::Engine& engine, GameKind game, GameRole role,
                    engine::GameObject& object);
 // The recorded object, or null when none was recorded or it has been destroyed.
 engine::GameObject* GameObjectOf(engine::Engine& engine, GameKind game, GameRole role);
+// The first T on the recorded object, or null.
+template <class T>
+T* GameComponentOf(engine::Engine& engine, GameKind game, GameRole role) {
+    engine::GameObject* object = GameObjectOf(engine, game, role);
+    return object ? object->GetComponent<T>() : nullptr;
+}
 // Destroys every object recorded for `game` (at the end of the frame) and forgets them. Nothing
 // recorded: nothing happens.
 void TearDownGame(engine::Engine& engine, GameKind game);

@@ -9,8 +9,7 @@ constexpr float kMusicFadeStep = 0.005f;
 }  // namespace
 
 SoundManager* SoundManager::Instance(engine::Engine& engine) {
-    engine::GameObject* object = GameObjectOf(engine, GameKind::House, GameRole::SoundManager);
-    return object ? object->GetComponent<SoundManager>() : nullptr;
+    return GameComponentOf<SoundManager>(engine, GameKind::House, GameRole::SoundManager);
 }
 
 int& SoundManager::musicOn(engine::Engine& engine) {

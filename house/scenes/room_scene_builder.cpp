@@ -61,30 +61,19 @@ void RegisterOverlaySprites() {
         style.outlineWidth = 6.0f;
         return engine::Circle(170, style);
     });
-    picture("House/Round", [] {
-        engine::ButtonStyle style;
-        style.width = 120;
-        style.height = 120;
-        style.radius = 58.0f;
-        style.face = palette::kButtonOrange;
-        return engine::ButtonPicture(style);
-    });
-    picture("House/RoundBlue", [] {
-        engine::ButtonStyle style;
-        style.width = 120;
-        style.height = 120;
-        style.radius = 58.0f;
-        style.face = palette::kButtonBlue;
-        return engine::ButtonPicture(style);
-    });
-    picture("House/Wide", [] {
-        engine::ButtonStyle style;
-        style.width = 300;
-        style.height = 120;
-        style.radius = 50.0f;
-        style.face = palette::kButtonGreen;
-        return engine::ButtonPicture(style);
-    });
+    auto button = [&](const std::string& path, int width, float radius, Color face) {
+        picture(path, [=] {
+            engine::ButtonStyle style;
+            style.width = width;
+            style.height = 120;
+            style.radius = radius;
+            style.face = face;
+            return engine::ButtonPicture(style);
+        });
+    };
+    button("House/Round", 120, 58.0f, palette::kButtonOrange);
+    button("House/RoundBlue", 120, 58.0f, palette::kButtonBlue);
+    button("House/Wide", 300, 50.0f, palette::kButtonGreen);
     picture("House/Panel", [] {
         engine::PanelStyle style;
         style.width = 1000;

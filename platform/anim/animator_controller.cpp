@@ -129,49 +129,38 @@ Builder& Builder::AddKey(TrackProperty property, Keyframe key) {
     return *this;
 }
 
-Builder& Builder::Position(float time, Vec2 localPosition, Ease ease) {
+namespace {
+
+// A key of up to four values at `time`.
+Keyframe ValueKey(float time, Ease ease, std::initializer_list<float> values) {
     Keyframe key;
     key.time = time;
-    key.value[0] = localPosition.x;
-    key.value[1] = localPosition.y;
     key.ease = ease;
-    return AddKey(TrackProperty::LocalPosition, std::move(key));
+    std::copy(values.begin(), values.end(), key.value);
+    return key;
+}
+
+}  // namespace
+
+Builder& Builder::Position(float time, Vec2 localPosition, Ease ease) {
+    return AddKey(TrackProperty::LocalPosition,
+                  ValueKey(time, ease, {localPosition.x, localPosition.y}));
 }
 
 Builder& Builder::Scale(float time, Vec2 localScale, Ease ease) {
-    Keyframe key;
-    key.time = time;
-    key.value[0] = localScale.x;
-    key.value[1] = localScale.y;
-    key.ease = ease;
-    return AddKey(TrackProperty::LocalScale, std::move(key));
+    return AddKey(TrackProperty::LocalScale, ValueKey(time, ease, {localScale.x, localScale.y}));
 }
 
 Builder& Builder::Rotation(float time, float degrees, Ease ease) {
-    Keyframe key;
-    key.time = time;
-    key.value[0] = degrees;
-    key.ease = ease;
-    return AddKey(TrackProperty::LocalRotation, std::move(key));
+    return AddKey(TrackProperty::LocalRotation, ValueKey(time, ease, {degrees}));
 }
 
 Builder& Builder::Alpha(float time, float alpha, Ease ease) {
-    Keyframe key;
-    key.time = time;
-    key.value[0] = alpha;
-    key.ease = ease;
-    return AddKey(TrackProperty::Alpha, std::move(key));
+    return AddKey(TrackProperty::Alpha, ValueKey(time, ease, {alpha}));
 }
 
 Builder& Builder::Tint(float time, Color color, Ease ease) {
-    Keyframe key;
-    key.time = time;
-    key.value[0] = color.r;
-    key.value[1] = color.g;
-    key.value[2] = color.b;
-    key.value[3] = color.a;
-    key.ease = ease;
-    return AddKey(TrackProperty::Color, std::move(key));
+    return AddKey(TrackProperty::Color, ValueKey(time, ease, {color.r, color.g, color.b, color.a}));
 }
 
 Builder& Builder::SpriteKey(float time, SpritePtr sprite) {
