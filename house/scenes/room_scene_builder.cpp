@@ -461,6 +461,8 @@ void RegisterToolTemplates(engine::Engine& engine) {
     });
 }
 
+}  // namespace
+
 // --- the scene ---------------------------------------------------------------------------------
 
 void BuildRoomScene(engine::Engine& engine) {
@@ -665,12 +667,9 @@ void BuildRoomScene(engine::Engine& engine) {
     scene.BlockAll = &blocker;
 }
 
-}  // namespace
-
 void RegisterHouseRoomContent(engine::Engine& engine) {
     RegisterRoomSprites();
     RegisterOverlaySprites();
     RegisterItemTemplates(engine);
     RegisterToolTemplates(engine);
-    engine.scenes().Register("Room", BuildRoomScene);
 }

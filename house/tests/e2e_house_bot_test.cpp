@@ -15,6 +15,7 @@
 #include "house/scenes/map_art.h"
 #include "house/tutorial.h"
 #include "hub/hub_content.h"
+#include "hub/tests/hub_test_scenes.h"
 #include "platform/app/autoplay.h"
 #include "platform/app/finger.h"
 #include "platform/app/standard_systems.h"
@@ -47,6 +48,9 @@ class HouseRun {
         engine_ = std::make_unique<engine::Engine>(7);
         engine::InstallStandardSystems(*engine_, engine::AudioOutput::Silent);
         engine::ProvideServices(*engine_, services_);
+        RegisterHubScenes(*engine_);
+        engine_->scenes().Register(kHouseMapScene, BuildMapScene);
+        engine_->scenes().Register(kHouseRoomScene, BuildRoomScene);
         RegisterHubContent(*engine_);
         RegisterHouseRoomContent(*engine_);
         RegisterHouseMapContent(*engine_);

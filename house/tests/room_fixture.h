@@ -22,7 +22,12 @@
 
 class RoomFixture : public ::testing::Test {
   protected:
-    RoomFixture() : world({.registerContent = RegisterHouseRoomContent}) {
+    static void RegisterRoom(engine::Engine& engine) {
+        engine.scenes().Register(kHouseRoomScene, BuildRoomScene);
+        RegisterHouseRoomContent(engine);
+    }
+
+    RoomFixture() : world({.registerContent = RegisterRoom}) {
         GameData::ResetToProcessStart();
         RoomScene::ResetStatics();
         Item::bCleaning = false;

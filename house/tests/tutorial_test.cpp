@@ -16,6 +16,7 @@
 #include "house/room_widgets.h"
 #include "house/tutorial.h"
 #include "hub/hub_content.h"
+#include "hub/tests/hub_test_scenes.h"
 #include "platform/render/screen.h"
 #include "platform/testing/world.h"
 #include "platform/ui/event_system.h"
@@ -23,6 +24,9 @@
 namespace {
 
 void RegisterHouse(engine::Engine& engine) {
+    RegisterHubScenes(engine);
+    engine.scenes().Register(kHouseMapScene, BuildMapScene);
+    engine.scenes().Register(kHouseRoomScene, BuildRoomScene);
     RegisterHubContent(engine);
     RegisterHouseRoomContent(engine);
     RegisterHouseMapContent(engine);
