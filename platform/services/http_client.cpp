@@ -1,7 +1,5 @@
 #include "platform/services/http_client.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
 #include <curl/curl.h>
 
 #include <algorithm>
@@ -16,132 +14,23 @@ namespace engine {
 
 // ------------------------------------------------------------------------------ pictures
 
-namespace {
-
-struct Size {
-    int width = 0;
-    int height = 0;
-};
-
-std::uint32_t BigEndian(std::span<const std::uint8_t> bytes, std::size_t at, int count) {
-    std::uint32_t value = 0;
-    for (int i = 0; i < count; ++i) {
-        value = (value << 8) | bytes[at + i];
-    }
-    return value;
-}
-
-// Reads the size from a PNG header (IHDR is always the first chunk).
-std::optional<Size> PngSize(std::span<const std::uint8_t> bytes) {
-    static constexpr std::uint8_t kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    if (bytes.size() < 24 ||
-        !std::equal(std::begin(kSignature), std::end(kSignature), bytes.begin()) ||
-        std::memcmp(bytes.data() + 12, "IHDR", 4) != 0) {
-        return std::nullopt;
-    }
-    const std::uint32_t width = BigEndian(bytes, 16, 4);
-    const std::uint32_t height = BigEndian(bytes, 20, 4);
-    if (width == 0 || height == 0 || width > 0x7FFFFFFF || height > 0x7FFFFFFF) {
-        return std::nullopt;
-    }
-    return Size{static_cast<int>(width), static_cast<int>(height)};
-}
-
-// Walks the JPEG markers up to the first start-of-frame, which holds the size.
-std::optional<Size> JpegSize(std::span<const std::uint8_t> bytes) {
-    if (bytes.size() < 4 || bytes[0] != 0xFF || bytes[1] != 0xD8) {
-        return std::nullopt;
-    }
-    std::size_t at = 2;
-    while (at + 4 <= bytes.size()) {
-        if (bytes[at] != 0xFF) {
-            return std::nullopt;
-        }
-        const std::uint8_t marker = bytes[at + 1];
-        if (marker == 0xFF) {
-            ++at;  // fill byte
-            continue;
-        }
-        const std::uint32_t length = BigEndian(bytes, at + 2, 2);
-        const bool startOfFrame =
-            marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
-        if (startOfFrame) {
-            if (at + 9 > bytes.size() || length < 7) {
-                return std::nullopt;
-            }
-            return Size{static_cast<int>(BigEndian(bytes, at + 7, 2)),
-                        static_cast<int>(BigEndian(bytes, at + 5, 2))};
-        }
-        if (length < 2) {
-            return std::nullopt;
-        }
-        at += 2 + length;
-    }
-    return std::nullopt;
-}
-
-PictureResult PictureError(std::string error) {
-    return {nullptr, std::move(error)};
-}
-
-struct SurfaceFree {
-    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
-};
-using Surface = std::unique_ptr<SDL_Surface, SurfaceFree>;
-
-}  // namespace
-
-PictureResult DecodePicture(std::span<const std::uint8_t> bytes, const PictureOptions& options) {
-    if (bytes.size() > options.maxBytes) {
-        return PictureError("Picture larger than " + std::to_string(options.maxBytes) + " bytes");
-    }
-    std::optional<Size> size = PngSize(bytes);
-    if (!size) {
-        size = JpegSize(bytes);
-    }
-    if (!size) {
-        return PictureError("Not a PNG or JPEG picture");
-    }
-    if (size->width > options.maxWidth || size->height > options.maxHeight) {
-        return PictureError("Picture of " + std::to_string(size->width) + "x" +
-                            std::to_string(size->height) + " exceeds the limit of " +
-                            std::to_string(options.maxWidth) + "x" +
-                            std::to_string(options.maxHeight));
-    }
-    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    Surface decoded(stream ? IMG_Load_RW(stream, 1) : nullptr);
-    if (!decoded) {
-        return PictureError(std::string("Cannot decode picture: ") + IMG_GetError());
-    }
-    Surface rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!rgba) {
-        return PictureError(std::string("Cannot convert picture: ") + SDL_GetError());
-    }
-    // The header may lie about the size; the decoded surface is what counts.
-    if (rgba->w > options.maxWidth || rgba->h > options.maxHeight) {
-        return PictureError("Decoded picture exceeds the size limit");
-    }
-    auto picture = std::make_shared<Picture>(rgba->w, rgba->h);
-    Rgba8* pixels = picture->Data();
-    for (int y = 0; y < rgba->h; ++y) {
-        const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch;
-        std::memcpy(pixels + static_cast<std::size_t>(y) * rgba->w, row,
-                    static_cast<std::size_t>(rgba->w) * sizeof(Rgba8));
-    }
-    return {std::move(picture), {}};
-}
-
 void HttpClient::GetPicture(const std::string& url, const PictureOptions& options,
                             PictureCallback callback) {
     const HttpOptions httpOptions{options.timeoutSeconds, options.maxBytes};
-    Get(url, httpOptions, [options, callback = std::move(callback)](const HttpResponse& response) {
-        if (!response.ok) {
-            callback(PictureError(response.error));
-            return;
-        }
-        const auto* data = reinterpret_cast<const std::uint8_t*>(response.body.data());
-        callback(DecodePicture({data, response.body.size()}, options));
-    });
+    // The response callbacks run inside this client's Poll(), so `this` is alive for them.
+    Get(url, httpOptions,
+        [this, options, callback = std::move(callback)](HttpResponse response) mutable {
+            if (!response.ok) {
+                callback(PictureResult{nullptr, response.error});
+                return;
+            }
+            pictures_.Decode(std::move(response.body), options, std::move(callback));
+        });
+}
+
+void HttpClient::Poll() {
+    PollRequests();
+    pictures_.DeliverFinished();
 }
 
 // ------------------------------------------------------------------------------ curl
@@ -194,6 +83,15 @@ struct CurlHttpClient::Request {
             request->tooLarge = true;
             return 0;  // aborts the transfer
         }
+        if (request->body.empty()) {
+            // Room for the announced length (within the limit) at once, not by doubling.
+            curl_off_t announced = -1;
+            curl_easy_getinfo(request->easy.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
+            if (announced > 0) {
+                request->body.reserve(
+                    std::min(static_cast<std::size_t>(announced), request->maxBytes));
+            }
+        }
         request->body.append(data, bytes);
         return bytes;
     }
@@ -207,15 +105,14 @@ struct CurlHttpClient::Request {
         return size * count;
     }
 
-    HttpResponse Finish(CURLcode result) const {
+    HttpResponse Finish(CURLcode result) {
         HttpResponse response;
         curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &response.code);
+        response.body = std::move(body);
         if (result == CURLE_OK && response.code >= 200 && response.code < 300) {
             response.ok = true;
-            response.body = body;
             return response;
         }
-        response.body = body;
         if (result == CURLE_OK) {
             response.error =
                 statusLine.empty() ? "HTTP " + std::to_string(response.code) : statusLine;
@@ -317,7 +214,7 @@ void CurlHttpClient::Get(const std::string& url, const HttpOptions& options,
     running_.emplace(easy, std::move(request));
 }
 
-void CurlHttpClient::Poll() {
+void CurlHttpClient::PollRequests() {
     // Callbacks may start new requests, so the finished ones are collected before any runs.
     std::vector<std::pair<HttpCallback, HttpResponse>> finished = std::move(refused_);
     refused_.clear();
@@ -343,12 +240,12 @@ void CurlHttpClient::Poll() {
     }
     for (auto& [callback, response] : finished) {
         if (callback) {
-            callback(response);
+            callback(std::move(response));
         }
     }
 }
 
-std::size_t CurlHttpClient::InFlight() const {
+std::size_t CurlHttpClient::RequestsInFlight() const {
     return running_.size() + refused_.size();
 }
 
@@ -377,12 +274,12 @@ void FakeHttpClient::Get(const std::string& url, const HttpOptions& options,
     pending_.emplace_back(std::move(callback), std::move(response));
 }
 
-void FakeHttpClient::Poll() {
+void FakeHttpClient::PollRequests() {
     std::deque<std::pair<HttpCallback, HttpResponse>> ready = std::move(pending_);
     pending_.clear();
     for (auto& [callback, response] : ready) {
         if (callback) {
-            callback(response);
+            callback(std::move(response));
         }
     }
 }
