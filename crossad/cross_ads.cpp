@@ -78,15 +78,13 @@ std::string ClickEventPrefix(Placement placement) {
     return std::string("cross_") + Word(placement) + "_ad_click_";
 }
 
-std::string StoreLinkFor(Placement placement, Market market, const std::string& url) {
+std::string StoreLinkFor(Market market, const std::string& url) {
     if (url.find("http") != std::string::npos) {
         return url;
     }
+    // Every placement opens the store of the build's own market.
     if (market == Market::Myket) {
         return "myket://details?id=" + url;
-    }
-    if (placement != Placement::Banner) {
-        return "bazaar://details?id=" + url;
     }
     return (market == Market::Bazaar ? "bazaar://details?id=" : "market://details?id=") + url;
 }
@@ -417,7 +415,7 @@ void CrossAds::OnAdTapped(Placement placement, const ads& ad) {
     (placement == Placement::Banner ? statics.OnCrossAdBannerClick : statics.OnCrossAdIconClick)
         .Emit();
     SendAnalyticsEvent(ClickEventPrefix(placement) + std::to_string(ad.id));
-    engine::LinksOf(engine()).Open(StoreLinkFor(placement, Market_, ad.url));
+    engine::LinksOf(engine()).Open(StoreLinkFor(Market_, ad.url));
 }
 
 void CrossAds::OnActiveSceneChanged(engine::Scene& scene) {
