@@ -30,13 +30,14 @@ const char* Word(Placement placement) {
 }
 
 // Pictures are shown at most 600 design pixels wide; the limits keep a hostile list of many
-// large pictures to a few megabytes each.
+// large pictures to a few megabytes each, in the file, in the decoder and decoded.
 engine::PictureOptions AdPictureOptions(Placement placement) {
     engine::PictureOptions options;
     options.timeoutSeconds = kPictureTimeoutSeconds;
     options.maxBytes = 512 * 1024;
     options.maxWidth = placement == Placement::Banner ? 1024 : 512;
     options.maxHeight = 512;
+    options.maxDecodedBytes = 4 * 1024 * 1024;
     return options;
 }
 

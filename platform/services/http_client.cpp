@@ -69,7 +69,7 @@ std::string Trimmed(std::string_view text) {
 
 struct CurlHttpClient::Request {
     std::unique_ptr<CURL, EasyCleanup> easy;
-    HttpCallback callback;
+    std::uint64_t id = 0;
     std::size_t maxBytes = 0;
     bool tooLarge = false;
     std::string body;
@@ -155,39 +155,119 @@ void CurlHttpClient::MultiCleanup::operator()(void* multi) const {
     curl_multi_cleanup(static_cast<CURLM*>(multi));
 }
 
+struct CurlHttpClient::Start {
+    std::uint64_t id = 0;
+    std::string url;
+    HttpOptions options;
+};
+
 CurlHttpClient::CurlHttpClient() {
     InitCurlOnce();
     multi_.reset(curl_multi_init());
 }
 
 CurlHttpClient::~CurlHttpClient() {
-    auto* multi = static_cast<CURLM*>(multi_.get());
-    for (auto& [easy, request] : running_) {
-        curl_multi_remove_handle(multi, easy);
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
     }
-    running_.clear();
+    if (network_.joinable()) {
+        curl_multi_wakeup(static_cast<CURLM*>(multi_.get()));
+        network_.join();
+    }
 }
 
 void CurlHttpClient::Get(const std::string& url, const HttpOptions& options,
                          HttpCallback callback) {
-    auto refuse = [&](std::string error) {
-        refused_.emplace_back(std::move(callback), HttpResponse{false, 0, {}, std::move(error)});
-    };
     if (!IsHttpUrl(url)) {
-        refuse("Unsupported address (only http and https are allowed)");
+        refused_.emplace_back(std::move(callback),
+                              HttpResponse{false,
+                                           0,
+                                           {},
+                                           "Unsupported address (only http and "
+                                           "https are allowed)"});
         return;
     }
+    if (!multi_) {
+        refused_.emplace_back(std::move(callback),
+                              HttpResponse{false, 0, {}, "HTTP client unavailable"});
+        return;
+    }
+    const std::uint64_t id = nextId_++;
+    callbacks_.emplace(id, std::move(callback));
+    {
+        std::lock_guard lock(mutex_);
+        starts_.push_back({id, url, options});
+    }
+    if (!network_.joinable()) {
+        network_ = std::thread([this] { RunTransfers(); });
+    }
+    curl_multi_wakeup(static_cast<CURLM*>(multi_.get()));
+}
+
+void CurlHttpClient::RunTransfers() {
+    auto* multi = static_cast<CURLM*>(multi_.get());
+    std::map<CURL*, std::unique_ptr<Request>> running;
+    std::vector<Done> done;
+    while (true) {
+        std::vector<Start> starts;
+        {
+            std::lock_guard lock(mutex_);
+            if (stopping_) {
+                break;
+            }
+            starts.swap(starts_);
+            for (Done& finished : done) {
+                finished_.push_back(std::move(finished));
+            }
+            done.clear();
+        }
+        for (Start& start : starts) {
+            std::unique_ptr<Request> request = StartTransfer(multi, start);
+            if (request) {
+                CURL* easy = request->easy.get();
+                running.emplace(easy, std::move(request));
+            } else {
+                done.push_back({start.id, {false, 0, {}, "HTTP client cannot start the request"}});
+            }
+        }
+        int stillRunning = 0;
+        curl_multi_perform(multi, &stillRunning);
+        int queued = 0;
+        while (CURLMsg* message = curl_multi_info_read(multi, &queued)) {
+            if (message->msg != CURLMSG_DONE) {
+                continue;
+            }
+            const auto it = running.find(message->easy_handle);
+            if (it == running.end()) {
+                continue;
+            }
+            const CURLcode result = message->data.result;
+            curl_multi_remove_handle(multi, message->easy_handle);
+            done.push_back({it->second->id, it->second->Finish(result)});
+            running.erase(it);
+        }
+        if (!done.empty()) {
+            continue;  // hand them over before waiting
+        }
+        curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+    }
+    for (auto& [easy, request] : running) {
+        curl_multi_remove_handle(multi, easy);
+    }
+}
+
+std::unique_ptr<CurlHttpClient::Request> CurlHttpClient::StartTransfer(void* multi,
+                                                                       const Start& start) {
     auto request = std::make_unique<Request>();
     request->easy.reset(curl_easy_init());
-    request->callback = std::move(callback);
-    request->maxBytes = options.maxBytes;
+    request->id = start.id;
+    request->maxBytes = start.options.maxBytes;
     CURL* easy = request->easy.get();
-    if (!easy || !multi_) {
-        callback = std::move(request->callback);
-        refuse("HTTP client unavailable");
-        return;
+    if (!easy) {
+        return nullptr;
     }
-    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(easy, CURLOPT_URL, start.url.c_str());
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
@@ -201,44 +281,36 @@ void CurlHttpClient::Get(const std::string& url, const HttpOptions& options,
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, request.get());
     curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Request::OnHeader);
     curl_easy_setopt(easy, CURLOPT_HEADERDATA, request.get());
-    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options.maxBytes));
-    if (options.timeoutSeconds > 0.0) {
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE,
+                     static_cast<curl_off_t>(start.options.maxBytes));
+    if (start.options.timeoutSeconds > 0.0) {
         curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS,
-                         std::max(1L, static_cast<long>(options.timeoutSeconds * 1000.0)));
+                         std::max(1L, static_cast<long>(start.options.timeoutSeconds * 1000.0)));
     }
-    if (curl_multi_add_handle(static_cast<CURLM*>(multi_.get()), easy) != CURLM_OK) {
-        callback = std::move(request->callback);
-        refuse("HTTP client cannot start the request");
-        return;
+    if (curl_multi_add_handle(static_cast<CURLM*>(multi), easy) != CURLM_OK) {
+        return nullptr;
     }
-    running_.emplace(easy, std::move(request));
+    return request;
 }
 
 void CurlHttpClient::PollRequests() {
     // Callbacks may start new requests, so the finished ones are collected before any runs.
-    std::vector<std::pair<HttpCallback, HttpResponse>> finished = std::move(refused_);
+    std::vector<std::pair<HttpCallback, HttpResponse>> ready = std::move(refused_);
     refused_.clear();
-    auto* multi = static_cast<CURLM*>(multi_.get());
-    if (multi && !running_.empty()) {
-        int stillRunning = 0;
-        curl_multi_perform(multi, &stillRunning);
-        int queued = 0;
-        while (CURLMsg* message = curl_multi_info_read(multi, &queued)) {
-            if (message->msg != CURLMSG_DONE) {
-                continue;
-            }
-            const auto it = running_.find(message->easy_handle);
-            if (it == running_.end()) {
-                continue;
-            }
-            const CURLcode result = message->data.result;
-            curl_multi_remove_handle(multi, message->easy_handle);
-            std::unique_ptr<Request> request = std::move(it->second);
-            running_.erase(it);
-            finished.emplace_back(std::move(request->callback), request->Finish(result));
-        }
+    std::vector<Done> finished;
+    {
+        std::lock_guard lock(mutex_);
+        finished.swap(finished_);
     }
-    for (auto& [callback, response] : finished) {
+    for (Done& done : finished) {
+        const auto it = callbacks_.find(done.id);
+        if (it == callbacks_.end()) {
+            continue;
+        }
+        ready.emplace_back(std::move(it->second), std::move(done.response));
+        callbacks_.erase(it);
+    }
+    for (auto& [callback, response] : ready) {
         if (callback) {
             callback(std::move(response));
         }
@@ -246,7 +318,7 @@ void CurlHttpClient::PollRequests() {
 }
 
 std::size_t CurlHttpClient::RequestsInFlight() const {
-    return running_.size() + refused_.size();
+    return callbacks_.size() + refused_.size();
 }
 
 // ------------------------------------------------------------------------------ fake

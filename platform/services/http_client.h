@@ -7,17 +7,21 @@
 // Pictures are decoded on the client's picture worker, never on the thread that polls: a
 // downloaded picture's callback runs in a later Poll() than its download's end.
 //
-// CurlHttpClient is the real client (libcurl's multi interface; TLS verified, at most 5
-// redirects, http and https only). FakeHttpClient is the test double: a test scripts the answer
-// for each address and the fake hands it out on the next Poll().
+// CurlHttpClient is the real client (libcurl's multi interface on a network thread of its own,
+// so that no transfer, however large or slow, costs the polling thread more than the hand-off;
+// TLS verified, at most 5 redirects, http and https only). FakeHttpClient is the test double: a
+// test scripts the answer for each address and the fake hands it out on the next Poll().
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/services/picture_worker.h"
@@ -83,13 +87,31 @@ class CurlHttpClient final : public HttpClient {
 
   private:
     struct Request;
+    struct Start;
+    struct Done {
+        std::uint64_t id = 0;
+        HttpResponse response;
+    };
     struct MultiCleanup {
         void operator()(void* multi) const;
     };
 
+    // The network thread: starts the queued transfers, moves the bytes and hands over the
+    // finished responses, waiting on the sockets (or a wake-up) in between.
+    void RunTransfers();
+    std::unique_ptr<Request> StartTransfer(void* multi, const Start& start);
+
     std::unique_ptr<void, MultiCleanup> multi_;
-    std::map<void*, std::unique_ptr<Request>> running_;  // keyed by the easy handle
+    // Polling thread only.
+    std::map<std::uint64_t, HttpCallback> callbacks_;
     std::vector<std::pair<HttpCallback, HttpResponse>> refused_;
+    std::uint64_t nextId_ = 1;
+    // Shared with the network thread.
+    std::mutex mutex_;
+    std::vector<Start> starts_;
+    std::vector<Done> finished_;
+    bool stopping_ = false;
+    std::thread network_;
 };
 
 class FakeHttpClient final : public HttpClient {

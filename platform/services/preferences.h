@@ -52,8 +52,8 @@ class Preferences {
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
-    // Commits every change since the last save at once. Returns false (with a log line) when the
-    // store cannot be written; the changes then stay pending for the next Save().
+    // Commits every change since the last save at once. Returns false when the store cannot be
+    // written (the log says so once); the changes then stay pending for the next Save().
     bool Save();
 
   protected:
