@@ -451,6 +451,7 @@ engine::Routine RoomScene::EndRoutine() {
          {engine::kAnalyticsParamEndDate, static_cast<std::int64_t>(gameTimer)}});
     SendAnalytics(e, "Level" + room + "Victory");
     engine::PreferencesOf(e).SetInt(GameData::LevelKey(selectedRoom), 1);
+    engine::PreferencesOf(e).Save();
 
     co_await engine::Wait(CurrentStateLength(cheersPanel.Get(), 2.0f));
     gameObject().SendMessage("StopTimer", engine::SendMessageOptions::DontRequireReceiver);

@@ -83,7 +83,8 @@ void BuildQuad(engine::Engine& engine, engine::GameObject& panel) {
         MakeAdButtonObject(engine, "Background", quad.transform(), {}, kBackgroundSize);
     auto* face = background.GetComponent<AdButton>();
     face->SetSprite(engine::SpriteLibrary::Shared().Get(kBackgroundSprite));
-    face->tappable = false;
+    // Tappable with no action: a tap anywhere on the panel, between pictures or on a slot whose
+    // picture has not come, stops here instead of reaching the game's button underneath.
     face->sliced = true;
     face->sortingOrder = -1;
 
