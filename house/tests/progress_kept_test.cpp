@@ -20,6 +20,7 @@
 #include "house/tutorial.h"
 #include "hub/attribution_controller.h"
 #include "hub/hub_content.h"
+#include "hub/tests/hub_test_scenes.h"
 #include "platform/app/autoplay.h"
 #include "platform/app/finger.h"
 #include "platform/app/standard_systems.h"
@@ -49,6 +50,9 @@ class GameRun {
         engine_ = std::make_unique<engine::Engine>(7);
         engine::InstallStandardSystems(*engine_, engine::AudioOutput::Silent);
         engine::ProvideServices(*engine_, services_);
+        RegisterHubScenes(*engine_);
+        engine_->scenes().Register(kHouseMapScene, BuildMapScene);
+        engine_->scenes().Register(kHouseRoomScene, BuildRoomScene);
         RegisterHubContent(*engine_);
         RegisterHouseRoomContent(*engine_);
         RegisterHouseMapContent(*engine_);
