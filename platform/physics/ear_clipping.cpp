@@ -115,9 +115,7 @@ std::vector<TriangleIndices> TriangulateEarClipping(std::span<const Vec2> polygo
     }
     Ring ring(polygon, area2 > 0.0f ? 1.0f : -1.0f, flat);
     triangles.reserve(polygon.size() - 2);
-    auto emit = [&](std::uint32_t i) {
-        triangles.push_back({ring.prev(i), i, ring.next(i)});
-    };
+    auto emit = [&](std::uint32_t i) { triangles.push_back({ring.prev(i), i, ring.next(i)}); };
 
     // Straight runs and spikes go first, so points in the middle of edges add no triangles.
     std::uint32_t current = 0;

@@ -53,7 +53,7 @@ struct Node {
     Vec2 point;
     int partner = -1;  // the crossing at the chord's other end
     bool crossing = false;
-    float along = 0.0f;    // position along the line
+    float along = 0.0f;     // position along the line
     float tieBreak = 0.0f;  // order of crossings at the same place (see below)
 };
 
@@ -206,8 +206,8 @@ PolygonCut CutPolygon(std::span<const Vec2> polygon, Vec2 linePoint, Vec2 lineDi
         return result;
     }
 
-    std::vector<Node> nodes =
-        OutlineWithCrossings(outline, side, RightSides(outline, side, direction), linePoint, direction);
+    std::vector<Node> nodes = OutlineWithCrossings(
+        outline, side, RightSides(outline, side, direction), linePoint, direction);
     JoinChords(nodes);
     std::vector<std::vector<Vec2>> pieces;
     if (!WalkPieces(nodes, pieces)) {

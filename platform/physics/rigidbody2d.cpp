@@ -46,6 +46,11 @@ Vec2 Rigidbody2D::velocity() const {
     return body_ ? FromB2(body_->GetLinearVelocity()) : pendingVelocity_;
 }
 
+Vec2 Rigidbody2D::GetPointVelocity(Vec2 worldPoint) const {
+    return body_ ? FromB2(body_->GetLinearVelocityFromWorldPoint(ToB2(worldPoint)))
+                 : pendingVelocity_;
+}
+
 void Rigidbody2D::SetVelocity(Vec2 velocity) {
     pendingVelocity_ = velocity;
     if (body_ != nullptr) {

@@ -50,6 +50,9 @@ class Rigidbody2D : public Component {
 
     Vec2 velocity() const;
     void SetVelocity(Vec2 velocity);
+    // The velocity of the body's material at `worldPoint` (its spin included); velocity() when the
+    // body does not exist yet.
+    Vec2 GetPointVelocity(Vec2 worldPoint) const;
     float angularVelocity() const;  // degrees per second
     void SetAngularVelocity(float degreesPerSecond);
     // Pushes the body at its centre of mass. Ignored (no log) for non-dynamic bodies and while the

@@ -104,15 +104,13 @@ INSTANTIATE_TEST_SUITE_P(
         TriangulationCase{"circle of 32 points", Circle(0.75f, 32), 30},
         TriangulationCase{"concave U", UShape(), 6},
         TriangulationCase{"clockwise U", Reversed(UShape()), 6},
-        TriangulationCase{"star", Star(), 8},
-        TriangulationCase{"notch", Notched(), 5},
+        TriangulationCase{"star", Star(), 8}, TriangulationCase{"notch", Notched(), 5},
         TriangulationCase{"points in the middle of edges",
                           {{0, 0}, {1, 0}, {2, 0}, {2, 1}, {2, 2}, {1, 2}, {0, 2}, {0, 1}},
                           2},
         TriangulationCase{"repeated points", {{0, 0}, {0, 0}, {2, 0}, {2, 2}, {2, 2}, {0, 2}}, 2},
-        TriangulationCase{"a spike out of an edge",
-                          {{0, 0}, {1, 0}, {1, -1}, {1, 0}, {2, 0}, {2, 2}, {0, 2}},
-                          2},
+        TriangulationCase{
+            "a spike out of an edge", {{0, 0}, {1, 0}, {1, -1}, {1, 0}, {2, 0}, {2, 2}, {0, 2}}, 2},
         TriangulationCase{"all points on a line", {{0, 0}, {1, 1}, {2, 2}, {3, 3}}, 0},
         TriangulationCase{"two points", {{0, 0}, {1, 0}}, 0}));
 
@@ -185,23 +183,43 @@ INSTANTIATE_TEST_SUITE_P(
                 1,
                 1,
                 1.0f},
-        CutCase{"circle through two of its points", Circle(1, 32), {0, 0}, {1, 0}, 1, 1,
+        CutCase{"circle through two of its points",
+                Circle(1, 32),
+                {0, 0},
+                {1, 0},
+                1,
+                1,
                 std::fabs(Area(Circle(1, 32))) * 0.5f},
         // Rightwards at y = 2: the left side (above) holds both arm tops.
         CutCase{"concave U across both arms", UShape(), {0, 2}, {1, 0}, 2, 1, 2.0f},
         CutCase{"concave U along the bottom of its gap", UShape(), {0, 1}, {1, 0}, 2, 1, 4.0f},
-        CutCase{"clockwise U along the bottom of its gap", Reversed(UShape()), {0, 1}, {1, 0}, 2, 1,
+        CutCase{"clockwise U along the bottom of its gap",
+                Reversed(UShape()),
+                {0, 1},
+                {1, 0},
+                2,
+                1,
                 4.0f},
         // Below the line (the right side) hang both arms.
-        CutCase{"upside-down U along the top of its gap", Mirrored(UShape()), {0, -1}, {1, 0}, 1,
-                2, 3.0f},
+        CutCase{"upside-down U along the top of its gap",
+                Mirrored(UShape()),
+                {0, -1},
+                {1, 0},
+                1,
+                2,
+                3.0f},
         CutCase{"notch through its tip", Notched(), {-1, 0}, {1, 0}, 1, 2, 8.0f},
         CutCase{"star across two arms", Star(), {0, 1}, {1, 0}, 2, 1, 0.3570037f},
         CutCase{"miss", Square(2), {5, 0}, {0, 1}, 1, 0, 4.0f},
         CutCase{"touch at a corner", Square(2), {2, 2}, {1, -1}, 0, 1, 0.0f},
         CutCase{"along an edge", Square(2), {0, 2}, {1, 0}, 0, 1, 0.0f},
-        CutCase{"notch tip touched from below", {{-1, -1}, {1, -1}, {0, 0}}, {-2, 0}, {1, 0}, 0,
-                1, 0.0f},
+        CutCase{"notch tip touched from below",
+                {{-1, -1}, {1, -1}, {0, 0}},
+                {-2, 0},
+                {1, 0},
+                0,
+                1,
+                0.0f},
         CutCase{"zero direction", Square(2), {1, 1}, {0, 0}, 1, 0, 4.0f}));
 
 TEST(PolygonCutTest, PiecesHoldThePointsWhereTheLineCrosses) {
@@ -220,8 +238,9 @@ TEST(PolygonCutTest, PiecesHoldThePointsWhereTheLineCrosses) {
 }
 
 TEST(PolygonCutTest, DegenerateOutlinesGiveNoPieces) {
-    for (const Outline& polygon : {Outline{}, Outline{{0, 0}, {1, 1}},
-                                   Outline{{0, 0}, {1, 1}, {2, 2}}, Outline{{1, 1}, {1, 1}, {1, 1}}}) {
+    for (const Outline& polygon :
+         {Outline{}, Outline{{0, 0}, {1, 1}}, Outline{{0, 0}, {1, 1}, {2, 2}},
+          Outline{{1, 1}, {1, 1}, {1, 1}}}) {
         const PolygonCut cut = CutPolygon(polygon, {0, 0}, {0, 1});
         EXPECT_TRUE(cut.left.empty());
         EXPECT_TRUE(cut.right.empty());
