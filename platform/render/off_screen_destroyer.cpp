@@ -5,8 +5,13 @@
 
 namespace engine {
 
+void OffScreenDestroyer::Awake() {
+    // Looked up once: with hundreds of pieces in flight the lookup would cost more than the test.
+    screen_ = &engine().GetSystem<Screen>();
+}
+
 void OffScreenDestroyer::LateUpdate() {
-    const Screen& screen = engine().GetSystem<Screen>();
+    const Screen& screen = *screen_;
     const Vec2 design = screen.designSize();
     const float halfHeight = screen.cameraHalfHeight();
     const float halfWidth = halfHeight * design.x / design.y;

@@ -12,13 +12,19 @@
 
 namespace engine {
 
+class Screen;
+
 class OffScreenDestroyer : public Component {
   public:
     float radius = 0.5f;  // world units around the position that the object may cover
     bool keepAbove = true;
 
+    void Awake() override;
     void LateUpdate() override;
     std::string TypeName() const override { return "OffScreenDestroyer"; }
+
+  private:
+    const Screen* screen_ = nullptr;  // owned by the engine, which outlives its components
 };
 
 }  // namespace engine
