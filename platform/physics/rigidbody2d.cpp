@@ -80,8 +80,17 @@ bool Rigidbody2D::Refresh() {
     return body_->GetType() == b2_dynamicBody;
 }
 
+bool Rigidbody2D::MovesFreely() const {
+    return body_ != nullptr && simulated && body_->GetType() == b2_dynamicBody &&
+           body_->GetFixtureList() == nullptr;
+}
+
 void Rigidbody2D::AddForce(Vec2 force, ForceMode2D mode) {
     if (!Refresh()) {
+        return;
+    }
+    if (mode == ForceMode2D::Force && MovesFreely()) {
+        freeForce_ += force;
         return;
     }
     if (mode == ForceMode2D::Impulse) {
@@ -93,6 +102,11 @@ void Rigidbody2D::AddForce(Vec2 force, ForceMode2D mode) {
 
 void Rigidbody2D::AddForceAtPosition(Vec2 force, Vec2 worldPoint, ForceMode2D mode) {
     if (!Refresh()) {
+        return;
+    }
+    // Without colliders the body has no rotational inertia: a push anywhere only moves it.
+    if (mode == ForceMode2D::Force && MovesFreely()) {
+        freeForce_ += force;
         return;
     }
     if (mode == ForceMode2D::Impulse) {
