@@ -12,6 +12,7 @@
 #include "platform/core/log.h"
 #include "platform/physics/collider2d.h"
 #include "platform/physics/ear_clipping.h"
+#include "platform/physics/physics_world.h"
 #include "platform/physics/polygon_cut.h"
 #include "platform/physics/rigidbody2d.h"
 #include "platform/render/mesh_renderer.h"
@@ -259,7 +260,11 @@ GameObject& MakePiece(Breakage& breakage, std::span<const Vec2> outline,
         const float worldArea = std::fabs(Area2(outline) * world.Determinant()) * 0.5f;
         CopyBodySettings(breakage.body, piece.AddComponent<Rigidbody2D>(), worldArea,
                          breakage.collider.density);
-        piece.AddComponent<OffScreenDestroyer>().radius = reach;
+        auto& destroyer = piece.AddComponent<OffScreenDestroyer>();
+        destroyer.radius = reach;
+        // A piece thrown above the view comes back only if gravity pulls it down.
+        destroyer.keepAbove =
+            breakage.body.gravityScale * engine.GetSystem<PhysicsWorld>().gravity().y < 0.0f;
     }
     // Awake has made the body: now it can move.
     auto* body = made->GetComponent<Rigidbody2D>();

@@ -12,7 +12,8 @@
 //     constraints; a body whose mass comes from density gives each piece the mass of its area)
 //     moving as the broken body's material did at the piece, then pushed with a force of magnitude
 //     `force` at the piece's centre (a continuous force over the next physics step);
-//   - an OffScreenDestroyer, so that it goes once it has left the view below or to the side.
+//   - an OffScreenDestroyer, so that it goes once it has left the view below or to the side (or
+//     above, when no gravity pulls it back).
 // The pieces of a slice also carry a PolygonCollider2D of their outline (with the broken
 // collider's trigger flag, density, friction and bounciness), so they can be broken again; the
 // triangles of a shatter carry none: three points are too few to break and they are removed by

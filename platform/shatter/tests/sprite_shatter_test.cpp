@@ -257,6 +257,20 @@ TEST_F(ShatterTest, PiecesFallOutOfViewAndRemoveThemselves) {
     EXPECT_TRUE(Alive(engine(), "Fruit_child").empty()) << "fallen below the view";
 }
 
+TEST_F(ShatterTest, WeightlessPiecesThatLeaveOverTheTopAreRemovedToo) {
+    GameObject& fruit = MakeFruit(engine(), {.position = {0, 4.6f}});
+    world.StepFrames(1);
+    ShatterSprite(fruit, 60.0f);
+
+    world.Step(2.0f);
+    const std::vector<GameObject*> left = Alive(engine(), "Fruit_child");
+    EXPECT_GT(left.size(), 5u);
+    EXPECT_LT(left.size(), 25u);
+    for (GameObject* piece : left) {
+        EXPECT_LT(piece->transform().position().y, 5.5f);
+    }
+}
+
 // --- what the pieces show --------------------------------------------------------------------
 
 TEST_F(ShatterTest, UnmovedPiecesShowThePictureExactlyAsTheSpriteDid) {
