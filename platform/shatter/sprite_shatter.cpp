@@ -6,7 +6,6 @@
 #include <optional>
 #include <span>
 #include <string>
-#include <utility>
 
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
