@@ -62,8 +62,9 @@ void Stroke(Picture& p, const std::vector<engine::Vec2>& points, float width, Co
     for (std::size_t i = 0; i + 1 < points.size(); ++i) {
         const engine::Vec2 a = points[i];
         const engine::Vec2 b = points[i + 1];
+        // Stamps an eighth of the width apart leave edges smooth to a third of a pixel.
         const float length = std::hypot(b.x - a.x, b.y - a.y);
-        const int steps = std::max(1, static_cast<int>(length / 1.5f));
+        const int steps = std::max(1, static_cast<int>(length / std::max(1.0f, width * 0.12f)));
         for (int s = 0; s <= steps; ++s) {
             const engine::Vec2 at = engine::Vec2::Lerp(a, b, static_cast<float>(s) / steps);
             Disc(layer, at.x, at.y, width * 0.5f, color.WithAlpha(1.0f));
