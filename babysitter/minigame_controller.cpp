@@ -110,6 +110,9 @@ void MinigameController::CompletedAction() {
         return;
     }
     completed_ = true;
+    if (Tutorial* hints = Tutorial::Instance(engine())) {
+        hints->StopTutorial();
+    }
     if (sounds) {
         sounds->Play_Sound("MinigameCompleted");
     }

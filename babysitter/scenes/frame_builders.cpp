@@ -308,7 +308,7 @@ void BuildBabySitterHomeScene(engine::Engine& engine) {
                                       .emoji = kNextEmoji,
                                       .position = {420.0f, 40.0f},
                                       .anchor = {0.5f, 0.5f},
-                                      .size = {420.0f, 360.0f},
+                                      .size = {340.0f, 300.0f},
                                       .operation = "ButtonPlayClicked"},
                                      palette::kButtonGreen);
     AddPulse(play, 1.1f, 1.08f);
@@ -323,6 +323,8 @@ void BuildBabySitterHomeScene(engine::Engine& engine) {
         sound.transform().Find("Icon")->gameObject().GetComponent<engine::Image>());
     home.soundOnSprite = BabyEmoji(engine, kSoundOnEmoji, 256);
     home.soundOffSprite = BabyEmoji(engine, kSoundOffEmoji, 256);
+    // The pop-up manager offers the rate pop-up on this screen, the grown-ups' one.
+    BuildRatePopUp(canvas, BabySitterTemplateParts());
     FinishBabyScene(engine, canvas);
 }
 
