@@ -5,6 +5,7 @@
 #include "babysitter/scenes/frame_builders.h"
 #include "babysitter/scenes/selection_scene_builder.h"
 #include "babysitter/scenes/sounds.h"
+#include "babysitter/scenes/top_menu_templates.h"
 #include "hub/hub_content.h"
 #include "platform/app/autoplay.h"
 #include "platform/audio/audio_clip.h"
@@ -59,6 +60,7 @@ void RegisterBabySitterContent(engine::Engine& engine) {
     if (!engine::ClipLibrary::Shared().Has(BabySitter::ClipNameOf("ButtonClick"))) {
         BabySitter::RegisterBabySitterSounds(engine::ClipLibrary::Shared());
     }
+    BabySitter::RegisterTopMenuTemplates(engine);
     engine.GetSystem<engine::AutoplayRegistry>().Register(
         "babysitter", [] { return std::make_unique<BabySitter::BabySitterBot>(); });
 }

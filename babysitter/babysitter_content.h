@@ -35,7 +35,7 @@ void BuildBabySitterMinigame6Scene(engine::Engine& engine);
 void BuildBabySitterMinigame7Scene(engine::Engine& engine);
 void BuildBabySitterMinigame8Scene(engine::Engine& engine);
 
-// Pictures, sounds and the bot.
+// Pictures, sounds, the top menu's templates and the bot.
 void RegisterBabySitterContent(engine::Engine& engine);
 // Registers every scene above under its name (for tests that build their own engine).
 void RegisterBabySitterScenes(engine::Engine& engine);

@@ -593,6 +593,18 @@ void RegisterBabySitterArt(engine::SpriteLibrary& library) {
             return engine::RoundedRect(stage);
         });
     }
+    engine::RegisterPicture(library, "BabySitter/MenuTile", [] {
+        engine::RoundedRectStyle tile;
+        tile.width = 170;
+        tile.height = 170;
+        tile.radius = 36;
+        tile.fill = Color::White();
+        tile.fillBottom = palette::kWallBlue;
+        tile.outlineWidth = 6;
+        tile.outline = palette::kButtonBlue;
+        return engine::RoundedRect(tile);
+    });
+    engine::RegisterPicture(library, "BabySitter/Lock", [] { return engine::Lock(70); });
     engine::RegisterPicture(library, "BabySitter/ProgressFrame",
                             [] { return engine::ProgressBarFrame(700, 70); });
     engine::RegisterPicture(library, "BabySitter/ProgressFill",
