@@ -26,12 +26,14 @@ class PhaseRecorder : public engine::Component {
     void NextPhase(const std::string& phase) { calls.push_back("NextPhase " + phase); }
     void UndoPhase(const std::string& phase) { calls.push_back("UndoPhase " + phase); }
     void CompletedAction() { calls.push_back("CompletedAction"); }
+    void BabySleep(int level) { calls.push_back("BabySleep " + std::to_string(level)); }
     const engine::MessageTable& Messages() const override {
         static const engine::MessageTable table = [] {
             engine::MessageTable t;
             t.On("NextPhase", &PhaseRecorder::NextPhase);
             t.On("UndoPhase", &PhaseRecorder::UndoPhase);
             t.On("CompletedAction", &PhaseRecorder::CompletedAction);
+            t.On("BabySleep", &PhaseRecorder::BabySleep);
             return t;
         }();
         return table;
@@ -92,6 +94,18 @@ void ItemsScene(engine::Engine& engine) {
     tool.TargetPoint = engine::Ref<GameObject>(teeth);
     tool.psToothbrush = engine::Ref<GameObject>(foam);
     tool.BlackTeeth1 = engine::Ref<engine::Image>(*teeth.GetComponent<engine::Image>());
+
+    GameObject& cradle = Box(canvas, "Cradle", {-300.0f, -250.0f}, true);
+    auto& rocking = cradle.AddComponent<BabySitter::ItemAction>();
+    rocking.gamePhaseState = "Cradle";
+    rocking.bDragForAction = true;
+    rocking.bCradleCountEnabled = true;
+    GameObject& blanket = Box(cradle, "Blanket", {0.0f, -60.0f}, true);
+    auto& cover = blanket.AddComponent<BabySitter::ItemAction>();
+    cover.gamePhaseState = "Blanket";
+    cover.bDragForAction = true;
+    GameObject& up = Box(cradle, "BlanketUp", {0.0f, 40.0f}, false);
+    cover.EndPos = engine::Ref<GameObject>(up);
 }
 
 class Items : public ::testing::Test {
@@ -218,6 +232,35 @@ TEST_F(Items, BrushingLeavingTheTeethAndComingBackKeepsTheProgress) {
     events.PushPointer(engine::PointerPhase::Up, 0, window(teeth));
     world.Step(0.5f);
     EXPECT_FALSE(tool.bSelectable);
+}
+
+TEST_F(Items, TheBlanketGoesUpThenSidewaysSwipesRockTheCradleUntilTheBabySleeps) {
+    auto& cover = *world.Find("Blanket")->GetComponent<BabySitter::ItemAction>();
+    const Vec2 blanket = At("Blanket");
+    world.DragAt(blanket, blanket + Vec2{0.0f, 120.0f}, 0.3f);
+    world.Step(1.2f);
+    EXPECT_TRUE(cover.bBlanketUp);
+    ASSERT_FALSE(Calls().empty());
+    EXPECT_EQ(Calls().front(), "NextPhase Blanket");
+    EXPECT_EQ(std::count(Calls().begin(), Calls().end(), "UndoPhase Blanket"), 0);
+    Calls().clear();
+
+    // Rock: left, right, left, right, left, right: five counted swings after the first.
+    const Vec2 at = At("Blanket");
+    for (int swing = 0; swing < 6; ++swing) {
+        const float side = swing % 2 == 0 ? -200.0f : 200.0f;
+        world.DragAt(at, at + Vec2{side, 0.0f}, 0.4f);
+        world.Step(0.3f);
+    }
+    const std::vector<std::string> sleepy = {"BabySleep 1", "BabySleep 2", "NextPhase Cradle"};
+    std::vector<std::string> seen;
+    for (const std::string& call : Calls()) {
+        if (call.starts_with("BabySleep") || call == "NextPhase Cradle") {
+            seen.push_back(call);
+        }
+    }
+    EXPECT_EQ(seen, sleepy);
+    EXPECT_TRUE(cover.bBlanketUp) << "sideways swipes leave the blanket where it is";
 }
 
 }  // namespace
