@@ -188,10 +188,15 @@ engine::Routine RightMenuItem::SnapToTarget() {
             }
         }
     }
-    if (animationName == "TissueClean") {
+    bSnaping = false;
+    // Without a wiping clip to end with HideTissue, the tissue goes at once.
+    if (animationName == "TissueClean" && !anim) {
         co_await HideTissueAnim(true);
     }
-    bSnaping = false;
+}
+
+void RightMenuItem::HideTissue() {
+    StartRoutine(HideTissueAnim(true));
 }
 
 engine::Routine RightMenuItem::HideTissueAnim(bool snapped) {
@@ -254,6 +259,7 @@ const engine::MessageTable& RightMenuItem::Messages() const {
     static const engine::MessageTable table = [] {
         engine::MessageTable t;
         t.On("DistanceTest", &RightMenuItem::DistanceTest);
+        t.On("HideTissue", &RightMenuItem::HideTissue);
         return t;
     }();
     return table;

@@ -60,6 +60,8 @@ class RightMenuItem : public engine::Component, public engine::PointerHandler {
     void OnDrag(engine::PointerEvent& event) override;
     void OnPointerUp(engine::PointerEvent& event) override;
     void DistanceTest();
+    // The tissue's wiping clip has ended: it fades out and the nose is done.
+    void HideTissue();
     bool brushing() const { return brushing_; }
 
     const engine::MessageTable& Messages() const override;
