@@ -6,6 +6,7 @@
 #include "babysitter/minigame_controller.h"
 #include "babysitter/sound_manager.h"
 #include "babysitter/tutorial.h"
+#include "hub/per_engine_state.h"
 #include "platform/anim/animator.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
@@ -46,6 +47,41 @@ engine::Routine FadeFlower(engine::Ref<engine::Image> flower) {
 }  // namespace
 
 // ---- TopMenuItem ----
+
+namespace {
+struct RecordStatics {
+    engine::Ref<engine::Image> SelectedRecord;
+    engine::SpritePtr SelectedRecordSprite;
+};
+}  // namespace
+
+engine::Ref<engine::Image>& TopMenuItem::SelectedRecord(engine::Engine& engine) {
+    return PerEngineState<RecordStatics>(engine).SelectedRecord;
+}
+engine::SpritePtr& TopMenuItem::SelectedRecordSprite(engine::Engine& engine) {
+    return PerEngineState<RecordStatics>(engine).SelectedRecordSprite;
+}
+
+void TopMenuItem::GiveIconBack(const engine::SpritePtr& sprite) {
+    if (engine::Image* icon = Icon()) {
+        icon->sprite = sprite;
+    }
+    bSelectable = true;
+}
+
+void TopMenuItem::BecomeSelectedRecord() {
+    engine::Engine& e = engine();
+    if (engine::Image* previous = SelectedRecord(e).Get()) {
+        engine::Transform* button = previous->transform().parent();
+        if (auto* item = button ? button->gameObject().GetComponent<TopMenuItem>() : nullptr) {
+            item->GiveIconBack(SelectedRecordSprite(e));
+        }
+    }
+    SelectedRecord(e) = engine::Ref<engine::Image>(Icon());
+    auto* picture = ActiveItem ? ActiveItem->GetComponent<engine::Image>() : nullptr;
+    SelectedRecordSprite(e) = picture ? picture->sprite : nullptr;
+    SendToController(e, "PlayRecord", gameObject().name(), true);
+}
 
 void TopMenuItem::Start() {
     SetLockImage();
@@ -98,6 +134,12 @@ void TopMenuItem::OnPointerDown(engine::PointerEvent& event) {
         }
     }
     ActiveItem = engine::Ref<engine::GameObject>(copy);
+    if (SwapsIcon()) {
+        bSelectable = false;
+        if (engine::Image* icon = Icon()) {
+            icon->sprite = emptyIconSprite;
+        }
+    }
     dragTarget_ = event.worldPosition;
     PlaySoftClick(engine());
     if (Tutorial* hints = Tutorial::Instance(engine())) {
@@ -148,6 +190,10 @@ engine::Routine TopMenuItem::TestEndDrag() {
                                              TargetPoint[0]->transform().position()) < SnapDistance
                               : at.y < StartPosition.y - DisposeItemDistance;
     if (!accepted) {
+        if (SwapsIcon()) {
+            auto* picture = ActiveItem->GetComponent<engine::Image>();
+            GiveIconBack(picture ? picture->sprite : nullptr);
+        }
         co_await FadeOut(ActiveItem);
         co_return;
     }
@@ -194,6 +240,9 @@ engine::Routine TopMenuItem::SnapTo(engine::Ref<engine::GameObject> point) {
         co_return;
     }
     copy->transform().SetPosition(point->transform().position());
+    if (SwapsIcon()) {
+        BecomeSelectedRecord();
+    }
     for (engine::Transform* earlier : point->transform().children()) {
         engine().Destroy(&earlier->gameObject());
     }

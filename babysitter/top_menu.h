@@ -34,6 +34,10 @@ inline constexpr const char* kTopMenuCopyTemplate = "BabySitter/TopMenuCopy";
 
 class TopMenuItem : public engine::Component, public engine::PointerHandler {
   public:
+    // The icon of the record button now playing, and the record's own picture.
+    static engine::Ref<engine::Image>& SelectedRecord(engine::Engine& engine);
+    static engine::SpritePtr& SelectedRecordSprite(engine::Engine& engine);
+
     bool bLocked = false;
     bool bDrag = false;
     bool bEnableDrag = true;
@@ -47,6 +51,9 @@ class TopMenuItem : public engine::Component, public engine::PointerHandler {
     float DisposeItemDistance = 5.0f;
     engine::SpritePtr dragSprite;
     bool bChangeSpriteOnDrag = false;
+    // Records: while a record plays its button shows an empty sleeve and cannot be taken again.
+    bool bChangeIconSpriteOnDrag = false;
+    engine::SpritePtr emptyIconSprite;
     engine::Vec2 ImgeSize{};
     int activeMenu = 0;
     bool bSelectable = true;
@@ -67,6 +74,9 @@ class TopMenuItem : public engine::Component, public engine::PointerHandler {
 
   private:
     engine::Image* Icon() const;
+    bool SwapsIcon() const { return bChangeIconSpriteOnDrag && emptyIconSprite != nullptr; }
+    void GiveIconBack(const engine::SpritePtr& sprite);
+    void BecomeSelectedRecord();
     bool MayPickUp() const;
     engine::Routine TestEndDrag();
     engine::Routine SnapTo(engine::Ref<engine::GameObject> point);

@@ -19,11 +19,14 @@ using engine::Vec2;
 class StepRecorder : public engine::Component {
   public:
     int completed = 0;
+    std::vector<std::string> records;
     void CompletedAction() { ++completed; }
+    void PlayRecord(const std::string& record) { records.push_back(record); }
     const engine::MessageTable& Messages() const override {
         static const engine::MessageTable table = [] {
             engine::MessageTable t;
             t.On("CompletedAction", &StepRecorder::CompletedAction);
+            t.On("PlayRecord", &StepRecorder::PlayRecord);
             return t;
         }();
         return table;
@@ -136,6 +139,41 @@ TEST_F(TopMenuFixture, ADroppedItemDressesTheBabyAndASecondOneReplacesIt) {
     ASSERT_EQ(Point(1).transform().childCount(), 1);
     EXPECT_EQ(Point(1).transform().GetChild(0)->gameObject().name(), "M01_05");
     EXPECT_EQ(Steps(), 1);
+}
+
+TEST_F(TopMenuFixture, DroppingARecordGivesTheOneBeforeItsPictureBackAndPlaysTheNewOne) {
+    Step() = 2;
+    const engine::SpritePtr sleeve =
+        BabySitter::BabySprites(world.engine()).Get("BabySitter/MenuTile");
+    const auto record = [&](const std::string& key) -> BabySitter::TopMenuItem& {
+        auto& item =
+            *world.Find("Canvas/TopMenu/Row/" + key)->GetComponent<BabySitter::TopMenuItem>();
+        item.bChangeIconSpriteOnDrag = true;
+        item.emptyIconSprite = sleeve;
+        return item;
+    };
+    const auto icon = [&](const std::string& key) {
+        return world.Find("Canvas/TopMenu/Row/" + key + "/Icon")
+            ->GetComponent<engine::Image>()
+            ->sprite;
+    };
+    BabySitter::TopMenuItem& first = record("M01_03");
+    BabySitter::TopMenuItem& second = record("M01_04");
+    const engine::SpritePtr firstPicture = icon("M01_03");
+
+    ASSERT_TRUE(world.Drag("Canvas/TopMenu/Row/M01_03", "Canvas/Baby/P1", 0.8f));
+    world.Step(0.5f);
+    EXPECT_EQ(icon("M01_03"), sleeve);
+    EXPECT_FALSE(first.bSelectable);
+
+    ASSERT_TRUE(world.Drag("Canvas/TopMenu/Row/M01_04", "Canvas/Baby/P1", 0.8f));
+    world.Step(0.5f);
+    EXPECT_EQ(icon("M01_03"), firstPicture);
+    EXPECT_TRUE(first.bSelectable);
+    EXPECT_EQ(icon("M01_04"), sleeve);
+    EXPECT_FALSE(second.bSelectable);
+    EXPECT_EQ(world.Find("Main Camera")->GetComponent<StepRecorder>()->records,
+              (std::vector<std::string>{"M01_03", "M01_04"}));
 }
 
 }  // namespace
