@@ -1,8 +1,10 @@
 #include "babysitter/drag_item.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "babysitter/item_messages.h"
+#include "babysitter/sound_manager.h"
 #include "babysitter/tutorial.h"
 #include "hub/per_engine_state.h"
 #include "platform/anim/animator.h"
@@ -22,6 +24,8 @@ constexpr float kTestEvery = 0.1f;
 constexpr float kFollowRate = 10.0f;
 constexpr float kActionDelay = 0.1f;
 constexpr float kReturnDelay = 1.3f;
+constexpr float kBlenderArrive = 0.2f;
+constexpr float kBlenderLost = 20.0f;
 
 bool StopsTheHint(const std::string& kind) {
     return kind == "FruitBlender" || kind == "BlenderTop" || kind == "Milk" || kind == "Cereal" ||
@@ -190,6 +194,10 @@ engine::Routine DragItem::SnapToTarget(engine::Ref<engine::GameObject> point) {
     co_await engine::EndOfFrame();
     const bool pours = animationType == "Milk" || animationType == "Cereal" ||
                        animationType == "FruitBowl" || animationType == "BlenderTop";
+    if (animator && point && animationType == "FruitBlender") {
+        co_await IntoTheBlender(point);
+        co_return;
+    }
     if (!animator || !point || (!pours && animationType != "TissueClean")) {
         co_return;  // other kinds stay where they were let go
     }
@@ -221,6 +229,49 @@ engine::Routine DragItem::SnapToTarget(engine::Ref<engine::GameObject> point) {
     }
     bAnimationActive = false;
     co_await MoveBack();
+}
+
+engine::Routine DragItem::IntoTheBlender(engine::Ref<engine::GameObject> point) {
+    if (SoundManager* sounds = SoundManager::Instance(engine())) {
+        sounds->Play_Sound("ShowItem");
+    }
+    transform().SetParent(&point->transform(), true);
+    // A hop in an arc half a unit above the straight way, turning and shrinking as it goes.
+    const engine::Vec2 start = transform().position();
+    const engine::Vec2 end = point->transform().position();
+    const float width = end.x - start.x;
+    const float slope = std::abs(width) > 1e-3f ? (end.y - start.y) / width : 0.0f;
+    float x = start.x;
+    while (std::abs(width) > 1e-3f) {
+        const float d = Distance(transform().position(), point->transform().position());
+        if (d < kBlenderArrive || d > kBlenderLost) {
+            break;
+        }
+        co_await engine::FixedStep();
+        const float step = engine().time().fixedDeltaTime;
+        x += width * 2.0f * step;
+        const float dx = x - start.x;
+        if (std::abs(dx) >= std::abs(width)) {
+            break;
+        }
+        transform().SetPosition(
+            {x, start.y + dx * slope + dx * 2.0f * (end.x - x) / (width * width)});
+        transform().SetLocalRotation(transform().localRotation() + 180.0f * step);
+        const engine::Vec2 scale = transform().localScale();
+        const float k = std::clamp(3.0f * step, 0.0f, 1.0f);
+        transform().SetLocalScale(scale +
+                                  (engine::Vec2{EndScaleFactor, EndScaleFactor} - scale) * k);
+    }
+    animator->Play("closeCover", -1, 0.0f);
+    co_await Slide(point->transform().position() + engine::Vec2{0.0f, -1.0f}, 4.0f);
+    OneItemEnabledNo(engine()) = -1;
+    SendToController(engine(), "NextPhase", std::string("FruitBlender"), true);
+    co_await engine::Wait(0.2f);
+    SendToController(engine(), "ShowChoppedFruitBlender", ItemNo);
+    if (transform().childCount() > 0) {
+        transform().GetChild(0)->gameObject().SetActive(false);
+    }
+    engine().Destroy(&gameObject(), 1.0f);
 }
 
 const engine::MessageTable& DragItem::Messages() const {

@@ -8,7 +8,9 @@
 // closer than testDistance to its "TestPoint"; with none it slides home and can be dragged again.
 // On a target it plays its kind ("Milk", "Cereal", "FruitBowl", "BlenderTop", "TissueClean"):
 // it is used up (never dragged again), slides onto the target, plays its animation and tells the
-// minigame ("NextPhase" with its kind, optional receiver).
+// minigame ("NextPhase" with its kind, optional receiver). A "FruitBlender" fruit hops into the
+// blender in an arc, the lid closes, the minigame hears "NextPhase" and 0.2 s later
+// "ShowChoppedFruitBlender" with the item's number, and the fruit is gone a second later.
 #pragma once
 
 #include <string>
@@ -66,6 +68,8 @@ class DragItem : public engine::Component, public engine::PointerHandler {
     engine::Routine MoveBack();
     engine::Routine SnapToTarget(engine::Ref<engine::GameObject> point);
     engine::Routine Slide(engine::Vec2 to, float rate);
+    // "FruitBlender": the fruit hops into the blender, which closes over it.
+    engine::Routine IntoTheBlender(engine::Ref<engine::GameObject> point);
     engine::Vec2 TestPosition() const;
     void StopDragging();
 

@@ -6,6 +6,7 @@
 #include "babysitter/item_action.h"
 #include "babysitter/minigame_controller.h"
 #include "babysitter/right_menu_item.h"
+#include "babysitter/toy_click_animation.h"
 #include "hub/scenes/scene_kit.h"
 #include "hub/scenes/template_builders.h"
 #include "platform/anim/animator.h"
@@ -27,6 +28,7 @@ class PhaseRecorder : public engine::Component {
     void UndoPhase(const std::string& phase) { calls.push_back("UndoPhase " + phase); }
     void CompletedAction() { calls.push_back("CompletedAction"); }
     void BabySleep(int level) { calls.push_back("BabySleep " + std::to_string(level)); }
+    void Chopped(int item) { calls.push_back("ShowChoppedFruitBlender " + std::to_string(item)); }
     const engine::MessageTable& Messages() const override {
         static const engine::MessageTable table = [] {
             engine::MessageTable t;
@@ -34,6 +36,7 @@ class PhaseRecorder : public engine::Component {
             t.On("UndoPhase", &PhaseRecorder::UndoPhase);
             t.On("CompletedAction", &PhaseRecorder::CompletedAction);
             t.On("BabySleep", &PhaseRecorder::BabySleep);
+            t.On("ShowChoppedFruitBlender", &PhaseRecorder::Chopped);
             return t;
         }();
         return table;
@@ -74,6 +77,18 @@ void ItemsScene(engine::Engine& engine) {
             bowl.AddComponent<engine::Animator>(States({"Idle", "InsertMilk"})));
         drag.TargetPoint.emplace_back(target);
     }
+    GameObject& fruit = Box(canvas, "Fruit", {-200.0f, 300.0f}, true);
+    Box(fruit, "Slices", {}, false);
+    auto& hop = fruit.AddComponent<BabySitter::DragItem>();
+    hop.ItemNo = 3;
+    hop.animationType = "FruitBlender";
+    hop.EndScaleFactor = 0.5f;
+    hop.animator = engine::Ref<engine::Animator>(
+        target.AddComponent<engine::Animator>(States({"Idle", "openCover", "closeCover"})));
+    hop.TargetPoint.emplace_back(target);
+    GameObject& rattle = Box(canvas, "Rattle", {300.0f, 300.0f}, true);
+    rattle.AddComponent<engine::Animator>(States({"Idle", "Zvecka"}));
+    rattle.AddComponent<BabySitter::ToyClickAnimation>().AnimationName = "Zvecka";
     GameObject& lamp = Box(canvas, "Lamp", {0.0f, 350.0f}, false);
     lamp.AddComponent<engine::Animator>(States({"Off", "On"}));
     GameObject& handle = Box(lamp, "Handle", {}, true);
@@ -232,6 +247,26 @@ TEST_F(Items, BrushingLeavingTheTeethAndComingBackKeepsTheProgress) {
     events.PushPointer(engine::PointerPhase::Up, 0, window(teeth));
     world.Step(0.5f);
     EXPECT_FALSE(tool.bSelectable);
+}
+
+TEST_F(Items, AFruitHopsIntoTheBlenderWhichClosesAndChopsIt) {
+    ASSERT_TRUE(world.Drag("Fruit", "Canvas/Blender", 0.8f));
+    world.Step(0.7f);  // the hop takes half a second
+    EXPECT_EQ(world.Find("Canvas/Blender")->GetComponent<engine::Animator>()->currentStateName(),
+              "closeCover");
+    world.Step(1.0f);
+    EXPECT_EQ(Calls(),
+              (std::vector<std::string>{"NextPhase FruitBlender", "ShowChoppedFruitBlender 3"}));
+    EXPECT_EQ(BabySitter::DragItem::OneItemEnabledNo(world.engine()), -1);
+    world.Step(1.2f);
+    EXPECT_EQ(world.Find("Fruit"), nullptr) << "the fruit is gone";
+}
+
+TEST_F(Items, TappingTheRattlePlaysItsAnimation) {
+    ASSERT_TRUE(world.Tap("Canvas/Rattle"));
+    world.Step(0.2f);
+    EXPECT_EQ(world.Find("Canvas/Rattle")->GetComponent<engine::Animator>()->currentStateName(),
+              "Zvecka");
 }
 
 TEST_F(Items, TheBlanketGoesUpThenSidewaysSwipesRockTheCradleUntilTheBabySleeps) {
