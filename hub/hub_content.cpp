@@ -5,10 +5,7 @@
 #include "platform/audio/sound_catalogue.h"
 
 void RegisterHubContent(engine::Engine& engine) {
-    // The library is process-wide: register once, so clips already made are kept.
-    if (!engine::ClipLibrary::Shared().Has("sfx/click")) {
-        engine::RegisterSynthCatalogue(engine::ClipLibrary::Shared());
-    }
+    engine::RegisterSynthCatalogue(engine::ClipLibrary::Of(engine));
     engine::SceneManager& scenes = engine.scenes();
     scenes.Register(kSplashScene, BuildSplashScene);
     scenes.Register(kMainScene, BuildMainScene);

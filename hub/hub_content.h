@@ -1,10 +1,10 @@
 // The hub's content: its scenes, templates, sprites and sounds.
 //
 // RegisterHubContent registers, into a fresh engine, the scenes "Splash" (build number 0) and
-// "MainScene" (1) and "GameSplash" (2), the hub sprites into SpriteLibrary::Shared() and the
-// synth catalogue into ClipLibrary::Shared(). Call it first: the house content adds "Map" and
-// "Room" after it, and each other game registers its own entry scene. Registering twice replaces
-// the builders and keeps the build numbers.
+// "MainScene" (1) and "GameSplash" (2), and the synth catalogue into the engine's ClipLibrary (the
+// hub's sprites join its SpriteLibrary as scenes ask for them). Call it first: the house content
+// adds "Map" and "Room" after it, and each other game registers its own entry scene. Registering
+// twice replaces the builders and keeps the build numbers.
 #pragma once
 
 #include "platform/core/engine.h"

@@ -38,11 +38,8 @@ namespace palette = engine::palette;
 
 // --- overlay sprites -------------------------------------------------------------------------
 
-void RegisterOverlaySprites() {
-    engine::SpriteLibrary& library = engine::SpriteLibrary::Shared();
-    if (library.Has("House/Glow")) {
-        return;
-    }
+void RegisterOverlaySprites(engine::Engine& engine) {
+    engine::SpriteLibrary& library = engine::SpriteLibrary::Of(engine);
     auto emoji = [&](const std::string& path, const char* glyph, int px, float ppu) {
         engine::SpriteOptions options;
         options.pixelsPerUnit = ppu;
@@ -163,8 +160,8 @@ void RegisterOverlaySprites() {
     emoji("House/IconTasks", "🧹", 80, 120.0f);
 }
 
-engine::SpritePtr SpriteAt(const std::string& path) {
-    return engine::SpriteLibrary::Shared().Get(path);
+engine::SpritePtr SpriteAt(engine::Engine& engine, const std::string& path) {
+    return engine::SpriteLibrary::Of(engine).Get(path);
 }
 
 // --- object helpers ----------------------------------------------------------------------------
@@ -179,7 +176,7 @@ GameObject& Make(engine::Engine& engine, const std::string& name, GameObject* pa
 engine::SpriteRenderer& Draw(GameObject& object, const std::string& sprite,
                              const std::string& layer, int order) {
     auto& renderer = object.AddComponent<engine::SpriteRenderer>();
-    renderer.sprite = SpriteAt(sprite);
+    renderer.sprite = SpriteAt(object.engine(), sprite);
     renderer.sortingLayerName = layer;
     renderer.sortingOrder = order;
     return renderer;
@@ -428,14 +425,14 @@ void RegisterItemTemplates(engine::Engine& engine) {
                         picture = &root.engine().CreateObject("Chandelier", &root.transform());
                     }
                     auto& renderer = picture->AddComponent<engine::SpriteRenderer>();
-                    renderer.sprite = SpriteAt(sprite);
+                    renderer.sprite = SpriteAt(root.engine(), sprite);
                     Vec2 size{0.02f, 0.02f};
                     if (renderer.sprite) {
                         size = renderer.sprite->WorldSize();
                     }
                     if (hanging) {
                         root.AddComponent<engine::SpriteRenderer>().sprite =
-                            SpriteAt("House/Clear");
+                            SpriteAt(root.engine(), "House/Clear");
                     }
                     auto& collider = root.AddComponent<engine::BoxCollider2D>();
                     collider.size = size * 0.9f;
@@ -668,8 +665,8 @@ void BuildRoomScene(engine::Engine& engine) {
 }  // namespace
 
 void RegisterHouseRoomContent(engine::Engine& engine) {
-    RegisterRoomSprites();
-    RegisterOverlaySprites();
+    RegisterRoomSprites(engine);
+    RegisterOverlaySprites(engine);
     RegisterItemTemplates(engine);
     RegisterToolTemplates(engine);
     engine.scenes().Register("Room", BuildRoomScene);

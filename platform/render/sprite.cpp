@@ -1,5 +1,6 @@
 #include "platform/render/sprite.h"
 
+#include "platform/core/engine.h"
 #include "platform/core/log.h"
 
 namespace engine {
@@ -43,6 +44,13 @@ SpritePtr SpriteLibrary::Get(const std::string& path) {
     return entry.sprite;
 }
 
+SpritePtr SpriteLibrary::Obtain(const std::string& path, SpriteRecipe recipe) {
+    if (entries_.count(path) == 0) {
+        Register(path, std::move(recipe));
+    }
+    return Get(path);
+}
+
 bool SpriteLibrary::Has(const std::string& path) const {
     return entries_.count(path) > 0;
 }
@@ -79,9 +87,8 @@ std::size_t SpriteLibrary::BuiltCount() const {
     return count;
 }
 
-SpriteLibrary& SpriteLibrary::Shared() {
-    static SpriteLibrary library;
-    return library;
+SpriteLibrary& SpriteLibrary::Of(Engine& engine) {
+    return engine.Library<SpriteLibrary>();
 }
 
 SpritePtr MakeSprite(PicturePtr picture, const std::string& name, float pixelsPerUnit) {
