@@ -109,12 +109,6 @@ void RegisterOverlaySprites(engine::Engine& engine) {
             return engine::Picture(8, 8, engine::Rgba8{30, 20, 50, 150});
         },
         0.45f);
-    picture(
-        "House/Clear",
-        [] {
-            return engine::Picture(8, 8, engine::Rgba8{0, 0, 0, 0});
-        },
-        0.45f);
     picture("House/TopBar", [] {
         engine::RoundedRectStyle style;
         style.width = 520;
@@ -431,8 +425,9 @@ void RegisterItemTemplates(engine::Engine& engine) {
                         size = renderer.sprite->WorldSize();
                     }
                     if (hanging) {
-                        root.AddComponent<engine::SpriteRenderer>().sprite =
-                            SpriteAt(root.engine(), "House/Clear");
+                        // The holder's renderer carries the item's order and tint and draws
+                        // nothing.
+                        root.AddComponent<engine::SpriteRenderer>();
                     }
                     auto& collider = root.AddComponent<engine::BoxCollider2D>();
                     collider.size = size * 0.9f;
@@ -656,7 +651,10 @@ void BuildRoomScene(engine::Engine& engine) {
 
     // Last, so that it lies over everything while it blocks.
     GameObject& blocker = Make(engine, "ForegroundBlockAll", nullptr);
-    Draw(blocker, "House/Clear", "POPUP", 100).transform().SetLocalScale({1.0f, 1.0f});
+    // A renderer without a picture: it ranks the blocker over everything for input, draws nothing.
+    auto& rank = blocker.AddComponent<engine::SpriteRenderer>();
+    rank.sortingLayerName = "POPUP";
+    rank.sortingOrder = 100;
     Touchable(blocker, {18.0f, 10.0f});
     blocker.AddComponent<InputBlocker>();
     scene.BlockAll = &blocker;

@@ -29,10 +29,86 @@ bool Near(float a, float b, float tolerance) {
     return std::fabs(a - b) <= tolerance;
 }
 
+struct OutputBounds {
+    float left, top, right, bottom;
+};
+
+OutputBounds BoundsOf(const std::vector<SDL_Vertex>& vertices) {
+    OutputBounds bounds{vertices[0].position.x, vertices[0].position.y, vertices[0].position.x,
+                        vertices[0].position.y};
+    for (const SDL_Vertex& vertex : vertices) {
+        bounds.left = std::min(bounds.left, vertex.position.x);
+        bounds.top = std::min(bounds.top, vertex.position.y);
+        bounds.right = std::max(bounds.right, vertex.position.x);
+        bounds.bottom = std::max(bounds.bottom, vertex.position.y);
+    }
+    return bounds;
+}
+
+bool Overlaps(const OutputBounds& bounds, const SDL_Rect& clip) {
+    return bounds.right > clip.x && bounds.left < clip.x + clip.w && bounds.bottom > clip.y &&
+           bounds.top < clip.y + clip.h;
+}
+
+bool Within(const OutputBounds& bounds, const SDL_Rect& clip) {
+    return bounds.left >= clip.x && bounds.right <= clip.x + clip.w && bounds.top >= clip.y &&
+           bounds.bottom <= clip.y + clip.h;
+}
+
+SDL_Vertex Between(const SDL_Vertex& a, const SDL_Vertex& b, float t) {
+    auto mix = [t](float x, float y) { return x + (y - x) * t; };
+    auto channel = [&](Uint8 x, Uint8 y) {
+        return static_cast<Uint8>(std::lround(mix(static_cast<float>(x), static_cast<float>(y))));
+    };
+    return {{mix(a.position.x, b.position.x), mix(a.position.y, b.position.y)},
+            {channel(a.color.r, b.color.r), channel(a.color.g, b.color.g),
+             channel(a.color.b, b.color.b), channel(a.color.a, b.color.a)},
+            {mix(a.tex_coord.x, b.tex_coord.x), mix(a.tex_coord.y, b.tex_coord.y)}};
+}
+
+// Cuts `polygon` to the half-plane where `inside` (a signed distance) is not negative.
+void CutPolygon(std::vector<SDL_Vertex>& polygon, std::vector<SDL_Vertex>& scratch,
+                float (*distance)(const SDL_Vertex&, float), float edge) {
+    scratch.clear();
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const SDL_Vertex& a = polygon[i];
+        const SDL_Vertex& b = polygon[(i + 1) % polygon.size()];
+        const float da = distance(a, edge);
+        const float db = distance(b, edge);
+        if (da >= 0.0f) {
+            scratch.push_back(a);
+        }
+        if ((da >= 0.0f) != (db >= 0.0f)) {
+            scratch.push_back(Between(a, b, da / (da - db)));
+        }
+    }
+    polygon.swap(scratch);
+}
+
+// Cuts a triangle to the clip rectangle, so that no triangle handed to SDL reaches past the
+// output: the software renderer's work (and memory) then follows what is visible.
+void ClipTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c,
+                  const SDL_Rect& clip, std::vector<SDL_Vertex>& polygon,
+                  std::vector<SDL_Vertex>& scratch) {
+    polygon.assign({a, b, c});
+    CutPolygon(
+        polygon, scratch, [](const SDL_Vertex& v, float e) { return v.position.x - e; },
+        static_cast<float>(clip.x));
+    CutPolygon(
+        polygon, scratch, [](const SDL_Vertex& v, float e) { return e - v.position.x; },
+        static_cast<float>(clip.x + clip.w));
+    CutPolygon(
+        polygon, scratch, [](const SDL_Vertex& v, float e) { return v.position.y - e; },
+        static_cast<float>(clip.y));
+    CutPolygon(
+        polygon, scratch, [](const SDL_Vertex& v, float e) { return e - v.position.y; },
+        static_cast<float>(clip.y + clip.h));
+}
+
 }  // namespace
 
 bool DrawListRenderer::DrawAsCopy(const DrawItem& item, SDL_Texture* texture,
-                                  const Picture& picture) {
+                                  const Picture& picture, const SDL_Rect& clip, bool within) {
     static constexpr std::uint32_t kQuad[6] = {0, 1, 2, 0, 2, 3};
     if (texture == nullptr || item.vertices.size() != 4 || item.indices.size() != 6 ||
         !std::equal(item.indices.begin(), item.indices.end(), kQuad)) {
@@ -82,16 +158,102 @@ bool DrawListRenderer::DrawAsCopy(const DrawItem& item, SDL_Texture* texture,
     const int flip =
         (flipHorizontal ? SDL_FLIP_HORIZONTAL : 0) | (flipVertical ? SDL_FLIP_VERTICAL : 0);
     const Vec2 centre = p0 + (across + up) * 0.5f;
-    const SDL_FRect target{centre.x - width * 0.5f, centre.y - height * 0.5f, width, height};
+    SDL_FRect target{centre.x - width * 0.5f, centre.y - height * 0.5f, width, height};
     const double angle = std::atan2(across.y, across.x) * kRadToDeg;
+    SDL_Rect part = source;
+    const SDL_FRect whole = target;
+    if (!within && !CropCopy(source, target, angle, flipHorizontal, flipVertical, clip, part)) {
+        return false;  // rotated: the clipped triangles draw it
+    }
     const SDL_Color tint = ToSdl(color);
     SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(texture, tint.a);
-    SDL_RenderCopyExF(renderer_, texture, &source, &target, angle, nullptr,
-                      static_cast<SDL_RendererFlip>(flip));
+    if (part.w > 0 && part.h > 0) {
+        SDL_RenderCopyExF(renderer_, texture, &part, &target, angle, nullptr,
+                          static_cast<SDL_RendererFlip>(flip));
+    }
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
+    if (!within) {
+        DrawEdgeStrips(texture, whole, part.w > 0 && part.h > 0 ? target : SDL_FRect{}, clip);
+    }
     return true;
+}
+
+bool DrawListRenderer::CropCopy(const SDL_Rect& source, SDL_FRect& target, double angle,
+                                bool flipHorizontal, bool flipVertical, const SDL_Rect& clip,
+                                SDL_Rect& part) {
+    if (std::fabs(angle) > 0.01) {
+        return false;
+    }
+    // SDL scales a copy that crosses the output's edge into a surface of the copy's whole size,
+    // and places it wrongly: copy only the whole source pixels inside the clip, exactly, and
+    // leave the cut pixels at the edges to the triangles (DrawEdgeStrips).
+    auto crop = [](float start, float scale, int from, int count, float clipStart, float clipEnd,
+                   bool flipped, int& partFrom, int& partCount, float& newStart) {
+        const int first = std::max(0, static_cast<int>(std::ceil((clipStart - start) / scale)));
+        const int last = std::min(count, static_cast<int>(std::floor((clipEnd - start) / scale)));
+        partCount = std::max(0, last - first);
+        partFrom = flipped ? from + count - last : from + first;
+        newStart = start + first * scale;
+    };
+    const float scaleX = target.w / static_cast<float>(source.w);
+    const float scaleY = target.h / static_cast<float>(source.h);
+    float x = 0.0f, y = 0.0f;
+    crop(target.x, scaleX, source.x, source.w, static_cast<float>(clip.x),
+         static_cast<float>(clip.x + clip.w), flipHorizontal, part.x, part.w, x);
+    crop(target.y, scaleY, source.y, source.h, static_cast<float>(clip.y),
+         static_cast<float>(clip.y + clip.h), flipVertical, part.y, part.h, y);
+    target = {x, y, part.w * scaleX, part.h * scaleY};
+    return true;
+}
+
+void DrawListRenderer::DrawEdgeStrips(SDL_Texture* texture, const SDL_FRect& whole,
+                                      const SDL_FRect& inner, const SDL_Rect& clip) {
+    const float left = std::max(whole.x, static_cast<float>(clip.x));
+    const float top = std::max(whole.y, static_cast<float>(clip.y));
+    const float right = std::min(whole.x + whole.w, static_cast<float>(clip.x + clip.w));
+    const float bottom = std::min(whole.y + whole.h, static_cast<float>(clip.y + clip.h));
+    const bool empty = inner.w <= 0.0f || inner.h <= 0.0f;
+    const float innerLeft = empty ? right : inner.x;
+    const float innerRight = empty ? right : inner.x + inner.w;
+    const float innerTop = empty ? bottom : inner.y;
+    const float innerBottom = empty ? bottom : inner.y + inner.h;
+    // The quad's corners map output points to texture coordinates: bottom-left, bottom-right and
+    // top-left span it.
+    const SDL_Vertex corner = vertices_[0];
+    const Vec2 origin{corner.position.x, corner.position.y};
+    const Vec2 across = Vec2{vertices_[1].position.x, vertices_[1].position.y} - origin;
+    const Vec2 up = Vec2{vertices_[3].position.x, vertices_[3].position.y} - origin;
+    const Vec2 uv0{corner.tex_coord.x, corner.tex_coord.y};
+    const Vec2 uvAcross = Vec2{vertices_[1].tex_coord.x, vertices_[1].tex_coord.y} - uv0;
+    const Vec2 uvUp = Vec2{vertices_[3].tex_coord.x, vertices_[3].tex_coord.y} - uv0;
+    auto vertexAt = [&](float x, float y) {
+        const Vec2 offset = Vec2{x, y} - origin;
+        const Vec2 uv = uv0 + uvAcross * (Vec2::Dot(offset, across) / Vec2::Dot(across, across)) +
+                        uvUp * (Vec2::Dot(offset, up) / Vec2::Dot(up, up));
+        return SDL_Vertex{{x, y}, corner.color, {uv.x, uv.y}};
+    };
+    strips_.clear();
+    stripIndices_.clear();
+    auto strip = [&](float x0, float y0, float x1, float y1) {
+        if (x1 - x0 <= 0.0f || y1 - y0 <= 0.0f) {
+            return;
+        }
+        const int first = static_cast<int>(strips_.size());
+        strips_.insert(strips_.end(),
+                       {vertexAt(x0, y1), vertexAt(x1, y1), vertexAt(x1, y0), vertexAt(x0, y0)});
+        stripIndices_.insert(stripIndices_.end(),
+                             {first, first + 1, first + 2, first, first + 2, first + 3});
+    };
+    strip(left, top, innerLeft, bottom);
+    strip(innerRight, top, right, bottom);
+    strip(innerLeft, top, innerRight, innerTop);
+    strip(innerLeft, innerBottom, innerRight, bottom);
+    if (!strips_.empty()) {
+        SDL_RenderGeometry(renderer_, texture, strips_.data(), static_cast<int>(strips_.size()),
+                           stripIndices_.data(), static_cast<int>(stripIndices_.size()));
+    }
 }
 
 DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
@@ -135,6 +297,23 @@ SDL_Texture* DrawListRenderer::TextureFor(const Picture& picture) {
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     textures_[picture.Id()] = {texture, frame_};
     return texture;
+}
+
+void DrawListRenderer::ClipTriangles(const SDL_Rect& clip) {
+    clipped_.clear();
+    std::vector<int>& indices = sourceIndices_;
+    indices.swap(indices_);
+    indices_.clear();
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        ClipTriangle(vertices_[indices[i]], vertices_[indices[i + 1]], vertices_[indices[i + 2]],
+                     clip, polygon_, scratch_);
+        const int first = static_cast<int>(clipped_.size());
+        clipped_.insert(clipped_.end(), polygon_.begin(), polygon_.end());
+        for (int k = 2; k < static_cast<int>(polygon_.size()); ++k) {
+            indices_.insert(indices_.end(), {first, first + k - 1, first + k});
+        }
+    }
+    vertices_.swap(clipped_);
 }
 
 void DrawListRenderer::EvictUnused() {
@@ -184,14 +363,18 @@ void DrawListRenderer::Draw(const DrawList& list, const Screen& screen, Color cl
                 continue;
             }
         }
-        SDL_RenderSetClipRect(renderer_, &clip);
-
         vertices_.clear();
         for (const DrawVertex& vertex : item.vertices) {
             const Vec2 p = toOutput(vertex.position);
             vertices_.push_back({{p.x, p.y}, ToSdl(vertex.color), {vertex.uv.x, vertex.uv.y}});
         }
-        if (item.picture && DrawAsCopy(item, texture, *item.picture)) {
+        const OutputBounds bounds = BoundsOf(vertices_);
+        if (!Overlaps(bounds, clip)) {
+            continue;
+        }
+        const bool within = Within(bounds, clip);
+        SDL_RenderSetClipRect(renderer_, &clip);
+        if (item.picture && DrawAsCopy(item, texture, *item.picture, clip, within)) {
             continue;
         }
         indices_.clear();
@@ -203,6 +386,12 @@ void DrawListRenderer::Draw(const DrawList& list, const Screen& screen, Color cl
             indices_.push_back(static_cast<int>(index));
         }
         indices_.resize(indices_.size() - indices_.size() % 3);
+        if (indices_.empty()) {
+            continue;
+        }
+        if (!within) {
+            ClipTriangles(clip);
+        }
         if (indices_.empty()) {
             continue;
         }

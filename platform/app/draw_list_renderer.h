@@ -1,11 +1,13 @@
 // DrawListRenderer: turns a frame's DrawList into pixels on an SDL_Renderer (window or surface).
 //
-// Each item becomes one SDL_RenderGeometry call, its world positions mapped through the camera to
-// design pixels and through the letterbox to output pixels, clipped to its clip rectangle and to
-// the design picture. Around the design picture the bars are black; inside it the clear colour.
-// Pictures are uploaded to textures once, by picture id, and a texture unused for
-// `kEvictAfterFrames` frames is freed. The renderer is borrowed and must outlive this object,
-// which frees its textures when destroyed. Main thread only.
+// Each item becomes one SDL_RenderGeometry call (or one texture copy), its world positions mapped
+// through the camera to design pixels and through the letterbox to output pixels, clipped to its
+// clip rectangle and to the design picture. Clipping happens here, before SDL sees the item: an
+// item outside the picture is skipped, one crossing its edge is cut to it, so SDL never works on
+// (or allocates for) more than the output, however large or rotated a quad is. Around the design
+// picture the bars are black; inside it the clear colour. Pictures are uploaded to textures once,
+// by picture id, and a texture unused for `kEvictAfterFrames` frames is freed. The renderer is
+// borrowed and must outlive this object, which frees its textures when destroyed. Main thread only.
 #pragma once
 
 #include <SDL.h>
@@ -45,8 +47,19 @@ class DrawListRenderer {
     SDL_Texture* TextureFor(const Picture& picture);
     // Draws a one-colour textured rectangle (any rotation, any flip) with a texture copy, which the
     // software renderer maps exactly where its triangle filler drifts on large pictures. Returns
-    // false when the item is not such a rectangle.
-    bool DrawAsCopy(const DrawItem& item, SDL_Texture* texture, const Picture& picture);
+    // false when the item is not such a rectangle, or crosses `clip` (`within` false) in a way a
+    // cropped copy cannot draw.
+    bool DrawAsCopy(const DrawItem& item, SDL_Texture* texture, const Picture& picture,
+                    const SDL_Rect& clip, bool within);
+    // Crops an unrotated copy to the whole source pixels inside `clip`; false if it is rotated.
+    static bool CropCopy(const SDL_Rect& source, SDL_FRect& target, double angle,
+                         bool flipHorizontal, bool flipVertical, const SDL_Rect& clip,
+                         SDL_Rect& part);
+    // Draws, as triangles, the part of the copy `whole` inside `clip` but outside `inner`.
+    void DrawEdgeStrips(SDL_Texture* texture, const SDL_FRect& whole, const SDL_FRect& inner,
+                        const SDL_Rect& clip);
+    // Replaces vertices_/indices_ by their triangles cut to `clip`.
+    void ClipTriangles(const SDL_Rect& clip);
     void EvictUnused();
 
     SDL_Renderer* renderer_;
@@ -57,6 +70,8 @@ class DrawListRenderer {
     int maxTextureHeight_ = 0;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
+    std::vector<SDL_Vertex> clipped_, polygon_, scratch_, strips_;
+    std::vector<int> sourceIndices_, stripIndices_;
 };
 
 }  // namespace engine

@@ -45,12 +45,11 @@ struct DrawItem {
 class DrawList {
   public:
     void Clear() { items_.clear(); }
-    DrawItem& Add(DrawItem item) {
-        items_.push_back(std::move(item));
-        return items_.back();
-    }
+    // Adds `item` unless nothing of it can show (every vertex fully transparent): invisible
+    // pictures and bare hit areas cost nothing to draw.
+    void Add(DrawItem item);
     // A quad with corners in world units (bottom-left, bottom-right, top-right, top-left) and the
-    // matching picture corners in uv.
+    // matching picture corners in uv; nothing when `color` is fully transparent.
     void AddQuad(PicturePtr picture, const Vec2 (&corners)[4], const Vec2 (&uvs)[4], Color color,
                  SortKey key, std::optional<ClipRect> clip = std::nullopt);
     // Orders the items for drawing (stable: equal keys keep the order they were added in).
