@@ -270,7 +270,8 @@ DrawListRenderer::~DrawListRenderer() {
     }
 }
 
-SDL_Texture* DrawListRenderer::TextureFor(const Picture& picture) {
+SDL_Texture* DrawListRenderer::TextureFor(const PicturePtr& shared) {
+    const Picture& picture = *shared;
     if (auto it = textures_.find(picture.Id()); it != textures_.end()) {
         it->second.lastUsed = frame_;
         return it->second.texture;
@@ -295,7 +296,7 @@ SDL_Texture* DrawListRenderer::TextureFor(const Picture& picture) {
     SDL_UpdateTexture(texture, nullptr, picture.Data(), picture.Width() * 4);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    textures_[picture.Id()] = {texture, frame_};
+    textures_[picture.Id()] = {texture, frame_, shared};
     return texture;
 }
 
@@ -318,7 +319,7 @@ void DrawListRenderer::ClipTriangles(const SDL_Rect& clip) {
 
 void DrawListRenderer::EvictUnused() {
     for (auto it = textures_.begin(); it != textures_.end();) {
-        if (frame_ - it->second.lastUsed > kEvictAfterFrames) {
+        if (frame_ - it->second.lastUsed > kEvictAfterFrames || it->second.picture.expired()) {
             SDL_DestroyTexture(it->second.texture);
             it = textures_.erase(it);
         } else {
@@ -350,7 +351,7 @@ void DrawListRenderer::Draw(const DrawList& list, const Screen& screen, Color cl
         }
         SDL_Texture* texture = nullptr;
         if (item.picture && !item.picture->Empty()) {
-            texture = TextureFor(*item.picture);
+            texture = TextureFor(item.picture);
             if (texture == nullptr) {
                 continue;
             }

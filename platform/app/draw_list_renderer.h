@@ -6,13 +6,15 @@
 // item outside the picture is skipped, one crossing its edge is cut to it, so SDL never works on
 // (or allocates for) more than the output, however large or rotated a quad is. Around the design
 // picture the bars are black; inside it the clear colour. Pictures are uploaded to textures once,
-// by picture id, and a texture unused for `kEvictAfterFrames` frames is freed. The renderer is
+// by picture id, and a texture unused for `kEvictAfterFrames` frames, or whose picture was
+// released, is freed. The renderer is
 // borrowed and must outlive this object, which frees its textures when destroyed. Main thread only.
 #pragma once
 
 #include <SDL.h>
 
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -43,8 +45,9 @@ class DrawListRenderer {
     struct CachedTexture {
         SDL_Texture* texture = nullptr;
         long long lastUsed = 0;
+        std::weak_ptr<const Picture> picture;  // a released picture frees its texture at once
     };
-    SDL_Texture* TextureFor(const Picture& picture);
+    SDL_Texture* TextureFor(const PicturePtr& picture);
     // Draws a one-colour textured rectangle (any rotation, any flip) with a texture copy, which the
     // software renderer maps exactly where its triangle filler drifts on large pictures. Returns
     // false when the item is not such a rectangle, or crosses `clip` (`within` false) in a way a

@@ -7,6 +7,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
 #include "platform/render/screen.h"
+#include "platform/render/sprite.h"
 
 namespace engine {
 
@@ -69,6 +70,10 @@ Camera* RenderSystem::mainCamera() const {
         }
     }
     return first;
+}
+
+void RenderSystem::OnSceneLoaded(Scene& /*scene*/) {
+    SpriteLibrary::Of(engine()).ReleaseUnused(kSharedPictureBytes);
 }
 
 void RenderSystem::OnDraw() {

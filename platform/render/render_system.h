@@ -21,8 +21,14 @@ class RenderSystem : public System {
   public:
     explicit RenderSystem(Engine& engine);
 
+    // Unused pictures kept across scene loads, most recently used first: what the hub, the map
+    // and a game's scenes share comes back without being painted again.
+    static constexpr std::size_t kSharedPictureBytes = 16u << 20;
+
     int Order() const override { return 1000; }
     void OnDraw() override;
+    // The pictures only the scenes just unloaded drew are released (beyond the shared budget).
+    void OnSceneLoaded(Scene& scene) override;
 
     // Replaces the sorting layers, back to front; "Default" is added first when missing.
     void SetSortingLayers(const std::vector<std::string>& names);

@@ -1,5 +1,7 @@
 #include "platform/render/sprite.h"
 
+#include <algorithm>
+
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 
@@ -33,6 +35,7 @@ SpritePtr SpriteLibrary::Get(const std::string& path) {
         return nullptr;
     }
     Entry& entry = it->second;
+    entry.lastAsked = ++asks_;
     if (!entry.sprite && entry.recipe) {
         auto sprite = std::make_shared<Sprite>();
         auto [folder, name] = SplitPath(path);
@@ -85,6 +88,42 @@ std::size_t SpriteLibrary::BuiltCount() const {
         count += entry.sprite ? 1 : 0;
     }
     return count;
+}
+
+namespace {
+std::size_t BytesOf(const Sprite& sprite) {
+    return sprite.picture ? static_cast<std::size_t>(sprite.picture->Width()) *
+                                static_cast<std::size_t>(sprite.picture->Height()) * 4
+                          : 0;
+}
+}  // namespace
+
+std::size_t SpriteLibrary::BuiltBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [path, entry] : entries_) {
+        bytes += entry.sprite ? BytesOf(*entry.sprite) : 0;
+    }
+    return bytes;
+}
+
+void SpriteLibrary::ReleaseUnused(std::size_t keepBytes) {
+    std::vector<Entry*> unused;
+    for (auto& [path, entry] : entries_) {
+        if (entry.sprite && entry.recipe && entry.sprite.use_count() == 1) {
+            unused.push_back(&entry);
+        }
+    }
+    std::sort(unused.begin(), unused.end(),
+              [](const Entry* a, const Entry* b) { return a->lastAsked > b->lastAsked; });
+    std::size_t kept = 0;
+    for (Entry* entry : unused) {
+        const std::size_t bytes = BytesOf(*entry->sprite);
+        if (kept + bytes <= keepBytes) {
+            kept += bytes;
+            continue;
+        }
+        entry->sprite.reset();
+    }
 }
 
 SpriteLibrary& SpriteLibrary::Of(Engine& engine) {

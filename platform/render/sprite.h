@@ -8,6 +8,7 @@
 // A missing sprite is logged once and reads as null; drawing a null sprite draws nothing.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -62,8 +63,15 @@ class SpriteLibrary {
     std::vector<SpritePtr> Folder(const std::string& folder);
     // Every registered path, sorted.
     std::vector<std::string> Paths() const;
-    // How many sprites have been built so far.
+    // How many sprites are built now.
     std::size_t BuiltCount() const;
+    // Pixel bytes of the pictures of built sprites.
+    std::size_t BuiltBytes() const;
+    // Drops the built pictures nobody but the library holds (the scenes that drew them are gone),
+    // keeping the most recently asked for up to `keepBytes`, a budget for what several scenes
+    // share; each dropped sprite is rebuilt from its recipe when asked for again. Sprites added
+    // ready made have no recipe and stay.
+    void ReleaseUnused(std::size_t keepBytes);
 
     // The library of `engine`, which its content registers into.
     static SpriteLibrary& Of(Engine& engine);
@@ -72,8 +80,9 @@ class SpriteLibrary {
     struct Entry {
         SpriteRecipe recipe;
         SpritePtr sprite;
-        bool reportedMissing = false;
+        std::uint64_t lastAsked = 0;
     };
+    std::uint64_t asks_ = 0;
     std::map<std::string, Entry> entries_;
     std::map<std::string, bool> missingReported_;
 };
