@@ -113,8 +113,12 @@ void SpriteLibrary::ReleaseUnused(std::size_t keepBytes) {
             unused.push_back(&entry);
         }
     }
-    std::sort(unused.begin(), unused.end(),
-              [](const Entry* a, const Entry* b) { return a->lastAsked > b->lastAsked; });
+    // Small pictures first: they cost little to keep and as much to paint again as large ones,
+    // which are the memory worth giving back. Among equals, the most recently asked for.
+    std::sort(unused.begin(), unused.end(), [](const Entry* a, const Entry* b) {
+        const std::size_t aBytes = BytesOf(*a->sprite), bBytes = BytesOf(*b->sprite);
+        return aBytes != bBytes ? aBytes < bBytes : a->lastAsked > b->lastAsked;
+    });
     std::size_t kept = 0;
     for (Entry* entry : unused) {
         const std::size_t bytes = BytesOf(*entry->sprite);

@@ -68,8 +68,8 @@ class SpriteLibrary {
     // Pixel bytes of the pictures of built sprites.
     std::size_t BuiltBytes() const;
     // Drops the built pictures nobody but the library holds (the scenes that drew them are gone),
-    // keeping the most recently asked for up to `keepBytes`, a budget for what several scenes
-    // share; each dropped sprite is rebuilt from its recipe when asked for again. Sprites added
+    // keeping the smallest up to `keepBytes`, a budget for what several scenes share; each
+    // dropped sprite is rebuilt from its recipe when asked for again. Sprites added
     // ready made have no recipe and stay.
     void ReleaseUnused(std::size_t keepBytes);
 

@@ -38,23 +38,27 @@ TEST(SpriteLibrary, ObtainRegistersOnceAndKeepsTheFirstRecipe) {
 TEST(SpriteLibrary, ReleasesPicturesNobodyHoldsBeyondTheBudget) {
     SpriteLibrary library;
     int builds = 0;
-    for (const char* path : {"Room/One", "Room/Two", "Room/Three"}) {
-        RegisterPicture(library, path, [&builds] {
+    const std::pair<const char*, int> pictures[] = {
+        {"Room/One", 100}, {"Room/Two", 100}, {"Room/Three", 100}, {"Room/Icon", 10}};
+    for (const auto& [path, side] : pictures) {
+        RegisterPicture(library, path, [&builds, side = side] {
             ++builds;
-            return Picture(100, 100);  // 40 000 bytes
+            return Picture(side, side);
         });
     }
     SpritePtr held = library.Get("Room/One");
     library.Get("Room/Two");
     library.Get("Room/Three");
-    library.ReleaseUnused(40000);
-    // "One" is in use, "Three" was asked for last and fits the budget, "Two" goes.
-    EXPECT_EQ(library.BuiltCount(), 2u);
-    EXPECT_EQ(library.BuiltBytes(), 80000u);
+    library.Get("Room/Icon");
+    library.ReleaseUnused(40400);
+    // "One" is in use; the icon (400 bytes) and then "Three", asked for after "Two", fit the
+    // budget; "Two" goes.
+    EXPECT_EQ(library.BuiltCount(), 3u);
+    EXPECT_EQ(library.BuiltBytes(), 80400u);
     EXPECT_EQ(library.Get("Room/One"), held);
-    EXPECT_EQ(builds, 3);
-    ASSERT_TRUE(library.Get("Room/Two"));
     EXPECT_EQ(builds, 4);
+    ASSERT_TRUE(library.Get("Room/Two"));
+    EXPECT_EQ(builds, 5);
     library.Add("Ready/Made", MakeSprite(std::make_shared<Picture>(10, 10)));
     held.reset();
     library.ReleaseUnused(0);
