@@ -12,17 +12,27 @@
 namespace engine {
 
 SortKey Renderer::MakeKey(const RenderSystem& system, std::uint64_t sequence) const {
-    return {0, system.LayerOrder(sortingLayerName), sortingOrder, sequence};
+    return {0, system.LayerOrder(sortingLayerName, layerCache_), sortingOrder, sequence};
 }
 
 RenderSystem::RenderSystem(Engine& engine) : System(engine) {}
 
 void RenderSystem::SetSortingLayers(const std::vector<std::string>& names) {
     sortingLayers_ = names;
+    ++layersVersion_;
     if (std::find(sortingLayers_.begin(), sortingLayers_.end(), "Default") ==
         sortingLayers_.end()) {
         sortingLayers_.insert(sortingLayers_.begin(), "Default");
     }
+}
+
+int RenderSystem::LayerOrder(const std::string& name, LayerCache& cache) const {
+    if (cache.layersVersion != layersVersion_ || cache.name != name) {
+        cache.name = name;
+        cache.order = LayerOrder(name);
+        cache.layersVersion = layersVersion_;
+    }
+    return cache.order;
 }
 
 int RenderSystem::LayerOrder(const std::string& name) const {

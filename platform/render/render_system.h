@@ -17,6 +17,14 @@ namespace engine {
 
 class Camera;
 
+// What a sorting layer name last resolved to, kept by each renderer so that the name is not
+// looked up among the layers every frame.
+struct LayerCache {
+    std::string name;
+    int order = 0;
+    unsigned layersVersion = 0;  // 0: never resolved
+};
+
 class RenderSystem : public System {
   public:
     explicit RenderSystem(Engine& engine);
@@ -34,6 +42,8 @@ class RenderSystem : public System {
     void SetSortingLayers(const std::vector<std::string>& names);
     const std::vector<std::string>& sortingLayers() const { return sortingLayers_; }
     int LayerOrder(const std::string& name) const;
+    // The same through `cache`, which it refreshes when the name or the layers changed.
+    int LayerOrder(const std::string& name, LayerCache& cache) const;
 
     const DrawList& drawList() const { return drawList_; }
     Color clearColor() const { return clearColor_; }
@@ -46,6 +56,7 @@ class RenderSystem : public System {
 
   private:
     std::vector<std::string> sortingLayers_{"Default"};
+    unsigned layersVersion_ = 1;
     mutable std::map<std::string, bool> unknownReported_;
     std::vector<Ref<Camera>> cameras_;
     DrawList drawList_;
