@@ -265,6 +265,9 @@ DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer) : renderer_(renderer)
 }
 
 DrawListRenderer::~DrawListRenderer() {
+    if (cache_ != nullptr) {
+        SDL_DestroyTexture(cache_);
+    }
     for (auto& [id, cached] : textures_) {
         SDL_DestroyTexture(cached.texture);
     }
@@ -328,13 +331,93 @@ void DrawListRenderer::EvictUnused() {
     }
 }
 
-void DrawListRenderer::Draw(const DrawList& list, const Screen& screen, Color clearColor,
+bool DrawListRenderer::Draw(const DrawList& list, const Screen& screen, Color clearColor,
                             Vec2 outputSize) {
     ++frame_;
     const Letterbox box = Letterbox::Fit(screen.designSize(), outputSize);
-    const Vec2 pictureSize = box.OutputSize();
-    const SDL_Rect designRect = RectBetween(box.offset, box.offset + pictureSize);
+    const View view{outputSize, screen.WorldToDesign({0.0f, 0.0f}),
+                    screen.WorldToDesign({1.0f, 1.0f}), clearColor};
+    const std::span<const DrawItem> items = list.Items();
+    const bool sameView = view == lastView_;
+    std::size_t stable = 0;
+    if (sameView) {
+        while (stable < items.size() && stable < previous_.size() &&
+               SameItem(items[stable], previous_[stable])) {
+            ++stable;
+        }
+    }
+    if (sameView && !redrawAsked_ && stable == items.size() && items.size() == previous_.size()) {
+        EvictUnused();
+        return false;  // the picture on screen is this frame's already
+    }
+    redrawAsked_ = false;
+    // The cache holds the first cachedCount_ items of the frames it was made in; they must still
+    // be this frame's, seen the same way.
+    if (!sameView || stable < cachedCount_) {
+        cachedCount_ = 0;
+    }
+    if (sameView && stable >= cachedCount_ + kCacheAtLeast) {
+        BuildCache(items.first(stable), box, screen, view);
+    }
+    if (cachedCount_ > 0) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_RenderCopy(renderer_, cache_, nullptr, nullptr);
+    } else {
+        DrawBackground(box, clearColor);
+    }
+    DrawItems(items.subspan(cachedCount_), box, screen);
+    Remember(items, view);
+    EvictUnused();
+    return true;
+}
 
+bool DrawListRenderer::SameItem(const DrawItem& a, const DrawItem& b) {
+    return a.picture == b.picture && a.clip == b.clip && a.vertices == b.vertices &&
+           a.indices == b.indices;
+}
+
+void DrawListRenderer::Remember(std::span<const DrawItem> items, const View& view) {
+    previous_.resize(items.size());
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        // Element by element: each keeps its storage from the frames before.
+        previous_[i].picture = items[i].picture;
+        previous_[i].clip = items[i].clip;
+        previous_[i].vertices.assign(items[i].vertices.begin(), items[i].vertices.end());
+        previous_[i].indices.assign(items[i].indices.begin(), items[i].indices.end());
+    }
+    lastView_ = view;
+}
+
+void DrawListRenderer::BuildCache(std::span<const DrawItem> items, const Letterbox& box,
+                                  const Screen& screen, const View& view) {
+    const int width = static_cast<int>(view.output.x);
+    const int height = static_cast<int>(view.output.y);
+    if (cache_ != nullptr && (cacheWidth_ != width || cacheHeight_ != height)) {
+        SDL_DestroyTexture(cache_);
+        cache_ = nullptr;
+    }
+    if (cache_ == nullptr && !cacheFailed_) {
+        cache_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                   width, height);
+        cacheFailed_ = cache_ == nullptr;
+        if (cache_ != nullptr) {
+            SDL_SetTextureBlendMode(cache_, SDL_BLENDMODE_NONE);
+            cacheWidth_ = width;
+            cacheHeight_ = height;
+        }
+    }
+    if (cache_ == nullptr || SDL_SetRenderTarget(renderer_, cache_) != 0) {
+        cachedCount_ = 0;
+        return;
+    }
+    DrawBackground(box, view.clear);
+    DrawItems(items, box, screen);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    cachedCount_ = items.size();
+}
+
+void DrawListRenderer::DrawBackground(const Letterbox& box, Color clearColor) {
+    const SDL_Rect designRect = RectBetween(box.offset, box.offset + box.OutputSize());
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -343,9 +426,13 @@ void DrawListRenderer::Draw(const DrawList& list, const Screen& screen, Color cl
     SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
     SDL_RenderFillRect(renderer_, &designRect);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
 
+void DrawListRenderer::DrawItems(std::span<const DrawItem> items, const Letterbox& box,
+                                 const Screen& screen) {
+    const SDL_Rect designRect = RectBetween(box.offset, box.offset + box.OutputSize());
     auto toOutput = [&](Vec2 world) { return box.ToOutput(screen.WorldToDesign(world)); };
-    for (const DrawItem& item : list.Items()) {
+    for (const DrawItem& item : items) {
         if (item.vertices.empty() || item.indices.empty()) {
             continue;
         }
@@ -400,7 +487,6 @@ void DrawListRenderer::Draw(const DrawList& list, const Screen& screen, Color cl
                            indices_.data(), static_cast<int>(indices_.size()));
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
-    EvictUnused();
 }
 
 }  // namespace engine

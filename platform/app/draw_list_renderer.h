@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -34,14 +35,29 @@ class DrawListRenderer {
     DrawListRenderer(const DrawListRenderer&) = delete;
     DrawListRenderer& operator=(const DrawListRenderer&) = delete;
 
+    // Items at the bottom of the list that stayed the same from one frame to the next are drawn
+    // once into a cached texture of the output; later frames copy it and draw only what is above.
+    static constexpr std::size_t kCacheAtLeast = 2;
+
     // Draws `list` into the whole output of the renderer (`outputSize` pixels). `screen` gives
     // the design size and the camera. Items whose picture cannot be uploaded are skipped (logged
-    // once).
-    void Draw(const DrawList& list, const Screen& screen, Color clearColor, Vec2 outputSize);
+    // once). Returns false, drawing nothing, when the frame is the one drawn last time (same
+    // items seen the same way): what the output shows is still right.
+    bool Draw(const DrawList& list, const Screen& screen, Color clearColor, Vec2 outputSize);
+    // The next Draw draws even an unchanged frame (the window was uncovered, say).
+    void AskRedraw() { redrawAsked_ = true; }
 
     std::size_t textureCount() const { return textures_.size(); }
 
   private:
+    // How the items map to output pixels.
+    struct View {
+        Vec2 output;
+        Vec2 origin;  // design point of world (0, 0)
+        Vec2 unit;    // design point of world (1, 1)
+        Color clear;
+        bool operator==(const View&) const = default;
+    };
     struct CachedTexture {
         SDL_Texture* texture = nullptr;
         long long lastUsed = 0;
@@ -64,6 +80,12 @@ class DrawListRenderer {
     // Replaces vertices_/indices_ by their triangles cut to `clip`.
     void ClipTriangles(const SDL_Rect& clip);
     void EvictUnused();
+    static bool SameItem(const DrawItem& a, const DrawItem& b);
+    void Remember(std::span<const DrawItem> items, const View& view);
+    void BuildCache(std::span<const DrawItem> items, const Letterbox& box, const Screen& screen,
+                    const View& view);
+    void DrawBackground(const Letterbox& box, Color clearColor);
+    void DrawItems(std::span<const DrawItem> items, const Letterbox& box, const Screen& screen);
 
     SDL_Renderer* renderer_;
     std::unordered_map<std::uint64_t, CachedTexture> textures_;
@@ -74,6 +96,14 @@ class DrawListRenderer {
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     std::vector<SDL_Vertex> clipped_, polygon_, scratch_, strips_;
+    std::vector<DrawItem> previous_;  // last frame's items
+    View lastView_{};
+    bool redrawAsked_ = true;
+    SDL_Texture* cache_ = nullptr;
+    std::size_t cachedCount_ = 0;
+    int cacheWidth_ = 0;
+    int cacheHeight_ = 0;
+    bool cacheFailed_ = false;
     std::vector<int> sourceIndices_, stripIndices_;
 };
 

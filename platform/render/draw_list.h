@@ -19,6 +19,7 @@ struct DrawVertex {
     Vec2 position;  // world units
     Vec2 uv;        // 0..1 across the picture, (0,0) top-left
     Color color;
+    bool operator==(const DrawVertex&) const = default;
 };
 
 struct SortKey {
@@ -33,6 +34,7 @@ struct SortKey {
 struct ClipRect {
     Vec2 min;
     Vec2 max;
+    bool operator==(const ClipRect&) const = default;
 };
 
 struct DrawItem {

@@ -126,6 +126,48 @@ TEST(DrawListRendererTest, APictureCrossingTheEdgeKeepsItsPixelsWhereTheyWere) {
     }
 }
 
+// Three overlapping quads; the top one in `topColour`.
+DrawList Layers(Color topColour) {
+    DrawList list;
+    const Vec2 uvs[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+    const Vec2 sky[4] = {{-9, -5}, {9, -5}, {9, 5}, {-9, 5}};
+    const Vec2 floor[4] = {{-9, -5}, {9, -5}, {9, -1}, {-9, -1}};
+    const Vec2 ball[4] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+    list.AddQuad(std::make_shared<Picture>(4, 4, Rgba8{90, 160, 255, 255}), sky, uvs,
+                 Color::White(), {});
+    list.AddQuad(std::make_shared<Picture>(4, 4, Rgba8{120, 80, 40, 255}), floor, uvs,
+                 Color::White(), {});
+    list.AddQuad(nullptr, ball, uvs, topColour, {});
+    return list;
+}
+
+TEST(DrawListRendererTest, AnUnchangedFrameIsNotDrawnAndTheStillBottomIsDrawnFromTheCache) {
+    Engine engine;
+    const Screen& screen = engine.GetSystem<Screen>();
+    SurfaceTarget cached(480, 270);
+    DrawListRenderer drawer(cached.renderer());
+    const DrawList first = Layers(Color::Hex(0xff0000));
+    EXPECT_TRUE(drawer.Draw(first, screen, Color::Hex(0x000000), {480, 270}));
+    EXPECT_FALSE(drawer.Draw(first, screen, Color::Hex(0x000000), {480, 270}));
+    drawer.AskRedraw();
+    EXPECT_TRUE(drawer.Draw(first, screen, Color::Hex(0x000000), {480, 270}));
+    // The sky and the floor stayed: they come from the cache, the moved ball is drawn over them.
+    const DrawList second = Layers(Color::Hex(0x00ff00, 0.5f));
+    EXPECT_TRUE(drawer.Draw(second, screen, Color::Hex(0x000000), {480, 270}));
+    SurfaceTarget direct(480, 270);
+    DrawListRenderer fresh(direct.renderer());
+    fresh.Draw(second, screen, Color::Hex(0x000000), {480, 270});
+    const Picture a = cached.Read();
+    const Picture b = direct.Read();
+    int different = 0;
+    for (int y = 0; y < a.Height(); ++y) {
+        for (int x = 0; x < a.Width(); ++x) {
+            different += a.At(x, y) == b.At(x, y) ? 0 : 1;
+        }
+    }
+    EXPECT_EQ(different, 0);
+}
+
 TEST(DrawListRendererTest, LetterboxBarsAreBlackAroundTheDesignPicture) {
     Engine engine;
     const Screen& screen = engine.GetSystem<Screen>();
