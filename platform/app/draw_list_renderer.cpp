@@ -339,35 +339,75 @@ bool DrawListRenderer::Draw(const DrawList& list, const Screen& screen, Color cl
                     screen.WorldToDesign({1.0f, 1.0f}), clearColor};
     const std::span<const DrawItem> items = list.Items();
     const bool sameView = view == lastView_;
-    std::size_t stable = 0;
-    if (sameView) {
-        while (stable < items.size() && stable < previous_.size() &&
-               SameItem(items[stable], previous_[stable])) {
-            ++stable;
-        }
+    stable_.assign(items.size(), false);
+    bool unchanged = sameView && items.size() == previous_.size();
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        stable_[i] = sameView && i < previous_.size() && SameItem(items[i], previous_[i]);
+        unchanged = unchanged && stable_[i];
     }
-    if (sameView && !redrawAsked_ && stable == items.size() && items.size() == previous_.size()) {
+    if (unchanged && !redrawAsked_) {
         EvictUnused();
         return false;  // the picture on screen is this frame's already
     }
     redrawAsked_ = false;
-    // The cache holds the first cachedCount_ items of the frames it was made in; they must still
-    // be this frame's, seen the same way.
-    if (!sameView || stable < cachedCount_) {
-        cachedCount_ = 0;
+    if (!sameView || !CacheHolds(items)) {
+        cached_.clear();
+        if (sameView && frame_ - cacheBuiltFrame_ >= kRebuildEvery) {
+            BuildCache(items, box, screen, view);
+        }
     }
-    if (sameView && stable >= cachedCount_ + kCacheAtLeast) {
-        BuildCache(items.first(stable), box, screen, view);
-    }
-    if (cachedCount_ > 0) {
+    if (!cached_.empty()) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         SDL_RenderCopy(renderer_, cache_, nullptr, nullptr);
     } else {
         DrawBackground(box, clearColor);
     }
-    DrawItems(items.subspan(cachedCount_), box, screen);
+    DrawItems(items, box, screen, cached_.empty() ? nullptr : &inCache_);
     Remember(items, view);
     EvictUnused();
+    return true;
+}
+
+ClipRect DrawListRenderer::BoundsOfItem(const DrawItem& item) {
+    ClipRect bounds{item.vertices[0].position, item.vertices[0].position};
+    for (const DrawVertex& vertex : item.vertices) {
+        bounds.min = {std::min(bounds.min.x, vertex.position.x),
+                      std::min(bounds.min.y, vertex.position.y)};
+        bounds.max = {std::max(bounds.max.x, vertex.position.x),
+                      std::max(bounds.max.y, vertex.position.y)};
+    }
+    return bounds;
+}
+
+bool DrawListRenderer::OverlapsRedrawn(const ClipRect& bounds) const {
+    return std::any_of(redrawn_.begin(), redrawn_.end(), [&](const ClipRect& other) {
+        return bounds.min.x < other.max.x && other.min.x < bounds.max.x &&
+               bounds.min.y < other.max.y && other.min.y < bounds.max.y;
+    });
+}
+
+// An item can come from the cache, drawn before the items drawn every frame, when it stayed the
+// same and nothing drawn every frame lies under it: then the two orders give the same pixels.
+bool DrawListRenderer::CacheHolds(std::span<const DrawItem> items) {
+    if (cached_.empty() || cached_.back() >= items.size()) {
+        return false;
+    }
+    inCache_.assign(items.size(), false);
+    for (std::size_t index : cached_) {
+        inCache_[index] = true;
+    }
+    redrawn_.clear();
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (items[i].vertices.empty()) {
+            continue;
+        }
+        const ClipRect bounds = BoundsOfItem(items[i]);
+        if (!inCache_[i]) {
+            redrawn_.push_back(bounds);
+        } else if (!stable_[i] || OverlapsRedrawn(bounds)) {
+            return false;
+        }
+    }
     return true;
 }
 
@@ -390,6 +430,25 @@ void DrawListRenderer::Remember(std::span<const DrawItem> items, const View& vie
 
 void DrawListRenderer::BuildCache(std::span<const DrawItem> items, const Letterbox& box,
                                   const Screen& screen, const View& view) {
+    cached_.clear();
+    inCache_.assign(items.size(), false);
+    redrawn_.clear();
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (items[i].vertices.empty()) {
+            continue;
+        }
+        const ClipRect bounds = BoundsOfItem(items[i]);
+        if (stable_[i] && !OverlapsRedrawn(bounds)) {
+            cached_.push_back(i);
+            inCache_[i] = true;
+        } else {
+            redrawn_.push_back(bounds);
+        }
+    }
+    if (cached_.size() < kCacheAtLeast) {
+        cached_.clear();
+        return;
+    }
     const int width = static_cast<int>(view.output.x);
     const int height = static_cast<int>(view.output.y);
     if (cache_ != nullptr && (cacheWidth_ != width || cacheHeight_ != height)) {
@@ -407,13 +466,19 @@ void DrawListRenderer::BuildCache(std::span<const DrawItem> items, const Letterb
         }
     }
     if (cache_ == nullptr || SDL_SetRenderTarget(renderer_, cache_) != 0) {
-        cachedCount_ = 0;
+        cached_.clear();
         return;
     }
+    cacheBuiltFrame_ = frame_;
     DrawBackground(box, view.clear);
-    DrawItems(items, box, screen);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        inCache_[i] = !inCache_[i];  // draw exactly the cached ones
+    }
+    DrawItems(items, box, screen, &inCache_);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        inCache_[i] = !inCache_[i];
+    }
     SDL_SetRenderTarget(renderer_, nullptr);
-    cachedCount_ = items.size();
 }
 
 void DrawListRenderer::DrawBackground(const Letterbox& box, Color clearColor) {
@@ -429,11 +494,12 @@ void DrawListRenderer::DrawBackground(const Letterbox& box, Color clearColor) {
 }
 
 void DrawListRenderer::DrawItems(std::span<const DrawItem> items, const Letterbox& box,
-                                 const Screen& screen) {
+                                 const Screen& screen, const std::vector<bool>* skip) {
     const SDL_Rect designRect = RectBetween(box.offset, box.offset + box.OutputSize());
     auto toOutput = [&](Vec2 world) { return box.ToOutput(screen.WorldToDesign(world)); };
-    for (const DrawItem& item : items) {
-        if (item.vertices.empty() || item.indices.empty()) {
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const DrawItem& item = items[i];
+        if ((skip != nullptr && (*skip)[i]) || item.vertices.empty() || item.indices.empty()) {
             continue;
         }
         SDL_Texture* texture = nullptr;

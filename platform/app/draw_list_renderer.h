@@ -35,9 +35,12 @@ class DrawListRenderer {
     DrawListRenderer(const DrawListRenderer&) = delete;
     DrawListRenderer& operator=(const DrawListRenderer&) = delete;
 
-    // Items at the bottom of the list that stayed the same from one frame to the next are drawn
-    // once into a cached texture of the output; later frames copy it and draw only what is above.
+    // Items that stayed the same from one frame to the next, with nothing that changes under
+    // them, are drawn once into a cached texture of the output; later frames copy it and draw
+    // only the others. A cache is worth it from a few items on, and is not remade more often
+    // than every few frames while the scene keeps moving.
     static constexpr std::size_t kCacheAtLeast = 2;
+    static constexpr long long kRebuildEvery = 10;
 
     // Draws `list` into the whole output of the renderer (`outputSize` pixels). `screen` gives
     // the design size and the camera. Items whose picture cannot be uploaded are skipped (logged
@@ -82,10 +85,15 @@ class DrawListRenderer {
     void EvictUnused();
     static bool SameItem(const DrawItem& a, const DrawItem& b);
     void Remember(std::span<const DrawItem> items, const View& view);
+    static ClipRect BoundsOfItem(const DrawItem& item);
+    bool OverlapsRedrawn(const ClipRect& bounds) const;
+    bool CacheHolds(std::span<const DrawItem> items);
     void BuildCache(std::span<const DrawItem> items, const Letterbox& box, const Screen& screen,
                     const View& view);
     void DrawBackground(const Letterbox& box, Color clearColor);
-    void DrawItems(std::span<const DrawItem> items, const Letterbox& box, const Screen& screen);
+    // Draws the items in order, but those `skip` marks.
+    void DrawItems(std::span<const DrawItem> items, const Letterbox& box, const Screen& screen,
+                   const std::vector<bool>* skip);
 
     SDL_Renderer* renderer_;
     std::unordered_map<std::uint64_t, CachedTexture> textures_;
@@ -100,7 +108,10 @@ class DrawListRenderer {
     View lastView_{};
     bool redrawAsked_ = true;
     SDL_Texture* cache_ = nullptr;
-    std::size_t cachedCount_ = 0;
+    std::vector<std::size_t> cached_;  // indices of the items the cache holds, in order
+    std::vector<bool> stable_, inCache_;
+    std::vector<ClipRect> redrawn_;
+    long long cacheBuiltFrame_ = -kRebuildEvery;
     int cacheWidth_ = 0;
     int cacheHeight_ = 0;
     bool cacheFailed_ = false;
