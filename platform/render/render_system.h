@@ -29,8 +29,9 @@ class RenderSystem : public System {
   public:
     explicit RenderSystem(Engine& engine);
 
-    // Unused pictures kept across scene loads, most recently used first: what the hub, the map
-    // and a game's scenes share comes back without being painted again.
+    // Unused pictures kept across scene loads, smallest first: what the hub, the map and a
+    // game's scenes share (buttons, icons, tiles) comes back without being painted again, while
+    // the large pictures of one scene (a room's background) are given back.
     static constexpr std::size_t kSharedPictureBytes = 16u << 20;
 
     int Order() const override { return 1000; }

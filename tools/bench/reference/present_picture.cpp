@@ -37,8 +37,8 @@ int main(int argc, char** argv) {
     for (std::size_t i = 0; i < pixels.size(); ++i) {
         pixels[i] = 0xFF000000u | static_cast<Uint32>(i * 2654435761u >> 8);
     }
-    SDL_Texture* picture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
-                                             SDL_TEXTUREACCESS_STATIC, 1920, 1080);
+    SDL_Texture* picture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1920, 1080);
     SDL_UpdateTexture(picture, nullptr, pixels.data(), 1920 * 4);
     for (int frame = 0; frame < frames; ++frame) {
         const auto now = std::chrono::steady_clock::now();
