@@ -51,15 +51,8 @@ void BuildBabySitterMinigame8Scene(engine::Engine& engine) {
 }
 
 void RegisterBabySitterContent(engine::Engine& engine) {
-    // The libraries are shared by every engine of the process: pictures and clips already made
-    // are kept, not registered (and drawn) again.
-    engine::SpriteLibrary& sprites = BabySitter::BabySprites(engine);
-    if (!sprites.Has("Baby/Baby1/0")) {
-        BabySitter::RegisterBabySitterArt(sprites);
-    }
-    if (!engine::ClipLibrary::Shared().Has(BabySitter::ClipNameOf("ButtonClick"))) {
-        BabySitter::RegisterBabySitterSounds(engine::ClipLibrary::Shared());
-    }
+    BabySitter::RegisterBabySitterArt(BabySitter::BabySprites(engine));
+    BabySitter::RegisterBabySitterSounds(engine::ClipLibrary::Of(engine));
     BabySitter::RegisterTopMenuTemplates(engine);
     engine.GetSystem<engine::AutoplayRegistry>().Register(
         "babysitter", [] { return std::make_unique<BabySitter::BabySitterBot>(); });

@@ -174,7 +174,7 @@ void RoomScene::Start() {
     SetText(txtHintsLeft.Get(), std::to_string(GameData::HintsLeft));
 
     // The room picture goes on both the room and the hint layer.
-    engine::SpritePtr picture = engine::SpriteLibrary::Shared().Get("BGCompressed/Room" + room);
+    engine::SpritePtr picture = engine::SpriteLibrary::Of(engine()).Get("BGCompressed/Room" + room);
     engine::GameObject* hintBgPicture = nullptr;
     if (engine::GameObject* hint = HintBg.Get()) {
         if (engine::Transform* bg = hint->transform().Find("BG")) {

@@ -545,8 +545,8 @@ Picture NoseDrip() {
 
 }  // namespace
 
-engine::SpriteLibrary& BabySprites(engine::Engine& /*engine*/) {
-    return engine::SpriteLibrary::Shared();
+engine::SpriteLibrary& BabySprites(engine::Engine& engine) {
+    return engine::SpriteLibrary::Of(engine);
 }
 
 void RegisterBabySitterArt(engine::SpriteLibrary& library) {

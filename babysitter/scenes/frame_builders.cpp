@@ -193,7 +193,7 @@ GameObject& EnsureBabySoundManager(engine::Engine& engine) {
     for (const SoundSlotRow& row : SoundSlotTable()) {
         GameObject& slot = engine.CreateObject(row.slot, &object.transform());
         auto& source = slot.AddComponent<engine::AudioSource>();
-        source.clip = engine::ClipLibrary::Shared().Get(ClipNameOf(row.slot));
+        source.clip = engine::ClipLibrary::Of(engine).Get(ClipNameOf(row.slot));
         source.loop = row.loop;
         source.volume = row.volume;
         manager.slots[row.slot] = engine::Ref<engine::AudioSource>(source);

@@ -20,31 +20,6 @@ constexpr float kArrowSize = 110.0f;
 constexpr float kSlotSize = 120.0f;
 constexpr float kSlotSpacing = 140.0f;
 
-void RegisterSprites() {
-    engine::SpriteLibrary& library = engine::SpriteLibrary::Shared();
-    if (library.Has(kBackgroundSprite)) {
-        return;
-    }
-    // A small nine-slice panel stretched to the grid's size keeps the texture small.
-    engine::PanelStyle panel;
-    panel.width = 200;
-    panel.height = 200;
-    panel.radius = 48.0f;
-    library.Register(kBackgroundSprite, engine::PanelRecipe(panel));
-    auto arrow = [](float angle) {
-        return [angle] {
-            engine::ShapeStyle style;
-            style.fill = engine::palette::kButtonBlue;
-            style.outlineWidth = 6.0f;
-            style.outline = engine::Color::White();
-            style.shadow = engine::ShadowStyle{};
-            return engine::Arrow(static_cast<int>(kArrowSize), style, angle);
-        };
-    };
-    engine::RegisterPicture(library, kPrevSprite, arrow(180.0f));
-    engine::RegisterPicture(library, kNextSprite, arrow(0.0f));
-}
-
 engine::GameObject& Child(engine::Engine& engine, const char* name, engine::GameObject& parent,
                           engine::Vec2 localPosition = {}) {
     engine::GameObject& child = engine.CreateObject(name, &parent.transform());
@@ -68,7 +43,7 @@ void PageButton(engine::Engine& engine, const char* name, engine::GameObject& qu
     engine::GameObject& object =
         MakeAdButtonObject(engine, name, quad.transform(), {x, 0.0f}, {kArrowSize, kArrowSize});
     auto* button = object.GetComponent<AdButton>();
-    button->SetSprite(engine::SpriteLibrary::Shared().Get(sprite));
+    button->SetSprite(engine::SpriteLibrary::Of(engine).Get(sprite));
     engine::Engine* owner = &engine;
     button->onClick = [owner, operation] {
         if (CrossAds* ads = CrossAds::instance(*owner)) {
@@ -82,7 +57,7 @@ void BuildQuad(engine::Engine& engine, engine::GameObject& panel) {
     engine::GameObject& background =
         MakeAdButtonObject(engine, "Background", quad.transform(), {}, kBackgroundSize);
     auto* face = background.GetComponent<AdButton>();
-    face->SetSprite(engine::SpriteLibrary::Shared().Get(kBackgroundSprite));
+    face->SetSprite(engine::SpriteLibrary::Of(engine).Get(kBackgroundSprite));
     // Tappable with no action: a tap anywhere on the panel, between pictures or on a slot whose
     // picture has not come, stops here instead of reaching the game's button underneath.
     face->sliced = true;
@@ -117,8 +92,29 @@ engine::GameObject& MakeAdButtonObject(engine::Engine& engine, std::string name,
     return object;
 }
 
+void RegisterAdsSprites(engine::Engine& engine) {
+    engine::SpriteLibrary& library = engine::SpriteLibrary::Of(engine);
+    // A small nine-slice panel stretched to the grid's size keeps the texture small.
+    engine::PanelStyle panel;
+    panel.width = 200;
+    panel.height = 200;
+    panel.radius = 48.0f;
+    library.Register(kBackgroundSprite, engine::PanelRecipe(panel));
+    auto arrow = [](float angle) {
+        return [angle] {
+            engine::ShapeStyle style;
+            style.fill = engine::palette::kButtonBlue;
+            style.outlineWidth = 6.0f;
+            style.outline = engine::Color::White();
+            style.shadow = engine::ShadowStyle{};
+            return engine::Arrow(static_cast<int>(kArrowSize), style, angle);
+        };
+    };
+    engine::RegisterPicture(library, kPrevSprite, arrow(180.0f));
+    engine::RegisterPicture(library, kNextSprite, arrow(0.0f));
+}
+
 void BuildAdsCanvas(engine::Engine& engine, engine::GameObject& owner) {
-    RegisterSprites();
     engine::GameObject& canvas = Child(engine, "AdsCanvas", owner);
     canvas.AddComponent<AdsCanvas>();
     engine::GameObject& panel = Child(engine, "Panel", canvas);

@@ -19,6 +19,8 @@ namespace CrossAd {
 inline constexpr float kQuadViewWidth = 760.0f;
 inline constexpr float kQuadViewHeight = 680.0f;
 
+// Registers the placements' fixed pictures (grid panel, page arrows) in the engine's library.
+void RegisterAdsSprites(engine::Engine& engine);
 // Builds the canvas under `owner`. Never fails.
 void BuildAdsCanvas(engine::Engine& engine, engine::GameObject& owner);
 // An advert picture button `name` under `parent` at `localPosition`, `size` large, clipped to

@@ -25,7 +25,7 @@ void GardenScene(engine::Engine& engine) {
     for (const char* slot : {"popUp", "buttonClick"}) {
         engine::GameObject& child = engine.CreateObject(slot, &sounds.transform());
         auto& source = child.AddComponent<engine::AudioSource>();
-        source.clip = engine::ClipLibrary::Shared().Get("sfx/pop");
+        source.clip = engine::ClipLibrary::Of(engine).Get("sfx/pop");
         (std::string(slot) == "popUp" ? manager.popUp : manager.buttonClick) = &source;
     }
     engine::GameObject& canvas =

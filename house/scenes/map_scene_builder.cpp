@@ -100,7 +100,7 @@ MapButton AddMapButton(GameObject& parent, const std::string& name, Vec2 positio
     auto& press = on.AddComponent<UiButton>();
     press.interactable = open;
     GameObject& off = Place(root, "off", {0.0f, 22.0f}, faceSize);
-    Picture(off, LockedOverlaySprite());
+    Picture(off, LockedOverlaySprite(parent.engine()));
     off.SetActive(!open);
     GameObject& label =
         Place(root, "name", {0.0f, -size.y * 0.5f + 24.0f}, {size.x + 40.0f, 48.0f});
@@ -120,24 +120,26 @@ engine::AnimatorControllerPtr IntroAnimation() {
 void BuildHouse(GameObject& canvas, GameObject& camera, HouseMenu& menu, MapScene& map) {
     GameObject& house = Place(canvas, "House", {kHouseX, -60.0f}, {1500.0f, 900.0f});
     map.menuAnimator = &house.AddComponent<engine::Animator>(IntroAnimation());
-    Picture(Place(house, "Roof", {0.0f, 325.0f}, {1500.0f, 260.0f}), HouseRoofSprite());
-    Picture(Place(house, "Wall", {0.0f, -80.0f}, {1340.0f, 650.0f}), HouseWallSprite());
+    Picture(Place(house, "Roof", {0.0f, 325.0f}, {1500.0f, 260.0f}),
+            HouseRoofSprite(canvas.engine()));
+    Picture(Place(house, "Wall", {0.0f, -80.0f}, {1340.0f, 650.0f}),
+            HouseWallSprite(canvas.engine()));
     GameObject& rooms = Place(house, "Rooms", {0.0f, -60.0f}, {1340.0f, 650.0f});
     for (int room = 1; room <= 8; ++room) {
         const Vec2 position{kColumns[(room - 1) % 4], kRows[(room - 1) / 4]};
         const MapRoomLook& look = MapRoomLookOf(room);
-        MapButton button =
-            AddMapButton(rooms, "Room" + std::to_string(room), position, kRoomButtonSize,
-                         DirtyRoomSprite(room), room == 1, std::to_string(room) + " " + look.title);
+        MapButton button = AddMapButton(rooms, "Room" + std::to_string(room), position,
+                                        kRoomButtonSize, DirtyRoomSprite(canvas.engine(), room),
+                                        room == 1, std::to_string(room) + " " + look.title);
         button.press->onClick.AddListener(engine::Ref<GameObject>(camera), "btnPlayClick", room);
         menu.sweetGameButtons.emplace_back(button.root);
-        menu.sweetCleanRoomSprites.push_back(CleanRoomSprite(room));
+        menu.sweetCleanRoomSprites.push_back(CleanRoomSprite(canvas.engine(), room));
     }
     // Until the tutorial is done a hand shows the way into room 1.
     GameObject& hand =
         Place(canvas, "TutorialHand", {kHouseX + kColumns[0], 275.0f}, {130.0f, 130.0f});
     GameObject& bobbing = Place(hand, "Hand", {0.0f, 0.0f}, {130.0f, 130.0f});
-    Picture(bobbing, MapEmojiSprite(kHandEmoji, 160));
+    Picture(bobbing, MapEmojiSprite(canvas.engine(), kHandEmoji, 160));
     AddBounce(bobbing, 0.9f, 26.0f);
     menu.tutorialHand = &hand;
 }
@@ -146,11 +148,13 @@ void BuildOtherGames(GameObject& canvas, GameObject& camera, HouseMenu& menu) {
     GameObject& column = Place(canvas, "OtherGames", {780.0f, -40.0f}, {260.0f, 820.0f});
     float y = 240.0f;
     for (const OtherGame& game : kOtherGames) {
-        MapButton button = AddMapButton(column, game.name, {0.0f, y}, {230.0f, 270.0f},
-                                        ButtonSprite(game.face), false, game.title);
+        MapButton button =
+            AddMapButton(column, game.name, {0.0f, y}, {230.0f, 270.0f},
+                         ButtonSprite(canvas.engine(), game.face), false, game.title);
         GameObject& on = button.root->transform().Find("on")->gameObject();
         on.GetComponent<engine::Image>()->type = engine::ImageType::Sliced;
-        Picture(Place(on, "Icon", {0.0f, 6.0f}, {160.0f, 160.0f}), MapEmojiSprite(game.emoji, 192));
+        Picture(Place(on, "Icon", {0.0f, 6.0f}, {160.0f, 160.0f}),
+                MapEmojiSprite(canvas.engine(), game.emoji, 192));
         // The locked overlay lies over the icon.
         button.root->transform().Find("off")->SetAsLastSibling();
         button.press->onClick.AddListener(engine::Ref<GameObject>(camera), "OpenOtherGame",
@@ -173,7 +177,8 @@ void BuildCharacters(GameObject& canvas, GameObject& camera, HouseMenu& menu) {
                    {"Girl", "\xF0\x9F\x91\xA7", {585.0f, -440.0f}}};
     for (const auto& helper : helpers) {
         GameObject& character = Place(canvas, helper.name, helper.position, {150.0f, 150.0f});
-        engine::Image& image = Picture(character, MapEmojiSprite(helper.emoji, 192), true);
+        engine::Image& image =
+            Picture(character, MapEmojiSprite(canvas.engine(), helper.emoji, 192), true);
         character.AddComponent<UiButton>().onClick.AddListener(engine::Ref<GameObject>(camera),
                                                                "ClickSound");
         menu.characters.emplace_back(&image);
@@ -193,8 +198,8 @@ void BuildCornerButtons(GameObject& canvas, GameObject& camera, MapScene& map) {
     GameObject& sound =
         AddPictureButton(canvas, "ButtonSound", kSoundOnEmoji, {-120.0f, -105.0f}, {190.0f, 170.0f},
                          palette::kButtonBlue, camera, "btnSoundClick", {}, {1.0f, 1.0f});
-    map.SoundOn = EmojiSprite(kSoundOnEmoji, 256);
-    map.SoundOff = EmojiSprite(kSoundOffEmoji, 256);
+    map.SoundOn = EmojiSprite(canvas.engine(), kSoundOnEmoji, 256);
+    map.SoundOff = EmojiSprite(canvas.engine(), kSoundOffEmoji, 256);
     map.BtnSoundIcon = sound.transform().Find("Icon")->gameObject().GetComponent<engine::Image>();
 }
 
@@ -248,7 +253,7 @@ void BuildMapScene(engine::Engine& engine) {
     map.menuManager = canvas.GetComponent<MenuManager>();
     AddBackground(canvas, palette::kSky, palette::kSkyLight);
     GameObject& grass = Place(canvas, "Grass", {0.0f, 80.0f}, {1920.0f, 160.0f}, {0.5f, 0.0f});
-    Picture(grass, GradientSprite(palette::kGrass, palette::kGrassDark));
+    Picture(grass, GradientSprite(engine, palette::kGrass, palette::kGrassDark));
 
     BuildHouse(canvas, camera, menu, map);
     BuildOtherGames(canvas, camera, menu);

@@ -38,11 +38,8 @@ namespace palette = engine::palette;
 
 // --- overlay sprites -------------------------------------------------------------------------
 
-void RegisterOverlaySprites() {
-    engine::SpriteLibrary& library = engine::SpriteLibrary::Shared();
-    if (library.Has("House/Glow")) {
-        return;
-    }
+void RegisterOverlaySprites(engine::Engine& engine) {
+    engine::SpriteLibrary& library = engine::SpriteLibrary::Of(engine);
     auto emoji = [&](const std::string& path, const char* glyph, int px, float ppu) {
         engine::SpriteOptions options;
         options.pixelsPerUnit = ppu;
@@ -112,12 +109,6 @@ void RegisterOverlaySprites() {
             return engine::Picture(8, 8, engine::Rgba8{30, 20, 50, 150});
         },
         0.45f);
-    picture(
-        "House/Clear",
-        [] {
-            return engine::Picture(8, 8, engine::Rgba8{0, 0, 0, 0});
-        },
-        0.45f);
     picture("House/TopBar", [] {
         engine::RoundedRectStyle style;
         style.width = 520;
@@ -163,8 +154,8 @@ void RegisterOverlaySprites() {
     emoji("House/IconTasks", "🧹", 80, 120.0f);
 }
 
-engine::SpritePtr SpriteAt(const std::string& path) {
-    return engine::SpriteLibrary::Shared().Get(path);
+engine::SpritePtr SpriteAt(engine::Engine& engine, const std::string& path) {
+    return engine::SpriteLibrary::Of(engine).Get(path);
 }
 
 // --- object helpers ----------------------------------------------------------------------------
@@ -179,7 +170,7 @@ GameObject& Make(engine::Engine& engine, const std::string& name, GameObject* pa
 engine::SpriteRenderer& Draw(GameObject& object, const std::string& sprite,
                              const std::string& layer, int order) {
     auto& renderer = object.AddComponent<engine::SpriteRenderer>();
-    renderer.sprite = SpriteAt(sprite);
+    renderer.sprite = SpriteAt(object.engine(), sprite);
     renderer.sortingLayerName = layer;
     renderer.sortingOrder = order;
     return renderer;
@@ -428,14 +419,15 @@ void RegisterItemTemplates(engine::Engine& engine) {
                         picture = &root.engine().CreateObject("Chandelier", &root.transform());
                     }
                     auto& renderer = picture->AddComponent<engine::SpriteRenderer>();
-                    renderer.sprite = SpriteAt(sprite);
+                    renderer.sprite = SpriteAt(root.engine(), sprite);
                     Vec2 size{0.02f, 0.02f};
                     if (renderer.sprite) {
                         size = renderer.sprite->WorldSize();
                     }
                     if (hanging) {
-                        root.AddComponent<engine::SpriteRenderer>().sprite =
-                            SpriteAt("House/Clear");
+                        // The holder's renderer carries the item's order and tint and draws
+                        // nothing.
+                        root.AddComponent<engine::SpriteRenderer>();
                     }
                     auto& collider = root.AddComponent<engine::BoxCollider2D>();
                     collider.size = size * 0.9f;
@@ -661,15 +653,18 @@ void BuildRoomScene(engine::Engine& engine) {
 
     // Last, so that it lies over everything while it blocks.
     GameObject& blocker = Make(engine, "ForegroundBlockAll", nullptr);
-    Draw(blocker, "House/Clear", "POPUP", 100).transform().SetLocalScale({1.0f, 1.0f});
+    // A renderer without a picture: it ranks the blocker over everything for input, draws nothing.
+    auto& rank = blocker.AddComponent<engine::SpriteRenderer>();
+    rank.sortingLayerName = "POPUP";
+    rank.sortingOrder = 100;
     Touchable(blocker, {18.0f, 10.0f});
     blocker.AddComponent<InputBlocker>();
     scene.BlockAll = &blocker;
 }
 
 void RegisterHouseRoomContent(engine::Engine& engine) {
-    RegisterRoomSprites();
-    RegisterOverlaySprites();
+    RegisterRoomSprites(engine);
+    RegisterOverlaySprites(engine);
     RegisterItemTemplates(engine);
     RegisterToolTemplates(engine);
 }

@@ -140,7 +140,9 @@ TEST(HouseBotEndToEnd, PlaysEveryRoomFromTheHubAndBackThenTheMapShowsThemClean) 
             const std::string path = "Canvas/House/Rooms/Room" + std::to_string(room);
             engine::GameObject* on = again.engine().Find(path + "/on");
             ASSERT_NE(on, nullptr) << path;
-            EXPECT_EQ(on->GetComponent<engine::Image>()->sprite, CleanRoomSprite(room)) << path;
+            EXPECT_EQ(on->GetComponent<engine::Image>()->sprite,
+                      CleanRoomSprite(again.engine(), room))
+                << path;
             EXPECT_EQ(again.engine().Find(path + "/off"), nullptr) << path;
         }
         EXPECT_EQ(again.FaultLines(), std::vector<std::string>{});

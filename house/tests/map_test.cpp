@@ -88,7 +88,8 @@ TEST_P(MapLookTest, ButtonsShowTheStoredProgress) {
         ASSERT_NE(on, nullptr);
         EXPECT_EQ(on->GetComponent<engine::Button>()->interactable, !c.locked[k]);
         EXPECT_EQ(on->GetComponent<engine::Image>()->sprite,
-                  c.clean[k] ? CleanRoomSprite(room) : DirtyRoomSprite(room));
+                  c.clean[k] ? CleanRoomSprite(world.engine(), room)
+                             : DirtyRoomSprite(world.engine(), room));
     }
     for (const char* game : {"Garden", "Baby", "Aquarium"}) {
         EXPECT_EQ(Shown(std::string("Canvas/OtherGames/") + game + "/off"), c.tutorial == 0)

@@ -109,7 +109,7 @@ class GameRun {
         Step(0.5f);
         engine::GameObject* on = engine_->Find("Canvas/House/Rooms/Room1/on");
         const auto* image = on ? on->GetComponent<engine::Image>() : nullptr;
-        return image != nullptr && image->sprite == CleanRoomSprite(1);
+        return image != nullptr && image->sprite == CleanRoomSprite(*engine_, 1);
     }
 
   private:

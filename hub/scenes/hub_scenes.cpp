@@ -59,7 +59,7 @@ GameObject& Grass(GameObject& canvas) {
     rect->SetSizeDelta({0.0f, 230.0f});
     rect->SetAnchoredPosition({0.0f, 0.0f});
     auto& image = grass.AddComponent<engine::Image>();
-    image.sprite = GradientSprite(palette::kGrass, palette::kGrassDark);
+    image.sprite = GradientSprite(canvas.engine(), palette::kGrass, palette::kGrassDark);
     image.raycastTarget = false;
     return grass;
 }
@@ -117,7 +117,7 @@ void BuildSplashScene(engine::Engine& engine) {
     ribbon.GetComponent<engine::RectTransform>()->Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 260.0f},
                                                       {1250.0f, 250.0f});
     auto& ribbonImage = ribbon.AddComponent<engine::Image>();
-    ribbonImage.sprite = ButtonSprite(palette::kButtonPurple);
+    ribbonImage.sprite = ButtonSprite(engine, palette::kButtonPurple);
     ribbonImage.type = engine::ImageType::Sliced;
     ribbonImage.raycastTarget = false;
     AddTitle(ribbon, "Title", "Little Helpers", {0.0f, 8.0f}, 150, palette::kTextLight);
@@ -186,13 +186,13 @@ void BuildGameSplashScene(engine::Engine& engine) {
     frame.GetComponent<engine::RectTransform>()->Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, -330.0f},
                                                      {1000.0f, 110.0f});
     auto& frameImage = frame.AddComponent<engine::Image>();
-    frameImage.sprite = ProgressFrameSprite();
+    frameImage.sprite = ProgressFrameSprite(engine);
     frameImage.raycastTarget = false;
     GameObject& bar = engine::CreateUIObject(engine, "ProgressBar", &frame.transform());
     bar.GetComponent<engine::RectTransform>()->Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f},
                                                    {968.0f, 78.0f});
     auto& fill = bar.AddComponent<engine::Image>();
-    fill.sprite = ProgressFillSprite();
+    fill.sprite = ProgressFillSprite(engine);
     fill.type = engine::ImageType::Filled;
     fill.fillMethod = engine::FillMethod::Horizontal;
     fill.fillAmount = 0.0f;

@@ -40,7 +40,7 @@ GameObject& AddBackground(GameObject& parent, Color top, Color bottom) {
     background.GetComponent<engine::RectTransform>()->StretchToParent();
     background.transform().SetAsFirstSibling();
     auto& image = background.AddComponent<engine::Image>();
-    image.sprite = GradientSprite(top, bottom);
+    image.sprite = GradientSprite(parent.engine(), top, bottom);
     image.raycastTarget = false;
     return background;
 }
@@ -49,7 +49,7 @@ GameObject& AddEmoji(GameObject& parent, const std::string& name, const std::str
                      Vec2 position, float size, Vec2 anchor) {
     GameObject& picture = Placed(parent, name, anchor, position, {size, size});
     auto& image = picture.AddComponent<engine::Image>();
-    image.sprite = EmojiSprite(emoji, size > 300.0f ? 512 : 256);
+    image.sprite = EmojiSprite(parent.engine(), emoji, size > 300.0f ? 512 : 256);
     image.preserveAspect = true;
     image.raycastTarget = false;
     return picture;
@@ -73,7 +73,7 @@ GameObject& AddPictureButton(GameObject& parent, const std::string& name, const 
                              const std::string& operation, engine::MessageArg arg, Vec2 anchor) {
     GameObject& button = Placed(parent, name, anchor, position, size);
     auto& face = button.AddComponent<engine::Image>();
-    face.sprite = ButtonSprite(color);
+    face.sprite = ButtonSprite(parent.engine(), color);
     face.type = engine::ImageType::Sliced;
     button.AddComponent<engine::Button>().onClick.AddListener(engine::Ref<GameObject>(target),
                                                               operation, std::move(arg));

@@ -167,15 +167,11 @@ GameObject& PopUpsOf(GameObject& canvas) {
     return Stretched(canvas, "PopUps");
 }
 
-engine::AudioClipPtr Clip(const std::string& name) {
-    return engine::ClipLibrary::Shared().Get(name);
-}
-
 GameObject& Slot(GameObject& manager, const std::string& name, const std::string& clip, bool loop,
                  float volume) {
     GameObject& object = manager.engine().CreateObject(name, &manager.transform());
     auto& source = object.AddComponent<engine::AudioSource>();
-    source.clip = Clip(clip);
+    source.clip = engine::ClipLibrary::Of(manager.engine()).Get(clip);
     source.loop = loop;
     source.volume = volume;
     return object;
@@ -250,11 +246,11 @@ GameObject& BuildPopUp(GameObject& canvas, const PopUpOptions& options,
 
     GameObject& holder = Stretched(popUp, "AnimationHolder");
     GameObject& body = Placed(holder, "Body", {0.5f, 0.5f}, {0.0f, 20.0f}, options.size);
-    AddImage(body, PanelSprite(), options.panel);
+    AddImage(body, PanelSprite(body.engine()), options.panel);
 
     GameObject& header = Placed(body, "HeaderHolder", {0.5f, 1.0f}, {0.0f, -10.0f},
                                 {options.size.x * 0.72f, 160.0f});
-    AddImage(header, ButtonSprite(engine::palette::kButtonPurple));
+    AddImage(header, ButtonSprite(header.engine(), engine::palette::kButtonPurple));
     GameObject& title = Stretched(header, "TextHeader");
     AddText(title, options.title, 76, engine::palette::kTextLight, true);
 
@@ -264,7 +260,7 @@ GameObject& BuildPopUp(GameObject& canvas, const PopUpOptions& options,
     if (!options.emoji.empty()) {
         GameObject& picture =
             Placed(content, "Picture", {0.5f, 0.5f}, {0.0f, 0.0f}, {300.0f, 300.0f});
-        auto& image = AddImage(picture, EmojiSprite(options.emoji, 300));
+        auto& image = AddImage(picture, EmojiSprite(picture.engine(), options.emoji, 300));
         image.preserveAspect = true;
         image.raycastTarget = false;
     }
@@ -285,7 +281,7 @@ GameObject& AddPopUpButton(GameObject& popUp, const std::string& name, const std
     assert(holderTransform != nullptr && "AddPopUpButton needs a pop-up made by BuildPopUp");
     GameObject& holder = holderTransform->gameObject();
     GameObject& button = Placed(holder, name, {0.5f, 0.5f}, {0.0f, 0.0f}, kButtonSize);
-    AddImage(button, ButtonSprite(color));
+    AddImage(button, ButtonSprite(button.engine(), color));
     auto& press = button.AddComponent<engine::Button>();
     if (parts.playClick) {
         engine::Engine* engine = &popUp.engine();
@@ -294,7 +290,7 @@ GameObject& AddPopUpButton(GameObject& popUp, const std::string& name, const std
     }
     press.onClick.AddListener(engine::Ref<GameObject>(target), operation, std::move(arg));
     GameObject& icon = Placed(button, "Icon", {0.5f, 0.5f}, {0.0f, 8.0f}, {140.0f, 140.0f});
-    auto& image = AddImage(icon, EmojiSprite(emoji, 160));
+    auto& image = AddImage(icon, EmojiSprite(icon.engine(), emoji, 160));
     image.preserveAspect = true;
     image.raycastTarget = false;
     LayOutButtons(holder);
@@ -323,18 +319,18 @@ GameObject& BuildRatePopUp(GameObject& canvas, const TemplateParts& parts) {
     GameObject& content =
         popUp.transform().Find("AnimationHolder/Body/ContentHolder")->gameObject();
     GameObject& face = Placed(content, "Face", {0.5f, 1.0f}, {0.0f, -90.0f}, {190.0f, 190.0f});
-    AddImage(face, EmojiSprite("\xF0\x9F\x98\x8D", 200)).raycastTarget = false;
+    AddImage(face, EmojiSprite(face.engine(), "\xF0\x9F\x98\x8D", 200)).raycastTarget = false;
     GameObject& stars =
         Placed(content, "StarsHolder", {0.5f, 0.0f}, {0.0f, 110.0f}, {1200.0f, 220.0f});
     for (int i = 1; i <= 5; ++i) {
         const std::string index = std::to_string(i);
         GameObject& slot = Placed(stars, "StarBG" + index, {0.5f, 0.5f}, {(i - 3) * 230.0f, 0.0f},
                                   {210.0f, 210.0f});
-        AddImage(slot, StarSprite(false));
+        AddImage(slot, StarSprite(slot.engine(), false));
         auto& button = slot.AddComponent<engine::Button>();
         button.onClick.AddListener(engine::Ref<GameObject>(popUp), "RateClicked", i);
         GameObject& star = Stretched(slot, "Star" + index);
-        auto& lit = AddImage(star, StarSprite(true));
+        auto& lit = AddImage(star, StarSprite(star.engine(), true));
         lit.raycastTarget = false;
         lit.SetEnabled(false);  // lit by the answer
     }
@@ -365,15 +361,15 @@ GameObject& BuildSoundSettingsPopUp(GameObject& canvas) {
     for (const auto& toggle : toggles) {
         GameObject& button =
             Placed(content, toggle.button, {0.5f, 0.5f}, {toggle.x, 0.0f}, {300.0f, 260.0f});
-        AddImage(button, ButtonSprite(toggle.color));
+        AddImage(button, ButtonSprite(button.engine(), toggle.color));
         button.AddComponent<engine::Button>().onClick.AddListener(engine::Ref<GameObject>(popUp),
                                                                   toggle.operation);
         GameObject& icon = Placed(button, "Icon", {0.5f, 0.5f}, {0.0f, 8.0f}, {170.0f, 170.0f});
-        AddImage(icon, EmojiSprite(toggle.emoji, 180)).raycastTarget = false;
+        AddImage(icon, EmojiSprite(icon.engine(), toggle.emoji, 180)).raycastTarget = false;
         // The "off" mark: a red cross on the icon's corner, shown while the switch is off.
         GameObject& mark =
             Placed(button, toggle.mark, {0.5f, 0.5f}, {70.0f, -55.0f}, {130.0f, 130.0f});
-        auto& cross = AddImage(mark, EmojiSprite("\xE2\x9D\x8C", 200));
+        auto& cross = AddImage(mark, EmojiSprite(mark.engine(), "\xE2\x9D\x8C", 200));
         cross.raycastTarget = false;
         cross.SetEnabled(false);
     }

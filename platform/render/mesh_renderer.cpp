@@ -20,15 +20,15 @@ void MeshRenderer::Draw(DrawContext& context) {
         return;
     }
     const Affine2 world = transform().LocalToWorld();
-    DrawItem item;
+    DrawItem& item = context.list.Begin();
     item.picture = picture;
     item.key = context.key;
-    item.vertices.reserve(vertices.size());
     for (const MeshVertex& vertex : vertices) {
         item.vertices.push_back({world.Apply(vertex.position), vertex.uv, color});
     }
-    item.indices.assign(triangles.begin(), triangles.end() - triangles.size() % 3);
-    context.list.Add(std::move(item));
+    item.indices.insert(item.indices.end(), triangles.begin(),
+                        triangles.end() - static_cast<std::ptrdiff_t>(triangles.size() % 3));
+    context.list.Commit();
 }
 
 std::optional<Affine2> MeshRenderer::UvMap() const {
