@@ -1,6 +1,7 @@
 #include "launcher/content.h"
 
 #include "crossad/crossad_content.h"
+#include "garden/garden_content.h"
 #include "house/house_content.h"
 #include "hub/hub_content.h"
 #include "launcher/scene_table.h"
@@ -12,4 +13,5 @@ void RegisterAllContent(engine::Engine& engine) {
     RegisterHouseMapContent(engine);
     RegisterHouseRoomContent(engine);
     RegisterCrossAdContent(engine);
+    RegisterGardenContent(engine);
 }

@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "garden/garden_content.h"
 #include "house/house_content.h"
 #include "hub/hub_content.h"
 #include "launcher/content.h"
@@ -18,11 +19,34 @@ namespace {
 
 // The scenes the games name when they load one (their scene-name constants).
 const std::set<std::string>& ScenesTheGamesLoad() {
-    static const std::set<std::string> names = {
-        kSplashScene,          kMainScene,          kHouseEntryScene,
-        kHouseMapScene,        kHouseRoomScene,     kGardenEntryScene,
-        kBabySitterEntryScene, kAquariumEntryScene, kDemoScene,
-    };
+    static const std::set<std::string> names = [] {
+        std::set<std::string> loaded = {
+            kSplashScene,
+            kMainScene,
+            kHouseEntryScene,
+            kHouseMapScene,
+            kHouseRoomScene,
+            kGardenEntryScene,
+            kBabySitterEntryScene,
+            kAquariumEntryScene,
+            kDemoScene,
+            // garden
+            CleaningGarden::kGardenHomeScene,
+            CleaningGarden::kGardenMapScene,
+            CleaningGarden::kGardenTransitionScene,
+            CleaningGarden::kGardeningFlowersScene,
+            CleaningGarden::kGardenFlowerShopScene,
+            CleaningGarden::kGardenMemoryGameScene,
+            CleaningGarden::kGardenFruitSliceScene,
+        };
+        for (const char* level : CleaningGarden::kCleaningGardenScenes) {
+            loaded.insert(level);
+        }
+        for (const char* level : CleaningGarden::kGardenDecorationScenes) {
+            loaded.insert(level);
+        }
+        return loaded;
+    }();
     return names;
 }
 
