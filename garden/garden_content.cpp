@@ -1,8 +1,10 @@
 #include "garden/garden_content.h"
 
+#include "garden/garden_bot.h"
 #include "garden/scenes/sounds.h"
 #include "platform/audio/audio_clip.h"
 
-void RegisterGardenContent(engine::Engine& /*engine*/) {
+void RegisterGardenContent(engine::Engine& engine) {
     CleaningGarden::RegisterGardenSounds(engine::ClipLibrary::Shared());
+    CleaningGarden::RegisterGardenBot(engine);
 }

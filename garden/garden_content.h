@@ -5,5 +5,6 @@
 #include "garden/scenes/garden_scenes.h"
 #include "platform/core/engine.h"
 
-// Registers the garden's sounds (the garden sound manager's slots) with the engine's clip library.
+// Registers the garden's sounds (the garden sound manager's slots) and its bot
+// (`--autoplay garden`).
 void RegisterGardenContent(engine::Engine& engine);

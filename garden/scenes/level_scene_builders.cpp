@@ -106,6 +106,7 @@ void BuildLevelPopUps(GardenScene& scene, GameObject& toMap, GameObject& restart
     const TemplateParts& parts = QuietGardenParts();
     GameObject& dialog = BuildPopUp(canvas,
                                     {.name = "PopUpDialogBackToMap",
+                                     .title = "Back to the map?",
                                      .emoji = kMap,
                                      .panel = palette::kCream,
                                      .size = {1000.0f, 700.0f}},
@@ -117,6 +118,7 @@ void BuildLevelPopUps(GardenScene& scene, GameObject& toMap, GameObject& restart
 
     GameObject& timeUp = BuildPopUp(canvas,
                                     {.name = "PopUpTimeUp",
+                                     .title = "Time's up!",
                                      .emoji = kClock,
                                      .panel = palette::kWallPeach,
                                      .size = {1000.0f, 700.0f}},
@@ -127,6 +129,7 @@ void BuildLevelPopUps(GardenScene& scene, GameObject& toMap, GameObject& restart
 
     GameObject& complete = BuildPopUp(canvas,
                                       {.name = "PopUpLevelCompleteGardenDecoration",
+                                       .title = "Well done!",
                                        .emoji = kParty,
                                        .panel = palette::kWallYellow,
                                        .size = {1000.0f, 700.0f}},
@@ -226,10 +229,13 @@ void BuildMiniGameScene(engine::Engine& engine, MiniGameType type) {
                               .anchor = {0.5f, 0.0f}},
                              game, "WinMiniGame"),
              1.0f, 1.06f);
-    GameObject& dialog = BuildPopUp(
-        canvas,
-        {.name = "PopUpDialog", .emoji = kMap, .panel = palette::kCream, .size = {1000.0f, 700.0f}},
-        QuietGardenParts());
+    GameObject& dialog = BuildPopUp(canvas,
+                                    {.name = "PopUpDialog",
+                                     .title = "Leave the game?",
+                                     .emoji = kMap,
+                                     .panel = palette::kCream,
+                                     .size = {1000.0f, 700.0f}},
+                                    QuietGardenParts());
     AddPopUpButton(dialog, "ButtonNo", kNo, canvas, "ClosePopUpMenu",
                    std::string("PopUps/PopUpDialog"), palette::kButtonRed, GardenTemplateParts());
     AddPopUpButton(dialog, "ButtonYes", kYes, canvas, "LoadScene", std::string(kGardenMapScene),

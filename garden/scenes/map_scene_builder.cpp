@@ -45,7 +45,7 @@ constexpr const char* kMelon = "\xF0\x9F\x8D\x89";          // 🍉
 constexpr const char* kClose = "\xE2\x9C\x96\xEF\xB8\x8F";  // ✖️
 constexpr const char* kDecor[] = {"\xF0\x9F\x8C\xB7", "\xF0\x9F\x8C\xBC", "\xF0\x9F\x8C\xB3",
                                   "\xF0\x9F\x8D\x84", "\xF0\x9F\x8C\xBB", "\xF0\x9F\x90\x9E"};
-constexpr float kStep = 310.0f;
+constexpr float kStep = 380.0f;
 constexpr float kFirstX = 300.0f;
 constexpr float kScreenWidth = 1920.0f;
 constexpr float kScreenHeight = 1080.0f;
@@ -186,6 +186,7 @@ GameObject& BuildRewardPanel(GardenScene& scene) {
     engine::Engine& engine = scene.canvas->engine();
     GameObject& panel = BuildPopUp(*scene.canvas,
                                    {.name = "PopUpRewardVideo",
+                                    .title = "Watch a video?",
                                     .emoji = kTv,
                                     .panel = palette::kWallBlue,
                                     .size = {1000.0f, 700.0f}},
