@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "garden/change_decoration.h"
 #include "garden/global_variables.h"
 #include "garden/menu_manager.h"
 #include "garden/sound_manager.h"
@@ -56,6 +57,21 @@ void PlayCustomerLeaving(engine::Engine& engine, const char* path) {
     if (auto* animator = customer->GetComponent<engine::Animator>()) {
         animator->Play("CharacterMadDeparting");
     }
+}
+
+// The decoration slots of the scene: the children of the object tagged "ChangeButtons".
+std::vector<ChangeDecoration*> DecorationSlots(engine::Engine& engine) {
+    std::vector<ChangeDecoration*> slots;
+    engine::GameObject* buttons = engine.FindWithTag(kChangeButtonsTag);
+    if (buttons == nullptr) {
+        return slots;
+    }
+    for (engine::Transform* child : buttons->transform().children()) {
+        if (auto* slot = child->gameObject().GetComponent<ChangeDecoration>()) {
+            slots.push_back(slot);
+        }
+    }
+    return slots;
 }
 
 MenuManager* CanvasMenuManager(engine::Engine& engine) {
@@ -206,6 +222,71 @@ void GameManager::LoadGardenDecorationLevel(int level) {
     if (const GardenDecorationLevel* entry =
             Entry(gardenDecorationLevels, level, "gardenDecorationLevels")) {
         currentGDLevel = *entry;
+    }
+    LoadDecorationFromPrefs();
+    if (!currentGDLevel.decorated) {
+        return;
+    }
+    const std::vector<ChangeDecoration*> slots = DecorationSlots(engine());
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        slots[i]->ChangeImage(GetDecorationData(static_cast<int>(i)));
+    }
+}
+
+std::string GameManager::DecorationKey() const {
+    return "GD" + std::to_string(levelNumber);
+}
+
+int GameManager::GetDecorationData(int index) const {
+    const std::vector<int>& row = currentGDLevel.indexesOfSprites;
+    if (index < 0 || index >= static_cast<int>(row.size())) {
+        return 0;
+    }
+    return row[static_cast<std::size_t>(index)];
+}
+
+void GameManager::SetDecorationData(int index, int spriteIndex) {
+    if (index < 0) {
+        return;
+    }
+    std::vector<int>& row = currentGDLevel.indexesOfSprites;
+    if (index >= static_cast<int>(row.size())) {
+        row.resize(static_cast<std::size_t>(index) + 1, 0);
+    }
+    row[static_cast<std::size_t>(index)] = spriteIndex;
+}
+
+void GameManager::FlagDecorated() {
+    currentGDLevel.decorated = true;
+}
+
+void GameManager::SaveDecorationToPrefs() {
+    if (!currentGDLevel.decorated) {
+        return;
+    }
+    engine::Preferences& preferences = engine::PreferencesOf(engine());
+    preferences.SetString(DecorationKey(),
+                          GlobalVariables::ListToString(currentGDLevel.indexesOfSprites));
+    preferences.Save();
+}
+
+void GameManager::LoadDecorationFromPrefs() {
+    std::vector<int>& row = currentGDLevel.indexesOfSprites;
+    row.clear();
+    const std::vector<ChangeDecoration*> slots = DecorationSlots(engine());
+    engine::Preferences& preferences = engine::PreferencesOf(engine());
+    if (preferences.HasKey(DecorationKey())) {
+        currentGDLevel.decorated = true;
+        for (char c : preferences.GetString(DecorationKey())) {
+            if (c >= '0' && c <= '9') {
+                row.push_back(c - '0');
+            }
+        }
+    }
+    // Slots the stored row does not cover (none stored, or a scene with more slots since) show
+    // their last picture, as an undecorated level does.
+    for (std::size_t i = row.size(); i < slots.size(); ++i) {
+        row.push_back(static_cast<int>(slots[i]->images.size()) - 1);
     }
 }
 

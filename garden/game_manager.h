@@ -79,10 +79,20 @@ class GameManager : public engine::Component {
     // Forgets all garden progress and reloads the defaults.
     void ResetMap();
 
+    // The decoration level in play: the picture chosen per slot, stored under "GD" + level.
+    int GetDecorationData(int index) const;
+    void SetDecorationData(int index, int spriteIndex);
+    void FlagDecorated();
+    // Writes the row of slot choices ("2,0,3,") when the level has been decorated.
+    void SaveDecorationToPrefs();
+    // Reads the stored row (its digits, in order); with none, every slot holds its last picture.
+    void LoadDecorationFromPrefs();
+
     const engine::MessageTable& Messages() const override;
     std::string TypeName() const override { return "CleaningGarden.GameManager"; }
 
   private:
+    std::string DecorationKey() const;
     engine::Routine TimerCountdown();
     void TimeUp();
     void HandleBackKey();

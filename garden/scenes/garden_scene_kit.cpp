@@ -16,6 +16,15 @@ namespace CleaningGarden {
 
 namespace {
 
+namespace palette = engine::palette;
+
+constexpr const char* kAgain = "\xF0\x9F\x94\x84";            // 🔄
+constexpr const char* kMap = "\xF0\x9F\x97\xBA\xEF\xB8\x8F";  // 🗺️
+constexpr const char* kYes = "\xE2\x9C\x94\xEF\xB8\x8F";      // ✔️
+constexpr const char* kNo = "\xE2\x9C\x96\xEF\xB8\x8F";       // ✖️
+constexpr const char* kClock = "\xE2\x8F\xB0";                // ⏰
+constexpr const char* kParty = "\xF0\x9F\x8E\x89";            // 🎉
+
 void EnsureGlobalVariables(engine::Engine& engine) {
     if (GameObjectOf(engine, GameKind::Garden, GameRole::GlobalVariables) == nullptr) {
         engine.CreateObject("GardenGlobalVariables").AddComponent<GlobalVariables>();
@@ -79,6 +88,44 @@ engine::GameObject& AddGardenText(engine::GameObject& parent, const std::string&
     label.outlineWidth = 5.0f;
     label.wrap = false;
     return object;
+}
+
+void BuildLevelPopUps(GardenScene& scene, engine::GameObject& toMap, engine::GameObject& restart) {
+    engine::GameObject& canvas = *scene.canvas;
+    const TemplateParts& parts = QuietGardenParts();
+    engine::GameObject& dialog = BuildPopUp(canvas,
+                                            {.name = "PopUpDialogBackToMap",
+                                             .title = "Back to the map?",
+                                             .emoji = kMap,
+                                             .panel = palette::kCream,
+                                             .size = {1000.0f, 700.0f}},
+                                            parts);
+    AddPopUpButton(dialog, "ButtonNo", kNo, canvas, "ClosePopUpMenu",
+                   std::string("PopUps/PopUpDialogBackToMap"), palette::kButtonRed,
+                   GardenTemplateParts());
+    AddPopUpButton(dialog, "ButtonYes", kYes, toMap, "OnClick", {}, palette::kButtonGreen, parts);
+
+    engine::GameObject& timeUp = BuildPopUp(canvas,
+                                            {.name = "PopUpTimeUp",
+                                             .title = "Time's up!",
+                                             .emoji = kClock,
+                                             .panel = palette::kWallPeach,
+                                             .size = {1000.0f, 700.0f}},
+                                            parts);
+    AddPopUpButton(timeUp, "ButtonMap", kMap, toMap, "OnClick", {}, palette::kButtonBlue, parts);
+    AddPopUpButton(timeUp, "ButtonRestart", kAgain, restart, "OnClick", {}, palette::kButtonGreen,
+                   parts);
+
+    engine::GameObject& complete = BuildPopUp(canvas,
+                                              {.name = "PopUpLevelCompleteGardenDecoration",
+                                               .title = "Well done!",
+                                               .emoji = kParty,
+                                               .panel = palette::kWallYellow,
+                                               .size = {1000.0f, 700.0f}},
+                                              parts);
+    AddPopUpButton(complete, "ButtonRestart", kAgain, restart, "OnClick", {},
+                   palette::kButtonOrange, parts);
+    AddPopUpButton(complete, "ButtonMap", kMap, toMap, "OnClick", {}, palette::kButtonGreen, parts);
 }
 
 }  // namespace CleaningGarden

@@ -63,4 +63,12 @@ engine::GameObject& AddGardenText(engine::GameObject& parent, const std::string&
                                   const std::string& text, engine::Vec2 position, engine::Vec2 size,
                                   int fontSize);
 
+// The pop-ups of a level scene: "PopUpDialogBackToMap", "PopUpTimeUp" and
+// "PopUpLevelCompleteGardenDecoration", whose buttons send "OnClick" to the leave and restart
+// handlers.
+void BuildLevelPopUps(GardenScene& scene, engine::GameObject& toMap, engine::GameObject& restart);
+
+// A decoration garden: its slots cycle through their pictures from a row of buttons.
+void BuildGardenDecorationScene(engine::Engine& engine, int level);
+
 }  // namespace CleaningGarden

@@ -28,7 +28,7 @@ using engine::GameObject;
 using engine::Vec2;
 
 constexpr const char* kPlay = "\xE2\x96\xB6\xEF\xB8\x8F";  // ▶️
-constexpr const char* kHub = "\xE2\xAC\x85\xEF\xB8\x8F";  // ⬅️
+constexpr const char* kHub = "\xE2\xAC\x85\xEF\xB8\x8F";   // ⬅️
 constexpr const char* kGear = "\xE2\x9A\x99\xEF\xB8\x8F";  // ⚙️
 constexpr const char* kSpeaker = "\xF0\x9F\x94\x8A";       // 🔊
 constexpr const char* kMuted = "\xF0\x9F\x94\x87";         // 🔇

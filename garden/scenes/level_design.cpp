@@ -1,5 +1,6 @@
 #include "garden/scenes/level_design.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string>
 
@@ -48,13 +49,19 @@ std::vector<GardeningFlowersLevel> GardeningLevels() {
 
 std::vector<GardenDecorationLevel> DecorationLevels() {
     std::vector<GardenDecorationLevel> levels;
-    for (int slots = 3; slots <= 8; ++slots) {
-        levels.push_back({std::vector<int>(static_cast<std::size_t>(slots), 0), false});
+    for (int level = 1; level <= 6; ++level) {
+        levels.push_back(
+            {std::vector<int>(static_cast<std::size_t>(DecorationSlotCount(level)), 0), false});
     }
     return levels;
 }
 
 }  // namespace
+
+int DecorationSlotCount(int level) {
+    // Four slots in the first two gardens, then five, then six.
+    return 4 + (std::clamp(level, 1, 6) - 1) / 2;
+}
 
 const std::vector<MapLevelDef>& GardenMapLevels() {
     return kMap;

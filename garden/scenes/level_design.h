@@ -21,6 +21,8 @@ struct MapLevelDef {
 
 // Map position i + 1 opens entry i.
 const std::vector<MapLevelDef>& GardenMapLevels();
+// How many decoration slots decoration level `level` has.
+int DecorationSlotCount(int level);
 // Fills every level table of `manager`.
 void FillGardenLevelTables(GameManager& manager);
 // The map levels listed in the setting `garden.reward_video_levels` ("3,7,12"); pieces that are

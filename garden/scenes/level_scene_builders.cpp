@@ -37,7 +37,6 @@ constexpr const char* kMap = "\xF0\x9F\x97\xBA\xEF\xB8\x8F";  // 🗺️
 constexpr const char* kYes = "\xE2\x9C\x94\xEF\xB8\x8F";      // ✔️
 constexpr const char* kNo = "\xE2\x9C\x96\xEF\xB8\x8F";       // ✖️
 constexpr const char* kClock = "\xE2\x8F\xB0";                // ⏰
-constexpr const char* kParty = "\xF0\x9F\x8E\x89";            // 🎉
 constexpr const char* kTrophy = "\xF0\x9F\x8F\x86";           // 🏆
 constexpr const char* kCustomer = "\xF0\x9F\x91\xA9";         // 👩
 constexpr const char* kSeedling = "\xF0\x9F\x8C\xB1";         // 🌱
@@ -98,45 +97,6 @@ void AddLots(GameObject& body, engine::Engine& engine) {
 void AddTutorial(GameObject& body) {
     GameObject& tutorial = Place(body, "Tutorial", {0.0f, 0.0f}, {10.0f, 10.0f});
     tutorial.AddComponent<TutorialScript>();
-}
-
-// The dialog, time-up and level-complete pop-ups, wired to the leave and restart handlers.
-void BuildLevelPopUps(GardenScene& scene, GameObject& toMap, GameObject& restart) {
-    GameObject& canvas = *scene.canvas;
-    const TemplateParts& parts = QuietGardenParts();
-    GameObject& dialog = BuildPopUp(canvas,
-                                    {.name = "PopUpDialogBackToMap",
-                                     .title = "Back to the map?",
-                                     .emoji = kMap,
-                                     .panel = palette::kCream,
-                                     .size = {1000.0f, 700.0f}},
-                                    parts);
-    AddPopUpButton(dialog, "ButtonNo", kNo, canvas, "ClosePopUpMenu",
-                   std::string("PopUps/PopUpDialogBackToMap"), palette::kButtonRed,
-                   GardenTemplateParts());
-    AddPopUpButton(dialog, "ButtonYes", kYes, toMap, "OnClick", {}, palette::kButtonGreen, parts);
-
-    GameObject& timeUp = BuildPopUp(canvas,
-                                    {.name = "PopUpTimeUp",
-                                     .title = "Time's up!",
-                                     .emoji = kClock,
-                                     .panel = palette::kWallPeach,
-                                     .size = {1000.0f, 700.0f}},
-                                    parts);
-    AddPopUpButton(timeUp, "ButtonMap", kMap, toMap, "OnClick", {}, palette::kButtonBlue, parts);
-    AddPopUpButton(timeUp, "ButtonRestart", kAgain, restart, "OnClick", {}, palette::kButtonGreen,
-                   parts);
-
-    GameObject& complete = BuildPopUp(canvas,
-                                      {.name = "PopUpLevelCompleteGardenDecoration",
-                                       .title = "Well done!",
-                                       .emoji = kParty,
-                                       .panel = palette::kWallYellow,
-                                       .size = {1000.0f, 700.0f}},
-                                      parts);
-    AddPopUpButton(complete, "ButtonRestart", kAgain, restart, "OnClick", {},
-                   palette::kButtonOrange, parts);
-    AddPopUpButton(complete, "ButtonMap", kMap, toMap, "OnClick", {}, palette::kButtonGreen, parts);
 }
 
 void BuildLevelScene(engine::Engine& engine, const LevelLook& look) {
@@ -272,11 +232,7 @@ engine::SceneBuilder CleaningGardenSceneBuilder(int level) {
 }
 
 engine::SceneBuilder GardenDecorationSceneBuilder(int level) {
-    return [level](engine::Engine& engine) {
-        BuildLevelScene(engine, {Kind::Decoration, "GardenDecorationView",
-                                 "Decorate the garden " + std::to_string(level), "\xF0\x9F\xAA\xB4",
-                                 palette::kSky, palette::kGrass});
-    };
+    return [level](engine::Engine& engine) { BuildGardenDecorationScene(engine, level); };
 }
 
 void RegisterGardenScenes(engine::Engine& engine) {
