@@ -5,6 +5,7 @@
 #include "garden/game_manager.h"
 #include "garden/global_variables.h"
 #include "garden/map.h"
+#include "garden/screen_shot.h"
 #include "platform/app/finger.h"
 #include "platform/core/engine.h"
 
@@ -95,7 +96,9 @@ void GardenBot::OnLevel(engine::Engine& engine, engine::Finger& finger) {
         }
     }
     ++levelsPlayed_;
-    finger.Tap("Canvas/ButtonDone");
+    const bool decoration = engine.Find(kDecorationButtonsPath) != nullptr;
+    finger.Tap(decoration ? std::string(kDecorationButtonsPath) + "/ButtonDone"
+                          : "Canvas/ButtonDone");
 }
 
 void RegisterGardenBot(engine::Engine& engine) {

@@ -6,17 +6,21 @@
 
 #include "garden/back_to_map_on_click.h"
 #include "garden/change_decoration.h"
+#include "garden/dialog_save_picture_manager.h"
+#include "garden/garden_template.h"
 #include "garden/restart_button_on_click.h"
 #include "garden/scenes/garden_art.h"
 #include "garden/scenes/garden_scene_kit.h"
 #include "garden/scenes/garden_scenes.h"
 #include "garden/scenes/level_design.h"
+#include "garden/screen_shot.h"
 #include "hub/scenes/hub_art.h"
 #include "hub/scenes/scene_kit.h"
 #include "platform/render/art_kit.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
 
 namespace CleaningGarden {
 
@@ -30,6 +34,9 @@ constexpr const char* kBack = "\xE2\xAC\x85\xEF\xB8\x8F";  // ⬅️
 constexpr const char* kAgain = "\xF0\x9F\x94\x84";         // 🔄
 constexpr const char* kDone = "\xE2\x9C\x85";              // ✅
 constexpr const char* kHouse = "\xF0\x9F\x8F\xA1";         // 🏡
+constexpr const char* kCamera = "\xF0\x9F\x93\xB7";        // 📷
+constexpr const char* kSave = "\xE2\x9C\x94\xEF\xB8\x8F";  // ✔️
+constexpr const char* kNo = "\xE2\x9C\x96\xEF\xB8\x8F";    // ✖️
 
 struct SlotLook {
     const char* name;
@@ -106,12 +113,52 @@ void AddSlot(GameObject& garden, GameObject& buttons, const SlotLook& look, int 
                                                               "ChangeImage");
 }
 
+// The save-picture dialog with the photo and a yes and a no button, and the object that takes
+// the photos.
+GameObject& BuildPhotoDialog(GardenScene& scene) {
+    engine::Engine& engine = scene.canvas->engine();
+    GameObject& photographer = engine.CreateObject(kDialogSavePictureManager);
+    photographer.AddComponent<ScreenShot>();
+    auto& dialog = photographer.AddComponent<DialogSavePictureManager>();
+    GameObject& answers = AddHandler<DialogBackPressResult>(engine, "DialogAnswers");
+
+    GameObject& popUp = BuildPopUp(*scene.canvas,
+                                   {.name = "PopUpDialogSavePicture",
+                                    .title = "Save picture",
+                                    .panel = palette::kCream,
+                                    .size = {1100.0f, 820.0f}},
+                                   QuietGardenParts());
+    GameObject& content =
+        popUp.transform().Find("AnimationHolder/Body/ContentHolder")->gameObject();
+    GameObject& photo = Place(content, "Photo", {0.0f, 20.0f}, {640.0f, 360.0f});
+    dialog.dialogContent = &Picture(photo, nullptr);
+    dialog.dialogTitle = popUp.transform()
+                             .Find("AnimationHolder/Body/HeaderHolder/TextHeader")
+                             ->gameObject()
+                             .GetComponent<engine::Text>();
+    dialog.savePictureDialog = &popUp;
+    const struct {
+        const char* name;
+        const char* emoji;
+        int result;
+        engine::Color color;
+    } choices[] = {{"ButtonNo", kNo, 0, palette::kButtonRed},
+                   {"ButtonYes", kSave, 1, palette::kButtonGreen}};
+    for (const auto& choice : choices) {
+        GameObject& button = AddPopUpButton(popUp, choice.name, choice.emoji, answers, "SetResult",
+                                            choice.result, choice.color, GardenTemplateParts());
+        button.GetComponent<engine::Button>()->onClick.AddListener(
+            engine::Ref<GameObject>(&answers), "SetState", 0);
+    }
+    return photographer;
+}
+
 }  // namespace
 
 void BuildGardenDecorationScene(engine::Engine& engine, int level) {
     GardenScene scene = BuildGardenSceneBase(engine, {palette::kSky, palette::kGrass});
     GameObject& canvas = *scene.canvas;
-    GameObject& view = Place(canvas, "GardenDecorationView", {0.0f, 0.0f}, {1920.0f, 1080.0f});
+    GameObject& view = Place(canvas, "GardenDecoration", {0.0f, 0.0f}, {1920.0f, 1080.0f});
     GameObject& body = Place(Place(view, "AnimationHolder", {0.0f, 0.0f}, {1920.0f, 1080.0f}),
                              "Body", {0.0f, 0.0f}, {1920.0f, 1080.0f});
     GameObject& garden = Place(body, "Garden", {0.0f, 0.0f}, {1920.0f, 1080.0f});
@@ -120,8 +167,10 @@ void BuildGardenDecorationScene(engine::Engine& engine, int level) {
     AddEmoji(garden, "House", kHouse, {-80.0f + 90.0f * static_cast<float>(level % 3), 300.0f},
              300.0f);
 
+    // Everything the child taps lies under "UI", which a photo leaves out.
+    GameObject& ui = Place(body, "UI", {0.0f, 0.0f}, {1920.0f, 1080.0f});
     GameObject& buttons =
-        Place(body, "ChangeButtons", {0.0f, 140.0f}, {1600.0f, 220.0f}, {0.5f, 0.0f});
+        Place(ui, "ChangeButtons", {0.0f, 140.0f}, {1600.0f, 220.0f}, {0.5f, 0.0f});
     buttons.SetTag(kChangeButtonsTag);
     const int count = std::min(DecorationSlotCount(level), static_cast<int>(SlotLooks().size()));
     for (int i = 0; i < count; ++i) {
@@ -131,7 +180,7 @@ void BuildGardenDecorationScene(engine::Engine& engine, int level) {
     GameObject& toMap = AddHandler<BackToMapOnClick>(engine, "BackToMap");
     toMap.GetComponent<BackToMapOnClick>()->showBackInterStitial = true;
     GameObject& restart = AddHandler<RestartButtonOnClick>(engine, "Restart");
-    AddGardenButton(canvas,
+    AddGardenButton(ui,
                     {.name = "ButtonBack",
                      .emoji = kBack,
                      .position = {130.0f, -110.0f},
@@ -139,7 +188,7 @@ void BuildGardenDecorationScene(engine::Engine& engine, int level) {
                      .color = palette::kButtonOrange,
                      .anchor = {0.0f, 1.0f}},
                     toMap, "OnClick");
-    AddGardenButton(canvas,
+    AddGardenButton(ui,
                     {.name = "ButtonRestart",
                      .emoji = kAgain,
                      .position = {-130.0f, -110.0f},
@@ -148,7 +197,7 @@ void BuildGardenDecorationScene(engine::Engine& engine, int level) {
                      .anchor = {1.0f, 1.0f}},
                     restart, "OnClick");
     // Leaving a decoration garden is what finishes it.
-    AddGardenButton(canvas,
+    AddGardenButton(ui,
                     {.name = "ButtonDone",
                      .emoji = kDone,
                      .position = {-370.0f, -110.0f},
@@ -156,6 +205,15 @@ void BuildGardenDecorationScene(engine::Engine& engine, int level) {
                      .color = palette::kButtonGreen,
                      .anchor = {1.0f, 1.0f}},
                     toMap, "OnClick");
+    GameObject& photographer = BuildPhotoDialog(scene);
+    AddGardenButton(ui,
+                    {.name = "ButtonCamera",
+                     .emoji = kCamera,
+                     .position = {370.0f, -110.0f},
+                     .size = {200.0f, 180.0f},
+                     .color = palette::kButtonPurple,
+                     .anchor = {0.0f, 1.0f}},
+                    photographer, "TakeScreenShot");
     BuildLevelPopUps(scene, toMap, restart);
     FinishGardenScene(scene);
 }

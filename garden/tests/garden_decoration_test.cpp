@@ -15,7 +15,7 @@ using CleaningGarden::ChangeDecoration;
 using engine::testing::World;
 using garden_testing::Manager;
 
-constexpr const char* kButtons = "Canvas/GardenDecorationView/AnimationHolder/Body/ChangeButtons/";
+constexpr const char* kButtons = "Canvas/GardenDecoration/AnimationHolder/Body/UI/ChangeButtons/";
 
 // Opens decoration level `level` the way the map does: through the level set-up on scene load.
 bool OpenDecoration(World& world, int level) {

@@ -235,7 +235,7 @@ TEST_F(GardenFlowTest, LeavingADecorationLevelEitherWayRecordsItAndOpensTheNext)
         if (byBackKey) {
             run.Back();
         } else {
-            ASSERT_TRUE(run.Tap("Canvas/ButtonBack"));
+            ASSERT_TRUE(run.Tap("Canvas/GardenDecoration/AnimationHolder/Body/UI/ButtonBack"));
         }
         run.Step(1.0f);
         EXPECT_EQ(Active(run), "CleaningGardenMap");
