@@ -19,8 +19,22 @@ enum class LevelType {
 enum class MiniGameType { Memory = 0, FruitSlice = 1 };
 enum class TypeOfPlants { Flowers = 0, Vegetables = 1 };
 enum class BasketType { Type1 = 0, Type2 = 1 };
-// The cleaning tools, in the order a cleaning level hands them out.
-enum class ToolType { Rake, Broom, Clippers, CleaningLiquid, Sponge, Duster };
+// The tools of the cleaning and gardening levels (the member names also name the tool objects);
+// `Hand` drags loose trash.
+enum class ToolType {
+    Broom = 0,
+    Rake = 1,
+    CleaningLiquid = 2,
+    Sponge = 3,
+    Clippers = 4,
+    Duster = 5,
+    Showel = 6,
+    Water = 7,
+    Fertilizer = 8,
+    Seeds = 9,
+    ReapingHook = 10,
+    Hand = 11
+};
 
 // "CleaningGarden", "GardenDecoration", "GardeningFlowers" or "FlowerShop".
 std::string_view LevelTypeName(LevelType type);
