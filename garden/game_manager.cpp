@@ -32,6 +32,7 @@ constexpr const char* kFlowerShopCustomer =
 constexpr const char* kGardeningCustomer =
     "GardeningFlowers/AnimationHolder/Body/CharacterHolder/AnimationHolder";
 constexpr int kFlowerShopOrders = 3;
+constexpr const char* kCleaningSparkles = "CleaningGardenView/AnimationHolder/Body/Sparkles";
 
 struct InstanceSlot {
     engine::Ref<GameManager> manager;
@@ -72,6 +73,26 @@ std::vector<ChangeDecoration*> DecorationSlots(engine::Engine& engine) {
         }
     }
     return slots;
+}
+
+// The counter of the level's table entry that `type`'s trash counts down.
+int CleaningGardenLevel::*CounterMember(ToolType type) {
+    switch (type) {
+        case ToolType::Rake:
+            return &CleaningGardenLevel::numberOfLeaves;
+        case ToolType::Broom:
+            return &CleaningGardenLevel::numberOfBroomable;
+        case ToolType::Clippers:
+            return &CleaningGardenLevel::numberOfBranches;
+        case ToolType::CleaningLiquid:
+            return &CleaningGardenLevel::numberOfStains;
+        case ToolType::Sponge:
+            return &CleaningGardenLevel::numberOfFoams;
+        case ToolType::Duster:
+            return &CleaningGardenLevel::numberOfWebs;
+        default:
+            return &CleaningGardenLevel::numberOfTrash;
+    }
 }
 
 MenuManager* CanvasMenuManager(engine::Engine& engine) {
@@ -206,6 +227,7 @@ void GameManager::LoadCleaningGardenLevel(int level) {
         currentCGLevel = *entry;
     }
     currentInstructionIndex = 0;
+    UpdateInstructionText();
     if (GlobalVariables::Of(engine()).CGTutorialPassed) {
         return;
     }
@@ -231,6 +253,101 @@ void GameManager::LoadGardenDecorationLevel(int level) {
     for (std::size_t i = 0; i < slots.size(); ++i) {
         slots[i]->ChangeImage(GetDecorationData(static_cast<int>(i)));
     }
+}
+
+int* GameManager::CounterOf(ToolType type) {
+    return &(currentCGLevel.*CounterMember(type));
+}
+
+int GameManager::LeftOfTrashType(ToolType type) const {
+    return currentCGLevel.*CounterMember(type);
+}
+
+void GameManager::SetToolShown(ToolType type, bool shown) {
+    engine::GameObject* tools = engine().FindWithTag("Tools");
+    engine::Transform* tool =
+        tools != nullptr ? tools->transform().Find(std::string(ToolTypeName(type))) : nullptr;
+    if (tool != nullptr) {
+        tool->gameObject().SetActive(shown);
+    }
+}
+
+void GameManager::PlaySparkles(const char* trigger) {
+    if (engine::GameObject* sparkles = engine().Find(kCleaningSparkles)) {
+        if (auto* animator = sparkles->GetComponent<engine::Animator>()) {
+            animator->SetTrigger(trigger);
+        }
+    }
+}
+
+void GameManager::DecreaseLeftNumberOfTrashType(ToolType type) {
+    int& left = *CounterOf(type);
+    --left;
+    if (type != ToolType::Duster || left > 0) {
+        return;
+    }
+    if (SoundManager* sounds = SoundManager::Instance(engine())) {
+        sounds->PlaySound(sounds->particle);
+    }
+    PlaySparkles("SparkleLevelComplete");
+    if (levelNumber == 1) {
+        GlobalVariables::CGTutorialPass(engine());
+    }
+    FinishLevel(true);
+}
+
+void GameManager::RegisterAction(ToolType type) {
+    const auto found = std::find(ToolsOrder.begin(), ToolsOrder.end(), type);
+    const int position =
+        found == ToolsOrder.end() ? -1 : static_cast<int>(found - ToolsOrder.begin());
+    DecreaseLeftNumberOfTrashType(type);
+    if (*CounterOf(type) > 0) {
+        return;
+    }
+    if (type != ToolType::Hand) {
+        SetToolShown(type, false);
+    }
+    // Each position looked at moves the instruction on, also the one past the last tool.
+    const int count = static_cast<int>(ToolsOrder.size());
+    for (int next = position + 1; next <= count; ++next) {
+        ++currentInstructionIndex;
+        if (next == count) {
+            break;
+        }
+        const ToolType tool = ToolsOrder[static_cast<std::size_t>(next)];
+        if (*CounterOf(tool) > 0) {
+            SetToolShown(tool, true);
+            break;
+        }
+    }
+    UpdateInstructionText();
+    if (!GlobalVariables::Of(engine()).CGTutorialPassed) {
+        if (engine::GameObject* tutorial = engine().Find(kCleaningTutorial)) {
+            if (auto* script = tutorial->GetComponent<TutorialScript>()) {
+                script->PlayAnimation(LevelType::CleaningGarden);
+            }
+        }
+    }
+    if (SoundManager* sounds = SoundManager::Instance(engine())) {
+        sounds->PlaySound(sounds->particle);
+    }
+    PlaySparkles("Sparkle");
+}
+
+void GameManager::UpdateInstructionText() {
+    engine::GameObject* hint = engine().FindIncludingInactive("HintCloud");
+    if (hint == nullptr) {
+        return;
+    }
+    const std::vector<std::string>& instructions = currentCGLevel.instructions;
+    if (currentInstructionIndex >= 0 &&
+        currentInstructionIndex < static_cast<int>(instructions.size()) &&
+        hint->transform().childCount() > 0) {
+        if (auto* text = hint->transform().GetChild(0)->gameObject().GetComponent<engine::Text>()) {
+            text->text = instructions[static_cast<std::size_t>(currentInstructionIndex)];
+        }
+    }
+    hint->SetActive(true);
 }
 
 std::string GameManager::DecorationKey() const {

@@ -79,6 +79,17 @@ class GameManager : public engine::Component {
     // Forgets all garden progress and reloads the defaults.
     void ResetMap();
 
+    // The cleaning level in play: one piece of `type`'s trash has been cleaned. Counts it and,
+    // when the tool's pieces are all done, hides the tool, offers the next tool with pieces left
+    // (skipping the others) and shows its instruction.
+    void RegisterAction(ToolType type);
+    // Counts one piece of `type`'s trash; the last cobweb finishes the level.
+    void DecreaseLeftNumberOfTrashType(ToolType type);
+    // Shows "HintCloud" with the instruction of the current step.
+    void UpdateInstructionText();
+    // The pieces of `type`'s trash still to clean in the level in play.
+    int LeftOfTrashType(ToolType type) const;
+
     // The decoration level in play: the picture chosen per slot, stored under "GD" + level.
     int GetDecorationData(int index) const;
     void SetDecorationData(int index, int spriteIndex);
@@ -93,6 +104,9 @@ class GameManager : public engine::Component {
 
   private:
     std::string DecorationKey() const;
+    int* CounterOf(ToolType type);
+    void SetToolShown(ToolType type, bool shown);
+    void PlaySparkles(const char* trigger);
     engine::Routine TimerCountdown();
     void TimeUp();
     void HandleBackKey();

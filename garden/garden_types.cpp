@@ -1,5 +1,7 @@
 #include "garden/garden_types.h"
 
+#include <iterator>
+
 namespace CleaningGarden {
 
 std::string_view LevelTypeName(LevelType type) {
@@ -14,6 +16,14 @@ std::string_view LevelTypeName(LevelType type) {
             return "FlowerShop";
     }
     return "CleaningGarden";
+}
+
+std::string_view ToolTypeName(ToolType type) {
+    static constexpr std::string_view kNames[] = {
+        "Broom",  "Rake",  "CleaningLiquid", "Sponge", "Clippers",    "Duster",
+        "Showel", "Water", "Fertilizer",     "Seeds",  "ReapingHook", "Hand"};
+    const auto index = static_cast<std::size_t>(type);
+    return index < std::size(kNames) ? kNames[index] : "Hand";
 }
 
 std::string_view MiniGameTypeName(MiniGameType type) {

@@ -38,6 +38,8 @@ enum class ToolType {
 
 // "CleaningGarden", "GardenDecoration", "GardeningFlowers" or "FlowerShop".
 std::string_view LevelTypeName(LevelType type);
+// The member name of `type` ("Rake", "CleaningLiquid", ...), which also names its tool object.
+std::string_view ToolTypeName(ToolType type);
 // "Memory" or "FruitSlice".
 std::string_view MiniGameTypeName(MiniGameType type);
 

@@ -27,7 +27,9 @@ const std::vector<MapLevelDef> kMap = {
 };
 
 std::vector<CleaningGardenLevel> CleaningLevels() {
-    const std::vector<std::string> steps = {"rake", "broom", "clip", "spray", "wipe", "dust"};
+    // One instruction per step: the hand phase, then each tool of the order.
+    const std::vector<std::string> steps = {"hand",  "rake", "broom", "clip",
+                                            "spray", "wipe", "dust"};
     // trash, leaves, branches, webs, stains, foams, broomable: more of everything each level,
     // and always a cobweb, whose dusting finishes the level.
     const int pieces[6][7] = {{2, 3, 1, 1, 1, 1, 2}, {3, 4, 2, 1, 2, 1, 3}, {3, 5, 2, 2, 2, 2, 3},
