@@ -39,7 +39,9 @@ bool IsOneOf(std::string_view name, std::initializer_list<std::string_view> name
 }
 
 std::string PositionText(engine::Vec2 point) {
-    return "(" + std::to_string(point.x) + ", " + std::to_string(point.y) + ")";
+    std::string text("(");
+    text.append(std::to_string(point.x)).append(", ").append(std::to_string(point.y)).append(")");
+    return text;
 }
 
 }  // namespace

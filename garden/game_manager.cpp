@@ -47,7 +47,11 @@ bool EndsInNumber(const std::string& name, std::string_view prefix) {
 }
 
 std::string TwoDigits(int value) {
-    return (value < 10 ? "0" : "") + std::to_string(value);
+    std::string text = std::to_string(value);
+    if (value < 10) {
+        text.insert(text.begin(), '0');
+    }
+    return text;
 }
 
 void PlayCustomerLeaving(engine::Engine& engine, const char* path) {
