@@ -2,6 +2,7 @@
 
 #include "babysitter/babysitter_content.h"
 #include "crossad/crossad_content.h"
+#include "garden/garden_content.h"
 #include "house/house_content.h"
 #include "hub/hub_content.h"
 #include "launcher/scene_table.h"
@@ -14,4 +15,5 @@ void RegisterAllContent(engine::Engine& engine) {
     RegisterHouseRoomContent(engine);
     RegisterCrossAdContent(engine);
     RegisterBabySitterContent(engine);
+    RegisterGardenContent(engine);
 }

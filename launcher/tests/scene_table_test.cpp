@@ -9,6 +9,7 @@
 #include <string>
 
 #include "babysitter/babysitter_content.h"
+#include "garden/garden_content.h"
 #include "house/house_content.h"
 #include "hub/hub_content.h"
 #include "launcher/content.h"
@@ -19,29 +20,47 @@ namespace {
 
 // The scenes the games name when they load one (their scene-name constants).
 const std::set<std::string>& ScenesTheGamesLoad() {
-    static const std::set<std::string> names = {
-        kSplashScene,
-        kMainScene,
-        kHouseEntryScene,
-        kHouseMapScene,
-        kHouseRoomScene,
-        kGardenEntryScene,
-        kBabySitterEntryScene,
-        kAquariumEntryScene,
-        kDemoScene,
-        kBabySitterSelectScene,
-        kBabySitterTransitionScene,
-        kBabySitterHomeScene,
-        kBabySitterMinigame1Scene,
-        kBabySitterMinigame2Scene,
-        kBabySitterMinigame3Scene,
-        kBabySitterMinigame4Scene,
-        kBabySitterMinigame5AScene,
-        kBabySitterMinigame5BScene,
-        kBabySitterMinigame6Scene,
-        kBabySitterMinigame7Scene,
-        kBabySitterMinigame8Scene,
-    };
+    static const std::set<std::string> names = [] {
+        std::set<std::string> loaded = {
+            kSplashScene,
+            kMainScene,
+            kHouseEntryScene,
+            kHouseMapScene,
+            kHouseRoomScene,
+            kGardenEntryScene,
+            kBabySitterEntryScene,
+            kAquariumEntryScene,
+            kDemoScene,
+            // baby-sitter
+            kBabySitterSelectScene,
+            kBabySitterTransitionScene,
+            kBabySitterHomeScene,
+            kBabySitterMinigame1Scene,
+            kBabySitterMinigame2Scene,
+            kBabySitterMinigame3Scene,
+            kBabySitterMinigame4Scene,
+            kBabySitterMinigame5AScene,
+            kBabySitterMinigame5BScene,
+            kBabySitterMinigame6Scene,
+            kBabySitterMinigame7Scene,
+            kBabySitterMinigame8Scene,
+            // garden
+            CleaningGarden::kGardenHomeScene,
+            CleaningGarden::kGardenMapScene,
+            CleaningGarden::kGardenTransitionScene,
+            CleaningGarden::kGardeningFlowersScene,
+            CleaningGarden::kGardenFlowerShopScene,
+            CleaningGarden::kGardenMemoryGameScene,
+            CleaningGarden::kGardenFruitSliceScene,
+        };
+        for (const char* level : CleaningGarden::kCleaningGardenScenes) {
+            loaded.insert(level);
+        }
+        for (const char* level : CleaningGarden::kGardenDecorationScenes) {
+            loaded.insert(level);
+        }
+        return loaded;
+    }();
     return names;
 }
 

@@ -307,39 +307,6 @@ const std::vector<std::pair<std::string, Maker>>& Catalogue() {
                  Tone(Waveform::kTriangle, 700.0f, 900.0f, 0.07f, 0.12f, Soft(0.01f, 0.03f));
              return Group({click, At(whir, 0.02f), At(clack, 0.09f)});
          }},
-        {"rake",
-         [] {
-             std::vector<SoundRecipe> strokes;
-             for (int i = 0; i < 3; ++i) {
-                 SoundRecipe s =
-                     NoiseBurst(0.16f, 0.5f, 6000.0f, 1600.0f, Soft(0.02f, 0.06f), 101 + i);
-                 s.tremoloHz = 45.0f;
-                 s.tremoloDepth = 0.7f;
-                 strokes.push_back(At(s, i * 0.19f));
-             }
-             return Group(strokes);
-         }},
-        {"water_pour",
-         [] {
-             SoundRecipe stream = NoiseBurst(1.1f, 0.4f, 1800.0f, 200.0f, Soft(0.1f, 0.3f), 111);
-             std::vector<SoundRecipe> parts{stream};
-             const float glugs[][2] = {{0.1f, 420.0f},  {0.26f, 520.0f}, {0.41f, 470.0f},
-                                       {0.58f, 600.0f}, {0.72f, 540.0f}, {0.88f, 660.0f}};
-             for (const auto& g : glugs) {
-                 parts.push_back(At(
-                     Tone(Waveform::kSine, g[1], g[1] * 1.6f, 0.07f, 0.28f, Pluck(0.06f)), g[0]));
-             }
-             return Group(parts);
-         }},
-        {"slice",
-         [] {
-             SoundRecipe swish =
-                 NoiseBurst(0.14f, 0.45f, 2000.0f, 1000.0f, {0.03f, 0.03f, 0.8f, 0.08f}, 121);
-             swish.lowPassEndHz = 9000.0f;
-             SoundRecipe shing = Tone(Waveform::kSine, 3200.0f, 2600.0f, 0.22f, 0.22f, Pluck(0.2f));
-             shing.partials = {{1.5f, 0.3f}};
-             return Group({swish, At(shing, 0.06f)});
-         }},
         {"buzz",
          [] {
              // A mosquito: thin, wavering and looping-friendly (soft in and out).
@@ -446,13 +413,6 @@ const std::vector<std::pair<std::string, Maker>>& Catalogue() {
              r.seed = 211;
              return r;
          }},
-        {"snip",
-         [] {
-             SoundRecipe cut =
-                 NoiseBurst(0.04f, 0.5f, 9000.0f, 3000.0f, Pluck(0.035f, 0.005f), 221);
-             SoundRecipe ring = Tone(Waveform::kSine, 4200.0f, 0.0f, 0.05f, 0.15f, Pluck(0.045f));
-             return Group({cut, ring, At(cut, 0.15f)});
-         }},
         {"beep",
          [] {
              SoundRecipe b =
@@ -468,34 +428,6 @@ const std::vector<std::pair<std::string, Maker>>& Catalogue() {
              back.seed = 232;
              return Group({sweep, At(back, 0.3f)});
          }},
-        {"dig",
-         [] {
-             SoundRecipe crunch =
-                 NoiseBurst(0.18f, 0.6f, 1400.0f, 150.0f, Pluck(0.16f, 0.02f), 241);
-             crunch.tremoloHz = 60.0f;
-             crunch.tremoloDepth = 0.6f;
-             SoundRecipe thud = Tone(Waveform::kSine, 110.0f, 70.0f, 0.1f, 0.4f, Pluck(0.09f));
-             return Group({crunch, thud});
-         }},
-        {"bomb",
-         [] {
-             // A cartoon "boom": soft and round, never a real explosion.
-             SoundRecipe boom = Tone(Waveform::kSine, 90.0f, 40.0f, 0.7f, 0.8f, Pluck(0.6f, 0.08f));
-             SoundRecipe puff = NoiseBurst(0.5f, 0.5f, 900.0f, 40.0f, Pluck(0.45f, 0.05f), 251);
-             puff.lowPassEndHz = 200.0f;
-             return Group({boom, puff});
-         }},
-        {"chimes",
-         [] {
-             std::vector<SoundRecipe> bells;
-             const float notes[] = {1568.0f, 1976.0f, 2349.0f, 1760.0f, 2637.0f};
-             for (int i = 0; i < 5; ++i) {
-                 SoundRecipe b =
-                     Tone(Waveform::kSine, notes[i], 0.0f, 0.7f, 0.25f, Pluck(0.65f, 0.05f));
-                 b.partials = {{2.76f, 0.2f}};
-                 bells.push_back(At(b, i * 0.09f));
-             }
-             return Group(bells);
          }},
         {"light_switch",
          [] {
@@ -557,15 +489,6 @@ const std::vector<std::pair<std::string, Maker>>& Catalogue() {
              r.peak = 0.45f;
              return r;
          }},
-        {"powder",
-         [] {
-             std::vector<SoundRecipe> shakes;
-             for (int i = 0; i < 3; ++i) {
-                 SoundRecipe puff =
-                     NoiseBurst(0.1f, 0.4f, 3500.0f, 1200.0f, Soft(0.02f, 0.06f), 351 + i);
-                 shakes.push_back(At(puff, i * 0.16f));
-             }
-             return Group(shakes);
          }},
     };
     return catalogue;

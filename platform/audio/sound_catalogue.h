@@ -7,7 +7,7 @@
 //              hint unlock coin star sparkle cheer popup_show popup_hide tool_click pickup drop
 //   cleaning:  scrub sponge_squish dust_puff broom towel spray shower trash_drop door_close
 //              drawer_slide light_switch camera_shutter
-//   garden:    rake dig water_pour snip slice powder chimes buzz swat bomb
+//   critters:  buzz swat
 //   water:     splash bubble plop whoosh
 //   tools:     dryer laser hammer electroshock beep
 // Loops (shower, dryer, buzz, scrub, towel) start and end softly.
