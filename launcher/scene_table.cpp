@@ -19,11 +19,15 @@ const std::vector<engine::SceneTableRow>& ApplicationSceneTable() {
         // the games' entry scenes
         {kGardenEntryScene, 5, BuildGardenSplashScene},
         {kBabySitterEntryScene, 6, BuildBabySitterSplashScene},
-        {kAquariumEntryScene, 7, BuildAquariumSplashScene},
+        {kAquariumEntryScene, 7, Aquarium::BuildAquariumSplashScene},
         {kDemoScene, 8, BuildDemoScene},
         // garden (20-99)
         // baby-sitter (100-119)
         // aquarium (120-139)
+        {Aquarium::kAquariumMainScene, 120, Aquarium::BuildAquariumMainScene},
+        {Aquarium::kAquariumCleaningScene, 121, Aquarium::BuildAquariumCleaningScene},
+        {Aquarium::kAquariumDecorationScene, 122, Aquarium::BuildAquariumDecorationScene},
+        {Aquarium::kAquariumDoctorScene, 123, Aquarium::BuildAquariumDoctorScene},
     };
     return table;
 }

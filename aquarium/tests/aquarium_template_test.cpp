@@ -31,7 +31,7 @@ void AquariumScene(engine::Engine& engine) {
 void AquariumContent(engine::Engine& engine) {
     RegisterHubScenes(engine);
     RegisterHubContent(engine);
-    engine.scenes().Register(kAquariumEntryScene, BuildAquariumSplashScene);
+    engine.scenes().Register(kAquariumEntryScene, Aquarium::BuildAquariumSplashScene);
     for (const char* name : {"AquariumMainScene", "AquariumCleaning"}) {
         engine.scenes().Register(name, AquariumScene);
     }

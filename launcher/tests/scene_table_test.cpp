@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "aquarium/aquarium_content.h"
 #include "house/house_content.h"
 #include "hub/hub_content.h"
 #include "launcher/content.h"
@@ -22,6 +23,8 @@ const std::set<std::string>& ScenesTheGamesLoad() {
         kSplashScene,          kMainScene,          kHouseEntryScene,
         kHouseMapScene,        kHouseRoomScene,     kGardenEntryScene,
         kBabySitterEntryScene, kAquariumEntryScene, kDemoScene,
+        Aquarium::kAquariumMainScene, Aquarium::kAquariumCleaningScene,
+        Aquarium::kAquariumDecorationScene, Aquarium::kAquariumDoctorScene,
     };
     return names;
 }
