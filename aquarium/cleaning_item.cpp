@@ -33,6 +33,8 @@ void CleaningItem::OnPointerDown(engine::PointerEvent& event) {
     fingerDown_ = true;
     ignoreFinger_ = false;
     fingerDesign_ = event.position;
+    // Kept, so the object stays under the finger where it was grabbed.
+    grabOffset_ = transform().position() - event.worldPosition;
     isHoldingItem = true;
     OnHoldStart();
 }
@@ -69,7 +71,7 @@ float CleaningItem::FollowFraction() const {
 void CleaningItem::Follow() {
     engine::Vec2 design = ClampDesignPoint(fingerDesign_ + offsetVector);
     design.y = std::min(design.y, topMarker * kDesignHeight);
-    const engine::Vec2 goal = DesignToWorld(design);
+    const engine::Vec2 goal = DesignToWorld(design) + grabOffset_;
     const float fraction = std::clamp(FollowFraction(), 0.0f, 1.0f);
     const engine::Vec2 from = transform().position();
     transform().SetPosition(from + (goal - from) * fraction);

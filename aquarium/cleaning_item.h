@@ -4,7 +4,8 @@
 //
 // Drag following: while the finger holds the object, each frame the finger's point plus
 // `offsetVector` (design pixels), capped at `topMarker` of the screen height, is turned into a
-// world point and the object moves towards it by the fraction FollowFraction() (clamped 0..1).
+// world point, the offset at which the finger grabbed the object is added, and the object moves
+// towards it by the fraction FollowFraction() (clamped 0..1).
 // A subclass narrows the point (ClampDesignPoint) or the fraction. "Letting go" (LetGo) ends
 // the hold while the finger stays down; the object then ignores that finger until it is lifted.
 #pragma once
@@ -67,7 +68,7 @@ class CleaningItem : public engine::Component, public engine::PointerHandler {
     bool fingerDown_ = false;
     bool ignoreFinger_ = false;
     engine::Vec2 fingerDesign_{};
-    engine::Vec2 fingerWorld_{};
+    engine::Vec2 grabOffset_{};
 };
 
 // The world point under the design pixel `design` for the scene's main camera (at the origin,

@@ -11,6 +11,7 @@
 #include "platform/core/transform.h"
 #include "platform/ui/button.h"
 #include "platform/ui/event_system.h"
+#include "platform/ui/text.h"
 
 namespace Aquarium {
 
@@ -41,6 +42,11 @@ void MenuManager::Start() {
     FlagMenuManager::Start();
     HideDisabledObjects();
     engine().GetSystem<engine::EventSystem>().multiTouchEnabled = false;
+    if (engine::GameObject* coins = engine().Find("Canvas/Coins/Text")) {
+        if (auto* text = coins->GetComponent<engine::Text>()) {
+            text->text = std::to_string(GlobalVariables::State(engine()).coins);
+        }
+    }
     if (engine::Animator* transition = TransitionAnimator(engine())) {
         transition->Play("TransitionHide");
     }

@@ -90,9 +90,15 @@ void SpongeAndShower::OnTriggerExit2D(engine::Collider2D& other) {
     Soap(other.gameObject(), 2.0f * showerIntensity);
 }
 
+bool SpongeAndShower::StillToDo(engine::GameObject& stain) {
+    // Several contacts of one step may report a stain that the first of them finished.
+    auto* collider = stain.GetComponent<engine::Collider2D>();
+    return collider != nullptr && collider->enabled();
+}
+
 void SpongeAndShower::Soap(engine::GameObject& stain, float amount) {
     engine::SpriteRenderer* foam = Foam(stain);
-    if (foam == nullptr) {
+    if (foam == nullptr || !StillToDo(stain)) {
         return;
     }
     if (foam->color.a <= 0.9f) {
@@ -115,7 +121,7 @@ void SpongeAndShower::Soap(engine::GameObject& stain, float amount) {
 void SpongeAndShower::Rinse(engine::GameObject& stain) {
     engine::SpriteRenderer* foam = Foam(stain);
     engine::SpriteRenderer* picture = Picture(stain);
-    if (foam == nullptr || picture == nullptr) {
+    if (foam == nullptr || picture == nullptr || !StillToDo(stain)) {
         return;
     }
     if (foam->color.a > 0.4f) {

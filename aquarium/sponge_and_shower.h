@@ -41,6 +41,7 @@ class SpongeAndShower : public CleaningItem {
     void Soap(engine::GameObject& stain, float amount);
     void Rinse(engine::GameObject& stain);
     void StainDone();
+    static bool StillToDo(engine::GameObject& stain);
     void StopToolSound();
     bool done_ = false;
 };

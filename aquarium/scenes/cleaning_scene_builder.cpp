@@ -42,6 +42,9 @@ constexpr float kToolSpeed = 20.0f;
 
 constexpr Vec2 kDecoPlaces[] = {
     {-3.6f, -2.0f}, {-1.9f, -2.2f}, {0.0f, -2.0f}, {1.8f, -2.2f}, {3.5f, -2.0f}};
+// Where the decorations sit in the bucket: apart, so a finger picks the one it points at.
+constexpr Vec2 kBucketSlots[] = {
+    {-0.7f, 1.3f}, {0.0f, 1.3f}, {0.7f, 1.3f}, {-0.35f, 0.6f}, {0.35f, 0.6f}};
 constexpr const char* kDecoNames[] = {"Castle", "Shell", "Plant", "Diver", "Chest"};
 constexpr Vec2 kStainPlaces[] = {{-3.2f, 1.4f}, {-0.4f, 2.0f}, {2.6f, 0.9f}, {0.6f, -0.6f}};
 constexpr Vec2 kFishStarts[] = {{-2.6f, 1.0f}, {1.6f, 0.2f}, {-1.0f, -0.9f}, {2.6f, 1.7f}};
@@ -59,6 +62,12 @@ engine::SpriteRenderer& Picture(GameObject& object, const std::string& sprite, i
     renderer.sprite = AquariumSprite(object.engine(), sprite);
     renderer.sortingOrder = order;
     return renderer;
+}
+
+// Areas that only sense contacts (tank openings, places, stains, fish) stay out of the finger's
+// way, so a tool lying over them can still be picked up.
+void SenseOnly(GameObject& object) {
+    object.SetLayer(object.engine().layers().NameToLayer("Ignore Raycast"));
 }
 
 engine::BoxCollider2D& Box(GameObject& object, Vec2 size, Vec2 offset = {}) {
@@ -83,7 +92,8 @@ engine::AnimatorControllerPtr ToolController(const std::string& name) {
     engine::AnimatorController::Builder builder(name);
     builder.Trigger("Idle").Trigger("NetInside").Trigger("CatchingFish").Trigger("ReleasingFish");
     builder.Bool("NetAway").Bool("WaterBucketAway").Bool("ShovelAway");
-    builder.State("Idle", 0.1f);
+    // A move cut short by another state must not leave the tool stuck "animating".
+    builder.State("Idle", 0.1f).Event(0.0f, "NotAnimating");
     for (const char* arrival :
          {"NetArriving", "WaterBucketArrive", "ShovelArrive", "SpongeArrive", "ShowerArrive"}) {
         builder.State(arrival, 0.5f)
@@ -185,11 +195,13 @@ Tank BuildTank(engine::Engine& engine) {
     tank.inside = &inside;
     GameObject& holder = Object(engine, "ColliderHolder", &inside);
     Box(holder, kTankInside);
+    SenseOnly(holder);
     tank.colliderHolder = &holder;
     for (int i = 0; i < 5; ++i) {
         GameObject& place =
             Object(engine, "DecoPlace" + std::to_string(i + 1), &inside, kDecoPlaces[i]);
         Box(place, {1.5f, 1.5f});
+        SenseOnly(place);
         tank.places.push_back(&place);
     }
     GameObject& water = Object(engine, "Water", &inside, {0.0f, -kTankInside.y / 2});
@@ -208,6 +220,7 @@ Tank BuildTank(engine::Engine& engine) {
         stain.SetTag("Stain");
         Picture(stain, "Aquarium/Stain" + std::to_string(i), 2);
         Circle(stain, 0.7f);
+        SenseOnly(stain);
         stain.AddComponent<engine::Animator>(StainController());
         GameObject& foam = Object(engine, "Foam", &stain);
         Picture(foam, "Aquarium/Foam" + std::to_string(i), 3).color.a = 0.0f;
@@ -223,6 +236,7 @@ std::vector<GameObject*> BuildFish(engine::Engine& engine, GameObject& inside) {
         fish.SetTag("Fish");
         Picture(fish, "Aquarium/Fish" + std::to_string(i), -2);
         Circle(fish, 0.55f);
+        SenseOnly(fish);
         auto& swimming = fish.AddComponent<ObjectMovementScript>();
         swimming.movementSpeed = 1.2f + 0.2f * static_cast<float>(i);
         swimming.spawnPosition = kFishStarts[i];
@@ -244,6 +258,7 @@ void BuildAquariumCleaningScene(engine::Engine& engine) {
     Picture(Object(engine, "HelpWater", &help), "Aquarium/HelpWater", -6);
     help.AddComponent<TankBounds>().size = kHelpTankInside;
     auto& helpCollider = Box(help, kHelpTankInside);
+    SenseOnly(help);
 
     GameObject& dragLayer = Object(engine, "DraggedObjects", nullptr);
     GameObject& players = Object(engine, "PlayerObjects", nullptr);
@@ -251,6 +266,7 @@ void BuildAquariumCleaningScene(engine::Engine& engine) {
     GameObject& bucket = Object(engine, "Bucket", &players, kBucketCentre);
     Picture(bucket, "Aquarium/Bucket", 4);
     Box(bucket, {2.2f, 2.2f});
+    SenseOnly(bucket);
     bucket.AddComponent<engine::Animator>(BucketController());
     GameObject& fill = Object(engine, "Fill", &bucket, {0.0f, 0.75f});
     auto& fillPicture = Picture(fill, "Aquarium/BucketWater0", 5);
@@ -272,6 +288,7 @@ void BuildAquariumCleaningScene(engine::Engine& engine) {
         script.posInsideTank = tank.places[static_cast<std::size_t>(i)];
         script.dragLayer = &dragLayer;
         script.draggingSpeed = kToolSpeed;
+        script.scaleVector = {0.45f, 0.45f};
         decos.push_back(&deco);
     }
 

@@ -5,8 +5,8 @@
 #include "aquarium/menu.h"
 #include "aquarium/menu_manager.h"
 #include "hub/hub_content.h"
-#include "hub/tests/hub_test_scenes.h"
 #include "hub/scenes/scene_kit.h"
+#include "hub/tests/hub_test_scenes.h"
 #include "platform/testing/world.h"
 #include "platform/ui/text.h"
 
