@@ -261,6 +261,9 @@ void FishNetScript::SetNextScreen() {
         if (CleaningTutorial* hand = tutorial.Get()) {
             hand->gameObject().SetActive(false);
         }
+        if (sparkles) {
+            sparkles->SetActive(true);
+        }
     }
     if (engine::Transform* motion = transform().GetChild(0)) {
         if (auto* animator = motion->gameObject().GetComponent<engine::Animator>()) {

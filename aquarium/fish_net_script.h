@@ -24,6 +24,8 @@ class FishNetScript : public CleaningItem {
     // Where a caught fish hangs, below the net's picture.
     engine::Ref<engine::GameObject> fishHolder;
     engine::Vec2 itemSpawnPosition{};
+    // Shown over the clean tank when the cleaning is over.
+    engine::Ref<engine::GameObject> sparkles;
 
     bool fishesOut = true;
     int fishCounter = 0;

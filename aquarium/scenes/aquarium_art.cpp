@@ -133,9 +133,8 @@ Picture BucketFill(int index, bool water) {
 
 Picture Highlight(int size) {
     engine::ShapeStyle style;
+    // A soft glow (a shape's fill paints over its own outline, so no rim).
     style.fill = Color::Hex(0xFFF07A, 0.35f);
-    style.outline = Color::Hex(0xFFD23F, 0.95f);
-    style.outlineWidth = 10.0f;
     return engine::Circle(size, style);
 }
 

@@ -16,6 +16,7 @@
 #include "aquarium/scoop_tool.h"
 #include "aquarium/sponge_and_shower.h"
 #include "hub/scenes/scene_kit.h"
+#include "platform/anim/animation_looks.h"
 #include "platform/anim/animator.h"
 #include "platform/anim/animator_controller.h"
 #include "platform/core/transform.h"
@@ -245,6 +246,23 @@ std::vector<GameObject*> BuildFish(engine::Engine& engine, GameObject& inside) {
     return fishes;
 }
 
+// Sparkles over the clean tank, hidden until the cleaning is over.
+GameObject& BuildSparkles(engine::Engine& engine) {
+    GameObject& sparkles = Object(engine, "Sparkles", nullptr, kTankCentre);
+    const Vec2 places[] = {{-3.6f, 2.0f},  {-1.2f, 1.2f}, {1.4f, 2.2f}, {3.4f, 0.8f},
+                           {-2.4f, -0.4f}, {2.2f, -0.6f}, {0.2f, 0.4f}};
+    int index = 0;
+    for (const Vec2 place : places) {
+        GameObject& sparkle = Object(engine, "Sparkle" + std::to_string(index), &sparkles, place);
+        Picture(sparkle, "Aquarium/Sparkles", 9);
+        sparkle.AddComponent<engine::Animator>(engine::LoopController(
+            engine::PulseState("Twinkle", 0.8f + 0.15f * static_cast<float>(index), 1.35f)));
+        ++index;
+    }
+    sparkles.SetActive(false);
+    return sparkles;
+}
+
 }  // namespace
 
 void BuildAquariumCleaningScene(engine::Engine& engine) {
@@ -303,6 +321,7 @@ void BuildAquariumCleaningScene(engine::Engine& engine) {
         Object(engine, "FishHolder", &net.gameObject().transform().GetChild(0)->gameObject(),
                {0.0f, 0.9f});
     net.fishHolder = &holder;
+    net.sparkles = &BuildSparkles(engine);
 
     auto& waterBucket = BuildTool<WaterBucket>(players, "WaterBucket", "Aquarium/WaterBucket", {});
     Circle(waterBucket.gameObject(), 0.7f);

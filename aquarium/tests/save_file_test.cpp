@@ -188,6 +188,16 @@ INSTANTIATE_TEST_SUITE_P(
                 }}),
     [](const ::testing::TestParamInfo<BadFile>& info) { return std::string(info.param.name); });
 
+// The save number `n`: every field derived from n, so a torn mix of two saves shows.
+Aquarium::SaveData SaveNumber(int n) {
+    Aquarium::SaveData data;
+    data.fishIndexes = std::vector<std::int32_t>(20, n % 7);
+    data.decoIndexes = std::vector<std::int32_t>(5, n % 20);
+    data.coins = n;
+    data.decoTutorialShown = n % 2 == 0;
+    return data;
+}
+
 // Saves in a loop in a child process killed at a random moment: the file left behind always
 // loads, and it is never older than the last save the child finished.
 TEST(SaveFileCrash, AProcessKilledWhileSavingAlwaysLeavesAFileThatLoads) {
@@ -199,7 +209,7 @@ TEST(SaveFileCrash, AProcessKilledWhileSavingAlwaysLeavesAFileThatLoads) {
     int lastReported = 0;
     {
         std::string error;
-        ASSERT_TRUE(Aquarium::WriteSaveFile(path, {kNoFish, kEmptyPlaces, 0, false}, error));
+        ASSERT_TRUE(Aquarium::WriteSaveFile(path, SaveNumber(0), error));
     }
     for (int round = 0; round < 25; ++round) {
         int pipeEnds[2];
@@ -214,12 +224,7 @@ TEST(SaveFileCrash, AProcessKilledWhileSavingAlwaysLeavesAFileThatLoads) {
             int coins = previous ? previous->coins : 0;
             while (true) {
                 ++coins;
-                Aquarium::SaveData data;
-                data.fishIndexes = std::vector<std::int32_t>(20, coins % 7);
-                data.decoIndexes = std::vector<std::int32_t>(5, coins % 20);
-                data.coins = coins;
-                data.decoTutorialShown = coins % 2 == 0;
-                if (Aquarium::WriteSaveFile(path, data, error) &&
+                if (Aquarium::WriteSaveFile(path, SaveNumber(coins), error) &&
                     ::write(pipeEnds[1], &coins, sizeof coins) < 0) {
                     ::_exit(1);
                 }
