@@ -53,6 +53,9 @@ void ScoopTool::OnTriggerEnter2D(engine::Collider2D& other) {
     if (!tank && name != "Bucket") {
         return;
     }
+    if (tank) {
+        AimAtTank();
+    }
     if (Emptying() == tank && !objectFull) {
         TakeLoad(tank);
         objectFull = true;
@@ -73,6 +76,49 @@ void ScoopTool::OnTriggerEnter2D(engine::Collider2D& other) {
         TutorialTarget(tank ? 2 : 0);
         if (HalfDone()) {
             Finish();
+        }
+    }
+}
+
+void ScoopTool::AimAtTank() {
+    aimed_ = targetTransform.Get() != nullptr;
+    if (!aimed_) {
+        return;
+    }
+    animStartPos = transform().position();
+    target = targetTransform->transform().position() + targetOffsetVector;
+    distance = (target - animStartPos).Length();
+}
+
+void ScoopTool::Step(engine::Vec2 goal, float maxStep) {
+    const engine::Vec2 from = transform().position();
+    const engine::Vec2 way = goal - from;
+    const float length = way.Length();
+    transform().SetPosition(length <= maxStep ? goal : from + way * (maxStep / length));
+}
+
+void ScoopTool::Update() {
+    CleaningItem::Update();
+    if (!aimed_) {
+        // A pour beside the bucket does not dip anywhere.
+        moveTowards = moveBack = false;
+        return;
+    }
+    const engine::Vec2 position = transform().position();
+    if (moveTowards) {
+        if ((position - target).Length() <= MoveThreshold() || !isAnimating) {
+            moveTowards = false;
+        } else {
+            Step(target, distance * 2.0f * engine().time().deltaTime);
+        }
+    } else if (moveBack) {
+        if ((position - animStartPos).Length() <= MoveThreshold() || !isAnimating) {
+            SetDrawingOrder(6);
+            moveBack = false;
+            isAnimating = false;
+            aimed_ = false;
+        } else {
+            Step(animStartPos, MoveBackStep());
         }
     }
 }
@@ -155,6 +201,10 @@ void WaterBucket::Awake() {
     waterScaleFactor = 1.0f / kWaterSteps;
 }
 
+float WaterBucket::MoveBackStep() const {
+    return draggingSpeed / 20.0f * engine().time().deltaTime;
+}
+
 engine::Vec2 WaterBucket::ClampDesignPoint(engine::Vec2 design) const {
     return {std::min(design.x, kDesignWidth - 45.0f), design.y};
 }
@@ -232,6 +282,10 @@ const engine::MessageTable& WaterBucket::Messages() const {
 void Shovel::Awake() {
     moveCounter = static_cast<int>(bucketSprites.size()) - 1;
     sandOut = true;
+}
+
+float Shovel::MoveBackStep() const {
+    return distance * 2.0f * engine().time().deltaTime;
 }
 
 void Shovel::SetLayerShown(int layer, bool shown) {

@@ -22,11 +22,20 @@ class ScoopTool : public CleaningItem {
     std::vector<engine::SpritePtr> bucketSprites;
     // Where the tool rests after a drop, beside the bucket (local to its parent).
     engine::Vec2 restPosition{};
+    // Where a scoop or pour at the tank dips to: targetTransform's position plus the offset.
+    engine::Ref<engine::GameObject> targetTransform;
+    engine::Vec2 targetOffsetVector{};
 
     bool objectFull = false;
     int moveCounter = 0;
+    engine::Vec2 target{};
+    engine::Vec2 animStartPos{};
+    float distance = 0.0f;
 
     void OnEnable() override;
+    // The dip of a scoop or pour at the tank: the animation's MoveTowards / MoveBack events
+    // send the tool towards `target` and back to where the scoop began.
+    void Update() override;
     void OnApplicationPause(bool paused) override;
     void OnTriggerEnter2D(engine::Collider2D& other) override;
     void SetNextScreen();
@@ -44,6 +53,10 @@ class ScoopTool : public CleaningItem {
     virtual bool HalfDone() const = 0;
     virtual void EndHalf() = 0;
     virtual const char* AwayBool() const = 0;
+    // Within this distance of a goal a dip move is over.
+    virtual float MoveThreshold() const = 0;
+    // How far the way back goes in one frame.
+    virtual float MoveBackStep() const = 0;
     void Finish();
     void PlayState(const char* state);
     void SetMotionBool(const char* name, bool value);
@@ -57,6 +70,9 @@ class ScoopTool : public CleaningItem {
 
   private:
     void BucketAway() { PlayBucket("BucketAway"); }
+    void AimAtTank();
+    void Step(engine::Vec2 goal, float maxStep);
+    bool aimed_ = false;
 };
 
 class WaterBucket : public ScoopTool {
@@ -82,6 +98,8 @@ class WaterBucket : public ScoopTool {
     bool HalfDone() const override;
     void EndHalf() override;
     const char* AwayBool() const override { return "WaterBucketAway"; }
+    float MoveThreshold() const override { return 0.15f; }
+    float MoveBackStep() const override;
 
   private:
     void SetWaterLevel(float level);
@@ -106,6 +124,8 @@ class Shovel : public ScoopTool {
     bool HalfDone() const override;
     void EndHalf() override;
     const char* AwayBool() const override { return "ShovelAway"; }
+    float MoveThreshold() const override { return 0.1f; }
+    float MoveBackStep() const override;
 
   private:
     void SetLayerShown(int layer, bool shown);

@@ -115,7 +115,9 @@ engine::AnimatorControllerPtr ToolController(const std::string& name) {
     for (const auto& move : moves) {
         builder.State(move.state, 0.6f)
             .Event(0.0f, "IsAnimating")
+            .Event(0.02f, "MoveTowards")
             .Event(0.05f, "PlaySound", std::string(move.sound))
+            .Event(0.32f, "MoveBack")
             .Rotation(0.0f, 0.0f)
             .Rotation(0.3f, move.tilt, engine::Ease::OutQuad)
             .Rotation(0.6f, 0.0f, engine::Ease::InOutSine)
@@ -326,6 +328,8 @@ void BuildAquariumCleaningScene(engine::Engine& engine) {
     auto& waterBucket = BuildTool<WaterBucket>(players, "WaterBucket", "Aquarium/WaterBucket", {});
     Circle(waterBucket.gameObject(), 0.7f);
     waterBucket.waterImage = tank.water;
+    waterBucket.targetTransform = tank.inside;
+    waterBucket.targetOffsetVector = {1.0f, -0.6f};
     waterBucket.freshWater = AquariumSprite(engine, "Aquarium/ClearWater");
     waterBucket.bucketImage = &fillPicture;
     waterBucket.restPosition = kToolSpawn;
@@ -337,6 +341,8 @@ void BuildAquariumCleaningScene(engine::Engine& engine) {
     auto& shovel = BuildTool<Shovel>(players, "Shovel", "Aquarium/Shovel", {0.0f, 0.3f});
     Circle(shovel.gameObject(), 0.6f, {0.0f, -0.3f});
     shovel.sandImageHolder = tank.sand;
+    shovel.targetTransform = tank.inside;
+    shovel.targetOffsetVector = {1.0f, -1.6f};
     shovel.bucketImage = &fillPicture;
     shovel.restPosition = kToolSpawn;
     for (int i = 0; i < kBucketFillPictures; ++i) {

@@ -2,12 +2,14 @@
 // and the fish that swim inside their borders.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "aquarium/cleaning_item.h"
 #include "aquarium/cleaning_manager.h"
 #include "aquarium/global_variables.h"
 #include "aquarium/object_movement_script.h"
+#include "aquarium/scoop_tool.h"
 #include "aquarium/tests/aquarium_test_kit.h"
 #include "aquarium/tests/cleaning_player.h"
 #include "platform/core/game_object.h"
@@ -126,6 +128,24 @@ TEST_F(Cleaning, FishComeBackInTheOrderOfTheListNotTheOrderCaught) {
     world.Step(0.8f);
     ASSERT_EQ(holder->transform().childCount(), 1);
     EXPECT_EQ(&holder->transform().GetChild(0)->gameObject(), Manager().fishes.front().Get());
+}
+
+TEST_F(Cleaning, AScoopAtTheTankDipsTowardsTheWaterAndComesBack) {
+    player.NetFishOut();
+    engine::GameObject& bucket = *world.Find("PlayerObjects/WaterBucket");
+    auto* tool = bucket.GetComponent<Aquarium::WaterBucket>();
+    player.DragToolTo("PlayerObjects/WaterBucket", player.WorldOf("Tank"));
+    const engine::Vec2 start = tool->animStartPos;
+    const float away = (tool->target - start).Length();
+    ASSERT_GT(away, 0.5f);
+    float closest = away;
+    for (int frame = 0; frame < 60; ++frame) {
+        world.StepFrames(1);
+        closest = std::min(closest, (bucket.transform().position() - tool->target).Length());
+    }
+    EXPECT_LT(closest, away * 0.6f) << "the bucket dips towards the water";
+    EXPECT_FALSE(tool->isAnimating);
+    EXPECT_TRUE(tool->objectFull);
 }
 
 TEST_F(Cleaning, ADecorationDroppedAwayFromTheBucketGoesHome) {
