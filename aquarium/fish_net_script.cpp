@@ -136,7 +136,7 @@ void FishNetScript::TouchTank(engine::GameObject& holder) {
         Invoke("ReleaseFish", 0.6f);
         return;
     }
-    CheckAllMoved("ColliderHolder");
+    CheckAllMoved();
 }
 
 void FishNetScript::TouchSpareTank() {
@@ -149,13 +149,13 @@ void FishNetScript::TouchSpareTank() {
             Invoke("ReleaseFish", 0.6f);
             return;
         }
-        CheckAllMoved("HelpTank");
+        CheckAllMoved();
         return;
     }
     CleaningManager* manager = Manager();
     if (fishInsideNet || manager == nullptr ||
         fishCounter >= static_cast<int>(manager->fishes.size()) || spare == nullptr) {
-        CheckAllMoved("HelpTank");
+        CheckAllMoved();
         return;
     }
     LetGo();
@@ -209,17 +209,17 @@ void FishNetScript::ReleaseFish() {
             collider->SetEnabled(true);
         }
         TutorialTarget(0);
-        CheckAllMoved("HelpTank");
+        CheckAllMoved();
     } else {
         if (engine::Collider2D* collider = helpTankCollider2D.Get()) {
             collider->SetEnabled(true);
         }
         TutorialTarget(1);
-        CheckAllMoved("ColliderHolder");
+        CheckAllMoved();
     }
 }
 
-void FishNetScript::CheckAllMoved(const char* /*where*/) {
+void FishNetScript::CheckAllMoved() {
     CleaningManager* manager = Manager();
     if (finished_ || manager == nullptr || fishCounter < static_cast<int>(manager->fishes.size())) {
         return;

@@ -53,7 +53,8 @@ class FishNetScript : public CleaningItem {
   private:
     void TouchTank(engine::GameObject& holder);
     void TouchSpareTank();
-    void CheckAllMoved(const char* where);
+    // Once every fish has moved, the net leaves and the next phase follows.
+    void CheckAllMoved();
     void BackOutOfTank();
     void ReleaseInto(engine::GameObject& tank);
     void SetTrigger(const char* trigger);

@@ -92,13 +92,17 @@ engine::Ref<engine::AudioSource> SoundManager::source(std::string_view name) con
     return slot ? sources[*slot] : engine::Ref<engine::AudioSource>();
 }
 
+template <std::size_t I>
+void SoundManager::AddSlotOperation(engine::MessageTable& table) {
+    table.On(std::string("Play_") + kSoundSlots[I].name, &SoundManager::PlaySlot<I>);
+    if constexpr (kSoundSlots[I].stoppable) {
+        table.On(std::string("Stop_") + kSoundSlots[I].name, &SoundManager::StopSlot<I>);
+    }
+}
+
 template <std::size_t... I>
 void SoundManager::AddSlotOperations(engine::MessageTable& table, std::index_sequence<I...>) {
-    ((table.On(std::string("Play_") + kSoundSlots[I].name, &SoundManager::PlaySlot<I>)), ...);
-    ((kSoundSlots[I].stoppable
-          ? (void)table.On(std::string("Stop_") + kSoundSlots[I].name, &SoundManager::StopSlot<I>)
-          : (void)0),
-     ...);
+    (AddSlotOperation<I>(table), ...);
 }
 
 const engine::MessageTable& SoundManager::Messages() const {

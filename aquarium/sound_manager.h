@@ -85,6 +85,9 @@ class SoundManager : public SoundManagerCore {
     void StopSlot() {
         Stop(I);
     }
+    // "Play_" + name for every slot, "Stop_" + name for the stoppable ones.
+    template <std::size_t I>
+    static void AddSlotOperation(engine::MessageTable& table);
     template <std::size_t... I>
     static void AddSlotOperations(engine::MessageTable& table, std::index_sequence<I...>);
 };

@@ -108,10 +108,9 @@ GameObject& BuildSettingsPopUp(GameObject& canvas) {
         mark.GetComponent<engine::Image>()->SetEnabled(false);
     }
     // The close button the back key presses.
-    GameObject& exit = AddPictureButton(
-        body, "ButtonExit", glyph::kCross, {-70.0f, -70.0f}, {150.0f, 150.0f}, palette::kButtonRed,
-        canvas, "ClosePopUpMenu", std::string("PopUps/PopUpSettings"), {1.0f, 1.0f});
-    (void)exit;
+    AddPictureButton(body, "ButtonExit", glyph::kCross, {-70.0f, -70.0f}, {150.0f, 150.0f},
+                     palette::kButtonRed, canvas, "ClosePopUpMenu",
+                     std::string("PopUps/PopUpSettings"), {1.0f, 1.0f});
     return popUp;
 }
 

@@ -378,11 +378,10 @@ void BuildAquariumCleaningScene(engine::Engine& engine) {
 
     GameObject& managerObject = Object(engine, "CleaningManager", nullptr);
     auto& manager = managerObject.AddComponent<CleaningManager>();
-    const GameObject* tools[] = {&net.gameObject(),    &waterBucket.gameObject(),
-                                 &shovel.gameObject(), &bucket,
-                                 &sponge.gameObject(), &shower.gameObject()};
+    GameObject* tools[] = {&net.gameObject(), &waterBucket.gameObject(), &shovel.gameObject(),
+                           &bucket,           &sponge.gameObject(),      &shower.gameObject()};
     for (std::size_t i = 0; i < manager.playerObjects.size(); ++i) {
-        manager.playerObjects[i] = const_cast<GameObject*>(tools[i]);
+        manager.playerObjects[i] = tools[i];
         tutorial.playerObjects[i] = manager.playerObjects[i];
     }
     for (GameObject* fish : fishes) {
