@@ -1,5 +1,6 @@
 #include "launcher/content.h"
 
+#include "aquarium/aquarium_content.h"
 #include "babysitter/babysitter_content.h"
 #include "crossad/crossad_content.h"
 #include "garden/garden_content.h"
@@ -16,4 +17,5 @@ void RegisterAllContent(engine::Engine& engine) {
     RegisterCrossAdContent(engine);
     RegisterBabySitterContent(engine);
     RegisterGardenContent(engine);
+    RegisterAquariumContent(engine);
 }

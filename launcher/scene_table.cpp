@@ -19,7 +19,7 @@ const std::vector<engine::SceneTableRow>& ApplicationSceneTable() {
         // the games' entry scenes
         {kGardenEntryScene, 5, CleaningGarden::BuildGardenSplashScene},
         {kBabySitterEntryScene, 6, BuildBabySitterSplashScene},
-        {kAquariumEntryScene, 7, BuildAquariumSplashScene},
+        {kAquariumEntryScene, 7, Aquarium::BuildAquariumSplashScene},
         {kDemoScene, 8, BuildDemoScene},
         // garden (20-99)
         {CleaningGarden::kGardenHomeScene, 20, CleaningGarden::BuildGardenHomeScene},
@@ -67,6 +67,10 @@ const std::vector<engine::SceneTableRow>& ApplicationSceneTable() {
         {kBabySitterMinigame7Scene, 110, BuildBabySitterMinigame7Scene},
         {kBabySitterMinigame8Scene, 111, BuildBabySitterMinigame8Scene},
         // aquarium (120-139)
+        {Aquarium::kAquariumMainScene, 120, Aquarium::BuildAquariumMainScene},
+        {Aquarium::kAquariumCleaningScene, 121, Aquarium::BuildAquariumCleaningScene},
+        {Aquarium::kAquariumDecorationScene, 122, Aquarium::BuildAquariumDecorationScene},
+        {Aquarium::kAquariumDoctorScene, 123, Aquarium::BuildAquariumDoctorScene},
     };
     return table;
 }

@@ -100,7 +100,7 @@ void AddSlot(GameObject& garden, GameObject& buttons, const SlotLook& look, int 
         (static_cast<float>(index) - (static_cast<float>(count) - 1.0f) * 0.5f) * 250.0f;
     GameObject& button =
         Place(buttons, "Change" + std::string(look.name), {x, 0.0f}, {width, 200.0f});
-    auto& face = Picture(button, ButtonSprite(palette::kButtonPurple), true);
+    auto& face = Picture(button, ButtonSprite(engine, palette::kButtonPurple), true);
     face.type = engine::ImageType::Sliced;
     Picture(Place(button, "Icon", {0.0f, 6.0f}, {140.0f, 140.0f}),
             GardenEmoji(engine, look.pictures.front(), 192));
@@ -163,7 +163,7 @@ void BuildGardenDecorationScene(engine::Engine& engine, int level) {
                              "Body", {0.0f, 0.0f}, {1920.0f, 1080.0f});
     GameObject& garden = Place(body, "Garden", {0.0f, 0.0f}, {1920.0f, 1080.0f});
     Picture(Place(garden, "Lawn", {0.0f, -150.0f}, {1920.0f, 780.0f}),
-            GradientSprite(palette::kGrass, palette::kGrassDark));
+            GradientSprite(engine, palette::kGrass, palette::kGrassDark));
     AddEmoji(garden, "House", kHouse, {-80.0f + 90.0f * static_cast<float>(level % 3), 300.0f},
              300.0f);
 

@@ -78,7 +78,7 @@ void BuildSettingsPanel(GameObject& body, GardenScene& scene) {
     GameObject& panel =
         Place(body, "SettingsPanel", {-250.0f, -20.0f}, {380.0f, 760.0f}, {1.0f, 0.5f});
     auto& face = panel.AddComponent<engine::Image>();
-    face.sprite = PanelSprite();
+    face.sprite = PanelSprite(engine);
     face.type = engine::ImageType::Sliced;
     face.color = palette::kCream;
     panel.AddComponent<engine::Animator>(SlidingPanel());
@@ -92,10 +92,10 @@ void BuildSettingsPanel(GameObject& body, GardenScene& scene) {
                                          .color = palette::kButtonBlue},
                                         toggle, "MuteUnMute");
     Place(sound, "SoundOn", {0.0f, 6.0f}, {150.0f, 150.0f}).AddComponent<engine::Image>().sprite =
-        EmojiSprite(kSpeaker);
+        EmojiSprite(engine, kSpeaker);
     auto& off =
         Place(sound, "SoundOff", {0.0f, 6.0f}, {150.0f, 150.0f}).AddComponent<engine::Image>();
-    off.sprite = EmojiSprite(kMuted);
+    off.sprite = EmojiSprite(engine, kMuted);
     off.SetEnabled(false);
     sound.transform().Find("Icon")->gameObject().SetActive(false);
 

@@ -137,12 +137,12 @@ void AddMiniPopUp(GameObject& popUps, engine::Engine& engine, int level) {
         return;  // levels 1 to 4 open by finishing the one before
     }
     GameObject& body = Place(popUp, "Body", {0.0f, 0.0f}, {440.0f, 300.0f});
-    auto& panel = Picture(body, PanelSprite(), true);
+    auto& panel = Picture(body, PanelSprite(engine), true);
     panel.type = engine::ImageType::Sliced;
     panel.color = palette::kCream;
 
     GameObject& play = Place(body, "ButtonMiniGame", {-50.0f, 0.0f}, {260.0f, 230.0f});
-    auto& face = Picture(play, ButtonSprite(palette::kButtonGreen), true);
+    auto& face = Picture(play, ButtonSprite(engine, palette::kButtonGreen), true);
     face.type = engine::ImageType::Sliced;
     auto& launcher = play.AddComponent<StartMiniGame>();
     GameObject& icon = Place(play, "Icon", {0.0f, 4.0f}, {180.0f, 180.0f});
@@ -154,7 +154,7 @@ void AddMiniPopUp(GameObject& popUps, engine::Engine& engine, int level) {
     AddPulse(icon, 1.0f, 1.08f);
 
     GameObject& close = Place(body, "ButtonClose", {150.0f, 60.0f}, {130.0f, 130.0f});
-    Picture(close, RoundSprite(palette::kButtonRed), true);
+    Picture(close, RoundSprite(engine, palette::kButtonRed), true);
     Picture(Place(close, "Icon", {0.0f, 0.0f}, {80.0f, 80.0f}), GardenEmoji(engine, kClose, 128));
     engine::Ref<GameObject> target(&popUp);
     close.AddComponent<engine::Button>().onClick.AddListener([target] {

@@ -33,13 +33,13 @@ void BuildGardenSplashScene(engine::Engine& engine) {
     frame.GetComponent<engine::RectTransform>()->Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, -340.0f},
                                                      {1000.0f, 110.0f});
     auto& frameImage = frame.AddComponent<engine::Image>();
-    frameImage.sprite = ProgressFrameSprite();
+    frameImage.sprite = ProgressFrameSprite(engine);
     frameImage.raycastTarget = false;
     engine::GameObject& bar = engine::CreateUIObject(engine, "ProgressBar", &frame.transform());
     bar.GetComponent<engine::RectTransform>()->Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f},
                                                    {968.0f, 78.0f});
     auto& fill = bar.AddComponent<engine::Image>();
-    fill.sprite = ProgressFillSprite();
+    fill.sprite = ProgressFillSprite(engine);
     fill.type = engine::ImageType::Filled;
     fill.fillMethod = engine::FillMethod::Horizontal;
     fill.fillAmount = 0.0f;

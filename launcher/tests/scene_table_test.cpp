@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "aquarium/aquarium_content.h"
 #include "babysitter/babysitter_content.h"
 #include "garden/garden_content.h"
 #include "house/house_content.h"
@@ -44,6 +45,11 @@ const std::set<std::string>& ScenesTheGamesLoad() {
             kBabySitterMinigame6Scene,
             kBabySitterMinigame7Scene,
             kBabySitterMinigame8Scene,
+            // aquarium
+            Aquarium::kAquariumMainScene,
+            Aquarium::kAquariumCleaningScene,
+            Aquarium::kAquariumDecorationScene,
+            Aquarium::kAquariumDoctorScene,
             // garden
             CleaningGarden::kGardenHomeScene,
             CleaningGarden::kGardenMapScene,

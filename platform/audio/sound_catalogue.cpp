@@ -428,7 +428,6 @@ const std::vector<std::pair<std::string, Maker>>& Catalogue() {
              back.seed = 232;
              return Group({sweep, At(back, 0.3f)});
          }},
-         }},
         {"light_switch",
          [] {
              SoundRecipe click =
@@ -488,7 +487,6 @@ const std::vector<std::pair<std::string, Maker>>& Catalogue() {
              r.tremoloDepth = 0.6f;
              r.peak = 0.45f;
              return r;
-         }},
          }},
     };
     return catalogue;
