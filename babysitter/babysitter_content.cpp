@@ -3,6 +3,7 @@
 #include "babysitter/bot.h"
 #include "babysitter/scenes/baby_art.h"
 #include "babysitter/scenes/frame_builders.h"
+#include "babysitter/scenes/minigame1_scene.h"
 #include "babysitter/scenes/selection_scene_builder.h"
 #include "babysitter/scenes/sounds.h"
 #include "babysitter/scenes/top_menu_templates.h"
@@ -23,7 +24,7 @@ void BuildBabySitterHomeScene(engine::Engine& engine) {
     BabySitter::BuildBabySitterHomeScene(engine);
 }
 void BuildBabySitterMinigame1Scene(engine::Engine& engine) {
-    BabySitter::BuildMinigamePlaceholder(engine, 0);
+    BabySitter::BuildMiniGame1Scene(engine);
 }
 void BuildBabySitterMinigame2Scene(engine::Engine& engine) {
     BabySitter::BuildMinigamePlaceholder(engine, 1);

@@ -2,6 +2,7 @@
 
 #include "babysitter/block_clicks.h"
 #include "babysitter/level_transition.h"
+#include "babysitter/mini_game1.h"
 #include "platform/app/finger.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
@@ -73,10 +74,36 @@ void BabySitterBot::OnMinigame(engine::Engine& engine, engine::Finger& finger) {
         finger.Wait(2.0f);
         return;
     }
-    if (engine.Find("ButtonTask") != nullptr) {
+    if (scene_ == "BabySitterMinigame 1") {
+        PlayDressing(engine, finger);
+    } else if (engine.Find("ButtonTask") != nullptr) {
         finger.Tap("ButtonTask");
     }
     finger.Wait(kLook);
+}
+
+// The dirty pieces into the basket, then each layer: its side button, then its first item.
+void BabySitterBot::PlayDressing(engine::Engine& engine, engine::Finger& finger) {
+    const auto* game = engine.FindObjectOfType<MiniGame1>();
+    if (game == nullptr) {
+        return;
+    }
+    const int step = MinigameController::CompletedActionNo(engine);
+    if (step < 2) {
+        const char* piece = step == 0 ? "DirtyOnesie" : "DirtyDiaper";
+        if (engine.Find(piece) != nullptr) {
+            finger.Drag(piece, "TargetPoint", 0.8f);
+            finger.Wait(1.5f);
+        }
+        return;
+    }
+    const int layer = step - 1;
+    if (game->selectedMenu != layer) {
+        finger.Tap("Layer" + std::to_string(layer));
+        return;
+    }
+    finger.Drag("M0" + std::to_string(layer) + "_01", "DropPoint" + std::to_string(layer), 0.8f);
+    finger.Wait(0.6f);
 }
 
 std::string BabySitterBot::Progress() const {

@@ -25,6 +25,7 @@ class BabySitterBot : public engine::AutoplayBot {
   private:
     void OnSelection(engine::Engine& engine, engine::Finger& finger);
     void OnMinigame(engine::Engine& engine, engine::Finger& finger);
+    void PlayDressing(engine::Engine& engine, engine::Finger& finger);
 
     int finished_minigames_ = 0;
     int nextSlot_ = 0;
