@@ -4,6 +4,7 @@
 #include "babysitter/scenes/baby_art.h"
 #include "babysitter/scenes/frame_builders.h"
 #include "babysitter/scenes/minigame1_scene.h"
+#include "babysitter/scenes/minigame3_scene.h"
 #include "babysitter/scenes/selection_scene_builder.h"
 #include "babysitter/scenes/sounds.h"
 #include "babysitter/scenes/top_menu_templates.h"
@@ -30,7 +31,7 @@ void BuildBabySitterMinigame2Scene(engine::Engine& engine) {
     BabySitter::BuildMinigamePlaceholder(engine, 1);
 }
 void BuildBabySitterMinigame3Scene(engine::Engine& engine) {
-    BabySitter::BuildMinigamePlaceholder(engine, 2);
+    BabySitter::BuildMinigame3Scene(engine);
 }
 void BuildBabySitterMinigame4Scene(engine::Engine& engine) {
     BabySitter::BuildMinigamePlaceholder(engine, 3);

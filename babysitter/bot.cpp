@@ -3,6 +3,7 @@
 #include "babysitter/block_clicks.h"
 #include "babysitter/level_transition.h"
 #include "babysitter/mini_game1.h"
+#include "babysitter/minigame3.h"
 #include "platform/app/finger.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
@@ -76,10 +77,38 @@ void BabySitterBot::OnMinigame(engine::Engine& engine, engine::Finger& finger) {
     }
     if (scene_ == "BabySitterMinigame 1") {
         PlayDressing(engine, finger);
+    } else if (scene_ == "BabySitterMinigame 3") {
+        PlaySleeping(engine, finger);
     } else if (engine.Find("ButtonTask") != nullptr) {
         finger.Tap("ButtonTask");
     }
     finger.Wait(kLook);
+}
+
+// A toy, the pacifier, the blanket up, the lamp on, then sideways swipes on the cradle.
+void BabySitterBot::PlaySleeping(engine::Engine& engine, engine::Finger& finger) {
+    const auto* game = engine.FindObjectOfType<Minigame3>();
+    const engine::GameObject* blanket = engine.Find("Canvas/Cradle/Blanket");
+    const engine::GameObject* cradle = engine.Find("Canvas/Cradle/CradleFront");
+    if (game == nullptr || blanket == nullptr || cradle == nullptr) {
+        return;
+    }
+    if (!game->bToy) {
+        finger.Drag("Toy1", "ToyPoint", 0.8f);
+    } else if (!game->bPacifier) {
+        finger.Drag("Pacifier", "Cucla", 0.8f);
+    } else if (!game->bBlanket) {
+        const engine::Vec2 at = engine::DesignPointOf(engine, *blanket);
+        finger.DragAt(at, at + engine::Vec2{0.0f, 200.0f}, 0.4f);
+        finger.Wait(1.2f);
+    } else if (!game->bLamp) {
+        finger.Tap("LampHandle");
+        finger.Wait(0.6f);
+    } else {
+        const engine::Vec2 at = engine::DesignPointOf(engine, *cradle);
+        finger.DragAt(at, at + engine::Vec2{swingLeft_ ? -260.0f : 260.0f, 0.0f}, 0.4f);
+        swingLeft_ = !swingLeft_;
+    }
 }
 
 // The dirty pieces into the basket, then each layer: its side button, then its first item.
