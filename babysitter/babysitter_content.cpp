@@ -5,6 +5,7 @@
 #include "babysitter/scenes/frame_builders.h"
 #include "babysitter/scenes/minigame1_scene.h"
 #include "babysitter/scenes/minigame3_scene.h"
+#include "babysitter/scenes/minigame4_scene.h"
 #include "babysitter/scenes/selection_scene_builder.h"
 #include "babysitter/scenes/sounds.h"
 #include "babysitter/scenes/top_menu_templates.h"
@@ -34,7 +35,7 @@ void BuildBabySitterMinigame3Scene(engine::Engine& engine) {
     BabySitter::BuildMinigame3Scene(engine);
 }
 void BuildBabySitterMinigame4Scene(engine::Engine& engine) {
-    BabySitter::BuildMinigamePlaceholder(engine, 3);
+    BabySitter::BuildMinigame4Scene(engine);
 }
 void BuildBabySitterMinigame5AScene(engine::Engine& engine) {
     BabySitter::BuildMinigamePlaceholder(engine, 4);

@@ -79,10 +79,43 @@ void BabySitterBot::OnMinigame(engine::Engine& engine, engine::Finger& finger) {
         PlayDressing(engine, finger);
     } else if (scene_ == "BabySitterMinigame 3") {
         PlaySleeping(engine, finger);
+    } else if (scene_ == "BabySitterMinigame 4") {
+        PlayDiaperChange(engine, finger);
     } else if (engine.Find("ButtonTask") != nullptr) {
         finger.Tap("ButtonTask");
     }
     finger.Wait(kLook);
+}
+
+// The dirty diaper away, a clean one on, the tissue, the cream tube, rubbing, brushing strokes.
+void BabySitterBot::PlayDiaperChange(engine::Engine& engine, engine::Finger& finger) {
+    switch (MinigameController::CompletedActionNo(engine)) {
+        case 0:
+            finger.Drag("DirtyDiaper", "TargetPoint", 0.8f);
+            finger.Wait(1.5f);
+            break;
+        case 1:
+            finger.Drag("M01_01", "DropPoint1", 0.8f);
+            finger.Wait(0.8f);
+            break;
+        case 2:
+            finger.Drag("TissueBox", "NosePoint", 0.8f);
+            finger.Wait(1.5f);
+            break;
+        case 3:
+            finger.Tap("CreamTubeImage");
+            break;
+        case 4:
+            if (const engine::GameObject* area = engine.Find("RubCream")) {
+                const engine::Vec2 at = engine::DesignPointOf(engine, *area);
+                finger.DragAt(at + engine::Vec2{-120.0f, 0.0f}, at + engine::Vec2{120.0f, 60.0f},
+                              0.6f);
+            }
+            break;
+        default:
+            finger.Drag("ToothbrushButton", "MouthPoint", 1.6f);
+            break;
+    }
 }
 
 // A toy, the pacifier, the blanket up, the lamp on, then sideways swipes on the cradle.

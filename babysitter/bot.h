@@ -27,6 +27,7 @@ class BabySitterBot : public engine::AutoplayBot {
     void OnMinigame(engine::Engine& engine, engine::Finger& finger);
     void PlayDressing(engine::Engine& engine, engine::Finger& finger);
     void PlaySleeping(engine::Engine& engine, engine::Finger& finger);
+    void PlayDiaperChange(engine::Engine& engine, engine::Finger& finger);
 
     int finished_minigames_ = 0;
     int nextSlot_ = 0;
