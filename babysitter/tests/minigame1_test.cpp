@@ -93,8 +93,14 @@ TEST_F(Dressing, TheSideButtonsWaitForBothDirtyPiecesAndTheMenuForItsStep) {
     DropInBasket("DirtyOnesie");
     DropInBasket("DirtyDiaper");
     ASSERT_TRUE(world.Tap("Layer3"));
-    world.Step(0.3f);
+    world.Step(2.6f);
     ASSERT_NE(world.Find("M03_01"), nullptr);
+    // The diaper is due: the hand taps the diaper button.
+    const engine::GameObject* hand = world.Find("TutorialHolder/Pointer");
+    ASSERT_NE(hand, nullptr);
+    const engine::Vec2 offset =
+        world.ScreenPointOf(*hand) - world.ScreenPointOf(*world.Find("Layer1"));
+    EXPECT_LT(offset.x * offset.x + offset.y * offset.y, 60.0f * 60.0f);
     Dress("M03_01", 3);  // socks before the diaper: refused
     EXPECT_EQ(Worn(3), 0);
     EXPECT_EQ(Steps(), 2);
