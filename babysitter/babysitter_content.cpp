@@ -3,6 +3,9 @@
 #include "babysitter/bot.h"
 #include "babysitter/scenes/baby_art.h"
 #include "babysitter/scenes/frame_builders.h"
+#include "babysitter/scenes/minigame1_scene.h"
+#include "babysitter/scenes/minigame3_scene.h"
+#include "babysitter/scenes/minigame4_scene.h"
 #include "babysitter/scenes/selection_scene_builder.h"
 #include "babysitter/scenes/sounds.h"
 #include "babysitter/scenes/top_menu_templates.h"
@@ -23,16 +26,16 @@ void BuildBabySitterHomeScene(engine::Engine& engine) {
     BabySitter::BuildBabySitterHomeScene(engine);
 }
 void BuildBabySitterMinigame1Scene(engine::Engine& engine) {
-    BabySitter::BuildMinigamePlaceholder(engine, 0);
+    BabySitter::BuildMiniGame1Scene(engine);
 }
 void BuildBabySitterMinigame2Scene(engine::Engine& engine) {
     BabySitter::BuildMinigamePlaceholder(engine, 1);
 }
 void BuildBabySitterMinigame3Scene(engine::Engine& engine) {
-    BabySitter::BuildMinigamePlaceholder(engine, 2);
+    BabySitter::BuildMinigame3Scene(engine);
 }
 void BuildBabySitterMinigame4Scene(engine::Engine& engine) {
-    BabySitter::BuildMinigamePlaceholder(engine, 3);
+    BabySitter::BuildMinigame4Scene(engine);
 }
 void BuildBabySitterMinigame5AScene(engine::Engine& engine) {
     BabySitter::BuildMinigamePlaceholder(engine, 4);

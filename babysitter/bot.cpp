@@ -2,6 +2,8 @@
 
 #include "babysitter/block_clicks.h"
 #include "babysitter/level_transition.h"
+#include "babysitter/mini_game1.h"
+#include "babysitter/minigame3.h"
 #include "platform/app/finger.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
@@ -73,10 +75,97 @@ void BabySitterBot::OnMinigame(engine::Engine& engine, engine::Finger& finger) {
         finger.Wait(2.0f);
         return;
     }
-    if (engine.Find("ButtonTask") != nullptr) {
+    if (scene_ == "BabySitterMinigame 1") {
+        PlayDressing(engine, finger);
+    } else if (scene_ == "BabySitterMinigame 3") {
+        PlaySleeping(engine, finger);
+    } else if (scene_ == "BabySitterMinigame 4") {
+        PlayDiaperChange(engine, finger);
+    } else if (engine.Find("ButtonTask") != nullptr) {
         finger.Tap("ButtonTask");
     }
     finger.Wait(kLook);
+}
+
+// The dirty diaper away, a clean one on, the tissue, the cream tube, rubbing, brushing strokes.
+void BabySitterBot::PlayDiaperChange(engine::Engine& engine, engine::Finger& finger) {
+    switch (MinigameController::CompletedActionNo(engine)) {
+        case 0:
+            finger.Drag("DirtyDiaper", "TargetPoint", 0.8f);
+            finger.Wait(1.5f);
+            break;
+        case 1:
+            finger.Drag("M01_01", "DropPoint1", 0.8f);
+            finger.Wait(0.8f);
+            break;
+        case 2:
+            finger.Drag("TissueBox", "NosePoint", 0.8f);
+            finger.Wait(1.5f);
+            break;
+        case 3:
+            finger.Tap("CreamTubeImage");
+            break;
+        case 4:
+            if (const engine::GameObject* area = engine.Find("RubCream")) {
+                const engine::Vec2 at = engine::DesignPointOf(engine, *area);
+                finger.DragAt(at + engine::Vec2{-120.0f, 0.0f}, at + engine::Vec2{120.0f, 60.0f},
+                              0.6f);
+            }
+            break;
+        default:
+            finger.Drag("ToothbrushButton", "MouthPoint", 1.6f);
+            break;
+    }
+}
+
+// A toy, the pacifier, the blanket up, the lamp on, then sideways swipes on the cradle.
+void BabySitterBot::PlaySleeping(engine::Engine& engine, engine::Finger& finger) {
+    const auto* game = engine.FindObjectOfType<Minigame3>();
+    const engine::GameObject* blanket = engine.Find("Canvas/Cradle/Blanket");
+    const engine::GameObject* cradle = engine.Find("Canvas/Cradle/CradleFront");
+    if (game == nullptr || blanket == nullptr || cradle == nullptr) {
+        return;
+    }
+    if (!game->bToy) {
+        finger.Drag("Toy1", "ToyPoint", 0.8f);
+    } else if (!game->bPacifier) {
+        finger.Drag("Pacifier", "Cucla", 0.8f);
+    } else if (!game->bBlanket) {
+        const engine::Vec2 at = engine::DesignPointOf(engine, *blanket);
+        finger.DragAt(at, at + engine::Vec2{0.0f, 200.0f}, 0.4f);
+        finger.Wait(1.2f);
+    } else if (!game->bLamp) {
+        finger.Tap("LampHandle");
+        finger.Wait(0.6f);
+    } else {
+        const engine::Vec2 at = engine::DesignPointOf(engine, *cradle);
+        finger.DragAt(at, at + engine::Vec2{swingLeft_ ? -260.0f : 260.0f, 0.0f}, 0.4f);
+        swingLeft_ = !swingLeft_;
+    }
+}
+
+// The dirty pieces into the basket, then each layer: its side button, then its first item.
+void BabySitterBot::PlayDressing(engine::Engine& engine, engine::Finger& finger) {
+    const auto* game = engine.FindObjectOfType<MiniGame1>();
+    if (game == nullptr) {
+        return;
+    }
+    const int step = MinigameController::CompletedActionNo(engine);
+    if (step < 2) {
+        const char* piece = step == 0 ? "DirtyOnesie" : "DirtyDiaper";
+        if (engine.Find(piece) != nullptr) {
+            finger.Drag(piece, "TargetPoint", 0.8f);
+            finger.Wait(1.5f);
+        }
+        return;
+    }
+    const int layer = step - 1;
+    if (game->selectedMenu != layer) {
+        finger.Tap("Layer" + std::to_string(layer));
+        return;
+    }
+    finger.Drag("M0" + std::to_string(layer) + "_01", "DropPoint" + std::to_string(layer), 0.8f);
+    finger.Wait(0.6f);
 }
 
 std::string BabySitterBot::Progress() const {

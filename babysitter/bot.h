@@ -25,10 +25,14 @@ class BabySitterBot : public engine::AutoplayBot {
   private:
     void OnSelection(engine::Engine& engine, engine::Finger& finger);
     void OnMinigame(engine::Engine& engine, engine::Finger& finger);
+    void PlayDressing(engine::Engine& engine, engine::Finger& finger);
+    void PlaySleeping(engine::Engine& engine, engine::Finger& finger);
+    void PlayDiaperChange(engine::Engine& engine, engine::Finger& finger);
 
     int finished_minigames_ = 0;
     int nextSlot_ = 0;
     bool leftForHub_ = false;
+    bool swingLeft_ = true;
     bool finished_ = false;
     std::string scene_;
 };

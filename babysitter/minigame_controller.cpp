@@ -94,14 +94,9 @@ void MinigameController::CompletedAction() {
     if (completed_) {
         return;
     }
-    int& done = CompletedActionNo(engine());
-    ++done;
-    if (progressBar) {
-        progressBar->SetProgress(static_cast<float>(done) / static_cast<float>(stepCount), true);
-    }
-    if (Tutorial* hints = Tutorial::Instance(engine())) {
-        hints->ShowTutorial(done);
-    }
+    const int done = CountStep();
+    StepCounted(done);
+    ShowTut();
     SoundManager* sounds = SoundManager::Instance(engine());
     if (done < stepCount) {
         if (sounds) {
@@ -118,6 +113,21 @@ void MinigameController::CompletedAction() {
     }
     SetCompletedMood();
     StartRoutine(LevelCompleted());
+}
+
+int MinigameController::CountStep(int by) {
+    int& done = CompletedActionNo(engine());
+    done += by;
+    if (progressBar) {
+        progressBar->SetProgress(static_cast<float>(done) / static_cast<float>(stepCount), true);
+    }
+    return done;
+}
+
+void MinigameController::ShowTut() {
+    if (Tutorial* hints = Tutorial::Instance(engine())) {
+        hints->ShowTutorial(CompletedActionNo(engine()));
+    }
 }
 
 engine::Routine MinigameController::LevelCompleted() {

@@ -56,6 +56,12 @@ class MinigameController : public engine::Component {
     virtual void SetStartMood();
     // The mood once the last step is done.
     virtual void SetCompletedMood();
+    // The hint for the step now due (by default the hint numbered like the steps done).
+    virtual void ShowTut();
+    // Called after every counted step, before its hint and sound.
+    virtual void StepCounted(int /*done*/) {}
+    // Adds `by` to the steps done and moves the progress bar; returns the steps done.
+    int CountStep(int by = 1);
 
   private:
     engine::Routine StartMinigame();

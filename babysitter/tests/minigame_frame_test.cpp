@@ -112,11 +112,15 @@ TEST_F(BabyFrame, AFinishedMinigameRotatesItsSlotAndBringsTheSpareBaby) {
 }
 
 TEST_F(BabyFrame, LeavingAMinigameWithHomeKeepsTheSlotsMinigameAndBaby) {
+    GameData::activeMinigames(engine()) = std::array<int, BabySitter::kSlotCount>{3, 1, 2};
+    GameData::minigamesQueye(engine()) = {0, 4, 5, 6, 7};
     OpenGameFromHub();
     const auto active = *GameData::activeMinigames(engine());
     const auto babies = GameData::babiesMG(engine());
     PlaySlot(0);
-    ASSERT_TRUE(world.Tap("ButtonTask"));
+    ASSERT_TRUE(world.Drag("DirtyDiaper", "TargetPoint", 0.8f));  // one step of the diaper change
+    world.Step(1.8f);
+    ASSERT_EQ(BabySitter::MinigameController::CompletedActionNo(engine()), 1);
     ASSERT_TRUE(world.Tap("ButtonHome"));
     world.Step(1.6f);
     ASSERT_EQ(Scene(), "BabySitterSelectMinigame");
