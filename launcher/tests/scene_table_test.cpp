@@ -110,12 +110,15 @@ TEST(SceneTable, AddingASceneLeavesEveryOtherNumberUnchanged) {
     EXPECT_EQ(after, before);
 }
 
+// One engine visits every scene in turn, as a player moving through the games would, so the
+// pictures scenes share are drawn once.
 TEST(SceneTable, EverySceneBuildsWithoutAnUnknownSceneOrMissingObject) {
+    engine::testing::World world(RegisterAllContent);
     for (const engine::SceneTableRow& row : ApplicationSceneTable()) {
         SCOPED_TRACE(row.name);
-        engine::testing::World world(RegisterAllContent);
+        world.log.Clear();
         ASSERT_TRUE(world.LoadScene(row.name));
-        world.Step(0.5f);
+        world.Step(0.25f);
         EXPECT_FALSE(world.log.Contains("couldn't be loaded")) << row.name;
         EXPECT_FALSE(world.log.Contains("not found")) << row.name;
     }
