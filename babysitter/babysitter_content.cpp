@@ -3,6 +3,8 @@
 #include "babysitter/bot.h"
 #include "babysitter/scenes/baby_art.h"
 #include "babysitter/scenes/frame_builders.h"
+#include "babysitter/scenes/minigame6_scene.h"
+#include "babysitter/scenes/minigame8_scene.h"
 #include "babysitter/scenes/selection_scene_builder.h"
 #include "babysitter/scenes/sounds.h"
 #include "babysitter/scenes/top_menu_templates.h"
@@ -41,13 +43,13 @@ void BuildBabySitterMinigame5BScene(engine::Engine& engine) {
     BabySitter::BuildMinigamePlaceholder(engine, 4);
 }
 void BuildBabySitterMinigame6Scene(engine::Engine& engine) {
-    BabySitter::BuildMinigamePlaceholder(engine, 5);
+    BabySitter::BuildMinigame6Scene(engine);
 }
 void BuildBabySitterMinigame7Scene(engine::Engine& engine) {
     BabySitter::BuildMinigamePlaceholder(engine, 6);
 }
 void BuildBabySitterMinigame8Scene(engine::Engine& engine) {
-    BabySitter::BuildMinigamePlaceholder(engine, 7);
+    BabySitter::BuildMinigame8Scene(engine);
 }
 
 void RegisterBabySitterContent(engine::Engine& engine) {
