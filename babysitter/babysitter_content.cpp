@@ -65,6 +65,8 @@ void RegisterBabySitterContent(engine::Engine& engine) {
     BabySitter::RegisterTopMenuTemplates(engine);
     engine.GetSystem<engine::AutoplayRegistry>().Register(
         "babysitter", [] { return std::make_unique<BabySitter::BabySitterBot>(); });
+    engine.GetSystem<engine::AutoplayRegistry>().Register(
+        "baby", [] { return std::make_unique<BabySitter::BabySitterBot>(); });
 }
 
 void RegisterBabySitterScenes(engine::Engine& engine) {

@@ -2,6 +2,7 @@
 
 #include "babysitter/block_clicks.h"
 #include "babysitter/level_transition.h"
+#include "babysitter/minigame_bot_moves.h"
 #include "platform/app/finger.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
@@ -50,7 +51,7 @@ void BabySitterBot::Drive(engine::Engine& engine, engine::Finger& finger) {
 }
 
 void BabySitterBot::OnSelection(engine::Engine& engine, engine::Finger& finger) {
-    if (finished_minigames_ >= kMinigamesToPlay) {
+    if (finishedScenes_.size() >= kMinigameScenes) {
         leftForHub_ = true;
         finger.Tap("ButtonHome");
         finger.Wait(2.0f);
@@ -69,8 +70,12 @@ void BabySitterBot::OnSelection(engine::Engine& engine, engine::Finger& finger) 
 void BabySitterBot::OnMinigame(engine::Engine& engine, engine::Finger& finger) {
     if (engine.Find("ButtonNext") != nullptr) {
         ++finished_minigames_;
+        finishedScenes_.insert(scene_);
         finger.Tap("ButtonNext");
         finger.Wait(2.0f);
+        return;
+    }
+    if (PlayMinigameMove(scene_, engine, finger)) {
         return;
     }
     if (engine.Find("ButtonTask") != nullptr) {
@@ -81,7 +86,8 @@ void BabySitterBot::OnMinigame(engine::Engine& engine, engine::Finger& finger) {
 
 std::string BabySitterBot::Progress() const {
     return "baby bot in " + scene_ + ", " + std::to_string(finished_minigames_) +
-           " minigames finished";
+           " minigames finished, " + std::to_string(finishedScenes_.size()) + " of " +
+           std::to_string(kMinigameScenes) + " scenes";
 }
 
 }  // namespace BabySitter

@@ -22,6 +22,7 @@
 #include "platform/render/picture_ops.h"
 #include "platform/render/scenery.h"
 #include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
 
 namespace BabySitter {
 
@@ -158,7 +159,7 @@ GameObject& BuildGramophone(GameObject& canvas, Minigame8& controller) {
     engine::Engine& engine = canvas.engine();
     GameObject& gramophone = PlaceObject(canvas, "Gramophone", kGramophone, {380.0f, 200.0f});
     ShowPicture(gramophone, SceneSprite(engine, "BabySitter/GramophoneBox", GramophoneBox));
-    GameObject& horn = PlaceObject(gramophone, "Horn", {-40.0f, 250.0f}, {300.0f, 300.0f});
+    GameObject& horn = PlaceObject(gramophone, "Horn", {-90.0f, 190.0f}, {220.0f, 220.0f});
     ShowPicture(horn, BabyEmoji(engine, kHornEmoji, 256));
     horn.transform().SetLocalRotation(30.0f);
     controller.animGramophone = engine::Ref<engine::Animator>(
@@ -174,7 +175,11 @@ void BuildRecordsMenu(GameObject& canvas, Minigame8& controller, GameObject& pla
     engine::Engine& engine = canvas.engine();
     GameObject& bar = PlaceObject(canvas, "TopMenu", {0.0f, 300.0f}, {1100.0f, 190.0f});
     auto& menu = bar.AddComponent<TopMenu>();
-    menu.scrollContent = engine::Ref<GameObject>(PlaceObject(bar, "Row", {}, {1100.0f, 190.0f}));
+    GameObject& row = PlaceObject(bar, "Row", {}, {1100.0f, 190.0f});
+    // The buttons are laid out from the row's left edge.
+    row.GetComponent<engine::RectTransform>()->Set({0.0f, 0.5f}, {0.0f, 0.5f}, {80.0f, 0.0f},
+                                                   {950.0f, 190.0f});
+    menu.scrollContent = engine::Ref<GameObject>(row);
     GameObject& hidden = PlaceObject(canvas, "HiddenButtons", {}, {10.0f, 10.0f});
     hidden.SetActive(false);
     menu.HidenButtonsHolder = engine::Ref<GameObject>(hidden);
@@ -199,6 +204,7 @@ void BuildRecordsMenu(GameObject& canvas, Minigame8& controller, GameObject& pla
         item->emptyIconSprite = sleeve;
         item->bUseSnapDistance = true;
         item->SnapDistance = 2.5f;
+        item->ImgeSize = {200.0f, 200.0f};
     }
     controller.topMenu = engine::Ref<TopMenu>(menu);
 }
@@ -241,7 +247,8 @@ void BuildInstruments(GameObject& canvas, GameObject& camera, Minigame8& control
                        .size = {170.0f, 160.0f},
                        .operation = instrument.operation},
                       instrument.face);
-        controller.InstrumentsSounds.push_back(Source(sounds, instrument.name, instrument.clip));
+        controller.InstrumentsSounds.push_back(
+            Source(sounds, std::string("Sound ") + instrument.name, instrument.clip));
         x += 200.0f;
     }
 }
@@ -269,7 +276,7 @@ void BuildMinigame8Scene(engine::Engine& engine) {
     GameObject& platter = BuildGramophone(canvas, controller);
     GameObject& records = engine.CreateObject("RecordsSounds", &camera.transform());
     for (const std::string& key : RecordKeys()) {
-        controller.RecordsSounds.push_back(Source(records, key, "Records/" + key));
+        controller.RecordsSounds.push_back(Source(records, "Sound " + key, "Records/" + key));
     }
     BuildInstruments(canvas, camera, controller);
     BuildRecordsMenu(canvas, controller, platter);
