@@ -4,6 +4,7 @@
 #include "babysitter/scenes/baby_art.h"
 #include "babysitter/scenes/frame_builders.h"
 #include "babysitter/scenes/minigame6_scene.h"
+#include "babysitter/scenes/minigame7_scene.h"
 #include "babysitter/scenes/minigame8_scene.h"
 #include "babysitter/scenes/selection_scene_builder.h"
 #include "babysitter/scenes/sounds.h"
@@ -46,7 +47,7 @@ void BuildBabySitterMinigame6Scene(engine::Engine& engine) {
     BabySitter::BuildMinigame6Scene(engine);
 }
 void BuildBabySitterMinigame7Scene(engine::Engine& engine) {
-    BabySitter::BuildMinigamePlaceholder(engine, 6);
+    BabySitter::BuildMinigame7Scene(engine);
 }
 void BuildBabySitterMinigame8Scene(engine::Engine& engine) {
     BabySitter::BuildMinigame8Scene(engine);

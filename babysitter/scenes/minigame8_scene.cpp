@@ -36,7 +36,6 @@ namespace palette = engine::palette;
 constexpr Vec2 kGramophone{430.0f, -120.0f};
 constexpr const char* kNoteEmoji[] = {"\xF0\x9F\x8E\xB5", "\xF0\x9F\x8E\xB6"};  // 🎵 🎶
 constexpr const char* kSleepEmoji = "\xF0\x9F\x92\xA4";                         // 💤
-constexpr const char* kBulbEmoji = "\xF0\x9F\x92\xA1";                          // 💡
 constexpr const char* kHornEmoji = "\xF0\x9F\x93\xAF";                          // 📯
 constexpr Color kRecordLabels[] = {palette::kCoral, palette::kLemon, palette::kMint,
                                    palette::kLilac, palette::kOrange};
@@ -91,10 +90,6 @@ engine::Picture GramophoneBox() {
     return engine::RoundedRect(box);
 }
 
-engine::Picture LampGlow() {
-    return engine::Circle(400, Filled(palette::kLemon.WithAlpha(0.45f)));
-}
-
 engine::AnimatorControllerPtr GramophoneController() {
     engine::AnimatorController::Builder b("Gramophone");
     b.State("Idle", 0.1f, true).Child("Horn").Scale(0.0f, 1.0f);
@@ -123,14 +118,6 @@ engine::AnimatorControllerPtr NotesController(float offset) {
             .Alpha(start + 1.6f, 0.0f);
     }
     b.Default("Rise");
-    return b.Build();
-}
-
-engine::AnimatorControllerPtr LampController() {
-    engine::AnimatorController::Builder b("Lamp");
-    b.State("Off", 0.2f).Child("Glow").Alpha(0.0f, 0.0f);
-    b.State("On", 0.2f).Child("Glow").Alpha(0.0f, 0.0f).Alpha(0.2f, 1.0f);
-    b.Default("Off");
     return b.Build();
 }
 
@@ -209,19 +196,6 @@ void BuildRecordsMenu(GameObject& canvas, Minigame8& controller, GameObject& pla
     controller.topMenu = engine::Ref<TopMenu>(menu);
 }
 
-void BuildLamp(GameObject& canvas) {
-    engine::Engine& engine = canvas.engine();
-    GameObject& lamp = PlaceObject(canvas, "Lamp", {-780.0f, 60.0f}, {200.0f, 200.0f});
-    GameObject& glow = PlaceObject(lamp, "Glow", {}, {420.0f, 420.0f});
-    ShowPicture(glow, SceneSprite(engine, "BabySitter/LampGlow", LampGlow));
-    GameObject& handle = PlaceObject(lamp, "LampHandle", {}, {200.0f, 200.0f});
-    ShowPicture(handle, BabyEmoji(engine, kBulbEmoji, 200), true);
-    lamp.AddComponent<engine::Animator>(LampController());
-    auto& item = handle.AddComponent<ItemAction>();
-    item.gamePhaseState = "LampHandle";
-    item.bClickForAction = true;
-}
-
 void BuildInstruments(GameObject& canvas, GameObject& camera, Minigame8& controller) {
     const struct {
         const char* name;
@@ -264,7 +238,7 @@ void BuildMinigame8Scene(engine::Engine& engine) {
     camera.AddComponent<AnalyticsGameLaunchCounter>().isMiniGame = true;
     auto& controller = camera.AddComponent<Minigame8>();
 
-    BuildLamp(canvas);
+    BuildNightLamp(canvas, {-780.0f, 60.0f});
     controller.babyC = engine::Ref<BabyController>(
         BuildBabyFigure(canvas, {.position = {-330.0f, -60.0f}, .scale = 0.9f, .minigame = 7}));
     GameObject& sleeping = PlaceObject(canvas, "psSleeping", {-150.0f, 260.0f}, {150.0f, 150.0f});

@@ -1,5 +1,6 @@
 #include "babysitter/scenes/minigame_scene_kit.h"
 
+#include "babysitter/item_action.h"
 #include "babysitter/minigame_controller.h"
 #include "babysitter/progress_bar.h"
 #include "babysitter/scenes/baby_art.h"
@@ -15,8 +16,37 @@ namespace {
 
 constexpr const char* kHomeEmoji = "\xF0\x9F\x8F\xA0";          // 🏠
 constexpr const char* kNextEmoji = "\xE2\x96\xB6\xEF\xB8\x8F";  // ▶️
+constexpr const char* kBulbEmoji = "\xF0\x9F\x92\xA1";          // 💡
+
+engine::Picture LampGlow() {
+    engine::ShapeStyle glow;
+    glow.fill = engine::palette::kLemon.WithAlpha(0.45f);
+    return engine::Circle(400, glow);
+}
+
+engine::AnimatorControllerPtr LampController() {
+    engine::AnimatorController::Builder b("Lamp");
+    b.State("Off", 0.2f).Child("Glow").Alpha(0.0f, 0.0f);
+    b.State("On", 0.2f).Child("Glow").Alpha(0.0f, 0.0f).Alpha(0.2f, 1.0f);
+    b.Default("Off");
+    return b.Build();
+}
 
 }  // namespace
+
+engine::GameObject& BuildNightLamp(engine::GameObject& canvas, engine::Vec2 position) {
+    engine::Engine& engine = canvas.engine();
+    engine::GameObject& lamp = PlaceObject(canvas, "Lamp", position, {200.0f, 200.0f});
+    engine::GameObject& glow = PlaceObject(lamp, "Glow", {}, {420.0f, 420.0f});
+    ShowPicture(glow, SceneSprite(engine, "BabySitter/LampGlow", LampGlow));
+    engine::GameObject& handle = PlaceObject(lamp, "LampHandle", {}, {200.0f, 200.0f});
+    ShowPicture(handle, BabyEmoji(engine, kBulbEmoji, 200), true);
+    lamp.AddComponent<engine::Animator>(LampController());
+    auto& item = handle.AddComponent<ItemAction>();
+    item.gamePhaseState = "LampHandle";
+    item.bClickForAction = true;
+    return handle;
+}
 
 void BuildMinigameCorners(engine::GameObject& canvas, engine::GameObject& camera,
                           MinigameController& controller) {

@@ -22,6 +22,10 @@ class MinigameController;
 void BuildMinigameCorners(engine::GameObject& canvas, engine::GameObject& camera,
                           MinigameController& controller);
 
+// The night lamp "Lamp" (animator "On"/"Off" fading its glow) with its tappable bulb
+// "LampHandle", an action item of kind "LampHandle"; returns the bulb.
+engine::GameObject& BuildNightLamp(engine::GameObject& canvas, engine::Vec2 position);
+
 // The picture `path` of the game's library, drawn by `make` the first time it is asked for.
 engine::SpritePtr SceneSprite(engine::Engine& engine, const std::string& path,
                               const std::function<engine::Picture()>& make);
