@@ -6,6 +6,9 @@
 #include "babysitter/scenes/minigame1_scene.h"
 #include "babysitter/scenes/minigame3_scene.h"
 #include "babysitter/scenes/minigame4_scene.h"
+#include "babysitter/scenes/minigame6_scene.h"
+#include "babysitter/scenes/minigame7_scene.h"
+#include "babysitter/scenes/minigame8_scene.h"
 #include "babysitter/scenes/selection_scene_builder.h"
 #include "babysitter/scenes/sounds.h"
 #include "babysitter/scenes/top_menu_templates.h"
@@ -44,13 +47,13 @@ void BuildBabySitterMinigame5BScene(engine::Engine& engine) {
     BabySitter::BuildMinigamePlaceholder(engine, 4);
 }
 void BuildBabySitterMinigame6Scene(engine::Engine& engine) {
-    BabySitter::BuildMinigamePlaceholder(engine, 5);
+    BabySitter::BuildMinigame6Scene(engine);
 }
 void BuildBabySitterMinigame7Scene(engine::Engine& engine) {
-    BabySitter::BuildMinigamePlaceholder(engine, 6);
+    BabySitter::BuildMinigame7Scene(engine);
 }
 void BuildBabySitterMinigame8Scene(engine::Engine& engine) {
-    BabySitter::BuildMinigamePlaceholder(engine, 7);
+    BabySitter::BuildMinigame8Scene(engine);
 }
 
 void RegisterBabySitterContent(engine::Engine& engine) {
@@ -59,6 +62,8 @@ void RegisterBabySitterContent(engine::Engine& engine) {
     BabySitter::RegisterTopMenuTemplates(engine);
     engine.GetSystem<engine::AutoplayRegistry>().Register(
         "babysitter", [] { return std::make_unique<BabySitter::BabySitterBot>(); });
+    engine.GetSystem<engine::AutoplayRegistry>().Register(
+        "baby", [] { return std::make_unique<BabySitter::BabySitterBot>(); });
 }
 
 void RegisterBabySitterScenes(engine::Engine& engine) {

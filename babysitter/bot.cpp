@@ -4,6 +4,7 @@
 #include "babysitter/level_transition.h"
 #include "babysitter/mini_game1.h"
 #include "babysitter/minigame3.h"
+#include "babysitter/minigame_bot_moves.h"
 #include "platform/app/finger.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
@@ -52,7 +53,7 @@ void BabySitterBot::Drive(engine::Engine& engine, engine::Finger& finger) {
 }
 
 void BabySitterBot::OnSelection(engine::Engine& engine, engine::Finger& finger) {
-    if (finished_minigames_ >= kMinigamesToPlay) {
+    if (finishedScenes_.size() >= kMinigameScenes) {
         leftForHub_ = true;
         finger.Tap("ButtonHome");
         finger.Wait(2.0f);
@@ -71,6 +72,7 @@ void BabySitterBot::OnSelection(engine::Engine& engine, engine::Finger& finger) 
 void BabySitterBot::OnMinigame(engine::Engine& engine, engine::Finger& finger) {
     if (engine.Find("ButtonNext") != nullptr) {
         ++finished_minigames_;
+        finishedScenes_.insert(scene_);
         finger.Tap("ButtonNext");
         finger.Wait(2.0f);
         return;
@@ -81,6 +83,8 @@ void BabySitterBot::OnMinigame(engine::Engine& engine, engine::Finger& finger) {
         PlaySleeping(engine, finger);
     } else if (scene_ == "BabySitterMinigame 4") {
         PlayDiaperChange(engine, finger);
+    } else if (PlayMinigameMove(scene_, engine, finger)) {
+        return;
     } else if (engine.Find("ButtonTask") != nullptr) {
         finger.Tap("ButtonTask");
     }
@@ -170,7 +174,8 @@ void BabySitterBot::PlayDressing(engine::Engine& engine, engine::Finger& finger)
 
 std::string BabySitterBot::Progress() const {
     return "baby bot in " + scene_ + ", " + std::to_string(finished_minigames_) +
-           " minigames finished";
+           " minigames finished, " + std::to_string(finishedScenes_.size()) + " of " +
+           std::to_string(kMinigameScenes) + " scenes";
 }
 
 }  // namespace BabySitter

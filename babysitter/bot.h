@@ -1,11 +1,13 @@
 // BabySitter::BabySitterBot: plays the baby game from the hub through taps alone: opens the game,
 // waits for the selection scene, taps the babies one after another, plays each minigame to its
-// Next button, and after three finished minigames goes home to the hub.
+// Next button, and once every minigame scene (both feeding variants) has been finished goes home
+// to the hub.
 //
 // It reads the scene (active objects by name, the curtain) and acts only through its Finger. One
 // bot drives one engine and must not outlive it.
 #pragma once
 
+#include <set>
 #include <string>
 
 #include "platform/app/autoplay.h"
@@ -14,7 +16,7 @@ namespace BabySitter {
 
 class BabySitterBot : public engine::AutoplayBot {
   public:
-    static constexpr int kMinigamesToPlay = 3;
+    static constexpr std::size_t kMinigameScenes = 9;
 
     void Drive(engine::Engine& engine, engine::Finger& finger) override;
     bool Finished() const override { return finished_; }
@@ -30,6 +32,7 @@ class BabySitterBot : public engine::AutoplayBot {
     void PlayDiaperChange(engine::Engine& engine, engine::Finger& finger);
 
     int finished_minigames_ = 0;
+    std::set<std::string> finishedScenes_;
     int nextSlot_ = 0;
     bool leftForHub_ = false;
     bool swingLeft_ = true;

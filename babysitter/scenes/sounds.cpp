@@ -290,6 +290,11 @@ SoundRecipe Chimes() {
     return Group(bells, 0.5f);
 }
 
+// A struck triangle: one high bell ringing long.
+SoundRecipe TriangleBell() {
+    return Group({Bell(2637.0f, 1.4f, 0.35f), At(Bell(3951.0f, 0.9f, 0.12f), 0.005f)}, 0.5f);
+}
+
 SoundRecipe Rattle() {
     std::vector<SoundRecipe> shakes;
     for (int i = 0; i < 6; ++i) {
@@ -402,6 +407,7 @@ constexpr ClipRow kClips[] = {
     {"ShowItem", ShowItem},
     {"Chimes", Chimes},
     {"RattleToy", Rattle},
+    {"Triangle", TriangleBell},
     {"MixingFood", SpoonClinks},
     {"Coins", Coins},
     {"Baby/Giggle", Giggle},

@@ -166,12 +166,12 @@ TEST_F(BabyFrame, HomeFromTheSelectionSceneReturnsToTheHubAndEndsTheGamesSounds)
     EXPECT_EQ(world.preferences().GetInt("appStartedNumber", 0), starts + 1);
 }
 
-TEST_F(BabyFrame, TheBotPlaysThreeMinigamesAndReturnsToTheHub) {
-    auto bot = engine().GetSystem<engine::AutoplayRegistry>().Create("babysitter");
+TEST_F(BabyFrame, TheBotPlaysEveryMinigameSceneAndReturnsToTheHub) {
+    auto bot = engine().GetSystem<engine::AutoplayRegistry>().Create("baby");
     ASSERT_TRUE(bot);
     ASSERT_TRUE(world.LoadScene("MainScene"));
     engine::Finger finger(engine());
-    for (int frame = 0; frame < 60 * 120 && !bot->Finished(); ++frame) {
+    for (int frame = 0; frame < 60 * 900 && !bot->Finished(); ++frame) {
         if (!finger.busy()) {
             bot->Drive(engine(), finger);
         }
@@ -180,12 +180,15 @@ TEST_F(BabyFrame, TheBotPlaysThreeMinigamesAndReturnsToTheHub) {
     }
     EXPECT_TRUE(bot->Finished()) << bot->Progress();
     EXPECT_EQ(Scene(), "MainScene");
-    EXPECT_EQ(std::ranges::count_if(world.analytics().EventNames(),
-                                    [](const std::string& name) {
-                                        return name.starts_with("Mini Game ") &&
-                                               name.ends_with(" End");
-                                    }),
-              3);
+    for (const char* scene :
+         {"BabySitterMinigame 1", "BabySitterMinigame 2", "BabySitterMinigame 3",
+          "BabySitterMinigame 4", "BabySitterMinigame 5A", "BabySitterMinigame 5B",
+          "BabySitterMinigame 6", "BabySitterMinigame 7", "BabySitterMinigame 8"}) {
+        EXPECT_GE(std::ranges::count(world.analytics().EventNames(),
+                                     std::string("Mini Game ") + scene + " End"),
+                  1)
+            << scene;
+    }
 }
 
 }  // namespace
