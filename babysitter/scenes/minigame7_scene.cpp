@@ -185,7 +185,7 @@ void RegisterMosquito(engine::Engine& engine) {
         ShowPicture(squashed, SceneSprite(e, "BabySitter/MosquitoSplat", SplatPicture));
         squashed.SetActive(false);
         auto& buzz = root.AddComponent<engine::AudioSource>();
-        buzz.clip = engine::ClipLibrary::Shared().Get(ClipNameOf("MosquitoBuzz"));
+        buzz.clip = engine::ClipLibrary::Of(e).Get(ClipNameOf("MosquitoBuzz"));
         buzz.loop = true;
         buzz.volume = 0.5f;
         root.AddComponent<MosquitoMove>().mosquitoSound = engine::Ref<engine::AudioSource>(buzz);

@@ -138,7 +138,7 @@ engine::Ref<engine::AudioSource> Source(GameObject& holder, const std::string& n
                                         const std::string& clip) {
     GameObject& object = holder.engine().CreateObject(name, &holder.transform());
     auto& source = object.AddComponent<engine::AudioSource>();
-    source.clip = engine::ClipLibrary::Shared().Get(ClipNameOf(clip));
+    source.clip = engine::ClipLibrary::Of(holder.engine()).Get(ClipNameOf(clip));
     return engine::Ref<engine::AudioSource>(source);
 }
 
