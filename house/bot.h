@@ -58,4 +58,5 @@ class HouseBot : public engine::AutoplayBot {
     bool leaving_ = false;  // all rooms won: on the way back to the hub
     bool finished_ = false;
     int stuckFrames_ = 0;
+    int tutorialPhase_ = 0;  // the lesson step last seen, for Progress
 };

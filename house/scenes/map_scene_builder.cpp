@@ -148,11 +148,11 @@ void BuildOtherGames(GameObject& canvas, GameObject& camera, HouseMenu& menu) {
     for (const OtherGame& game : kOtherGames) {
         MapButton button = AddMapButton(column, game.name, {0.0f, y}, {230.0f, 270.0f},
                                         ButtonSprite(game.face), false, game.title);
-        GameObject& on = button.root->transform().Find("on")->gameObject();
+        GameObject& on = RequireChild(*button.root, "on");
         on.GetComponent<engine::Image>()->type = engine::ImageType::Sliced;
         Picture(Place(on, "Icon", {0.0f, 6.0f}, {160.0f, 160.0f}), MapEmojiSprite(game.emoji, 192));
         // The locked overlay lies over the icon.
-        button.root->transform().Find("off")->SetAsLastSibling();
+        RequireChild(*button.root, "off").transform().SetAsLastSibling();
         button.press->onClick.AddListener(engine::Ref<GameObject>(camera), "OpenOtherGame",
                                           std::string(game.scene));
         menu.otherGameButtons.emplace_back(button.root);
@@ -195,7 +195,7 @@ void BuildCornerButtons(GameObject& canvas, GameObject& camera, MapScene& map) {
                          palette::kButtonBlue, camera, "btnSoundClick", {}, {1.0f, 1.0f});
     map.SoundOn = EmojiSprite(kSoundOnEmoji, 256);
     map.SoundOff = EmojiSprite(kSoundOffEmoji, 256);
-    map.BtnSoundIcon = sound.transform().Find("Icon")->gameObject().GetComponent<engine::Image>();
+    map.BtnSoundIcon = RequireChild(sound, "Icon").GetComponent<engine::Image>();
 }
 
 void BuildPopUps(GameObject& canvas, GameObject& camera, MapScene& map) {
@@ -220,7 +220,7 @@ void BuildPopUps(GameObject& canvas, GameObject& camera, MapScene& map) {
                                    .panel = palette::kWallBlue,
                                    .size = {1300.0f, 760.0f}},
                                   quiet);
-    GameObject& content = more.transform().Find("AnimationHolder/Body/ContentHolder")->gameObject();
+    GameObject& content = RequireChild(more, "AnimationHolder/Body/ContentHolder");
     float x = -380.0f;
     for (const OtherGame& game : kOtherGames) {
         GameObject& button =

@@ -30,19 +30,10 @@ namespace {
 const char* const kFaultWords[] = {"rror",       "issing", "has no",          "Unknown",
                                    "Can't load", "failed", "no active object"};
 
-void ResetHouseStatics() {
-    GameData::ResetToProcessStart();
-    RoomScene::ResetStatics();
-    Tutorial::bTutorial = false;
-    Tutorial::TutorialPhase = 0;
-    Tutorial::Instance = nullptr;
-}
-
 // One run of the application's loop on the real services of `dataFolder`.
 class HouseRun {
   public:
     explicit HouseRun(const std::filesystem::path& dataFolder) {
-        ResetHouseStatics();
         services_ = std::make_shared<engine::Services>(engine::CreateServices(dataFolder, {}));
         engine_ = std::make_unique<engine::Engine>(7);
         engine::InstallStandardSystems(*engine_, engine::AudioOutput::Silent);

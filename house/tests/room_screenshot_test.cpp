@@ -28,7 +28,8 @@ TEST_F(RoomFixture, ScreenshotOfRoomOneHalfCleaned) {
         GTEST_SKIP() << "set LH_SCREENSHOT_DIR to write screenshots";
     }
     Open(1);
-    for (int guard = 0; guard < 100 && GameData::CompletedTasks < GameData::TotalTasks / 2;
+    for (int guard = 0; guard < 100 && GameData::CompletedTasks(world.engine()) <
+                                           GameData::TotalTasks(world.engine()) / 2;
          ++guard) {
         Item* next = nullptr;
         for (auto& item : Room().items) {
