@@ -7,7 +7,7 @@
 #include "house/cleaning_tool.h"
 #include "house/item.h"
 #include "house/tutorial.h"
-#include "platform/app/finger.h"
+#include "platform/bot/finger.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/transform.h"

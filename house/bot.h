@@ -13,7 +13,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/app/autoplay.h"
+#include "platform/bot/autoplay.h"
 #include "platform/core/game_object.h"
 #include "platform/core/math.h"
 #include "platform/core/object.h"

@@ -10,8 +10,8 @@
 #include "crossad/tests/cross_ad_world.h"
 #include "hub/hub_content.h"
 #include "platform/app/application.h"
-#include "platform/services/analytics_client.h"
 #include "platform/services/json.h"
+#include "platform/services/local_analytics_client.h"
 
 namespace {
 

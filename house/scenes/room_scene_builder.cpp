@@ -447,14 +447,13 @@ void BuildOverlay(GameObject& canvas, GameObject& camera, RoomScene& scene, Game
                                                    .anchor = kTopLeft,
                                                    .target = &camera,
                                                    .operation = "btnMenuClick"});
-    GameObject& options = BuildPicture(canvas, {.name = "MoreOptionsMenu",
-                                                .position = {265.0f, -250.0f},
-                                                .size = {10.0f, 10.0f},
-                                                .anchor = kTopLeft,
-                                                .color = Color::Clear()});
+    GameObject& options = BuildUiBox(canvas, {.name = "MoreOptionsMenu",
+                                              .position = {265.0f, -250.0f},
+                                              .size = {10.0f, 10.0f},
+                                              .anchor = kTopLeft});
     options.AddComponent<engine::Animator>(OptionsMenuAnimation());
     scene.animMoreOptionsMenu = &options;
-    GameObject& buttons = BuildPicture(options, {.name = "Buttons", .color = Color::Clear()});
+    GameObject& buttons = BuildUiBox(options, {.name = "Buttons"});
     const struct {
         const char* name;
         const char* emoji;
@@ -533,10 +532,8 @@ void BuildOverlay(GameObject& canvas, GameObject& camera, RoomScene& scene, Game
 
 // The success panel: confetti and a bouncing "Bravo!" with a cheer, hidden until the room is won.
 void BuildCheersPanel(GameObject& canvas, RoomScene& scene) {
-    GameObject& cheers = BuildPicture(canvas, {.name = "CheersPanel",
-                                               .position = {-90.0f, 55.0f},
-                                               .size = {900.0f, 600.0f},
-                                               .color = Color::Clear()});
+    GameObject& cheers = BuildUiBox(
+        canvas, {.name = "CheersPanel", .position = {-90.0f, 55.0f}, .size = {900.0f, 600.0f}});
     auto& cheer = cheers.AddComponent<engine::AudioSource>();
     cheer.clip = engine::ClipLibrary::Shared().Get("sfx/cheer");
     auto& effect = cheers.AddComponent<CheersEffect>();

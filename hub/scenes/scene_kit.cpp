@@ -29,12 +29,16 @@ GameObject& Placed(GameObject& parent, const std::string& name, Vec2 anchor, Vec
 
 }  // namespace
 
+GameObject& BuildUiBox(GameObject& parent, const UiBoxDef& def) {
+    return Placed(parent, def.name, def.anchor, def.position, def.size);
+}
+
 GameObject& BuildPicture(GameObject& parent, const PictureDef& def) {
     GameObject& object = Placed(parent, def.name, def.anchor, def.position, def.size);
     auto& image = object.AddComponent<engine::Image>();
     image.sprite = def.sprite;
     image.color = def.color;
-    image.preserveAspect = def.sprite != nullptr && !def.sliced;
+    image.preserveAspect = def.preserveAspect;
     image.raycastTarget = def.takesTouches;
     if (def.sliced) {
         image.type = engine::ImageType::Sliced;
@@ -49,7 +53,8 @@ GameObject& BuildLabel(GameObject& parent, const LabelDef& def) {
     label.fontSize = def.fontSize;
     label.color = def.color;
     label.outline = def.outline;
-    label.outlineWidth = def.fontSize / 14.0f;
+    label.outlineColor = def.outlineColor;
+    label.outlineWidth = def.outlineWidth > 0.0f ? def.outlineWidth : def.fontSize / 14.0f;
     label.wrap = false;
     label.raycastTarget = false;
     return object;

@@ -21,6 +21,15 @@
 #include "platform/core/message.h"
 #include "platform/render/sprite.h"
 
+// An empty canvas object (a RectTransform only): a holder for other pieces.
+struct UiBoxDef {
+    std::string name{};
+    engine::Vec2 position{};
+    engine::Vec2 size{100.0f, 100.0f};
+    engine::Vec2 anchor{0.5f, 0.5f};  // in the parent: (0, 1) is the top-left corner
+};
+engine::GameObject& BuildUiBox(engine::GameObject& parent, const UiBoxDef& def);
+
 // A picture on the canvas (an Image), `size` canvas units at `position` from `anchor`.
 struct PictureDef {
     std::string name{};
@@ -29,8 +38,9 @@ struct PictureDef {
     engine::Vec2 size{100.0f, 100.0f};
     engine::Vec2 anchor{0.5f, 0.5f};  // in the parent: (0, 1) is the top-left corner
     engine::Color color = engine::Color::White();
-    bool sliced = false;        // nine-sliced panel sprites keep their corners
-    bool takesTouches = false;  // a ray target (it then swallows touches)
+    bool sliced = false;          // nine-sliced panel sprites keep their corners
+    bool preserveAspect = false;  // the sprite keeps its proportions inside the rectangle
+    bool takesTouches = false;    // a ray target (it then swallows touches)
 };
 engine::GameObject& BuildPicture(engine::GameObject& parent, const PictureDef& def);
 
@@ -44,6 +54,8 @@ struct LabelDef {
     int fontSize = 64;
     engine::Color color = engine::Color::White();
     bool outline = true;
+    engine::Color outlineColor = engine::Color::Hex(0x2b2b3a);
+    float outlineWidth = 0.0f;  // 0: a fourteenth of the font size
 };
 engine::GameObject& BuildLabel(engine::GameObject& parent, const LabelDef& def);
 

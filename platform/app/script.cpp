@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/app/finger.h"
+#include "platform/bot/finger.h"
 
 namespace engine {
 

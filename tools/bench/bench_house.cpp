@@ -25,8 +25,8 @@ void BM_HouseRoom8Frame(benchmark::State& state) {
     engine::ProvideServices(engine,
                             std::make_shared<engine::Services>(std::move(doubles.services)));
     RegisterHouseRoomContent(engine);
-    RoomScene::selectedRoom(world.engine()) = 8;
-    GameData::CurrentLevel(world.engine()) = 8;
+    RoomScene::selectedRoom(engine) = 8;
+    GameData::CurrentLevel(engine) = 8;
     engine.scenes().LoadScene("Room");
     // Past the start pause, with every picture built and drawn once.
     for (int frame = 0; frame < 150; ++frame) {
@@ -35,7 +35,7 @@ void BM_HouseRoom8Frame(benchmark::State& state) {
     for (auto _ : state) {
         engine.Frame(kFrame);
         // Keep the room in play: the clock must never run out while we measure.
-        GameData::TimeLeft(world.engine()) = 180;
+        GameData::TimeLeft(engine) = 180;
     }
     state.counters["objects"] = static_cast<double>(engine.objects().size());
 }
