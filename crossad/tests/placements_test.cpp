@@ -5,7 +5,6 @@
 #include <chrono>
 #include <cmath>
 
-#include "crossad/ad_button.h"
 #include "crossad/cross_ads.h"
 #include "crossad/crossad_content.h"
 #include "crossad/our_ads_icon_animation.h"
@@ -14,6 +13,8 @@
 #include "hub/attribution_controller.h"
 #include "platform/core/game_object.h"
 #include "platform/render/screen.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
 
 namespace CrossAd {
 namespace {
@@ -33,8 +34,8 @@ bool Shown(CrossAdWorld& ads, const std::string& path) {
 
 bool HasPicture(CrossAdWorld& ads, const std::string& path) {
     engine::GameObject* object = Placement(ads, path);
-    AdButton* button = object ? object->GetComponent<AdButton>() : nullptr;
-    return button != nullptr && button->sprite != nullptr;
+    auto* image = object ? object->GetComponent<engine::Image>() : nullptr;
+    return image != nullptr && image->enabled() && image->sprite != nullptr;
 }
 
 // A list answer of `count` icon adverts of weight 1 (pictures of the sample folder).
@@ -246,8 +247,8 @@ TEST(CrossAdsPlacements, GridPagesItemsAndPlaces) {
                     << c.ads << " item " << item;
                 EXPECT_EQ(object.transform().localPosition().y, layout.y)
                     << c.ads << " item " << item;
-                EXPECT_EQ(object.GetComponent<AdButton>()->size.x, layout.size);
-                filled += object.GetComponent<AdButton>()->sprite ? 1 : 0;
+                EXPECT_EQ(object.GetComponent<engine::RectTransform>()->sizeDelta().x, layout.size);
+                filled += object.GetComponent<engine::Image>()->sprite ? 1 : 0;
             }
         }
         EXPECT_EQ(filled, c.filled) << c.ads;
