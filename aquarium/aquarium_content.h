@@ -4,4 +4,6 @@
 
 #include "platform/core/engine.h"
 
-void RegisterAquariumContent(engine::Engine& engine);
+// Builds the placeholder entry scene "AquariumSplash" into the scene being loaded; the
+// application's scene table lists it.
+void BuildAquariumSplashScene(engine::Engine& engine);

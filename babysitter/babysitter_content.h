@@ -4,4 +4,6 @@
 
 #include "platform/core/engine.h"
 
-void RegisterBabySitterContent(engine::Engine& engine);
+// Builds the placeholder entry scene "BabySitterSplash" into the scene being loaded; the
+// application's scene table lists it.
+void BuildBabySitterSplashScene(engine::Engine& engine);

@@ -4,14 +4,12 @@
 #include "hub/scenes/scene_kit.h"
 #include "platform/render/art_kit.h"
 
-void RegisterGardenContent(engine::Engine& engine) {
-    engine.scenes().Register("CleaningGardenSplash", [](engine::Engine& e) {
-        BuildPlaceholderScene(e,
-                              {.emoji = "\xF0\x9F\x8C\xBB",       // 🌻
-                               .leftEmoji = "\xF0\x9F\x90\x9D",   // 🐝
-                               .rightEmoji = "\xF0\x9F\x8C\xB7",  // 🌷
-                               .top = engine::palette::kSky,
-                               .bottom = engine::palette::kGrass},
-                              CleaningGarden::GardenTemplateParts());
-    });
+void BuildGardenSplashScene(engine::Engine& e) {
+    BuildPlaceholderScene(e,
+                          {.emoji = "\xF0\x9F\x8C\xBB",       // 🌻
+                           .leftEmoji = "\xF0\x9F\x90\x9D",   // 🐝
+                           .rightEmoji = "\xF0\x9F\x8C\xB7",  // 🌷
+                           .top = engine::palette::kSky,
+                           .bottom = engine::palette::kGrass},
+                          CleaningGarden::GardenTemplateParts());
 }

@@ -4,4 +4,6 @@
 
 #include "platform/core/engine.h"
 
-void RegisterGardenContent(engine::Engine& engine);
+// Builds the placeholder entry scene "CleaningGardenSplash" into the scene being loaded; the
+// application's scene table lists it.
+void BuildGardenSplashScene(engine::Engine& engine);

@@ -1,17 +1,27 @@
-// House content: registers the house game's scenes, templates and sprites into an engine.
+// House content: registers the house game's templates, sprites and bot into an engine, and
+// names the builders of its two scenes, which the application's scene table lists.
 //
 // Call once per engine before loading a house scene. Sprites go to the process-wide sprite
-// library (registered once, built on first use); scenes and templates belong to the engine.
+// library (registered once, built on first use); templates belong to the engine.
 #pragma once
+
+#include "house/scenes/room_scene_builder.h"
 
 namespace engine {
 class Engine;
 }
 
-// The scene "Room" (all eight rooms), every item template "Items/Room<n>/<Name>", the tools
+inline constexpr const char* kHouseMapScene = "Map";
+inline constexpr const char* kHouseRoomScene = "Room";
+
+// "Room" (the room chosen on the map) is built by BuildRoomScene
+// (house/scenes/room_scene_builder.h), which returns what the caller may wire further. Builds "Map"
+// into the scene being loaded (house/scenes/map_scene_builder.h).
+void BuildMapScene(engine::Engine& engine);
+
+// Every item template "Items/Room<n>/<Name>", the tools
 // "Prefabs/Tools/Duster", "Brush" and "Sponge", their sprites and the room pictures.
 void RegisterHouseRoomContent(engine::Engine& engine);
 
-// The scene "Map" (the house seen from the front with its eight room buttons, the other games'
-// buttons and the leave and more-games pop-ups) and the house bot ("--autoplay house").
+// What "Map" needs beyond its builder: the house bot ("--autoplay house").
 void RegisterHouseMapContent(engine::Engine& engine);

@@ -4,13 +4,9 @@
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/sound_catalogue.h"
 
-void RegisterHubContent(engine::Engine& engine) {
+void RegisterHubContent(engine::Engine&) {
     // The library is process-wide: register once, so clips already made are kept.
     if (!engine::ClipLibrary::Shared().Has("sfx/click")) {
         engine::RegisterSynthCatalogue(engine::ClipLibrary::Shared());
     }
-    engine::SceneManager& scenes = engine.scenes();
-    scenes.Register(kSplashScene, BuildSplashScene);
-    scenes.Register(kMainScene, BuildMainScene);
-    scenes.Register(kHouseEntryScene, BuildGameSplashScene);
 }

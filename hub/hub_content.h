@@ -1,10 +1,9 @@
 // The hub's content: its scenes, templates, sprites and sounds.
 //
-// RegisterHubContent registers, into a fresh engine, the scenes "Splash" (build number 0) and
-// "MainScene" (1) and "GameSplash" (2), the hub sprites into SpriteLibrary::Shared() and the
-// synth catalogue into ClipLibrary::Shared(). Call it first: the house content adds "Map" and
-// "Room" after it, and each other game registers its own entry scene. Registering twice replaces
-// the builders and keeps the build numbers.
+// RegisterHubContent registers the hub sprites into SpriteLibrary::Shared() and the synth
+// catalogue into ClipLibrary::Shared(). The hub's scenes ("Splash", "MainScene", "GameSplash")
+// are built by the builders of hub/scenes/hub_scenes.h, which the application's scene table
+// lists with their build numbers ("Splash" must be 0 and "MainScene" 1).
 #pragma once
 
 #include "platform/core/engine.h"

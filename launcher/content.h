@@ -1,5 +1,5 @@
-// Content: every game's scenes, templates, pictures and bots in one engine, in scene-table order
-// ("Splash" at build number 0, the hub "MainScene" at 1, then the games).
+// Content: the application's scene table (launcher/scene_table.h) and every game's templates,
+// pictures and bots in one engine.
 #pragma once
 
 namespace engine {

@@ -223,7 +223,7 @@ void BuildDemo(engine::Engine& engine) {
 
 }  // namespace
 
-void RegisterDemoScene(engine::Engine& engine) {
+void BuildDemoScene(engine::Engine& engine) {
     RegisterDemoSprites();
-    engine.scenes().Register(kDemoScene, BuildDemo);
+    BuildDemo(engine);
 }

@@ -15,5 +15,5 @@ class Engine;
 
 inline constexpr const char* kDemoScene = "Demo";
 
-// Registers the "Demo" scene (at the next build number) and its sprites.
-void RegisterDemoScene(engine::Engine& engine);
+// Builds the "Demo" scene (registering its sprites on first use) into the scene being loaded.
+void BuildDemoScene(engine::Engine& engine);

@@ -5,6 +5,7 @@
 #include "aquarium/menu.h"
 #include "aquarium/menu_manager.h"
 #include "hub/hub_content.h"
+#include "hub/tests/hub_test_scenes.h"
 #include "hub/scenes/scene_kit.h"
 #include "platform/testing/world.h"
 #include "platform/ui/text.h"
@@ -28,8 +29,9 @@ void AquariumScene(engine::Engine& engine) {
 }
 
 void AquariumContent(engine::Engine& engine) {
+    RegisterHubScenes(engine);
     RegisterHubContent(engine);
-    RegisterAquariumContent(engine);
+    engine.scenes().Register(kAquariumEntryScene, BuildAquariumSplashScene);
     for (const char* name : {"AquariumMainScene", "AquariumCleaning"}) {
         engine.scenes().Register(name, AquariumScene);
     }

@@ -6,6 +6,7 @@
 #include "babysitter/menu_manager.h"
 #include "hub/game_session.h"
 #include "hub/hub_content.h"
+#include "hub/tests/hub_test_scenes.h"
 #include "hub/scenes/scene_kit.h"
 #include "platform/testing/world.h"
 
@@ -45,8 +46,9 @@ void BabyScene(engine::Engine& engine) {
 }
 
 void BabyContent(engine::Engine& engine) {
+    RegisterHubScenes(engine);
     RegisterHubContent(engine);
-    RegisterBabySitterContent(engine);
+    engine.scenes().Register(kBabySitterEntryScene, BuildBabySitterSplashScene);
     for (const char* name : {"HomeScene", "BabySitterRoom", "BabySitterSelectMinigame"}) {
         engine.scenes().Register(name, BabyScene);
     }

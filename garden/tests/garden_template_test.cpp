@@ -8,6 +8,7 @@
 #include "garden/sound_manager.h"
 #include "garden/sound_settings.h"
 #include "hub/hub_content.h"
+#include "hub/tests/hub_test_scenes.h"
 #include "hub/scenes/scene_kit.h"
 #include "platform/audio/audio_source.h"
 #include "platform/testing/world.h"
@@ -35,8 +36,9 @@ void GardenScene(engine::Engine& engine) {
 }
 
 void GardenContent(engine::Engine& engine) {
+    RegisterHubScenes(engine);
     RegisterHubContent(engine);
-    RegisterGardenContent(engine);
+    engine.scenes().Register(kGardenEntryScene, BuildGardenSplashScene);
     for (const char* name : {"CleaningGardenHome", "CleaningGardenLevel", "LoadingAfterMiniGame"}) {
         engine.scenes().Register(name, GardenScene);
     }

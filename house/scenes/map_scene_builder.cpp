@@ -266,7 +266,6 @@ void BuildMapScene(engine::Engine& engine) {
 }
 
 void RegisterHouseMapContent(engine::Engine& engine) {
-    engine.scenes().Register("Map", BuildMapScene);
     engine.GetSystem<engine::AutoplayRegistry>().Register(
         "house", [] { return std::make_unique<HouseBot>(); });
 }

@@ -636,5 +636,4 @@ void RegisterHouseRoomContent(engine::Engine& engine) {
     RegisterWorldSprites();
     RegisterItemTemplates(engine);
     RegisterToolTemplates(engine);
-    engine.scenes().Register("Room", [](engine::Engine& e) { BuildRoomScene(e); });
 }

@@ -15,9 +15,10 @@
 #include "house/scenes/map_art.h"
 #include "house/tutorial.h"
 #include "hub/hub_content.h"
+#include "hub/tests/hub_test_scenes.h"
+#include "platform/app/standard_systems.h"
 #include "platform/bot/autoplay.h"
 #include "platform/bot/finger.h"
-#include "platform/app/standard_systems.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/services/service_access.h"
@@ -38,6 +39,9 @@ class HouseRun {
         engine_ = std::make_unique<engine::Engine>(7);
         engine::InstallStandardSystems(*engine_, engine::AudioOutput::Silent);
         engine::ProvideServices(*engine_, services_);
+        RegisterHubScenes(*engine_);
+        engine_->scenes().Register(kHouseMapScene, BuildMapScene);
+        engine_->scenes().Register(kHouseRoomScene, BuildRoomScene);
         RegisterHubContent(*engine_);
         RegisterHouseRoomContent(*engine_);
         RegisterHouseMapContent(*engine_);

@@ -16,6 +16,7 @@
 #include "house/tutorial.h"
 #include "hub/game_session.h"
 #include "hub/hub_content.h"
+#include "hub/tests/hub_test_scenes.h"
 #include "platform/core/engine.h"
 #include "platform/testing/world.h"
 #include "platform/ui/button.h"
@@ -27,6 +28,9 @@ constexpr const char* kRooms = "Canvas/House/Rooms/Room";
 constexpr const char* kSure = "PopUps/PopUpAreYouSure";
 
 void RegisterHouse(engine::Engine& engine) {
+    RegisterHubScenes(engine);
+    engine.scenes().Register(kHouseMapScene, BuildMapScene);
+    engine.scenes().Register(kHouseRoomScene, BuildRoomScene);
     RegisterHubContent(engine);
     RegisterHouseRoomContent(engine);
     RegisterHouseMapContent(engine);

@@ -23,7 +23,12 @@
 
 class RoomFixture : public ::testing::Test {
   protected:
-    RoomFixture() : world({.registerContent = RegisterHouseRoomContent}) {
+    static void RegisterRoom(engine::Engine& engine) {
+        engine.scenes().Register(kHouseRoomScene, BuildRoomScene);
+        RegisterHouseRoomContent(engine);
+    }
+
+    RoomFixture() : world({.registerContent = RegisterRoom}) {
         world.preferences().SetInt("TUTORIAL", 1);
         world.adverts().SetInterstitialLoaded(true);
     }

@@ -157,9 +157,14 @@ TEST_F(RoomFixture, LeavingARoomForTheMapSendsItsUnfinishedEnd) {
     ExpectUnfinishedEnd(world, 3, 0);
 }
 
+void RegisterRoom(engine::Engine& engine) {
+    engine.scenes().Register(kHouseRoomScene, BuildRoomScene);
+    RegisterHouseRoomContent(engine);
+}
+
 TEST(TwoEngines, PlayRoomsIndependently) {
-    engine::testing::World first({.registerContent = RegisterHouseRoomContent});
-    engine::testing::World second({.registerContent = RegisterHouseRoomContent});
+    engine::testing::World first({.registerContent = RegisterRoom});
+    engine::testing::World second({.registerContent = RegisterRoom});
     for (engine::testing::World* world : {&first, &second}) {
         world->preferences().SetInt("TUTORIAL", 1);
     }

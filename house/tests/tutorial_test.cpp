@@ -15,6 +15,7 @@
 #include "house/room_scene.h"
 #include "house/tutorial.h"
 #include "hub/hub_content.h"
+#include "hub/tests/hub_test_scenes.h"
 #include "platform/render/screen.h"
 #include "platform/testing/recording_mixer.h"
 #include "platform/testing/world.h"
@@ -24,6 +25,9 @@
 namespace {
 
 void RegisterHouse(engine::Engine& engine) {
+    RegisterHubScenes(engine);
+    engine.scenes().Register(kHouseMapScene, BuildMapScene);
+    engine.scenes().Register(kHouseRoomScene, BuildRoomScene);
     RegisterHubContent(engine);
     RegisterHouseRoomContent(engine);
     RegisterHouseMapContent(engine);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "hub/hub_content.h"
+#include "hub/scenes/hub_scenes.h"
 #include "hub/scenes/scene_kit.h"
 #include "hub/scenes/template_builders.h"
 #include "platform/core/component.h"
@@ -34,6 +35,14 @@ class CameraRecorder : public engine::Component {
     }
 };
 
+// The hub's scenes on a fresh engine: "Splash" at 0 and "MainScene" at 1, as the application's
+// table has them (the splash loads number 1), then "GameSplash".
+inline void RegisterHubScenes(engine::Engine& engine) {
+    engine.scenes().Register(kSplashScene, BuildSplashScene);
+    engine.scenes().Register(kMainScene, BuildMainScene);
+    engine.scenes().Register(kHouseEntryScene, BuildGameSplashScene);
+}
+
 // A template scene: camera with the recorder, "Canvas" with MenuManager, the message pop-up,
 // "PopUpPause" and "PopUpHelp", "BlockAll", the house sound manager and the back-key manager.
 inline void BuildTemplateTestScene(engine::Engine& engine) {
@@ -50,6 +59,7 @@ inline void BuildTemplateTestScene(engine::Engine& engine) {
 
 // The hub's content plus template test scenes called "Room", "Map", "Home" and "Plain".
 inline void RegisterTestContent(engine::Engine& engine) {
+    RegisterHubScenes(engine);
     RegisterHubContent(engine);
     for (const char* name : {"Room", "Map", "Home", "Plain"}) {
         engine.scenes().Register(name, BuildTemplateTestScene);

@@ -21,6 +21,7 @@ using engine::testing::World;
 
 // The hub's content, with stand-ins for the scenes other games and the house map provide.
 void HubWithStandIns(engine::Engine& engine) {
+    RegisterHubScenes(engine);
     RegisterHubContent(engine);
     for (const char* name :
          {"Map", "CleaningGardenSplash", "BabySitterSplash", "AquariumSplash", "Elsewhere"}) {

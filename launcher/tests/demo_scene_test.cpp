@@ -10,7 +10,10 @@ namespace {
 
 class DemoSceneTest : public ::testing::Test {
   protected:
-    DemoSceneTest() : world(RegisterDemoScene) { EXPECT_TRUE(world.LoadScene(kDemoScene)); }
+    DemoSceneTest()
+        : world([](engine::Engine& e) { e.scenes().Register(kDemoScene, BuildDemoScene); }) {
+        EXPECT_TRUE(world.LoadScene(kDemoScene));
+    }
     engine::testing::World world;
 };
 

@@ -32,7 +32,42 @@ int SceneManager::Register(const std::string& name, SceneBuilder builder) {
     return static_cast<int>(table_.size()) - 1;
 }
 
+bool SceneManager::Register(const std::string& name, int buildIndex, SceneBuilder builder) {
+    const auto refuse = [&](const std::string& why) {
+        Log::Write("Scene table: '" + name + "' at " + std::to_string(buildIndex) +
+                   " refused: " + why);
+        return false;
+    };
+    if (name.empty() || buildIndex < 0) {
+        return refuse("a scene needs a name and a build number of 0 or more");
+    }
+    if (const int existing = IndexOf(name); existing >= 0 && existing != buildIndex) {
+        return refuse("the scene is already at " + std::to_string(existing));
+    }
+    const auto slot = static_cast<std::size_t>(buildIndex);
+    if (slot >= table_.size()) {
+        table_.resize(slot + 1);
+    }
+    Entry& entry = table_[slot];
+    if (!entry.name.empty() && entry.name != name) {
+        return refuse("the number belongs to '" + entry.name + "'");
+    }
+    entry = {name, std::move(builder)};
+    return true;
+}
+
+bool SceneManager::RegisterTable(const std::vector<SceneTableRow>& rows) {
+    bool allTaken = true;
+    for (const SceneTableRow& row : rows) {
+        allTaken = Register(row.name, row.buildIndex, row.builder) && allTaken;
+    }
+    return allTaken;
+}
+
 int SceneManager::IndexOf(const std::string& name) const {
+    if (name.empty()) {
+        return -1;
+    }
     for (std::size_t i = 0; i < table_.size(); ++i) {
         if (table_[i].name == name) {
             return static_cast<int>(i);
@@ -49,7 +84,7 @@ std::string SceneManager::NameAt(int index) const {
 }
 
 SceneLoadResult SceneManager::Request(int index, const std::string& what) {
-    if (index < 0 || index >= sceneCountInBuildSettings()) {
+    if (NameAt(index).empty()) {
         return {false,
                 "Scene '" + what + "' couldn't be loaded because it is not in the scene table",
                 nullptr};

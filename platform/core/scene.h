@@ -1,11 +1,12 @@
 // Scene and SceneManager: one screen of the game at a time.
 //
-// Scenes are registered in a table with a name, a build number (their position in the table)
-// and a builder that creates their objects. Loading a scene (by name or number) is applied at the
-// start of the next frame: every object is destroyed except those marked to survive scene loads
-// (Engine::DontDestroyOnLoad), then the builder runs and the new objects wake. When two loads are
-// asked for in one frame the later one wins. An unknown scene is refused: the call returns an
-// error text and the current scene stays.
+// Scenes are registered in a table with a name, a build number and a builder that creates their
+// objects. An application writes its table down with fixed numbers (SceneTableRow), so adding a
+// scene never shifts another's number; numbers between the rows stay free. Loading a scene (by name
+// or number) is applied at the start of the next frame: every object is destroyed except those
+// marked to survive scene loads (Engine::DontDestroyOnLoad), then the builder runs and the new
+// objects wake. When two loads are asked for in one frame the later one wins. An unknown scene is
+// refused: the call returns an error text and the current scene stays.
 #pragma once
 
 #include <functional>
@@ -36,6 +37,13 @@ class Scene {
 
 using SceneBuilder = std::function<void(Engine&)>;
 
+// One row of an application's written scene table.
+struct SceneTableRow {
+    std::string name;
+    int buildIndex = -1;
+    SceneBuilder builder;
+};
+
 // What a background load reports to whoever asked for it.
 struct AsyncOperation {
     bool isDone = false;
@@ -54,13 +62,21 @@ class SceneManager {
     explicit SceneManager(Engine& engine);
     ~SceneManager();
 
-    // Adds a scene at the next build number (or replaces the builder of a scene of that name).
+    // Adds a scene after the highest build number in use (or replaces the builder of a scene of
+    // that name) and returns its number. For tests and tools that need no fixed numbers.
     int Register(const std::string& name, SceneBuilder builder);
+    // Puts `name` at the fixed build number `buildIndex` (or replaces the builder if it is already
+    // there). A number held by another scene, a name already at another number or a negative
+    // number is a mistake in the table: it is refused with a log line and returns false.
+    bool Register(const std::string& name, int buildIndex, SceneBuilder builder);
+    // Registers every row of a written table; false if any row was refused.
+    bool RegisterTable(const std::vector<SceneTableRow>& rows);
+    // One past the highest build number in use (numbers below it may be free).
     int sceneCountInBuildSettings() const { return static_cast<int>(table_.size()); }
     bool Has(const std::string& name) const { return IndexOf(name) >= 0; }
     // The build number of `name`, or -1.
     int IndexOf(const std::string& name) const;
-    // The name at build number `index`, or "".
+    // The name at build number `index`, or "" (also for a free number).
     std::string NameAt(int index) const;
 
     SceneLoadResult LoadScene(const std::string& name);
@@ -86,7 +102,7 @@ class SceneManager {
 
   private:
     struct Entry {
-        std::string name;
+        std::string name;  // empty: a free build number
         SceneBuilder builder;
     };
     struct Pending {

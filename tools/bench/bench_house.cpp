@@ -24,6 +24,7 @@ void BM_HouseRoom8Frame(benchmark::State& state) {
     doubles.preferences->SetInt("TUTORIAL", 1);
     engine::ProvideServices(engine,
                             std::make_shared<engine::Services>(std::move(doubles.services)));
+    engine.scenes().Register(kHouseRoomScene, BuildRoomScene);
     RegisterHouseRoomContent(engine);
     RoomScene::selectedRoom(engine) = 8;
     GameData::CurrentLevel(engine) = 8;

@@ -56,6 +56,43 @@ TEST(Scenes, UnknownSceneIsRefusedAndTheCurrentOneStays) {
     EXPECT_NE(engine.Find("SplashRoot"), nullptr);
 }
 
+TEST(Scenes, AWrittenTableKeepsItsNumbersAndLeavesTheGapsFree) {
+    Engine engine;
+    const auto build = [](Engine& e) { e.CreateObject("Built"); };
+    ASSERT_TRUE(engine.scenes().RegisterTable(
+        {{"Splash", 0, build}, {"MainScene", 1, build}, {"Room", 12, build}}));
+    EXPECT_EQ(engine.scenes().IndexOf("Room"), 12);
+    EXPECT_EQ(engine.scenes().NameAt(5), "");
+    EXPECT_FALSE(engine.scenes().LoadScene(5).ok);
+    EXPECT_EQ(engine.scenes().Register("Extra", build), 13);
+    ASSERT_TRUE(engine.scenes().LoadScene(12));
+    engine.Frame(kFrame);
+    EXPECT_EQ(engine.scenes().ActiveSceneName(), "Room");
+}
+
+TEST(Scenes, TableMistakesAreRefusedWithALogLine) {
+    struct Case {
+        const char* what;
+        engine::SceneTableRow row;
+    };
+    const std::vector<Case> cases = {
+        {"number taken by another scene", {"Other", 1, {}}},
+        {"name already at another number", {"Splash", 4, {}}},
+        {"negative number", {"Lost", -1, {}}},
+        {"empty name", {"", 6, {}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Engine engine;
+        engine.scenes().RegisterTable({{"Splash", 0, {}}, {"MainScene", 1, {}}});
+        engine::Log::Capture log;
+        EXPECT_FALSE(engine.scenes().Register(c.row.name, c.row.buildIndex, c.row.builder));
+        EXPECT_TRUE(log.Contains("Scene table:"));
+        EXPECT_EQ(engine.scenes().NameAt(0), "Splash");
+        EXPECT_EQ(engine.scenes().NameAt(1), "MainScene");
+    }
+}
+
 TEST(Scenes, SurvivorsLastAcrossTwoLoadsOthersGo) {
     Engine engine;
     RegisterThreeScenes(engine);

@@ -1,0 +1,80 @@
+// The application's scene table: every scene a game loads is in it at one fixed number, and a new
+// row moves no other scene's number.
+#include "launcher/scene_table.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "house/house_content.h"
+#include "hub/hub_content.h"
+#include "launcher/content.h"
+#include "launcher/demo_scene.h"
+#include "platform/testing/world.h"
+
+namespace {
+
+// The scenes the games name when they load one (their scene-name constants).
+const std::set<std::string>& ScenesTheGamesLoad() {
+    static const std::set<std::string> names = {
+        kSplashScene,          kMainScene,          kHouseEntryScene,
+        kHouseMapScene,        kHouseRoomScene,     kGardenEntryScene,
+        kBabySitterEntryScene, kAquariumEntryScene, kDemoScene,
+    };
+    return names;
+}
+
+std::map<std::string, int> NumbersOf(const engine::SceneManager& scenes) {
+    std::map<std::string, int> numbers;
+    for (int index = 0; index < scenes.sceneCountInBuildSettings(); ++index) {
+        if (const std::string name = scenes.NameAt(index); !name.empty()) {
+            numbers[name] = index;
+        }
+    }
+    return numbers;
+}
+
+TEST(SceneTable, EveryLoadedSceneHasOneNumberAndTheHubComesFirst) {
+    engine::Engine engine;
+    ASSERT_TRUE(engine.scenes().RegisterTable(ApplicationSceneTable()));
+    const std::map<std::string, int> numbers = NumbersOf(engine.scenes());
+    EXPECT_EQ(numbers.size(), ApplicationSceneTable().size());
+    for (const std::string& name : ScenesTheGamesLoad()) {
+        EXPECT_TRUE(numbers.contains(name)) << name << " is loaded by a game but not in the table";
+    }
+    EXPECT_EQ(engine.scenes().NameAt(0), kSplashScene);
+    EXPECT_EQ(engine.scenes().NameAt(1), kMainScene);
+    for (const engine::SceneTableRow& row : ApplicationSceneTable()) {
+        EXPECT_TRUE(row.builder) << row.name << " has no builder";
+    }
+}
+
+TEST(SceneTable, AddingASceneLeavesEveryOtherNumberUnchanged) {
+    engine::Engine engine;
+    ASSERT_TRUE(engine.scenes().RegisterTable(ApplicationSceneTable()));
+    const std::map<std::string, int> before = NumbersOf(engine.scenes());
+
+    std::vector<engine::SceneTableRow> grown = ApplicationSceneTable();
+    grown.insert(grown.begin() + 3, {"NewScene", 19, [](engine::Engine&) {}});
+    engine::Engine other;
+    ASSERT_TRUE(other.scenes().RegisterTable(grown));
+    std::map<std::string, int> after = NumbersOf(other.scenes());
+    EXPECT_EQ(after.at("NewScene"), 19);
+    after.erase("NewScene");
+    EXPECT_EQ(after, before);
+}
+
+TEST(SceneTable, EverySceneBuildsWithoutAnUnknownSceneOrMissingObject) {
+    for (const engine::SceneTableRow& row : ApplicationSceneTable()) {
+        SCOPED_TRACE(row.name);
+        engine::testing::World world(RegisterAllContent);
+        ASSERT_TRUE(world.LoadScene(row.name));
+        world.Step(0.5f);
+        EXPECT_FALSE(world.log.Contains("couldn't be loaded")) << row.name;
+        EXPECT_FALSE(world.log.Contains("not found")) << row.name;
+    }
+}
+
+}  // namespace
