@@ -41,8 +41,9 @@ void PlaySlot(engine::Engine& engine, std::string_view slot) {
         sounds->Play_TaskCompleted();
     } else if (slot == "timeCountdown") {
         sounds->Play_TimeCountdown();
-    } else if (slot == "popup") {
-        sounds->Play_PopUp(0.05f);
+    } else {
+        // A misnamed slot would leave the child in silence: say so.
+        engine::Log::Write("Unknown sound slot: " + std::string(slot));
     }
 }
 

@@ -16,7 +16,8 @@
 #include "platform/services/analytics_client.h"
 
 // --- sound slots ---------------------------------------------------------------------------
-// Plays the sound slot (a catalogue effect); "toolClick" is not restarted while it plays.
+// Plays the sound slot ("buttonClick", "toolClick", "error", "taskCompleted", "timeCountdown");
+// "toolClick" is not restarted while it plays; an unknown slot is logged.
 void PlaySlot(engine::Engine& engine, std::string_view slot);
 // Stops a looping or playing slot (the countdown); nothing happens when it is silent.
 void StopSlot(engine::Engine& engine, std::string_view slot);
