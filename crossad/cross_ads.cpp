@@ -30,13 +30,14 @@ const char* Word(Placement placement) {
 }
 
 // Pictures are shown at most 600 design pixels wide; the limits keep a hostile list of many
-// large pictures to a few megabytes each.
+// large pictures to a few megabytes each, in the file, in the decoder and decoded.
 engine::PictureOptions AdPictureOptions(Placement placement) {
     engine::PictureOptions options;
     options.timeoutSeconds = kPictureTimeoutSeconds;
     options.maxBytes = 512 * 1024;
     options.maxWidth = placement == Placement::Banner ? 1024 : 512;
     options.maxHeight = 512;
+    options.maxDecodedBytes = 4 * 1024 * 1024;
     return options;
 }
 
@@ -97,15 +98,13 @@ std::string ClickEventPrefix(Placement placement) {
     return std::string("cross_") + Word(placement) + "_ad_click_";
 }
 
-std::string StoreLinkFor(Placement placement, Market market, const std::string& url) {
+std::string StoreLinkFor(Market market, const std::string& url) {
     if (url.find("http") != std::string::npos) {
         return url;
     }
+    // Every placement opens the store of the build's own market.
     if (market == Market::Myket) {
         return "myket://details?id=" + url;
-    }
-    if (placement != Placement::Banner) {
-        return "bazaar://details?id=" + url;
     }
     return (market == Market::Bazaar ? "bazaar://details?id=" : "market://details?id=") + url;
 }
@@ -441,7 +440,7 @@ void CrossAds::OnAdTapped(Placement placement, const ads& ad) {
     (placement == Placement::Banner ? statics.OnCrossAdBannerClick : statics.OnCrossAdIconClick)
         .Emit();
     SendAnalyticsEvent(ClickEventPrefix(placement) + std::to_string(ad.id));
-    engine::LinksOf(engine()).Open(StoreLinkFor(placement, Market_, ad.url));
+    engine::LinksOf(engine()).Open(StoreLinkFor(Market_, ad.url));
 }
 
 void CrossAds::OnActiveSceneChanged(engine::Scene& scene) {

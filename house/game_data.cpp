@@ -97,12 +97,14 @@ void GameData::UnlockLevel(engine::Engine& engine) {
     engine::Preferences& preferences = engine::PreferencesOf(engine);
     if (preferences.GetInt("LastLevel", 1) < state.LastLevel) {
         preferences.SetInt("LastLevel", state.LastLevel);
+        preferences.Save();
     }
 }
 
 void GameData::TuturialOver(engine::Engine& engine) {
     State(engine).TutorialShown = 1;
     engine::PreferencesOf(engine).SetInt("TUTORIAL", 1);
+    engine::PreferencesOf(engine).Save();
 }
 
 std::string GameData::LevelKey(int room) {

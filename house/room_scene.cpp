@@ -475,7 +475,8 @@ void RoomScene::SendLevelEnd(const std::string& success) {
 engine::Routine RoomScene::EndRoutine() {
     engine::Engine& e = engine();
     SendLevelEnd("Victory");
-    engine::PreferencesOf(e).SetInt(GameData::LevelKey(selectedRoom(engine())), 1);
+    engine::PreferencesOf(e).SetInt(GameData::LevelKey(selectedRoom(e)), 1);
+    engine::PreferencesOf(e).Save();
 
     co_await engine::Wait(CurrentStateLength(cheersPanel.Get(), 2.0f));
     gameObject().SendMessage("StopTimer", engine::SendMessageOptions::DontRequireReceiver);

@@ -85,12 +85,13 @@ void PageButton(engine::Engine& engine, const char* name, engine::GameObject& qu
 
 void BuildQuad(engine::Engine& engine, engine::GameObject& panel) {
     engine::GameObject& quad = Child(engine, "Quad", panel, {0.0f, -20.0f});
-    // The grid's face: a picture only, drawn first so the adverts lie on it.
+    // The grid's face, drawn first so the adverts lie on it. A ray target with no action: a tap
+    // anywhere on the panel, between pictures or on a slot whose picture has not come, stops here
+    // instead of reaching the game's button underneath.
     engine::GameObject& background = Child(engine, "Background", quad, {}, kBackgroundSize);
     auto& face = background.AddComponent<engine::Image>();
     face.sprite = engine::SpriteLibrary::Shared().Get(kBackgroundSprite);
     face.type = engine::ImageType::Sliced;
-    face.raycastTarget = false;
 
     engine::GameObject& window =
         Child(engine, "Panel", quad, {}, {kQuadViewWidth, kQuadViewHeight});
