@@ -1,5 +1,6 @@
 #include "launcher/content.h"
 
+#include "babysitter/babysitter_content.h"
 #include "crossad/crossad_content.h"
 #include "house/house_content.h"
 #include "hub/hub_content.h"
@@ -12,4 +13,5 @@ void RegisterAllContent(engine::Engine& engine) {
     RegisterHouseMapContent(engine);
     RegisterHouseRoomContent(engine);
     RegisterCrossAdContent(engine);
+    RegisterBabySitterContent(engine);
 }

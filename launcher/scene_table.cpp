@@ -23,6 +23,18 @@ const std::vector<engine::SceneTableRow>& ApplicationSceneTable() {
         {kDemoScene, 8, BuildDemoScene},
         // garden (20-99)
         // baby-sitter (100-119)
+        {kBabySitterSelectScene, 100, BuildBabySitterSelectScene},
+        {kBabySitterTransitionScene, 101, BuildBabySitterTransitionScene},
+        {kBabySitterHomeScene, 102, BuildBabySitterHomeScene},
+        {kBabySitterMinigame1Scene, 103, BuildBabySitterMinigame1Scene},
+        {kBabySitterMinigame2Scene, 104, BuildBabySitterMinigame2Scene},
+        {kBabySitterMinigame3Scene, 105, BuildBabySitterMinigame3Scene},
+        {kBabySitterMinigame4Scene, 106, BuildBabySitterMinigame4Scene},
+        {kBabySitterMinigame5AScene, 107, BuildBabySitterMinigame5AScene},
+        {kBabySitterMinigame5BScene, 108, BuildBabySitterMinigame5BScene},
+        {kBabySitterMinigame6Scene, 109, BuildBabySitterMinigame6Scene},
+        {kBabySitterMinigame7Scene, 110, BuildBabySitterMinigame7Scene},
+        {kBabySitterMinigame8Scene, 111, BuildBabySitterMinigame8Scene},
         // aquarium (120-139)
     };
     return table;

@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "babysitter/babysitter_content.h"
 #include "house/house_content.h"
 #include "hub/hub_content.h"
 #include "launcher/content.h"
@@ -19,9 +20,27 @@ namespace {
 // The scenes the games name when they load one (their scene-name constants).
 const std::set<std::string>& ScenesTheGamesLoad() {
     static const std::set<std::string> names = {
-        kSplashScene,          kMainScene,          kHouseEntryScene,
-        kHouseMapScene,        kHouseRoomScene,     kGardenEntryScene,
-        kBabySitterEntryScene, kAquariumEntryScene, kDemoScene,
+        kSplashScene,
+        kMainScene,
+        kHouseEntryScene,
+        kHouseMapScene,
+        kHouseRoomScene,
+        kGardenEntryScene,
+        kBabySitterEntryScene,
+        kAquariumEntryScene,
+        kDemoScene,
+        kBabySitterSelectScene,
+        kBabySitterTransitionScene,
+        kBabySitterHomeScene,
+        kBabySitterMinigame1Scene,
+        kBabySitterMinigame2Scene,
+        kBabySitterMinigame3Scene,
+        kBabySitterMinigame4Scene,
+        kBabySitterMinigame5AScene,
+        kBabySitterMinigame5BScene,
+        kBabySitterMinigame6Scene,
+        kBabySitterMinigame7Scene,
+        kBabySitterMinigame8Scene,
     };
     return names;
 }

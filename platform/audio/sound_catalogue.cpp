@@ -297,32 +297,6 @@ const std::vector<std::pair<std::string, Maker>>& Catalogue() {
              r.echoCount = 2;
              return r;
          }},
-        {"baby_giggle",
-         [] {
-             std::vector<SoundRecipe> blips;
-             const float pitch[] = {560.0f, 600.0f, 540.0f, 580.0f, 500.0f};
-             for (int i = 0; i < 5; ++i) {
-                 // "hee-hee": a high front vowel (formants near 350 and 2300 Hz).
-                 blips.push_back(
-                     At(VoiceBlip(pitch[i], pitch[i] * 0.88f, 0.085f, 380.0f, 2300.0f, 0.6f),
-                        i * 0.115f));
-             }
-             return Group(blips);
-         }},
-        {"baby_cry",
-         [] {
-             // "waah ... waaah": an open vowel with a wobbling, falling pitch.
-             SoundRecipe wa = VoiceBlip(430.0f, 520.0f, 0.45f, 900.0f, 1400.0f, 0.5f);
-             wa.vibratoHz = 6.5f;
-             wa.vibratoDepth = 1.2f;
-             wa.envelope = {0.05f, 0.1f, 0.85f, 0.15f};
-             SoundRecipe waah = wa;
-             waah.startHz = 520.0f;
-             waah.endHz = 360.0f;
-             waah.duration = 0.7f;
-             waah.envelope = {0.05f, 0.1f, 0.85f, 0.3f};
-             return Group({wa, At(waah, 0.52f)});
-         }},
         {"camera_shutter",
          [] {
              SoundRecipe click =
@@ -386,24 +360,6 @@ const std::vector<std::pair<std::string, Maker>>& Catalogue() {
              SoundRecipe thud = Tone(Waveform::kSine, 160.0f, 80.0f, 0.12f, 0.6f, Pluck(0.1f));
              return Group({slap, thud});
          }},
-        {"snore",
-         [] {
-             // Breathing in with a rumble, then out with a little whistle.
-             SoundRecipe in =
-                 Tone(Waveform::kSaw, 68.0f, 74.0f, 0.8f, 0.5f, Soft(0.45f, 0.2f, 0.9f));
-             in.noiseMix = 0.35f;
-             in.lowPassHz = 450.0f;
-             in.tremoloHz = 34.0f;
-             in.tremoloDepth = 0.6f;
-             in.seed = 141;
-             SoundRecipe out =
-                 Tone(Waveform::kSine, 950.0f, 620.0f, 0.6f, 0.18f, Soft(0.15f, 0.3f, 0.8f));
-             out.noiseMix = 0.3f;
-             out.seed = 142;
-             SoundRecipe snore = Group({in, At(out, 0.9f)});
-             snore.peak = 0.5f;  // a background sound, under the voices
-             return snore;
-         }},
         {"pickup",
          [] {
              // A quick two-step "bip-bip" upwards as an item leaves its place.
@@ -428,29 +384,6 @@ const std::vector<std::pair<std::string, Maker>>& Catalogue() {
              b.echoDecay = 0.3f;
              return Group({a, At(b, 0.12f)});
          }},
-        {"boing",
-         [] {
-             SoundRecipe r = Tone(Waveform::kTriangle, 180.0f, 620.0f, 0.35f, 0.5f,
-                                  {0.005f, 0.1f, 0.6f, 0.15f});
-             r.vibratoHz = 14.0f;
-             r.vibratoDepth = 1.5f;
-             return r;
-         }},
-        {"munch",
-         [] {
-             std::vector<SoundRecipe> bites;
-             for (int i = 0; i < 3; ++i) {
-                 bites.push_back(
-                     At(NoiseBurst(0.08f, 0.5f, 2200.0f, 300.0f, Pluck(0.07f, 0.01f), 151 + i),
-                        i * 0.13f));
-             }
-             return Group(bites);
-         }},
-        {"gulp",
-         [] {
-             SoundRecipe g = Tone(Waveform::kSine, 320.0f, 140.0f, 0.1f, 0.6f, Pluck(0.09f));
-             return Group({g, At(g, 0.22f)});
-         }},
         {"unlock",
          [] {
              SoundRecipe click =
@@ -458,14 +391,6 @@ const std::vector<std::pair<std::string, Maker>>& Catalogue() {
              click.lowPassHz = 4000.0f;
              return Group({click, At(Chime(880.0f, 0.2f, 0.35f), 0.07f),
                            At(Chime(1318.5f, 0.4f, 0.35f), 0.17f)});
-         }},
-        {"kiss",
-         [] {
-             SoundRecipe smack =
-                 Tone(Waveform::kSine, 1400.0f, 2400.0f, 0.05f, 0.45f, Pluck(0.04f, 0.006f));
-             smack.noiseMix = 0.3f;
-             smack.seed = 161;
-             return smack;
          }},
         // ---- tools and household things (loops are soft at both ends so they can repeat) ----
         {"shower",
@@ -572,18 +497,6 @@ const std::vector<std::pair<std::string, Maker>>& Catalogue() {
              }
              return Group(bells);
          }},
-        {"blender",
-         [] {
-             SoundRecipe motor =
-                 Tone(Waveform::kSaw, 140.0f, 160.0f, 1.0f, 0.4f, Soft(0.15f, 0.15f, 1.0f));
-             motor.noiseMix = 0.3f;
-             motor.lowPassHz = 1800.0f;
-             motor.tremoloHz = 12.0f;
-             motor.tremoloDepth = 0.25f;
-             motor.seed = 261;
-             motor.peak = 0.5f;
-             return motor;
-         }},
         {"light_switch",
          [] {
              SoundRecipe click =
@@ -591,40 +504,6 @@ const std::vector<std::pair<std::string, Maker>>& Catalogue() {
              SoundRecipe body =
                  Tone(Waveform::kSine, 700.0f, 500.0f, 0.03f, 0.4f, Pluck(0.025f, 0.004f));
              return Group({click, body, At(click, 0.05f)});
-         }},
-        {"rattle",
-         [] {
-             std::vector<SoundRecipe> shakes;
-             for (int i = 0; i < 6; ++i) {
-                 shakes.push_back(
-                     At(NoiseBurst(0.05f, 0.5f, 9000.0f, 2500.0f, Pluck(0.045f, 0.005f), 281 + i),
-                        i * 0.07f));
-             }
-             return Group(shakes);
-         }},
-        {"creak",
-         [] {
-             SoundRecipe r =
-                 Tone(Waveform::kSaw, 300.0f, 380.0f, 0.5f, 0.35f, Soft(0.08f, 0.15f, 0.8f));
-             r.tremoloHz = 22.0f;
-             r.tremoloDepth = 0.7f;
-             r.formantsHz = {700.0f, 1600.0f};
-             r.lowPassHz = 2500.0f;
-             r.peak = 0.45f;
-             return r;
-         }},
-        {"chew",
-         [] {
-             std::vector<SoundRecipe> chews;
-             for (int i = 0; i < 4; ++i) {
-                 SoundRecipe c =
-                     Tone(Waveform::kSaw, 160.0f, 120.0f, 0.09f, 0.4f, Soft(0.02f, 0.05f));
-                 c.noiseMix = 0.5f;
-                 c.lowPassHz = 900.0f;
-                 c.seed = 291 + i;
-                 chews.push_back(At(c, i * 0.2f));
-             }
-             return Group(chews);
          }},
         {"popup_show",
          [] {
@@ -676,23 +555,6 @@ const std::vector<std::pair<std::string, Maker>>& Catalogue() {
              r.tremoloHz = 5.0f;
              r.tremoloDepth = 0.6f;
              r.peak = 0.45f;
-             return r;
-         }},
-        {"brush_teeth",
-         [] {
-             SoundRecipe r =
-                 NoiseBurst(0.6f, 0.5f, 8000.0f, 2500.0f, Soft(0.03f, 0.08f, 0.9f), 331);
-             r.tremoloHz = 8.0f;
-             r.tremoloDepth = 0.9f;
-             r.peak = 0.45f;
-             return r;
-         }},
-        {"sniff",
-         [] {
-             SoundRecipe r =
-                 NoiseBurst(0.3f, 0.5f, 1500.0f, 600.0f, {0.2f, 0.02f, 0.9f, 0.06f}, 341);
-             r.lowPassEndHz = 4000.0f;
-             r.formantsHz = {1200.0f, 2600.0f};
              return r;
          }},
         {"powder",
