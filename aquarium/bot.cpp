@@ -9,7 +9,7 @@
 #include "aquarium/fish_net_script.h"
 #include "aquarium/object_movement_script.h"
 #include "aquarium/scoop_tool.h"
-#include "platform/app/finger.h"
+#include "platform/bot/finger.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/physics/collider2d.h"

@@ -10,7 +10,7 @@
 
 #include <string>
 
-#include "platform/app/autoplay.h"
+#include "platform/bot/autoplay.h"
 #include "platform/core/math.h"
 
 namespace engine {

@@ -13,8 +13,8 @@
 #include "babysitter/scenes/sounds.h"
 #include "babysitter/scenes/top_menu_templates.h"
 #include "hub/hub_content.h"
-#include "platform/app/autoplay.h"
 #include "platform/audio/audio_clip.h"
+#include "platform/bot/autoplay.h"
 
 void BuildBabySitterSplashScene(engine::Engine& engine) {
     BabySitter::BuildBabySitterSplashScene(engine);

@@ -5,7 +5,7 @@
 #include "babysitter/mini_game1.h"
 #include "babysitter/minigame3.h"
 #include "babysitter/minigame_bot_moves.h"
-#include "platform/app/finger.h"
+#include "platform/bot/finger.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 

@@ -10,7 +10,7 @@
 #include <set>
 #include <string>
 
-#include "platform/app/autoplay.h"
+#include "platform/bot/autoplay.h"
 
 namespace BabySitter {
 

@@ -9,7 +9,7 @@
 #include "babysitter/move_toy.h"
 #include "babysitter/muhotepaljka.h"
 #include "babysitter/top_menu.h"
-#include "platform/app/finger.h"
+#include "platform/bot/finger.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 

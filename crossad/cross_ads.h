@@ -33,8 +33,6 @@ class Scene;
 
 namespace CrossAd {
 
-class AdButton;
-
 // The five placement kinds, in the order of the analytics table.
 enum class Placement { Banner, Icon, Vertical, Horizontal, Quad };
 
@@ -133,6 +131,7 @@ class CrossAds : public engine::Component {
     struct Slot {
         engine::Ref<engine::GameObject> object;
         engine::Vec2 rest;
+        engine::RoutineId slide;  // its slide into place, while it runs
     };
 
     void FindObjects();

@@ -6,7 +6,7 @@
 #include "garden/global_variables.h"
 #include "garden/map.h"
 #include "garden/screen_shot.h"
-#include "platform/app/finger.h"
+#include "platform/bot/finger.h"
 #include "platform/core/engine.h"
 
 namespace CleaningGarden {

@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "platform/app/autoplay.h"
+#include "platform/bot/autoplay.h"
 
 namespace CleaningGarden {
 

@@ -9,7 +9,7 @@
 #include "aquarium/bot.h"
 #include "aquarium/global_variables.h"
 #include "aquarium/tests/aquarium_test_kit.h"
-#include "platform/app/finger.h"
+#include "platform/bot/finger.h"
 #include "platform/app/standard_systems.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"

@@ -6,8 +6,8 @@
 #include "babysitter/item_action.h"
 #include "babysitter/minigame3.h"
 #include "babysitter/tests/minigame_play.h"
-#include "platform/app/autoplay.h"
-#include "platform/app/finger.h"
+#include "platform/bot/autoplay.h"
+#include "platform/bot/finger.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include "babysitter/set_baby_atlas.h"
 #include "babysitter/sound_manager.h"
 #include "babysitter/tests/baby_world.h"
-#include "platform/app/autoplay.h"
-#include "platform/app/finger.h"
+#include "platform/bot/autoplay.h"
+#include "platform/bot/finger.h"
 
 namespace {
 

@@ -1,12 +1,17 @@
 #include "crossad/scenes/ads_canvas_layout.h"
 
-#include "crossad/ad_button.h"
-#include "crossad/ads_canvas.h"
+#include <algorithm>
+
 #include "crossad/cross_ads.h"
 #include "crossad/our_ads_icon_animation.h"
 #include "crossad/quad_layout.h"
 #include "platform/core/game_object.h"
 #include "platform/render/art_kit.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_mask_2d.h"
+#include "platform/ui/rect_transform.h"
 
 namespace CrossAd {
 
@@ -21,18 +26,20 @@ constexpr float kSlotSize = 120.0f;
 constexpr float kSlotSpacing = 140.0f;
 
 engine::GameObject& Child(engine::Engine& engine, const char* name, engine::GameObject& parent,
-                          engine::Vec2 localPosition = {}) {
-    engine::GameObject& child = engine.CreateObject(name, &parent.transform());
-    child.transform().SetLocalPosition(localPosition);
+                          engine::Vec2 localPosition = {}, engine::Vec2 size = {}) {
+    engine::GameObject& child = engine::CreateUIObject(engine, name, &parent.transform());
+    child.GetComponent<engine::RectTransform>()->Set({0.5f, 0.5f}, {0.5f, 0.5f}, localPosition,
+                                                     size);
     return child;
 }
 
+// A placement pinned to a point of the screen: `anchor` from (-1, -1) bottom-left to (1, 1)
+// top-right, plus `offset` in design pixels. Hidden until its pictures arrive.
 engine::GameObject& Anchored(engine::Engine& engine, const char* name, engine::GameObject& parent,
                              engine::Vec2 anchor, engine::Vec2 offset) {
-    engine::GameObject& object = Child(engine, name, parent);
-    auto& pin = object.AddComponent<AdAnchor>();
-    pin.anchor = anchor;
-    pin.offset = offset;
+    engine::GameObject& object = engine::CreateUIObject(engine, name, &parent.transform());
+    const engine::Vec2 point{(anchor.x + 1.0f) * 0.5f, (anchor.y + 1.0f) * 0.5f};
+    object.GetComponent<engine::RectTransform>()->Set(point, {0.5f, 0.5f}, offset, {});
     object.SetActive(false);
     return object;
 }
@@ -42,33 +49,33 @@ void PageButton(engine::Engine& engine, const char* name, engine::GameObject& qu
                 const char* sprite, void (CrossAds::*operation)()) {
     engine::GameObject& object =
         MakeAdButtonObject(engine, name, quad.transform(), {x, 0.0f}, {kArrowSize, kArrowSize});
-    auto* button = object.GetComponent<AdButton>();
-    button->SetSprite(engine::SpriteLibrary::Of(engine).Get(sprite));
+    SetAdPicture(object, engine::SpriteLibrary::Of(engine).Get(sprite));
     engine::Engine* owner = &engine;
-    button->onClick = [owner, operation] {
+    SetAdAction(object, [owner, operation] {
         if (CrossAds* ads = CrossAds::instance(*owner)) {
             (ads->*operation)();
         }
-    };
+    });
 }
 
 void BuildQuad(engine::Engine& engine, engine::GameObject& panel) {
     engine::GameObject& quad = Child(engine, "Quad", panel, {0.0f, -20.0f});
-    engine::GameObject& background =
-        MakeAdButtonObject(engine, "Background", quad.transform(), {}, kBackgroundSize);
-    auto* face = background.GetComponent<AdButton>();
-    face->SetSprite(engine::SpriteLibrary::Of(engine).Get(kBackgroundSprite));
-    // Tappable with no action: a tap anywhere on the panel, between pictures or on a slot whose
-    // picture has not come, stops here instead of reaching the game's button underneath.
-    face->sliced = true;
-    face->sortingOrder = -1;
+    // The grid's face, drawn first so the adverts lie on it. A ray target with no action: a tap
+    // anywhere on the panel, between pictures or on a slot whose picture has not come, stops here
+    // instead of reaching the game's button underneath.
+    engine::GameObject& background = Child(engine, "Background", quad, {}, kBackgroundSize);
+    auto& face = background.AddComponent<engine::Image>();
+    face.sprite = engine::SpriteLibrary::Of(engine).Get(kBackgroundSprite);
+    face.type = engine::ImageType::Sliced;
 
-    engine::GameObject& window = Child(engine, "Panel", quad);
+    engine::GameObject& window =
+        Child(engine, "Panel", quad, {}, {kQuadViewWidth, kQuadViewHeight});
+    window.AddComponent<engine::RectMask2D>();
     engine::GameObject& pages = Child(engine, "Pages", window);
     Child(engine, "Quadpanel", pages);
     const QuadSlot first = QuadSlotLayout(1, 0);
     MakeAdButtonObject(engine, "Quad_image", pages.transform(), {first.x, first.y},
-                       {first.size, first.size}, &window);
+                       {first.size, first.size});
     const float arrowX = kBackgroundSize.x * 0.5f - kArrowSize * 0.5f - 10.0f;
     PageButton(engine, "Prev", quad, -arrowX, kPrevSprite, &CrossAds::PrevQuadPage);
     PageButton(engine, "Next", quad, arrowX, kNextSprite, &CrossAds::NextQuadPage);
@@ -79,17 +86,29 @@ void BuildQuad(engine::Engine& engine, engine::GameObject& panel) {
 
 engine::GameObject& MakeAdButtonObject(engine::Engine& engine, std::string name,
                                        engine::Transform& parent, engine::Vec2 localPosition,
-                                       engine::Vec2 size, engine::GameObject* clipArea) {
-    engine::GameObject& object = engine.CreateObject(std::move(name), &parent);
-    object.transform().SetLocalPosition(localPosition);
-    object.SetLayer(engine.layers().Ensure("UI"));
-    auto& button = object.AddComponent<AdButton>();
-    button.size = size;
-    if (clipArea != nullptr) {
-        button.clipArea = clipArea;
-        button.clipSize = {kQuadViewWidth, kQuadViewHeight};
-    }
+                                       engine::Vec2 size) {
+    engine::GameObject& object = engine::CreateUIObject(engine, std::move(name), &parent);
+    object.GetComponent<engine::RectTransform>()->Set({0.5f, 0.5f}, {0.5f, 0.5f}, localPosition,
+                                                      size);
+    object.AddComponent<engine::Image>().SetEnabled(false);  // until its picture arrives
+    object.AddComponent<engine::Button>();
     return object;
+}
+
+void SetAdPicture(engine::GameObject& button, engine::SpritePtr sprite) {
+    auto* image = button.GetComponent<engine::Image>();
+    if (image == nullptr) {
+        return;
+    }
+    image->SetEnabled(sprite != nullptr);
+    image->sprite = std::move(sprite);
+}
+
+void SetAdAction(engine::GameObject& button, std::function<void()> action) {
+    if (auto* press = button.GetComponent<engine::Button>()) {
+        press->onClick.RemoveAllListeners();
+        press->onClick.AddListener(std::move(action));
+    }
 }
 
 void RegisterAdsSprites(engine::Engine& engine) {
@@ -115,9 +134,12 @@ void RegisterAdsSprites(engine::Engine& engine) {
 }
 
 void BuildAdsCanvas(engine::Engine& engine, engine::GameObject& owner) {
-    engine::GameObject& canvas = Child(engine, "AdsCanvas", owner);
-    canvas.AddComponent<AdsCanvas>();
-    engine::GameObject& panel = Child(engine, "Panel", canvas);
+    // An overlay canvas without a scaler: one canvas unit is one design pixel, over every game's
+    // canvas and pop-ups.
+    engine::GameObject& canvas = engine::CreateUIObject(engine, "AdsCanvas", &owner.transform());
+    canvas.AddComponent<engine::Canvas>().sortingOrder = kAdSortingOrder;
+    engine::GameObject& panel = engine::CreateUIObject(engine, "Panel", &canvas.transform());
+    panel.GetComponent<engine::RectTransform>()->StretchToParent();
 
     // A band in the top-left corner, clear of the games' centre and their bottom bars.
     engine::GameObject& banner = Anchored(engine, "Banner", panel, {-1.0f, 1.0f}, {330.0f, -70.0f});

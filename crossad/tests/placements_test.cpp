@@ -5,17 +5,19 @@
 #include <chrono>
 #include <cmath>
 
-#include "crossad/ad_button.h"
 #include "crossad/cross_ads.h"
 #include "crossad/crossad_content.h"
 #include "crossad/our_ads_icon_animation.h"
 #include "crossad/quad_layout.h"
+#include "crossad/scenes/ads_canvas_layout.h"
 #include "crossad/tests/cross_ad_world.h"
 #include "hub/attribution_controller.h"
 #include "platform/core/game_object.h"
 #include "platform/core/pointer_handler.h"
 #include "platform/physics/collider2d.h"
 #include "platform/render/screen.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
 
 namespace CrossAd {
 namespace {
@@ -33,13 +35,10 @@ bool Shown(CrossAdWorld& ads, const std::string& path) {
     return object != nullptr && object->activeInHierarchy();
 }
 
-AdButton* ButtonOf(engine::GameObject* object) {
-    return object ? object->GetComponent<AdButton>() : nullptr;
-}
-
 bool HasPicture(CrossAdWorld& ads, const std::string& path) {
-    AdButton* button = ButtonOf(Placement(ads, path));
-    return button != nullptr && button->sprite != nullptr;
+    engine::GameObject* object = Placement(ads, path);
+    auto* image = object ? object->GetComponent<engine::Image>() : nullptr;
+    return image != nullptr && image->enabled() && image->sprite != nullptr;
 }
 
 // A list answer of `count` icon adverts of weight 1 (pictures of the sample folder).
@@ -257,8 +256,8 @@ TEST(CrossAdsPlacements, GridPagesItemsAndPlaces) {
                     << c.ads << " item " << item;
                 EXPECT_EQ(object.transform().localPosition().y, layout.y)
                     << c.ads << " item " << item;
-                EXPECT_EQ(object.GetComponent<AdButton>()->size.x, layout.size);
-                filled += object.GetComponent<AdButton>()->sprite ? 1 : 0;
+                EXPECT_EQ(object.GetComponent<engine::RectTransform>()->sizeDelta().x, layout.size);
+                filled += object.GetComponent<engine::Image>()->sprite ? 1 : 0;
             }
         }
         EXPECT_EQ(filled, c.filled) << c.ads;
@@ -339,9 +338,9 @@ TEST(CrossAdsPlacements, GridPanelTakesEveryTapOnItsWholeAreaLoadedOrNot) {
     ads.world->TapAt(grid + engine::Vec2{-440.0f, 330.0f});  // the panel's top-left corner
     EXPECT_EQ(counter.taps, 0);
     // A slot whose picture has not come takes no tap itself; the panel still does.
-    AdButton* slot = ButtonOf(Placement(ads, "Quad/Panel/Pages/Quadpanel/5"));
+    engine::GameObject* slot = Placement(ads, "Quad/Panel/Pages/Quadpanel/5");
     ASSERT_NE(slot, nullptr);
-    slot->SetSprite(nullptr);
+    SetAdPicture(*slot, nullptr);
     ads.Advance(0.1f);
     ads.world->TapAt(grid + engine::Vec2{240.0f, -240.0f});
     EXPECT_EQ(counter.taps, 0);

@@ -6,8 +6,8 @@
 
 #include "garden/garden_bot.h"
 #include "garden/tests/garden_test_world.h"
-#include "platform/app/autoplay.h"
-#include "platform/app/finger.h"
+#include "platform/bot/autoplay.h"
+#include "platform/bot/finger.h"
 #include "platform/testing/world.h"
 
 namespace {

@@ -41,13 +41,7 @@ void RegisterHouse(engine::Engine& engine) {
 
 class MapTest : public ::testing::Test {
   protected:
-    MapTest() : world(RegisterHouse) {
-        GameData::ResetToProcessStart();
-        RoomScene::ResetStatics();
-        Tutorial::bTutorial = false;
-        Tutorial::TutorialPhase = 0;
-        Tutorial::Instance = nullptr;
-    }
+    MapTest() : world(RegisterHouse) {}
     void OpenMap() {
         ASSERT_TRUE(world.LoadScene("Map"));
         world.Step(0.6f);
@@ -124,25 +118,25 @@ TEST_F(MapTest, BeforeTheTutorialOnlyRoom1Opens) {
     ASSERT_TRUE(world.Tap(Room(1, "on")));
     world.Step(0.6f);
     EXPECT_EQ(Scene(), "Room");
-    EXPECT_EQ(RoomScene::selectedRoom, 1);
+    EXPECT_EQ(RoomScene::selectedRoom(world.engine()), 1);
 }
 
 TEST_F(MapTest, ChosenRoomLoadsEvenWithAnotherRoomCached) {
     world.preferences().SetInt("TUTORIAL", 1);
-    ItemsData::Init(2);
+    ItemsData::Init(world.engine(), 2);
     OpenMap();
     ASSERT_TRUE(world.Tap(Room(4, "on")));
     world.Step(0.2f);
     EXPECT_EQ(Scene(), "Map");  // the load waits 0.3 s behind the blocker
     world.Step(0.4f);
     EXPECT_EQ(Scene(), "Room");
-    EXPECT_EQ(RoomScene::selectedRoom, 4);
-    EXPECT_EQ(GameData::CurrentLevel, 4);
+    EXPECT_EQ(RoomScene::selectedRoom(world.engine()), 4);
+    EXPECT_EQ(GameData::CurrentLevel(world.engine()), 4);
     EXPECT_NE(world.Find("ImageBG/Room4"), nullptr);
 }
 
 TEST_F(MapTest, BackButtonAsksBeforeLeaving) {
-    GameData::LastLevel = 5;
+    GameData::LastLevel(world.engine()) = 5;
     OpenMap();
     ASSERT_TRUE(world.Tap("Canvas/ButtonBack"));
     world.Step(0.6f);
@@ -151,7 +145,7 @@ TEST_F(MapTest, BackButtonAsksBeforeLeaving) {
     world.Step(2.0f);
     EXPECT_FALSE(Shown(kSure));
     EXPECT_EQ(Scene(), "Map");
-    EXPECT_EQ(GameData::LastLevel, 5);
+    EXPECT_EQ(GameData::LastLevel(world.engine()), 5);
 
     ASSERT_TRUE(world.Tap("Canvas/ButtonBack"));
     world.Step(0.6f);
@@ -160,7 +154,7 @@ TEST_F(MapTest, BackButtonAsksBeforeLeaving) {
     EXPECT_EQ(Scene(), "Map");
     world.Step(0.6f);
     EXPECT_EQ(Scene(), "MainScene");
-    EXPECT_EQ(GameData::LastLevel, 1);
+    EXPECT_EQ(GameData::LastLevel(world.engine()), 1);
 }
 
 TEST_F(MapTest, BackKeyClosesTheOpenPopUpFirstThenLeaves) {

@@ -21,11 +21,12 @@
 #include "hub/attribution_controller.h"
 #include "hub/hub_content.h"
 #include "hub/tests/hub_test_scenes.h"
-#include "platform/app/autoplay.h"
-#include "platform/app/finger.h"
 #include "platform/app/standard_systems.h"
+#include "platform/bot/autoplay.h"
+#include "platform/bot/finger.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/services/memory_attribution_client.h"
 #include "platform/services/service_access.h"
 #include "platform/services/services.h"
 #include "platform/testing/read_only_folder.h"
@@ -38,11 +39,6 @@ namespace {
 class GameRun {
   public:
     explicit GameRun(const std::filesystem::path& dataFolder) {
-        GameData::ResetToProcessStart();
-        RoomScene::ResetStatics();
-        Tutorial::bTutorial = false;
-        Tutorial::TutorialPhase = 0;
-        Tutorial::Instance = nullptr;
         services_ = std::make_shared<engine::Services>(engine::CreateServices(dataFolder, {}));
         auto attribution = std::make_unique<engine::MemoryAttributionClient>();
         attribution_ = attribution.get();

@@ -87,7 +87,7 @@ void AddGameButton(GameObject& canvas, const GameButton& game, float x) {
         AddPictureButton(canvas, game.name, game.emoji, {x, -40.0f}, {400.0f, 460.0f}, game.face,
                          canvas, "LoadScene", std::string(game.scene));
     // The button's picture, with its lock icon as first child (hidden by the controller).
-    GameObject& icon = button.transform().Find("Icon")->gameObject();
+    GameObject& icon = RequireChild(button, "Icon");
     icon.GetComponent<engine::RectTransform>()->SetSizeDelta({310.0f, 310.0f});
     AddEmoji(icon, "Lock", "\xF0\x9F\x94\x92", {100.0f, -100.0f}, 120.0f);
     auto& controller = button.AddComponent<LockedGameController>();

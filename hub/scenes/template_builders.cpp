@@ -15,6 +15,7 @@
 #include "platform/anim/animator.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
+#include "platform/core/log.h"
 #include "platform/core/transform.h"
 #include "platform/render/art_kit.h"
 #include "platform/ui/button.h"
@@ -220,8 +221,19 @@ GameObject& BuildTemplateCanvas(engine::Engine& engine, const CanvasOptions& opt
     return canvas;
 }
 
-GameObject& BuildBlockAll(GameObject& canvas) {
-    GameObject& blocker = Stretched(canvas, "BlockAll");
+GameObject& RequireChild(GameObject& root, std::string_view path) {
+    if (engine::Transform* found = root.transform().Find(path)) {
+        return found->gameObject();
+    }
+    const std::string message =
+        "Scene builder: '" + root.name() + "' has no '" + std::string(path) + "'";
+    engine::Log::Write(message);
+    assert(false && "a scene builder needs an object its own code did not build (see the log)");
+    return root.engine().CreateObject(std::string(path), &root.transform());
+}
+
+GameObject& BuildBlockAll(GameObject& canvas, const std::string& name) {
+    GameObject& blocker = Stretched(canvas, name);
     AddImage(blocker, nullptr, Color{0.0f, 0.0f, 0.0f, 0.0f});
     auto& group = blocker.AddComponent<engine::CanvasGroup>();
     group.blocksRaycasts = false;  // the panels switch it on while they animate
@@ -276,10 +288,7 @@ GameObject& BuildPopUp(GameObject& canvas, const PopUpOptions& options,
 GameObject& AddPopUpButton(GameObject& popUp, const std::string& name, const std::string& emoji,
                            GameObject& target, const std::string& operation, engine::MessageArg arg,
                            Color color, const TemplateParts& parts) {
-    engine::Transform* holderTransform =
-        popUp.transform().Find("AnimationHolder/Body/ButtonsHolder");
-    assert(holderTransform != nullptr && "AddPopUpButton needs a pop-up made by BuildPopUp");
-    GameObject& holder = holderTransform->gameObject();
+    GameObject& holder = RequireChild(popUp, "AnimationHolder/Body/ButtonsHolder");
     GameObject& button = Placed(holder, name, {0.5f, 0.5f}, {0.0f, 0.0f}, kButtonSize);
     AddImage(button, ButtonSprite(button.engine(), color));
     auto& press = button.AddComponent<engine::Button>();
@@ -316,8 +325,7 @@ GameObject& BuildRatePopUp(GameObject& canvas, const TemplateParts& parts) {
     if (parts.addRate) {
         parts.addRate(popUp);
     }
-    GameObject& content =
-        popUp.transform().Find("AnimationHolder/Body/ContentHolder")->gameObject();
+    GameObject& content = RequireChild(popUp, "AnimationHolder/Body/ContentHolder");
     GameObject& face = Placed(content, "Face", {0.5f, 1.0f}, {0.0f, -90.0f}, {190.0f, 190.0f});
     AddImage(face, EmojiSprite(face.engine(), "\xF0\x9F\x98\x8D", 200)).raycastTarget = false;
     GameObject& stars =
@@ -343,8 +351,7 @@ GameObject& BuildSoundSettingsPopUp(GameObject& canvas) {
     GameObject& popUp = BuildPopUp(
         canvas, {.name = "PopUpSettings", .title = "Sounds", .panel = engine::palette::kWallBlue});
     popUp.AddComponent<SoundSettings>();
-    GameObject& content =
-        popUp.transform().Find("AnimationHolder/Body/ContentHolder")->gameObject();
+    GameObject& content = RequireChild(popUp, "AnimationHolder/Body/ContentHolder");
     const struct {
         const char* button;
         const char* mark;

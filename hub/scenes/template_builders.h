@@ -13,11 +13,12 @@
 // "Open"/"Close" are entered by the triggers "tOpen"/"tClose" and end with the events MenuOpened /
 // MenuClosed, and the layout "<name>/AnimationHolder/Body/{HeaderHolder/TextHeader,
 // ContentHolder, ButtonsHolder}". Everything is drawn with big bright rounded panels, emoji and
-// Comic Neue text. Builders never fail; a missing parent is a programmer error (assert).
+// Comic Neue text. Builders never fail; a missing parent is a programmer error (RequireChild).
 #pragma once
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
@@ -49,9 +50,15 @@ struct CanvasOptions {
 engine::GameObject& BuildTemplateCanvas(engine::Engine& engine, const CanvasOptions& options = {},
                                         const TemplateParts& parts = HouseHubParts());
 
-// Creates "BlockAll" under `canvas`: a full-screen, invisible ray target with a CanvasGroup that
-// blocks input only while a panel animates. Build it after the other children so it lies on top.
-engine::GameObject& BuildBlockAll(engine::GameObject& canvas);
+// Creates the blocker `name` under `canvas`: a full-screen, invisible ray target with a
+// CanvasGroup that blocks input only while its switch is on ("BlockAll": while a panel animates).
+// Build it after the other children so it lies on top. Returns the blocker.
+engine::GameObject& BuildBlockAll(engine::GameObject& canvas, const std::string& name = "BlockAll");
+
+// The object at `path` below `root`, hidden ones included. A missing one is a programmer error
+// of the scene builder: a debug build stops with a message naming the path; a release build logs
+// it and gets a new empty object of that name under `root`, so the scene still builds.
+engine::GameObject& RequireChild(engine::GameObject& root, std::string_view path);
 
 struct PopUpOptions {
     std::string name{};                             // "PopUpPause"

@@ -7,7 +7,7 @@
 #include <random>
 
 #include "platform/app/app_lifecycle.h"
-#include "platform/app/autoplay.h"
+#include "platform/bot/autoplay.h"
 #include "platform/app/command_line.h"
 #include "platform/app/headless_front_end.h"
 #include "platform/app/offscreen_renderer.h"

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <system_error>
 
-#include "platform/app/finger.h"
+#include "platform/bot/finger.h"
 
 namespace engine {
 

@@ -6,9 +6,12 @@
 #include <fstream>
 #include <future>
 
-#include "platform/services/attribution_client.h"
 #include "platform/services/event_log_file.h"
 #include "platform/services/json.h"
+#include "platform/services/local_analytics_client.h"
+#include "platform/services/local_attribution_client.h"
+#include "platform/services/memory_analytics_client.h"
+#include "platform/services/memory_attribution_client.h"
 #include "platform/services/tests/temp_folder.h"
 
 namespace engine {

@@ -1,4 +1,4 @@
-#include "platform/app/finger.h"
+#include "platform/bot/finger.h"
 
 #include <algorithm>
 

@@ -1,11 +1,11 @@
 // Scripted input through the fixture: taps, drags and the back key reach objects exactly as a
 // finger's would, through the event system.
-#include "platform/app/finger.h"
+#include "platform/bot/finger.h"
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
-#include "platform/app/autoplay.h"
+#include "platform/bot/autoplay.h"
 #include "platform/physics/collider2d.h"
 #include "platform/testing/world.h"
 #include "platform/ui/button.h"

@@ -1,6 +1,6 @@
-#include "platform/app/autoplay.h"
+#include "platform/bot/autoplay.h"
 
-#include "platform/app/finger.h"
+#include "platform/bot/finger.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 

@@ -1,4 +1,4 @@
-#include "platform/services/attribution_client.h"
+#include "platform/services/local_attribution_client.h"
 
 namespace engine {
 
