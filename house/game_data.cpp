@@ -86,7 +86,7 @@ void GameData::SetNewLevel(engine::Engine& engine) {
     state.HintsLeft = 3;
     state.VideoHints = 2;
     state.CompletedTasks = 0;
-    state.TimeLeft = 300 - 15 * state.CurrentLevel;
+    state.TimeLeft = RoomSeconds(state.CurrentLevel);
 }
 
 void GameData::UnlockLevel(engine::Engine& engine) {
@@ -109,4 +109,8 @@ void GameData::TuturialOver(engine::Engine& engine) {
 
 std::string GameData::LevelKey(int room) {
     return "Level_" + std::to_string(room);
+}
+
+int GameData::RoomSeconds(int room) {
+    return 300 - 15 * room;
 }

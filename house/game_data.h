@@ -41,4 +41,6 @@ class GameData {
 
     // The stored key of a room's completion mark ("Level_3").
     static std::string LevelKey(int room);
+    // The seconds a room starts with: 300 - 15 x room.
+    static int RoomSeconds(int room);
 };

@@ -130,9 +130,10 @@ void BuildHouse(GameObject& canvas, GameObject& camera, HouseMenu& menu, MapScen
     GameObject& hand = BuildUiBox(canvas, {.name = "TutorialHand",
                                            .position = {kHouseX + kColumns[0], 275.0f},
                                            .size = {130.0f, 130.0f}});
-    GameObject& bobbing = BuildPicture(
-        hand,
-        {.name = "Hand", .sprite = MapEmojiSprite(canvas.engine(), kHandEmoji, 160), .size = {130.0f, 130.0f}});
+    GameObject& bobbing =
+        BuildPicture(hand, {.name = "Hand",
+                            .sprite = MapEmojiSprite(canvas.engine(), kHandEmoji, 160),
+                            .size = {130.0f, 130.0f}});
     AddBounce(bobbing, 0.9f, 26.0f);
     menu.tutorialHand = &hand;
 }
@@ -142,8 +143,9 @@ void BuildOtherGames(GameObject& canvas, GameObject& camera, HouseMenu& menu) {
         canvas, {.name = "OtherGames", .position = {780.0f, -40.0f}, .size = {260.0f, 820.0f}});
     float y = 240.0f;
     for (const OtherGame& game : kOtherGames) {
-        MapButton button = AddMapButton(column, game.name, {0.0f, y}, {230.0f, 270.0f},
-                                        ButtonSprite(canvas.engine(), game.face), false, game.title);
+        MapButton button =
+            AddMapButton(column, game.name, {0.0f, y}, {230.0f, 270.0f},
+                         ButtonSprite(canvas.engine(), game.face), false, game.title);
         GameObject& on = RequireChild(*button.root, "on");
         on.GetComponent<engine::Image>()->type = engine::ImageType::Sliced;
         BuildPicture(on, {.name = "Icon",
@@ -171,11 +173,12 @@ void BuildCharacters(GameObject& canvas, GameObject& camera, HouseMenu& menu) {
     } helpers[] = {{"Boy", "\xF0\x9F\x91\xA6", {-860.0f, -400.0f}},
                    {"Girl", "\xF0\x9F\x91\xA7", {585.0f, -440.0f}}};
     for (const auto& helper : helpers) {
-        GameObject& character = BuildPicture(canvas, {.name = helper.name,
-                                                      .sprite = MapEmojiSprite(canvas.engine(), helper.emoji, 192),
-                                                      .position = helper.position,
-                                                      .size = {150.0f, 150.0f},
-                                                      .takesTouches = true});
+        GameObject& character =
+            BuildPicture(canvas, {.name = helper.name,
+                                  .sprite = MapEmojiSprite(canvas.engine(), helper.emoji, 192),
+                                  .position = helper.position,
+                                  .size = {150.0f, 150.0f},
+                                  .takesTouches = true});
         engine::Image& image = *character.GetComponent<engine::Image>();
         character.AddComponent<UiButton>().onClick.AddListener(engine::Ref<GameObject>(camera),
                                                                "ClickSound");

@@ -18,6 +18,7 @@
 #include "house/particles_controller.h"
 #include "house/room_scene.h"
 #include "house/scenes/item_looks.h"
+#include "house/scenes/reward_art.h"
 #include "house/scenes/room_layouts.h"
 #include "house/scenes/room_pictures.h"
 #include "house/scenes/tutorial_overlay.h"
@@ -546,52 +547,52 @@ void BuildCheersPanel(GameObject& canvas, RoomScene& scene) {
     scene.cheersPanel = &cheers;
 }
 
-struct PopUpButtonDef {
-    const char* name;
-    const char* emoji;
-    const char* operation;
-    Color color;
-};
-
 // A room pop-up on the canvas, its buttons sending their operations to the room controller. The
 // room's operations play the click themselves, so the template's buttons stay quiet.
-GameObject& BuildRoomPopUp(GameObject& canvas, GameObject& camera, const PopUpOptions& options,
+GameObject& BuildRoomPopUp(GameObject& canvas, const PopUpOptions& options,
                            std::initializer_list<PopUpButtonDef> buttons) {
     TemplateParts quiet = HouseHubParts();
     quiet.playClick = nullptr;
     GameObject& popUp = BuildPopUp(canvas, options, quiet);
     for (const PopUpButtonDef& button : buttons) {
-        AddPopUpButton(popUp, button.name, button.emoji, camera, button.operation, {}, button.color,
-                       quiet);
+        AddPopUpButton(popUp, button, quiet);
     }
     return popUp;
 }
 
+PopUpButtonDef PlainButton(GameObject& camera, const char* name, const char* emoji,
+                           const char* operation, Color color) {
+    return {
+        .name = name, .emoji = emoji, .color = color, .target = &camera, .operation = operation};
+}
+
 void BuildRoomPopUps(GameObject& canvas, GameObject& camera, RoomScene& scene) {
-    const PopUpButtonDef home{"ButtonHome", "🏠", "btnHomeClick", palette::kButtonOrange};
-    const PopUpButtonDef replay{"ButtonReplay", "🔄", "btnReplayClick", palette::kButtonBlue};
-    scene.PopUpPause = &BuildRoomPopUp(
-        canvas, camera, {.name = "PopUpPause", .title = "Pause", .emoji = "⏸️"},
-        {home, {"ButtonResume", "▶️", "btnResumeGameClick", palette::kButtonGreen}, replay});
-    GameObject& completed = BuildRoomPopUp(
-        canvas, camera, {.name = "PopUpLevelCompleted", .title = "All clean!", .emoji = "🌟"},
-        {home, replay, {"ButtonNext", "➡️", "btnNextLevelClick", palette::kButtonGreen}});
+    // Home, replay and go on look the same on every pop-up that offers them.
+    const PopUpButtonDef home = HomeButton(camera);
+    const PopUpButtonDef replay = ReplayButton(camera);
+    scene.PopUpPause =
+        &BuildRoomPopUp(canvas, {.name = "PopUpPause", .title = "Pause", .emoji = "😴"},
+                        {home, GoButton(camera, "ButtonResume", "btnResumeGameClick"), replay});
+    GameObject& completed =
+        BuildRoomPopUp(canvas, {.name = "PopUpLevelCompleted", .title = "All clean!"},
+                       {home, replay, GoButton(camera, "ButtonNext", "btnNextLevelClick")});
+    BuildRewardStars(completed);
     scene.PopUpLevelCompleted = &completed;
     scene.reloadBtn = &RequireChild(completed, "AnimationHolder/Body/ButtonsHolder/ButtonReplay");
     scene.nextLevelBtn = &RequireChild(completed, "AnimationHolder/Body/ButtonsHolder/ButtonNext");
     scene.PopUpLevelFailed = &BuildRoomPopUp(
-        canvas, camera, {.name = "PopUpLevelFailed", .title = "Time is up!", .emoji = "⏰"},
-        {home, replay});
+        canvas, {.name = "PopUpLevelFailed", .title = "Time is up!", .emoji = "⏰"}, {home, replay});
     scene.PopUpWatchVideoForTime = &BuildRoomPopUp(
-        canvas, camera, {.name = "PopUpWatchVideoForTime", .title = "More time?", .emoji = "🎬"},
-        {{"ButtonNoThanks", "❌", "btnTimeNoThanksClick", palette::kButtonGrey},
-         {"ButtonWatch", "🎬", "btnWatchVideoTime", palette::kButtonGreen}});
-    scene.PopUpVideoNotAvailable = &BuildRoomPopUp(
-        canvas, camera, {.name = "PopUpVideoNotAvailable", .emoji = "📺"},
-        {{"ButtonOk", "✅", "btnClosePopUpVideoNotAvailable", palette::kButtonGreen}});
+        canvas, {.name = "PopUpWatchVideoForTime", .title = "More time?", .emoji = "🎬"},
+        {PlainButton(camera, "ButtonNoThanks", "❌", "btnTimeNoThanksClick", palette::kButtonGrey),
+         PlainButton(camera, "ButtonWatch", "🎬", "btnWatchVideoTime", palette::kButtonGreen)});
+    scene.PopUpVideoNotAvailable =
+        &BuildRoomPopUp(canvas, {.name = "PopUpVideoNotAvailable", .emoji = "📺"},
+                        {PlainButton(camera, "ButtonOk", "✅", "btnClosePopUpVideoNotAvailable",
+                                     palette::kButtonGreen)});
     scene.PopUpCrossPromotion = &BuildRoomPopUp(
-        canvas, camera, {.name = "PopUpCrossPromotion", .title = "More games", .emoji = "🎮"},
-        {{"ButtonClose", "❌", "btnCloseMoreAppsClick", palette::kButtonGrey}});
+        canvas, {.name = "PopUpCrossPromotion", .title = "More games", .emoji = "🎮"},
+        {PlainButton(camera, "ButtonClose", "❌", "btnCloseMoreAppsClick", palette::kButtonGrey)});
 }
 
 }  // namespace

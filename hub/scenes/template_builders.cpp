@@ -1,5 +1,6 @@
 #include "hub/scenes/template_builders.h"
 
+#include <algorithm>
 #include <cassert>
 
 #include "hub/ad_controller.h"
@@ -288,18 +289,34 @@ GameObject& BuildPopUp(GameObject& canvas, const PopUpOptions& options,
 GameObject& AddPopUpButton(GameObject& popUp, const std::string& name, const std::string& emoji,
                            GameObject& target, const std::string& operation, engine::MessageArg arg,
                            Color color, const TemplateParts& parts) {
+    return AddPopUpButton(popUp,
+                          {.name = name,
+                           .emoji = emoji,
+                           .color = color,
+                           .target = &target,
+                           .operation = operation,
+                           .arg = std::move(arg)},
+                          parts);
+}
+
+GameObject& AddPopUpButton(GameObject& popUp, const PopUpButtonDef& def,
+                           const TemplateParts& parts) {
     GameObject& holder = RequireChild(popUp, "AnimationHolder/Body/ButtonsHolder");
-    GameObject& button = Placed(holder, name, {0.5f, 0.5f}, {0.0f, 0.0f}, kButtonSize);
-    AddImage(button, ButtonSprite(button.engine(), color));
+    const Vec2 size = def.face ? def.size : kButtonSize;
+    GameObject& button = Placed(holder, def.name, {0.5f, 0.5f}, {0.0f, 0.0f}, size);
+    AddImage(button, def.face ? def.face : ButtonSprite(button.engine(), def.color));
     auto& press = button.AddComponent<engine::Button>();
     if (parts.playClick) {
         engine::Engine* engine = &popUp.engine();
         auto click = parts.playClick;
         press.onClick.AddListener([engine, click] { click(*engine); });
     }
-    press.onClick.AddListener(engine::Ref<GameObject>(target), operation, std::move(arg));
-    GameObject& icon = Placed(button, "Icon", {0.5f, 0.5f}, {0.0f, 8.0f}, {140.0f, 140.0f});
-    auto& image = AddImage(icon, EmojiSprite(icon.engine(), emoji, 160));
+    if (def.target != nullptr) {
+        press.onClick.AddListener(engine::Ref<GameObject>(def.target), def.operation, def.arg);
+    }
+    const float iconSide = std::min(size.x, size.y) * 0.7f;
+    GameObject& icon = Placed(button, "Icon", {0.5f, 0.5f}, {0.0f, 8.0f}, {iconSide, iconSide});
+    auto& image = AddImage(icon, def.icon ? def.icon : EmojiSprite(icon.engine(), def.emoji, 160));
     image.preserveAspect = true;
     image.raycastTarget = false;
     LayOutButtons(holder);

@@ -24,6 +24,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/math.h"
 #include "platform/core/message.h"
+#include "platform/render/sprite.h"
 
 // Which template copy a canvas or pop-up belongs to.
 enum class TemplateCopy { HouseHub, Garden, BabySitter, Aquarium };
@@ -83,6 +84,23 @@ engine::GameObject& AddPopUpButton(engine::GameObject& popUp, const std::string&
                                    const std::string& emoji, engine::GameObject& target,
                                    const std::string& operation, engine::MessageArg arg = {},
                                    engine::Color color = {0.36f, 0.8f, 0.37f, 1.0f},
+                                   const TemplateParts& parts = HouseHubParts());
+
+// A pop-up button with its own look: `face` (drawn at `size`, unsliced) for its shape and
+// colour, `icon` for its picture. Unset ones fall back to the chunky rounded button of `color`
+// and the picture of `emoji`. Laid out and wired like AddPopUpButton.
+struct PopUpButtonDef {
+    std::string name{};
+    std::string emoji{};
+    engine::SpritePtr icon{};
+    engine::SpritePtr face{};
+    engine::Color color{0.36f, 0.8f, 0.37f, 1.0f};
+    engine::Vec2 size{230.0f, 200.0f};
+    engine::GameObject* target = nullptr;
+    std::string operation{};
+    engine::MessageArg arg{};
+};
+engine::GameObject& AddPopUpButton(engine::GameObject& popUp, const PopUpButtonDef& def,
                                    const TemplateParts& parts = HouseHubParts());
 
 // The message pop-up "PopUps/PopUpMessage" with its header and message texts and an OK button

@@ -26,7 +26,7 @@ constexpr int kColumns = 32;
 constexpr int kRows = 18;
 using Grid = std::array<std::array<std::array<int, 3>, kColumns>, kRows>;
 
-// Room 8 at its start as the renderer drew it before drawing was clipped, as mean colours of
+// Room 8 at its start, as mean colours of
 // 60 x 60 pixel cells (regenerate with LH_PRINT_GRID=picture.png).
 // clang-format off
 constexpr const char* kRoomEight =
@@ -118,6 +118,9 @@ void RenderEverySceneWithinTheLimit() {
     engine::SceneManager& scenes = world.engine().scenes();
     for (int index = 0; index < scenes.sceneCountInBuildSettings(); ++index) {
         const std::string name = scenes.NameAt(index);
+        if (name.empty()) {
+            continue;  // a free build number
+        }
         Require(world.LoadScene(name), "cannot load " + name);
         world.Step(1.0f);
         const engine::PicturePtr frame = Capture(world);
