@@ -1,10 +1,11 @@
 #include "platform/services/picture_decoder.h"
 
-// clang-format off: jpeglib.h needs <cstdio> first.
+// jpeglib.h needs <cstdio> and <cstddef> first.
+#include <cstddef>
+#include <cstdio>
+
 #include <jerror.h>
 #include <jpeglib.h>
-#include <cstdio>
-// clang-format on
 #include <png.h>
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 # Builds the libFuzzer targets with clang in build-fuzz and runs each for SECONDS, starting from
 # its seed inputs: the save-file reader, the cross-promotion list answer and the decoder of
 # downloaded pictures (whose seeds a small program writes into the build folder).
-# Usage: tools/fuzz/run.sh SECONDS   (CI runs it with 30)
+# Usage: tools/fuzz/run.sh SECONDS   (CI runs it with 15)
 set -euo pipefail
 
 seconds="${1:?usage: tools/fuzz/run.sh SECONDS}"

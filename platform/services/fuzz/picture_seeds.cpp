@@ -2,10 +2,11 @@
 // interlaced) and a baseline and a progressive JPEG, made here so that no picture file is kept
 // in the repository.
 //   picture_seeds FOLDER
-// clang-format off: jpeglib.h needs <cstdio> first.
-#include <jpeglib.h>
+// jpeglib.h needs <cstdio> and <cstddef> first.
+#include <cstddef>
 #include <cstdio>
-// clang-format on
+
+#include <jpeglib.h>
 #include <png.h>
 
 #include <filesystem>
