@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/audio/music.h"
+#include "platform/audio/sound_kit.h"
 #include "platform/audio/synth.h"
 
 namespace BabySitter {
@@ -13,43 +14,16 @@ using engine::Envelope;
 using engine::SoundRecipe;
 using engine::Waveform;
 
-SoundRecipe Tone(Waveform wave, float hz, float endHz, float duration, float volume, Envelope env) {
-    SoundRecipe r;
-    r.wave = wave;
-    r.startHz = hz;
-    r.endHz = endHz;
-    r.duration = duration;
-    r.volume = volume;
-    r.envelope = env;
-    return r;
-}
+using engine::At;
+using engine::NoiseBurst;
+using engine::Pluck;
+using engine::Soft;
+using engine::Tone;
+using engine::VoiceBlip;
 
-SoundRecipe Noise(float duration, float volume, float lowPassHz, float highPassHz, Envelope env,
-                  std::uint32_t seed) {
-    SoundRecipe r = Tone(Waveform::kNoise, 440.0f, 0.0f, duration, volume, env);
-    r.lowPassHz = lowPassHz;
-    r.highPassHz = highPassHz;
-    r.seed = seed;
-    return r;
-}
-
-Envelope Pluck(float decay, float release = 0.02f) {
-    return {0.002f, decay, 0.0f, release};
-}
-Envelope Soft(float attack, float release, float sustain = 0.8f) {
-    return {attack, 0.05f, sustain, release};
-}
-
-SoundRecipe At(SoundRecipe r, float delay) {
-    r.delay = delay;
-    return r;
-}
-
-SoundRecipe Group(std::vector<SoundRecipe> layers, float peak = 0.7f) {
-    SoundRecipe r;
-    r.duration = 0.0f;
-    r.volume = 0.0f;
-    r.layers = std::move(layers);
+// Layers mixed to `peak` of full scale.
+SoundRecipe Mix(std::vector<SoundRecipe> layers, float peak = 0.7f) {
+    SoundRecipe r = engine::Group(std::move(layers));
     r.peak = peak;
     return r;
 }
@@ -57,17 +31,6 @@ SoundRecipe Group(std::vector<SoundRecipe> layers, float peak = 0.7f) {
 SoundRecipe Bell(float hz, float duration, float volume) {
     SoundRecipe r = Tone(Waveform::kSine, hz, 0.0f, duration, volume, Pluck(duration * 0.8f));
     r.partials = {{2.76f, 0.3f}, {5.4f, 0.1f}};
-    return r;
-}
-
-// A baby's voice: a saw tone shaped by two vowel formants, with a little wobble.
-SoundRecipe Voice(float hz, float endHz, float duration, float f1, float f2, float volume) {
-    SoundRecipe r =
-        Tone(Waveform::kSaw, hz, endHz, duration, volume, {0.012f, 0.03f, 0.8f, duration * 0.45f});
-    r.formantsHz = {f1, f2};
-    r.lowPassHz = 3800.0f;
-    r.vibratoHz = 9.0f;
-    r.vibratoDepth = 0.3f;
     return r;
 }
 
@@ -90,7 +53,7 @@ SoundRecipe PopUp(bool show) {
 }
 
 SoundRecipe ActionCompleted() {
-    return Group({Bell(784.0f, 0.25f, 0.45f), At(Bell(1175.0f, 0.4f, 0.45f), 0.1f)});
+    return Mix({Bell(784.0f, 0.25f, 0.45f), At(Bell(1175.0f, 0.4f, 0.45f), 0.1f)});
 }
 
 SoundRecipe MinigameCompleted() {
@@ -101,16 +64,16 @@ SoundRecipe MinigameCompleted() {
     }
     // A giggle on top: the baby is happy too.
     for (int i = 0; i < 4; ++i) {
-        notes.push_back(At(Voice(600.0f - i * 20.0f, 520.0f, 0.08f, 380.0f, 2300.0f, 0.35f),
+        notes.push_back(At(VoiceBlip(600.0f - i * 20.0f, 520.0f, 0.08f, 380.0f, 2300.0f, 0.35f),
                            0.55f + i * 0.11f));
     }
-    return Group(notes);
+    return Mix(notes);
 }
 
 SoundRecipe Swat() {
-    SoundRecipe slap = Noise(0.07f, 0.7f, 3500.0f, 300.0f, Pluck(0.06f, 0.01f), 501);
+    SoundRecipe slap = NoiseBurst(0.07f, 0.7f, 3500.0f, 300.0f, Pluck(0.06f, 0.01f), 501);
     SoundRecipe thud = Tone(Waveform::kSine, 170.0f, 80.0f, 0.14f, 0.6f, Pluck(0.12f));
-    return Group({slap, thud});
+    return Mix({slap, thud});
 }
 
 SoundRecipe CreamTube() {
@@ -124,8 +87,8 @@ SoundRecipe CreamTube() {
 
 SoundRecipe DropInWater() {
     SoundRecipe plop = Tone(Waveform::kSine, 300.0f, 900.0f, 0.12f, 0.6f, Pluck(0.1f));
-    SoundRecipe splash = Noise(0.3f, 0.35f, 5000.0f, 700.0f, Pluck(0.25f, 0.05f), 521);
-    return Group({plop, At(splash, 0.03f)});
+    SoundRecipe splash = NoiseBurst(0.3f, 0.35f, 5000.0f, 700.0f, Pluck(0.25f, 0.05f), 521);
+    return Mix({plop, At(splash, 0.03f)});
 }
 
 SoundRecipe Bubble() {
@@ -135,7 +98,7 @@ SoundRecipe Bubble() {
 
 SoundRecipe WaterFilling() {
     // Running water that slowly gets deeper as the tub fills; loops softly.
-    SoundRecipe stream = Noise(2.0f, 0.45f, 2600.0f, 250.0f, Soft(0.2f, 0.3f, 1.0f), 531);
+    SoundRecipe stream = NoiseBurst(2.0f, 0.45f, 2600.0f, 250.0f, Soft(0.2f, 0.3f, 1.0f), 531);
     stream.lowPassEndHz = 1500.0f;
     std::vector<SoundRecipe> parts{stream};
     for (int i = 0; i < 8; ++i) {
@@ -143,30 +106,30 @@ SoundRecipe WaterFilling() {
         parts.push_back(At(Tone(Waveform::kSine, hz, hz * 1.5f, 0.06f, 0.18f, Pluck(0.05f)),
                            0.15f + i * 0.22f));
     }
-    return Group(parts, 0.5f);
+    return Mix(parts, 0.5f);
 }
 
 SoundRecipe WaterDraining() {
     // Gurgling down the plughole: low glugs falling in pitch.
-    std::vector<SoundRecipe> parts{Noise(1.6f, 0.3f, 900.0f, 120.0f, Soft(0.1f, 0.4f), 541)};
+    std::vector<SoundRecipe> parts{NoiseBurst(1.6f, 0.3f, 900.0f, 120.0f, Soft(0.1f, 0.4f), 541)};
     for (int i = 0; i < 7; ++i) {
         const float hz = 420.0f - i * 35.0f;
         parts.push_back(
             At(Tone(Waveform::kSine, hz, hz * 0.6f, 0.12f, 0.4f, Pluck(0.1f)), i * 0.21f));
     }
-    return Group(parts, 0.55f);
+    return Mix(parts, 0.55f);
 }
 
 SoundRecipe Plug() {
     SoundRecipe pop = Tone(Waveform::kSine, 260.0f, 700.0f, 0.08f, 0.7f, Pluck(0.07f));
-    SoundRecipe chain = Noise(0.2f, 0.25f, 7000.0f, 3000.0f, Pluck(0.15f), 551);
+    SoundRecipe chain = NoiseBurst(0.2f, 0.25f, 7000.0f, 3000.0f, Pluck(0.15f), 551);
     chain.tremoloHz = 30.0f;
     chain.tremoloDepth = 0.8f;
-    return Group({pop, At(chain, 0.05f)});
+    return Mix({pop, At(chain, 0.05f)});
 }
 
 SoundRecipe Towel() {
-    SoundRecipe rub = Noise(0.35f, 0.45f, 2500.0f, 400.0f, Soft(0.08f, 0.12f), 561);
+    SoundRecipe rub = NoiseBurst(0.35f, 0.45f, 2500.0f, 400.0f, Soft(0.08f, 0.12f), 561);
     rub.tremoloHz = 6.0f;
     rub.tremoloDepth = 0.5f;
     return rub;
@@ -174,17 +137,17 @@ SoundRecipe Towel() {
 
 SoundRecipe NoseClean() {
     // A little sniff and a "toot" into the tissue.
-    SoundRecipe sniff = Noise(0.25f, 0.45f, 1500.0f, 600.0f, {0.15f, 0.02f, 0.9f, 0.06f}, 571);
+    SoundRecipe sniff = NoiseBurst(0.25f, 0.45f, 1500.0f, 600.0f, {0.15f, 0.02f, 0.9f, 0.06f}, 571);
     sniff.lowPassEndHz = 4000.0f;
     SoundRecipe toot = Tone(Waveform::kSquare, 300.0f, 260.0f, 0.22f, 0.25f, Soft(0.02f, 0.08f));
     toot.lowPassHz = 1200.0f;
     toot.noiseMix = 0.3f;
     toot.seed = 572;
-    return Group({sniff, At(toot, 0.3f)});
+    return Mix({sniff, At(toot, 0.3f)});
 }
 
 SoundRecipe Teeth() {
-    SoundRecipe brush = Noise(0.8f, 0.5f, 8000.0f, 2500.0f, Soft(0.03f, 0.08f, 0.9f), 581);
+    SoundRecipe brush = NoiseBurst(0.8f, 0.5f, 8000.0f, 2500.0f, Soft(0.03f, 0.08f, 0.9f), 581);
     brush.tremoloHz = 8.0f;
     brush.tremoloDepth = 0.9f;
     brush.peak = 0.45f;
@@ -212,33 +175,34 @@ SoundRecipe BabyChew() {
         chews.push_back(At(c, i * 0.2f));
     }
     // "mmm": a pleased hum at the end.
-    chews.push_back(At(Voice(330.0f, 300.0f, 0.35f, 300.0f, 900.0f, 0.3f), 0.85f));
-    return Group(chews);
+    chews.push_back(At(VoiceBlip(330.0f, 300.0f, 0.35f, 300.0f, 900.0f, 0.3f), 0.85f));
+    return Mix(chews);
 }
 
 SoundRecipe Liquid() {
-    SoundRecipe stream = Noise(1.2f, 0.35f, 1800.0f, 250.0f, Soft(0.1f, 0.25f), 611);
+    SoundRecipe stream = NoiseBurst(1.2f, 0.35f, 1800.0f, 250.0f, Soft(0.1f, 0.25f), 611);
     std::vector<SoundRecipe> parts{stream};
     const float glugs[][2] = {{0.1f, 420.0f}, {0.3f, 520.0f}, {0.52f, 470.0f}, {0.75f, 600.0f}};
     for (const auto& g : glugs) {
         parts.push_back(
             At(Tone(Waveform::kSine, g[1], g[1] * 1.6f, 0.07f, 0.28f, Pluck(0.06f)), g[0]));
     }
-    return Group(parts, 0.55f);
+    return Mix(parts, 0.55f);
 }
 
 SoundRecipe Cereal() {
     std::vector<SoundRecipe> grains;
     for (int i = 0; i < 14; ++i) {
-        grains.push_back(At(Noise(0.03f, 0.4f, 9000.0f, 2000.0f, Pluck(0.025f, 0.004f), 621 + i),
-                            i * 0.065f + (i % 3) * 0.012f));
+        grains.push_back(
+            At(NoiseBurst(0.03f, 0.4f, 9000.0f, 2000.0f, Pluck(0.025f, 0.004f), 621 + i),
+               i * 0.065f + (i % 3) * 0.012f));
     }
-    return Group(grains, 0.5f);
+    return Mix(grains, 0.5f);
 }
 
 SoundRecipe BabyCry() {
     // "waah ... waaah": rises, then falls away.
-    SoundRecipe wa = Voice(430.0f, 540.0f, 0.45f, 900.0f, 1400.0f, 0.5f);
+    SoundRecipe wa = VoiceBlip(430.0f, 540.0f, 0.45f, 900.0f, 1400.0f, 0.5f);
     wa.vibratoHz = 6.5f;
     wa.vibratoDepth = 1.2f;
     wa.envelope = {0.05f, 0.1f, 0.85f, 0.15f};
@@ -247,11 +211,11 @@ SoundRecipe BabyCry() {
     waah.endHz = 350.0f;
     waah.duration = 0.75f;
     waah.envelope = {0.05f, 0.1f, 0.85f, 0.3f};
-    return Group({wa, At(waah, 0.52f)});
+    return Mix({wa, At(waah, 0.52f)});
 }
 
 SoundRecipe Blanket() {
-    SoundRecipe swish = Noise(0.45f, 0.4f, 1800.0f, 300.0f, {0.12f, 0.05f, 0.7f, 0.2f}, 631);
+    SoundRecipe swish = NoiseBurst(0.45f, 0.4f, 1800.0f, 300.0f, {0.12f, 0.05f, 0.7f, 0.2f}, 631);
     swish.lowPassEndHz = 3200.0f;
     return swish;
 }
@@ -260,8 +224,8 @@ SoundRecipe LightSwitch() {
     SoundRecipe snap =
         Tone(Waveform::kSquare, 1800.0f, 1200.0f, 0.03f, 0.4f, Pluck(0.025f, 0.004f));
     snap.lowPassHz = 5000.0f;
-    SoundRecipe clack = Noise(0.04f, 0.4f, 4000.0f, 900.0f, Pluck(0.035f, 0.005f), 641);
-    return Group({snap, At(clack, 0.02f)});
+    SoundRecipe clack = NoiseBurst(0.04f, 0.4f, 4000.0f, 900.0f, Pluck(0.035f, 0.005f), 641);
+    return Mix({snap, At(clack, 0.02f)});
 }
 
 SoundRecipe CradleSwing() {
@@ -276,9 +240,9 @@ SoundRecipe CradleSwing() {
 }
 
 SoundRecipe ShowItem() {
-    SoundRecipe whoosh = Noise(0.2f, 0.3f, 1500.0f, 500.0f, Soft(0.05f, 0.1f), 651);
+    SoundRecipe whoosh = NoiseBurst(0.2f, 0.3f, 1500.0f, 500.0f, Soft(0.05f, 0.1f), 651);
     whoosh.lowPassEndHz = 6000.0f;
-    return Group({whoosh, At(Bell(1318.5f, 0.3f, 0.35f), 0.12f)});
+    return Mix({whoosh, At(Bell(1318.5f, 0.3f, 0.35f), 0.12f)});
 }
 
 SoundRecipe Chimes() {
@@ -287,21 +251,21 @@ SoundRecipe Chimes() {
     for (int i = 0; i < 5; ++i) {
         bells.push_back(At(Bell(notes[i], 0.7f, 0.3f), i * 0.09f));
     }
-    return Group(bells, 0.5f);
+    return Mix(bells, 0.5f);
 }
 
 // A struck triangle: one high bell ringing long.
 SoundRecipe TriangleBell() {
-    return Group({Bell(2637.0f, 1.4f, 0.35f), At(Bell(3951.0f, 0.9f, 0.12f), 0.005f)}, 0.5f);
+    return Mix({Bell(2637.0f, 1.4f, 0.35f), At(Bell(3951.0f, 0.9f, 0.12f), 0.005f)}, 0.5f);
 }
 
 SoundRecipe Rattle() {
     std::vector<SoundRecipe> shakes;
     for (int i = 0; i < 6; ++i) {
-        shakes.push_back(
-            At(Noise(0.05f, 0.5f, 9000.0f, 2500.0f, Pluck(0.045f, 0.005f), 661 + i), i * 0.07f));
+        shakes.push_back(At(
+            NoiseBurst(0.05f, 0.5f, 9000.0f, 2500.0f, Pluck(0.045f, 0.005f), 661 + i), i * 0.07f));
     }
-    return Group(shakes);
+    return Mix(shakes);
 }
 
 SoundRecipe SpoonClinks() {
@@ -312,12 +276,12 @@ SoundRecipe SpoonClinks() {
         clink.partials = {{2.4f, 0.3f}};
         clinks.push_back(At(clink, i * 0.3f));
     }
-    clinks.push_back(Noise(0.9f, 0.12f, 1500.0f, 200.0f, Soft(0.1f, 0.2f), 671));
-    return Group(clinks, 0.5f);
+    clinks.push_back(NoiseBurst(0.9f, 0.12f, 1500.0f, 200.0f, Soft(0.1f, 0.2f), 671));
+    return Mix(clinks, 0.5f);
 }
 
 SoundRecipe Coins() {
-    return Group({Bell(1975.5f, 0.2f, 0.4f), At(Bell(2637.0f, 0.35f, 0.4f), 0.08f)});
+    return Mix({Bell(1975.5f, 0.2f, 0.4f), At(Bell(2637.0f, 0.35f, 0.4f), 0.08f)});
 }
 
 SoundRecipe Giggle() {
@@ -325,14 +289,14 @@ SoundRecipe Giggle() {
     const float pitch[] = {560.0f, 600.0f, 540.0f, 580.0f, 500.0f};
     for (int i = 0; i < 5; ++i) {
         blips.push_back(
-            At(Voice(pitch[i], pitch[i] * 0.88f, 0.085f, 380.0f, 2300.0f, 0.6f), i * 0.115f));
+            At(VoiceBlip(pitch[i], pitch[i] * 0.88f, 0.085f, 380.0f, 2300.0f, 0.6f), i * 0.115f));
     }
-    return Group(blips);
+    return Mix(blips);
 }
 
 SoundRecipe Yawn() {
     // "aaa-uhh": an open vowel sliding down and closing.
-    SoundRecipe yawn = Voice(420.0f, 260.0f, 1.1f, 800.0f, 1200.0f, 0.45f);
+    SoundRecipe yawn = VoiceBlip(420.0f, 260.0f, 1.1f, 800.0f, 1200.0f, 0.45f);
     yawn.envelope = {0.2f, 0.1f, 0.8f, 0.4f};
     yawn.vibratoDepth = 0.15f;
     yawn.formantsHz = {750.0f, 1100.0f};
@@ -348,7 +312,7 @@ SoundRecipe Pacifier() {
         suck.seed = 681 + i;
         sucks.push_back(At(suck, i * 0.32f));
     }
-    return Group(sucks, 0.5f);
+    return Mix(sucks, 0.5f);
 }
 
 SoundRecipe MosquitoBuzz() {
@@ -364,12 +328,14 @@ SoundRecipe MosquitoBuzz() {
 }
 
 SoundRecipe GramophoneCrackle() {
-    std::vector<SoundRecipe> pops{Noise(2.0f, 0.08f, 3000.0f, 800.0f, Soft(0.1f, 0.1f, 1.0f), 691)};
+    std::vector<SoundRecipe> pops{
+        NoiseBurst(2.0f, 0.08f, 3000.0f, 800.0f, Soft(0.1f, 0.1f, 1.0f), 691)};
     for (int i = 0; i < 16; ++i) {
-        pops.push_back(At(Noise(0.01f, 0.35f, 8000.0f, 1500.0f, Pluck(0.008f, 0.002f), 700 + i),
-                          i * 0.123f + (i % 4) * 0.031f));
+        pops.push_back(
+            At(NoiseBurst(0.01f, 0.35f, 8000.0f, 1500.0f, Pluck(0.008f, 0.002f), 700 + i),
+               i * 0.123f + (i % 4) * 0.031f));
     }
-    return Group(pops, 0.3f);
+    return Mix(pops, 0.3f);
 }
 
 using Maker = SoundRecipe (*)();

@@ -8,6 +8,7 @@
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/music.h"
+#include "platform/audio/sound_kit.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/transform.h"
@@ -27,55 +28,13 @@ constexpr const char* kGardenTune =
     "G4 e, A4 e, B4 q, D5 q, B4 e, A4 e, G4 q, E4 q, G4 e, A4 e, B4 q, A4 e, G4 e, A4 h, "
     "G4 e, A4 e, B4 q, D5 q, E5 e, D5 e, B4 q, G4 q, A4 e, B4 e, A4 q, F#4 q, G4 h";
 
-SoundRecipe Tone(Waveform wave, float hz, float endHz, float duration, float volume, Envelope env) {
-    SoundRecipe r;
-    r.wave = wave;
-    r.startHz = hz;
-    r.endHz = endHz;
-    r.duration = duration;
-    r.volume = volume;
-    r.envelope = env;
-    return r;
-}
-
-SoundRecipe NoiseBurst(float duration, float volume, float lowPassHz, float highPassHz,
-                       Envelope env, std::uint32_t seed) {
-    SoundRecipe r = Tone(Waveform::kNoise, 440.0f, 0.0f, duration, volume, env);
-    r.lowPassHz = lowPassHz;
-    r.highPassHz = highPassHz;
-    r.seed = seed;
-    return r;
-}
-
-// A struck, quickly fading sound.
-Envelope Pluck(float decay, float release = 0.02f) {
-    return {0.002f, decay, 0.0f, release};
-}
-// A held sound with soft ends.
-Envelope Soft(float attack, float release, float sustain = 0.8f) {
-    return {attack, 0.05f, sustain, release};
-}
-
-SoundRecipe At(SoundRecipe r, float delay) {
-    r.delay = delay;
-    return r;
-}
-
-// A silent carrier for layers only.
-SoundRecipe Group(std::vector<SoundRecipe> layers) {
-    SoundRecipe r;
-    r.duration = 0.0f;
-    r.volume = 0.0f;
-    r.layers = std::move(layers);
-    return r;
-}
-
-SoundRecipe Chime(float hz, float duration, float volume) {
-    SoundRecipe r = Tone(Waveform::kTriangle, hz, 0.0f, duration, volume,
-                         {0.004f, duration * 0.6f, 0.25f, duration * 0.35f});
-    r.partials = {{2.0f, 0.3f}, {3.0f, 0.1f}};
-    return r;
-}
+using engine::At;
+using engine::Chime;
+using engine::Group;
+using engine::NoiseBurst;
+using engine::Pluck;
+using engine::Soft;
+using engine::Tone;
 
 using Maker = std::function<SoundRecipe()>;
 

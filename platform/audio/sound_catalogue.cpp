@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/audio/music.h"
+#include "platform/audio/sound_kit.h"
 #include "platform/core/log.h"
 
 namespace engine {
@@ -13,70 +14,6 @@ namespace {
 
 // Loudest sample of a catalogue sound, as a fraction of full scale; music sits lower.
 constexpr float kCataloguePeak = 0.7f;
-
-// ---- building blocks ------------------------------------------------------------------------
-
-SoundRecipe Tone(Waveform wave, float hz, float endHz, float duration, float volume, Envelope env) {
-    SoundRecipe r;
-    r.wave = wave;
-    r.startHz = hz;
-    r.endHz = endHz;
-    r.duration = duration;
-    r.volume = volume;
-    r.envelope = env;
-    return r;
-}
-
-SoundRecipe NoiseBurst(float duration, float volume, float lowPassHz, float highPassHz,
-                       Envelope env, std::uint32_t seed) {
-    SoundRecipe r = Tone(Waveform::kNoise, 440.0f, 0.0f, duration, volume, env);
-    r.lowPassHz = lowPassHz;
-    r.highPassHz = highPassHz;
-    r.seed = seed;
-    return r;
-}
-
-// A struck, quickly fading sound.
-Envelope Pluck(float decay, float release = 0.02f) {
-    return {0.002f, decay, 0.0f, release};
-}
-// A held sound with soft ends.
-Envelope Soft(float attack, float release, float sustain = 0.8f) {
-    return {attack, 0.05f, sustain, release};
-}
-
-SoundRecipe At(SoundRecipe r, float delay) {
-    r.delay = delay;
-    return r;
-}
-
-// A silent carrier for layers only.
-SoundRecipe Group(std::vector<SoundRecipe> layers) {
-    SoundRecipe r;
-    r.duration = 0.0f;
-    r.volume = 0.0f;
-    r.layers = std::move(layers);
-    return r;
-}
-
-// A warm, bell-ish note for the musical cues (success, fanfare).
-SoundRecipe Chime(float hz, float duration, float volume) {
-    SoundRecipe r = Tone(Waveform::kTriangle, hz, 0.0f, duration, volume,
-                         {0.004f, duration * 0.6f, 0.25f, duration * 0.35f});
-    r.partials = {{2.0f, 0.3f}, {3.0f, 0.1f}};
-    return r;
-}
-
-// A short voice-like blip ("he", "ha") at `hz`, shaped by two formants.
-SoundRecipe VoiceBlip(float hz, float endHz, float duration, float f1, float f2, float volume) {
-    SoundRecipe r =
-        Tone(Waveform::kSaw, hz, endHz, duration, volume, {0.012f, 0.03f, 0.8f, duration * 0.45f});
-    r.formantsHz = {f1, f2};
-    r.lowPassHz = 3800.0f;  // a child's voice, not a buzzer: no fizz above the formants
-    r.vibratoHz = 9.0f;
-    r.vibratoDepth = 0.3f;
-    return r;
-}
 
 // ---- the catalogue --------------------------------------------------------------------------
 
