@@ -181,6 +181,46 @@ Picture Net() {
     return picture;
 }
 
+// A wooden treasure chest with a gold band and lock, gems peeking out of the open lid.
+Picture TreasureChest() {
+    Picture picture(300, 260);
+    const Picture gems = engine::EmojiPicture("\xF0\x9F\x92\x8E", 110);
+    engine::DrawOver(picture, gems, 40, 10);
+    engine::DrawOver(picture, engine::EmojiPicture("\xF0\x9F\xAA\x99", 100), 150, 20);
+    engine::RoundedRectStyle lid;
+    lid.width = 280;
+    lid.height = 70;
+    lid.radius = 30.0f;
+    lid.fill = palette::kWoodDark;
+    lid.outlineWidth = 5.0f;
+    lid.outline = Color::Hex(0x5A3A1C);
+    engine::DrawOver(picture, engine::RoundedRect(lid), 10, 90);
+    engine::RoundedRectStyle box = lid;
+    box.height = 110;
+    box.radius = 16.0f;
+    box.fill = palette::kWood;
+    engine::DrawOver(picture, engine::RoundedRect(box), 10, 145);
+    engine::RoundedRectStyle band;
+    band.width = 40;
+    band.height = 170;
+    band.radius = 8.0f;
+    band.fill = palette::kGold;
+    engine::DrawOver(picture, engine::RoundedRect(band), 130, 85);
+    engine::DrawOver(picture, engine::Lock(70), 115, 150);
+    return picture;
+}
+
+// A faint ring of sand where a decoration can go.
+Picture EmptyPlace() {
+    engine::ShapeStyle ring;
+    ring.fill = Color::Hex(0xFFFFFF, 0.18f);
+    ring.outlineWidth = 6.0f;
+    ring.outline = Color::Hex(0xFFFFFF, 0.45f);
+    Picture picture(220, 220);
+    engine::DrawOver(picture, engine::Ellipse(200, 90, ring), 10, 120);
+    return picture;
+}
+
 }  // namespace
 
 void RegisterAquariumSprites(engine::Engine& engine) {
@@ -220,6 +260,8 @@ void RegisterAquariumSprites(engine::Engine& engine) {
     AddEmoji(library, "Aquarium/Hand", glyph::kHand, 150);
     AddEmoji(library, "Aquarium/Sparkles", glyph::kSparkles, 120);
     AddEmoji(library, "Aquarium/Bubbles", glyph::kBubbles, 90);
+    Add(library, "Aquarium/TreasureChest", TreasureChest);
+    Add(library, "Aquarium/EmptyPlace", EmptyPlace);
     const struct {
         const char* name;
         const char* emoji;
@@ -235,6 +277,8 @@ void RegisterAquariumSprites(engine::Engine& engine) {
         {"Plant", glyph::kPlant, 200, {}},
         {"Diver", glyph::kDiver, 150, {}},
         {"Chest", glyph::kTreasure, 150, {}},
+        {"Clownfish", glyph::kTropicalFish, 160, Tinted(Color::Hex(0xFF9A3C))},
+        {"Starfish", glyph::kStar, 300, Tinted(Color::Hex(0xFF8A50))},
     };
     for (const auto& creature : creatures) {
         AddEmoji(library, std::string("Aquarium/") + creature.name, creature.emoji, creature.size,

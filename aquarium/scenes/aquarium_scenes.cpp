@@ -129,10 +129,6 @@ void BuildAquariumMainScene(engine::Engine& engine) {
     FinishAquariumCanvas(canvas, true);
 }
 
-void BuildAquariumDecorationScene(engine::Engine& engine) {
-    BuildModePlaceholder(engine, glyph::kCastle, glyph::kTropicalFish);
-}
-
 void BuildAquariumDoctorScene(engine::Engine& engine) {
     BuildModePlaceholder(engine, glyph::kHospital, glyph::kBlowfish);
 }
