@@ -77,12 +77,17 @@ void LockScript::CheckForRequirement() {
         SendAquariumSound(engine(), "Play_ItemLocked");
         return;
     }
+    const bool opens = OpensForTheVisit();
     if (engine::Button* button = ParentButton(*this)) {
+        // An opened lock frees its button first; the action may still take it away (a
+        // decoration on show cannot be chosen again).
+        if (opens) {
+            button->interactable = true;
+        }
         button->onClick.Invoke();
     }
     ShowCoins(engine());
-    // The button's own action has already made it tappable or not (a decoration on show is not).
-    if (OpensForTheVisit()) {
+    if (opens) {
         gameObject().SetActive(false);
     }
 }

@@ -185,7 +185,8 @@ void AddLock(GameObject& button, int price) {
     engine::Engine& engine = button.engine();
     GameObject& lock = Stretched(button, "Lock");
     auto& veil = lock.AddComponent<engine::Image>();
-    veil.sprite = RoundSprite(engine, Color::Hex(0x23304A, 0.55f));
+    veil.sprite = RoundSprite(engine, Color::Hex(0x23304A));
+    veil.color.a = 0.45f;
     auto& own = lock.AddComponent<engine::Button>();
     own.onClick.AddListener(engine::Ref<GameObject>(lock), "CheckForRequirement");
     auto& script = lock.AddComponent<LockScript>();
