@@ -30,6 +30,8 @@ const std::array<PatientRow, 5> kPatients = {{{0, {0, 1, 2}, {0, 1, 2}},
                                               {3, {8, 9, 10}, {9, 10, 11}},
                                               {4, {11, 12, 13}, {12, 13, 14}}}};
 
+constexpr float kCheerSeconds = 1.5f;
+
 void ShowChildren(engine::GameObject* holder, const std::vector<int>& indexes) {
     for (const int index : indexes) {
         engine::Transform* child = holder ? holder->transform().GetChild(index) : nullptr;
@@ -150,19 +152,27 @@ void LevelManager::Cure() {
             text->text = std::to_string(total);
         }
     }
-    if (MenuManager* menus = menuManager.Get()) {
-        menus->ShowPopUpDialog("Success!", "You have earned " + std::to_string(reward) +
-                                               " coins. Now you have: " + std::to_string(total) +
-                                               " coins.");
-    }
+    cureText_ = "You have earned " + std::to_string(reward) +
+                " coins. Now you have: " + std::to_string(total) + " coins.";
+    // The child first sees the fish cheer, then the reward.
+    Invoke("ShowCureDialog", kCheerSeconds);
     if (engine::GameObject* tutorial = engine().FindIncludingInactive("Canvas/DoctorTutorial")) {
         tutorial->SetActive(false);
+    }
+}
+
+void LevelManager::ShowCureDialog() {
+    if (MenuManager* menus = menuManager.Get()) {
+        menus->ShowPopUpDialog("Success!", cureText_);
     }
 }
 
 void LevelManager::BackToPatients() {
     HideAll();
     patient_ = 0;
+    if (engine::GameObject* sparkles = successParticleHolder.Get()) {
+        sparkles->SetActive(false);
+    }
     if (charSelectPanel) {
         charSelectPanel->SetActive(true);
     }
@@ -187,6 +197,7 @@ const engine::MessageTable& LevelManager::Messages() const {
         t.On("PatientSetUp", &LevelManager::PatientSetUp);
         t.On("BackPressed", &LevelManager::BackPressed);
         t.On("BackToPatients", &LevelManager::BackToPatients);
+        t.On("ShowCureDialog", &LevelManager::ShowCureDialog);
         return t;
     }();
     return table;

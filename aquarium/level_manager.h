@@ -4,8 +4,8 @@
 // sit behind coin locks. Choosing a patient (PatientSetUp, 1..5) shows that fish with its
 // injuries and the medical items that treat them, and starts the doctor tutorial. Every item
 // that finishes its work counts; when the count reaches itemsRequired the fish is cured: it
-// cheers, the player earns coinsRewardDoctor coins and the dialog pop-up says so. The count
-// starts again with each patient, so every patient of a visit can be cured.
+// cheers, the player earns coinsRewardDoctor coins and, 1.5 s later, the dialog pop-up says so. The
+// count starts again with each patient, so every patient of a visit can be cured.
 //
 // DoctorState holds the design's class-wide flags, once per engine: whether all items are done,
 // whether the tutorial waits (an item is being tapped or waited for), and until when the items
@@ -70,6 +70,8 @@ class LevelManager : public engine::Component {
   private:
     void HideAll();
     void Cure();
+    void ShowCureDialog();
+    std::string cureText_;
     int patient_ = 0;
     engine::Ref<engine::Animator> patientAnimator_;
 };

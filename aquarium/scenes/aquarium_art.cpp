@@ -336,6 +336,13 @@ void RegisterAquariumSprites(engine::Engine& engine) {
         [] { return Blot(120, 120, Color::Hex(0xFF5C8A, 0.8f), 9, 0.1f); });
     Add(library, "Aquarium/TornFin", [] { return Blot(190, 110, Color::Hex(0xB0203A), 3, 0.55f); });
     Add(library, "Aquarium/Tweezers", Tweezers);
+    Add(library, "Aquarium/ArrowDown", [] {
+        engine::ShapeStyle arrow;
+        arrow.fill = Color::Hex(0xFFFFFF, 0.9f);
+        arrow.outlineWidth = 6.0f;
+        arrow.outline = palette::kButtonGreen;
+        return engine::Arrow(140, arrow, -90.0f);
+    });
     Add(library, "Aquarium/TreatmentTable", TreatmentTable);
     Add(library, "Aquarium/Tray", Tray);
     const struct {

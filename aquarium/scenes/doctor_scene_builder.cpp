@@ -334,7 +334,11 @@ engine::AnimatorControllerPtr StitchController(const char* name) {
         .State("Empty", 0.1f)
         .Child("Stitch")
         .Active(0.0f, false)
+        .Child("Arrow")
+        .Active(0.0f, true)
         .State("Stiched", 0.3f)
+        .Child("Arrow")
+        .Active(0.0f, false)
         .Child("Stitch")
         .Active(0.0f, true)
         .Scale(0.0f, 0.3f)
@@ -390,6 +394,13 @@ GameObject& BuildSewingPopUp(GameObject& canvas, HoldItemOverItem& needleItem) {
             ring.raycastTarget = false;
             AddPulse(dot, 1.0f, 1.1f);
         }
+        // From the yellow dot down to the green one.
+        GameObject& arrow = engine::CreateUIObject(engine, "Arrow", &thread.transform());
+        arrow.GetComponent<engine::RectTransform>()->Set({0.5f, 0.5f}, {0.5f, 0.5f}, {},
+                                                         {120.0f, 120.0f});
+        auto& arrowPicture = arrow.AddComponent<engine::Image>();
+        arrowPicture.sprite = AquariumSprite(engine, "Aquarium/ArrowDown");
+        arrowPicture.raycastTarget = false;
         GameObject& stitch = AddEmoji(thread, "Stitch", glyph::kThread, {0.0f, 0.0f}, 200.0f);
         stitch.SetActive(false);
         thread.AddComponent<engine::Animator>(StitchController("Thread"));
@@ -505,6 +516,16 @@ void BuildDialogPopUp(GameObject& canvas, GameObject& level) {
         canvas, {.name = "PopUpDialog", .emoji = glyph::kCoin, .panel = palette::kGold}, parts);
     RequireChild(popUp, "AnimationHolder/Body/ContentHolder/TextBG/TextMessage")
         .SetName("TextDialog");
+    // The happy fish and its coin above, the words below.
+    GameObject& content = RequireChild(popUp, "AnimationHolder/Body/ContentHolder");
+    RequireChild(content, "Picture")
+        .GetComponent<engine::RectTransform>()
+        ->SetAnchoredPosition({130.0f, 70.0f});
+    AddEmoji(content, "HappyFish", glyph::kTropicalFish, {-130.0f, 70.0f}, 240.0f);
+    AddEmoji(content, "Happy", glyph::kHappyFace, {-20.0f, 160.0f}, 110.0f);
+    RequireChild(content, "TextBG")
+        .GetComponent<engine::RectTransform>()
+        ->SetOffsetMax({0.0f, -340.0f});
     GameObject& ok =
         AddPopUpButton(popUp, "ButtonNo", "\xF0\x9F\x91\x8D", canvas, "ClosePopUpMenu",
                        std::string("PopUps/PopUpDialog"), palette::kButtonGreen, parts);

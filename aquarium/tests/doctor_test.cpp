@@ -93,7 +93,7 @@ class Doctor : public ::testing::Test {
         world.Step(0.6f);
         EXPECT_NE(world.Find("Canvas/PopUps/PopUpPlasters"), nullptr) << "the plasters pop up";
         TapDesign("PopUpPlasters", 2);
-        world.Step(1.0f);
+        world.Step(2.0f);
         EXPECT_EQ(world.Find("Canvas/PopUps/PopUpPlasters"), nullptr)
             << "a design closes the pop-up";
     }
