@@ -174,6 +174,16 @@ TEST_F(CleaningLevel, LooseTrashGoesIntoTheBinOrBackWhenDroppedBesideIt) {
               Object("Trash1").GetComponent<engine::SpriteRenderer>()->sprite);
     EXPECT_EQ(Object("TrashBin").GetComponent<engine::Animator>()->currentStateName(), "Drop");
 
+    // Carried up past the drag limit it stays below it, and still goes back when let go.
+    touch.Down(At("Trash2"));
+    touch.MoveTo(At("Trash2") + Vec2{0.0f, 150.0f});
+    touch.MoveTo({At("Trash2").x, 1060.0f}, 1);
+    EXPECT_LT(Object("Trash2").transform().position().y,
+              Object("Canvas/DragLimit").transform().position().y);
+    touch.Up();
+    EXPECT_TRUE(Shown("Trash2"));
+    EXPECT_EQ(Left(ToolType::Hand), 1);
+
     // A leaf cannot be picked up by hand.
     const Vec2 leaf = At("Leaf1");
     touch.Down(leaf);
