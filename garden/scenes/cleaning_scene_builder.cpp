@@ -221,10 +221,9 @@ void AddBin(engine::Engine& engine, const CleaningGardenLayout& layout) {
     AddTouch(bin, kBinTouch);
     bin.AddComponent<TrashBinDrop>();
     // Child 0 shows the piece that falls in.
-    BuildWorldSprite(engine, {.name = "DroppedPiece", .parent = &bin, .order = kBinOrder + 1})
-        .AddComponent<engine::SpriteRenderer>()
-        .sortingOrder = kBinOrder + 1;
-    bin.transform().GetChild(0)->gameObject().SetActive(false);
+    GameObject& dropped = BuildWorldSprite(engine, {.name = "DroppedPiece", .parent = &bin});
+    dropped.AddComponent<engine::SpriteRenderer>().sortingOrder = kBinOrder + 1;
+    dropped.SetActive(false);
     bin.AddComponent<engine::Animator>(AnimatorController::Builder("TrashBin")
                                            .Trigger("trashDrop")
                                            .State("Idle", 0.1f)
@@ -440,6 +439,18 @@ void AddButtons(GardenScene& scene) {
     BuildLevelPopUps(scene, toMap, restart);
 }
 
+// The instruction of the level's first step, which the bubble shows before the level is set up.
+std::string FirstInstruction(engine::Engine& engine, int level) {
+    const GameManager* manager = GameManager::instance(engine);
+    if (manager == nullptr || level < 1 ||
+        level > static_cast<int>(manager->cleaningGardenLevels.size())) {
+        return "hand";
+    }
+    const std::vector<std::string>& instructions =
+        manager->cleaningGardenLevels[static_cast<std::size_t>(level - 1)].instructions;
+    return instructions.empty() ? "hand" : instructions.front();
+}
+
 void BuildCleaningGardenScene(engine::Engine& engine, int level) {
     const CleaningGardenLayout& layout = CleaningLayout(level);
     GardenScene scene = BuildGardenSceneBase(
@@ -454,14 +465,7 @@ void BuildCleaningGardenScene(engine::Engine& engine, int level) {
     GameObject& view = Place(canvas, "CleaningGardenView", {0.0f, 0.0f}, {1920.0f, 1080.0f});
     GameObject& body = Place(Place(view, "AnimationHolder", {0.0f, 0.0f}, {1920.0f, 1080.0f}),
                              "Body", {0.0f, 0.0f}, {1920.0f, 1080.0f});
-    const GameManager* manager = GameManager::instance(engine);
-    const bool hasTable =
-        manager != nullptr && level >= 1 &&
-        level <= static_cast<int>(manager->cleaningGardenLevels.size()) &&
-        !manager->cleaningGardenLevels[static_cast<std::size_t>(level - 1)].instructions.empty();
-    AddHintCloud(body, hasTable ? manager->cleaningGardenLevels[static_cast<std::size_t>(level - 1)]
-                                      .instructions.front()
-                                : std::string("hand"));
+    AddHintCloud(body, FirstInstruction(engine, level));
     AddTutorial(body, layout);
     AddSparkles(body);
     AddButtons(scene);

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "garden/scenes/garden_scenes.h"
 #include "garden/scenes/level_design.h"
@@ -91,45 +92,62 @@ class CleaningLevel : public ::testing::Test {
     Touch touch{world};
 };
 
-TEST_F(CleaningLevel, EveryGardenOfTheMapIsWonByTheFingerAlone) {
-    const std::vector<CleaningGarden::MapLevelDef>& map = CleaningGarden::GardenMapLevels();
-    for (std::size_t position = 0; position < map.size(); ++position) {
-        if (map[position].levelType != CleaningGarden::LevelType::CleaningGarden) {
-            continue;
-        }
-        const int level = map[position].levelToLoad;
-        SCOPED_TRACE("cleaning level " + std::to_string(level));
-        World own(garden_testing::GardenWorldOptions());
-        ASSERT_TRUE(own.LoadScene("CleaningGardenMap"));
-        GameManager& manager = Manager(own);
-        manager.levelType = CleaningGarden::LevelType::CleaningGarden;
-        manager.levelNumber = level;
-        manager.mapLevelNumber = static_cast<int>(position) + 1;
-        manager.RegisterOnSceneLoaded();
-        ASSERT_TRUE(own.LoadScene("CleaningGarden" + std::to_string(level)));
+// Each cleaning level of the map, opened from its map position and won by the finger alone.
+class CleaningLevelWon : public ::testing::TestWithParam<int> {};
 
-        ASSERT_TRUE(garden_testing::CleanTheGarden(own.engine()));
-        own.Step(0.3f);
-        EXPECT_TRUE(PopUpShown(own, kComplete));
-        for (ToolType tool : {ToolType::Hand, ToolType::Rake, ToolType::Broom, ToolType::Clippers,
-                              ToolType::CleaningLiquid, ToolType::Sponge, ToolType::Duster}) {
-            EXPECT_EQ(manager.LeftOfTrashType(tool), 0) << CleaningGarden::ToolTypeName(tool);
-        }
-        // Only the clipped branches stay, clipped.
-        for (engine::Transform* child : own.engine().Find("Removable")->transform().children()) {
-            GameObject& piece = child->gameObject();
-            if (piece.name().starts_with("Branch") && piece.activeSelf()) {
-                EXPECT_EQ(piece.GetComponent<engine::Animator>()->currentStateName(), "Clipped");
-            } else {
-                EXPECT_FALSE(piece.activeSelf()) << piece.name();
-            }
-        }
-        EXPECT_NE(own.preferences().GetString("Finished").find(std::to_string(position + 1) + ","),
-                  std::string::npos);
-        EXPECT_EQ(own.preferences().GetString("CGTut") == "true", level == 1)
-            << "only the first cleaning garden passes the tutorial";
+TEST_P(CleaningLevelWon, ByTheFingerAlone) {
+    const int position = GetParam();
+    const CleaningGarden::MapLevelDef& entry =
+        CleaningGarden::GardenMapLevels()[static_cast<std::size_t>(position - 1)];
+    ASSERT_EQ(entry.levelType, CleaningGarden::LevelType::CleaningGarden);
+    const int level = entry.levelToLoad;
+    World world(garden_testing::GardenWorldOptions());
+    ASSERT_TRUE(world.LoadScene("CleaningGardenMap"));
+    GameManager& manager = Manager(world);
+    manager.levelType = CleaningGarden::LevelType::CleaningGarden;
+    manager.levelNumber = level;
+    manager.mapLevelNumber = position;
+    manager.RegisterOnSceneLoaded();
+    ASSERT_TRUE(world.LoadScene("CleaningGarden" + std::to_string(level)));
+
+    ASSERT_TRUE(garden_testing::CleanTheGarden(world.engine()));
+    world.Step(0.3f);
+    EXPECT_TRUE(PopUpShown(world, kComplete));
+    for (ToolType tool : {ToolType::Hand, ToolType::Rake, ToolType::Broom, ToolType::Clippers,
+                          ToolType::CleaningLiquid, ToolType::Sponge, ToolType::Duster}) {
+        EXPECT_EQ(manager.LeftOfTrashType(tool), 0) << CleaningGarden::ToolTypeName(tool);
     }
+    // Only the clipped branches stay, clipped.
+    for (engine::Transform* child : world.engine().Find("Removable")->transform().children()) {
+        GameObject& piece = child->gameObject();
+        if (piece.name().starts_with("Branch") && piece.activeSelf()) {
+            EXPECT_EQ(piece.GetComponent<engine::Animator>()->currentStateName(), "Clipped");
+        } else {
+            EXPECT_FALSE(piece.activeSelf()) << piece.name();
+        }
+    }
+    EXPECT_NE(world.preferences().GetString("Finished").find(std::to_string(position) + ","),
+              std::string::npos);
+    EXPECT_EQ(world.preferences().GetString("CGTut") == "true", level == 1)
+        << "only the first cleaning garden passes the tutorial";
 }
+
+std::vector<int> CleaningMapPositions() {
+    std::vector<int> positions;
+    const std::vector<CleaningGarden::MapLevelDef>& map = CleaningGarden::GardenMapLevels();
+    for (std::size_t i = 0; i < map.size(); ++i) {
+        if (map[i].levelType == CleaningGarden::LevelType::CleaningGarden) {
+            positions.push_back(static_cast<int>(i) + 1);
+        }
+    }
+    return positions;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryCleaningLevelOfTheMap, CleaningLevelWon,
+                         ::testing::ValuesIn(CleaningMapPositions()),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "MapLevel" + std::to_string(info.param);
+                         });
 
 TEST_F(CleaningLevel, EachGardensCountersMatchItsPiecesAndItHasACobweb) {
     for (int level = 1; level <= 6; ++level) {
