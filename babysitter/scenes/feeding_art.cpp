@@ -1,11 +1,9 @@
 #include "babysitter/scenes/feeding_art.h"
 
 #include <array>
-#include <cmath>
 #include <functional>
 #include <map>
 
-#include "babysitter/scenes/baby_art.h"
 #include "babysitter/scenes/minigame_scene_kit.h"
 #include "platform/render/art_kit.h"
 #include "platform/render/emoji.h"
