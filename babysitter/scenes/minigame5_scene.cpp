@@ -89,11 +89,11 @@ FeedingDish BuildFeedingDish(GameObject& canvas, bool shown) {
     GameObject& dish = PlaceUI(canvas, "Dish", kFeedingDishAt, {400.0f, 220.0f});
     PlacePicture(dish, "DishBack", {0.0f, 40.0f}, {400.0f, 130.0f},
                  FeedingSprite(engine, FeedingPicture::DishBack));
-    GameObject& food = PlaceUI(dish, "Food", {0.0f, 45.0f}, {330.0f, 100.0f});
+    GameObject& food = PlaceUI(dish, "Food", {0.0f, 58.0f}, {330.0f, 100.0f});
     PlacePicture(dish, "DishFront", {0.0f, -35.0f}, {400.0f, 150.0f},
                  FeedingSprite(engine, FeedingPicture::DishFront));
-    GameObject& target = PlaceUI(dish, "DishTarget", {0.0f, 45.0f}, {10.0f, 10.0f});
-    GameObject& end = PlaceUI(dish, "DishFoodEndPos", {0.0f, 45.0f}, {10.0f, 10.0f});
+    GameObject& target = PlaceUI(dish, "DishTarget", {0.0f, 58.0f}, {10.0f, 10.0f});
+    GameObject& end = PlaceUI(dish, "DishFoodEndPos", {0.0f, 58.0f}, {10.0f, 10.0f});
     GameObject& low = PlaceUI(dish, "DishFoodLowPos", {0.0f, -20.0f}, {10.0f, 10.0f});
     dish.AddComponent<engine::Animator>(DishController(shown));
     dish.SetActive(shown);
