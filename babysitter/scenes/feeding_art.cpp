@@ -290,11 +290,8 @@ engine::SpritePtr ChoppedFruitSprite(engine::Engine& engine, const std::string& 
 }
 
 engine::SpritePtr SpoonSprite(engine::Engine& engine) {
-    return SceneSprite(engine, "BabySitter/Spoon", [] {
-        engine::EmojiStyle style;
-        style.rotation = 0.0f;
-        return engine::EmojiPicture("\xF0\x9F\xA5\x84", 240, style);  // 🥄
-    });
+    return SceneSprite(engine, "BabySitter/Spoon",
+                       [] { return engine::EmojiPicture("\xF0\x9F\xA5\x84", 240); });  // 🥄
 }
 
 }  // namespace BabySitter

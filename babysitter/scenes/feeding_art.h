@@ -43,7 +43,7 @@ enum class FeedingPicture {
 engine::SpritePtr FeedingSprite(engine::Engine& engine, FeedingPicture picture);
 // The chopped pieces of one emoji fruit, as they lie in the blender.
 engine::SpritePtr ChoppedFruitSprite(engine::Engine& engine, const std::string& fruitEmoji);
-// The spoon, turned so that it scoops to the left.
+// The spoon, its bowl up and to the left of its handle.
 engine::SpritePtr SpoonSprite(engine::Engine& engine);
 
 }  // namespace BabySitter

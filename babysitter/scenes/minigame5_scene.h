@@ -3,6 +3,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/anim/animator_controller.h"
 #include "platform/core/game_object.h"

@@ -6,7 +6,6 @@
 
 #include <vector>
 
-#include "babysitter/drag_item.h"
 #include "babysitter/game_data.h"
 #include "babysitter/item_messages.h"
 #include "babysitter/spoon.h"
