@@ -37,7 +37,7 @@ TEST_F(Hints, TheTapHintShowsOnTheTaskHidesAndComesBack) {
     ASSERT_GT(shown, 1.0f) << "the first hint waits for the curtain and its delay";
     world.Step(0.1f);
     const engine::Vec2 hand = world.Find("Canvas/TutorialHolder/Pointer")->transform().position();
-    const engine::Vec2 task = world.Find("Canvas/ButtonTask")->transform().position();
+    const engine::Vec2 task = world.Find("Canvas/ShowerTap")->transform().position();
     EXPECT_NEAR(hand.x, task.x, 0.01f);
     EXPECT_NEAR(hand.y, task.y, 0.01f);
     EXPECT_GT(engine::CanvasGroup::AlphaOf(*world.Find("Canvas/TutorialHolder")), 0.5f);
