@@ -126,40 +126,29 @@ Picture TapStream() {
                    Color::Hex(0x6FCDF0).WithAlpha(0.9f), 0, Color::White());
 }
 
-engine::GameObject& Piece(engine::GameObject& parent, const std::string& name, Vec2 size) {
-    engine::GameObject& object = engine::CreateUIObject(parent.engine(), name, &parent.transform());
-    object.GetComponent<engine::RectTransform>()->Set({0.5f, 0.5f}, {0.5f, 0.5f}, {}, size);
-    return object;
-}
-
+// One object per bubble: the bath holds seventy of them at its foamiest.
 void RegisterBubbleTemplate(engine::Engine& engine) {
     engine.templates().Register(kBathBubbleTemplate, [](engine::GameObject& root) {
         engine::Engine& engine = root.engine();
         root.AddComponent<engine::RectTransform>().Set({0.5f, 0.5f}, {0.5f, 0.5f}, {},
                                                        {120.0f, 100.0f});
-        engine::GameObject& puff = Piece(root, "Puff", {120.0f, 100.0f});
-        auto& image = puff.AddComponent<engine::Image>();
+        auto& image = root.AddComponent<engine::Image>();
         image.sprite = BabySprite(engine, "BabySitter/Bath/Foam");
         image.raycastTarget = false;
         engine::AnimatorController::Builder b("BathBubble");
         b.Trigger("tHide");
         b.State("Pop", 0.25f)
-            .Child("Puff")
             .Scale(0.0f, 0.2f)
             .Scale(0.18f, 1.15f, engine::Ease::OutQuad)
             .Scale(0.25f, 1.0f);
-        b.State("Idle", 1.6f, true)
-            .Child("Puff")
-            .Scale(0.0f, 1.0f)
-            .Scale(0.8f, {1.06f, 0.96f})
-            .Scale(1.6f, 1.0f);
+        // Resting foam has nothing to animate, so seventy bubbles cost little while they wait.
+        b.State("Idle", 0.1f);
         b.State("Hide", 0.8f)
-            .Child("Puff")
             .Alpha(0.0f, 1.0f)
             .Alpha(0.8f, 0.0f)
-            .Position(0.0f, {0.0f, 0.0f})
-            .Position(0.8f, {0.0f, -90.0f});
-        b.State("Gone", 0.1f, true).Child("Puff").Alpha(0.0f, 0.0f);
+            .Scale(0.0f, 1.0f)
+            .Scale(0.8f, 1.3f);
+        b.State("Gone", 0.1f, true).Alpha(0.0f, 0.0f);
         b.Transition("Pop", "Idle").ExitTime(1.0f);
         b.AnyState("Hide").If("tHide");
         b.Transition("Hide", "Gone").ExitTime(1.0f);
