@@ -47,6 +47,15 @@ TEST_F(Hints, TheTapHintShowsOnTheTaskHidesAndComesBack) {
     EXPECT_GT(Until(true, 5.0f), 1.5f) << "it repeats after a pause";
 }
 
+TEST_F(Hints, AHintStoppedAsItAppearsLeavesNoPointerBehind) {
+    ASSERT_TRUE(world.LoadScene("BabySitterMinigame 2"));
+    ASSERT_GT(Until(true, 5.0f), 0.0f);
+    Pointer().StopTutorial();  // the frame it shows, while it is still fading in
+    world.Step(1.0f);
+    EXPECT_FALSE(Pointer().bActive);
+    EXPECT_LT(engine::CanvasGroup::AlphaOf(*world.Find("Canvas/TutorialHolder")), 0.05f);
+}
+
 TEST_F(Hints, PausingStopsOnlyTheHintThatPointsAtTheItemInUse) {
     const struct {
         const char* scene;
