@@ -219,15 +219,16 @@ engine::AnimatorControllerPtr BathWaterController(Vec2 low, Vec2 full) {
 
 engine::AnimatorControllerPtr ShowerController() {
     engine::AnimatorController::Builder b("Shower");
-    const auto rainOff = [&b] {
-        for (int i = 0; i < kRainDrops; ++i) {
-            b.Child("ShowerStream/Drop" + std::to_string(i)).Alpha(0.0f, 0.0f);
-        }
+    // Only the water that runs is switched on: the rest costs nothing while it waits.
+    const auto running = [&b](bool tap, bool rain) {
+        b.Child("TapStream").Active(0.0f, tap);
+        b.Child("ShowerStream").Active(0.0f, rain);
     };
-    b.State("Off", 0.1f, true).Child("TapStream").Alpha(0.0f, 0.0f);
-    rainOff();
-    b.State("FillWater", 4.0f)
-        .Child("TapStream")
+    b.State("Off", 0.1f, true);
+    running(false, false);
+    b.State("FillWater", 4.0f);
+    running(true, false);
+    b.Child("TapStream")
         .Alpha(0.0f, 0.0f)
         .Alpha(0.2f, 1.0f)
         .Alpha(3.7f, 1.0f)
@@ -238,11 +239,14 @@ engine::AnimatorControllerPtr ShowerController() {
         .Scale(1.7f, 1.0f)
         .Scale(2.4f, {1.1f, 1.0f})
         .Scale(3.1f, 1.0f);
-    rainOff();
-    b.State("WashBabyStart", 0.3f).Child("TapStream").Alpha(0.0f, 0.0f);
-    rainOff();
+    b.State("WashBabyStart", 0.3f);
+    running(false, true);
+    for (int i = 0; i < kRainDrops; ++i) {
+        b.Child("ShowerStream/Drop" + std::to_string(i)).Alpha(0.0f, 0.0f);
+    }
     // Rain over the baby: each drop falls from the shower head's height, one after another.
-    b.State("Showering", 0.9f, true).Child("TapStream").Alpha(0.0f, 0.0f);
+    b.State("Showering", 0.9f, true);
+    running(false, true);
     for (int i = 0; i < kRainDrops; ++i) {
         const float x = -230.0f + 90.0f * static_cast<float>(i);
         const float start = 0.15f * static_cast<float>(i);
@@ -253,7 +257,8 @@ engine::AnimatorControllerPtr ShowerController() {
             .Position(0.9f, {x, kRainTop - kRainFall * start / 0.9f})
             .Alpha(0.0f, 1.0f);
     }
-    b.State("WashBabyEnd", 0.3f).Child("TapStream").Alpha(0.0f, 0.0f);
+    b.State("WashBabyEnd", 0.3f);
+    running(false, true);
     for (int i = 0; i < kRainDrops; ++i) {
         b.Child("ShowerStream/Drop" + std::to_string(i)).Alpha(0.0f, 1.0f).Alpha(0.3f, 0.0f);
     }
