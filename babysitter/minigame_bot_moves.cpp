@@ -109,6 +109,8 @@ void QuietTheNight(engine::Engine& engine, engine::Finger& finger) {
 
 // ---- Bathing ----
 
+constexpr int kShampooTool = 2;  // the shampoo's ToolNo
+
 // Carries the tool at `tool` onto the baby's `spot`, slowly enough to work on the way in.
 void WorkWith(engine::Engine& engine, engine::Finger& finger, const char* tool, const char* spot,
               float seconds) {
@@ -131,7 +133,6 @@ void BatheTheBaby(engine::Engine& engine, engine::Finger& finger) {
         finger.Wait(kLook);
         return;
     }
-    const int tool = CleaningTool::OneToolEnabledNo(engine);
     switch (bath->phase) {
         case 0:
         case 5:
@@ -147,7 +148,7 @@ void BatheTheBaby(engine::Engine& engine, engine::Finger& finger) {
             WorkWith(engine, finger, "Soap", "BellyLeft", 4.0f);
             return;
         case 4:
-            if (tool == 2) {
+            if (CleaningTool::OneToolEnabledNo(engine) == kShampooTool) {
                 WorkWith(engine, finger, "Shampoo", "HeadArea", 1.5f);
             } else if (const engine::GameObject* head = engine.Find("ShampooHead")) {
                 const engine::Vec2 at = engine::DesignPointOf(engine, *head);

@@ -148,11 +148,11 @@ void TopMenuItem::OnPointerDown(engine::PointerEvent& event) {
     }
 }
 
-bool TopMenuItem::StartScrolling(const engine::PointerEvent& event) {
+void TopMenuItem::StartScrolling(const engine::PointerEvent& event) {
     const engine::Vec2 moved = event.position - event.pressPosition;
     auto* menu = gameObject().GetComponentInParent<TopMenu>();
     if (menu == nullptr || !menu->CanScroll() || std::abs(moved.x) <= 2.0f * std::abs(moved.y)) {
-        return false;
+        return;
     }
     if (ActiveItem) {
         if (SwapsIcon()) {
@@ -165,7 +165,6 @@ bool TopMenuItem::StartScrolling(const engine::PointerEvent& event) {
     bDrag = false;
     scrolling_ = true;
     menu->ScrollBy(moved.x);
-    return true;
 }
 
 void TopMenuItem::OnBeginDrag(engine::PointerEvent& event) {

@@ -86,7 +86,7 @@ class TopMenuItem : public engine::Component, public engine::PointerHandler {
     void TellMinigame(const engine::GameObject& point);
 
     // A sideways drag that scrolls the row instead of carrying a copy.
-    bool StartScrolling(const engine::PointerEvent& event);
+    void StartScrolling(const engine::PointerEvent& event);
 
     engine::Vec2 dragTarget_{};
     bool snapping_ = false;
