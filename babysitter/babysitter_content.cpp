@@ -4,6 +4,7 @@
 #include "babysitter/scenes/baby_art.h"
 #include "babysitter/scenes/frame_builders.h"
 #include "babysitter/scenes/minigame1_scene.h"
+#include "babysitter/scenes/minigame2_scene.h"
 #include "babysitter/scenes/minigame3_scene.h"
 #include "babysitter/scenes/minigame4_scene.h"
 #include "babysitter/scenes/minigame5a_scene.h"
@@ -34,7 +35,7 @@ void BuildBabySitterMinigame1Scene(engine::Engine& engine) {
     BabySitter::BuildMiniGame1Scene(engine);
 }
 void BuildBabySitterMinigame2Scene(engine::Engine& engine) {
-    BabySitter::BuildMinigamePlaceholder(engine, 1);
+    BabySitter::BuildMinigame2Scene(engine);
 }
 void BuildBabySitterMinigame3Scene(engine::Engine& engine) {
     BabySitter::BuildMinigame3Scene(engine);

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "babysitter/cleaning_tool.h"
 #include "babysitter/drag_item.h"
 #include "babysitter/item_action.h"
+#include "babysitter/minigame2.h"
 #include "babysitter/minigame5a.h"
 #include "babysitter/minigame5b.h"
 #include "babysitter/minigame7.h"
@@ -204,6 +206,69 @@ void PourTheCereal(engine::Engine& engine, engine::Finger& finger) {
     finger.Wait(kLook);
 }
 
+// ---- Bathing ----
+
+constexpr int kShampooTool = 2;  // the shampoo's ToolNo
+
+// Carries the tool at `tool` onto the baby's `spot`, slowly enough to work on the way in.
+void WorkWith(engine::Engine& engine, engine::Finger& finger, const char* tool, const char* spot,
+              float seconds) {
+    const engine::GameObject* from = engine.Find(tool);
+    const engine::GameObject* to = engine.Find(spot);
+    if (from == nullptr || to == nullptr) {
+        finger.Wait(kLook);
+        return;
+    }
+    finger.DragAt(engine::DesignPointOf(engine, *from), engine::DesignPointOf(engine, *to),
+                  seconds);
+    finger.Wait(0.6f);
+}
+
+// The tap, a toy, the soap, the shampoo and its lather, the shower on and off, the plug, the
+// towel: each when the bath's phase waits for it.
+void BatheTheBaby(engine::Engine& engine, engine::Finger& finger) {
+    const auto* bath = engine.FindObjectOfType<Minigame2>();
+    if (bath == nullptr) {
+        finger.Wait(kLook);
+        return;
+    }
+    switch (bath->phase) {
+        case 0:
+        case 5:
+        case 7:
+            finger.Tap("ShowerTap");
+            finger.Wait(1.0f);
+            return;
+        case 2:
+            finger.Drag("M05_01", "ToyPoint", 0.8f);
+            finger.Wait(1.0f);
+            return;
+        case 3:
+            WorkWith(engine, finger, "Soap", "BellyLeft", 4.0f);
+            return;
+        case 4:
+            if (CleaningTool::OneToolEnabledNo(engine) == kShampooTool) {
+                WorkWith(engine, finger, "Shampoo", "HeadArea", 1.5f);
+            } else if (const engine::GameObject* head = engine.Find("ShampooHead")) {
+                const engine::Vec2 at = engine::DesignPointOf(engine, *head);
+                finger.DragAt(at + engine::Vec2{-110.0f, 0.0f}, at + engine::Vec2{110.0f, 30.0f},
+                              1.0f);
+            } else {
+                finger.Wait(kLook);
+            }
+            return;
+        case 9:
+            WorkWith(engine, finger, "Plug", "PlugOut", 1.0f);
+            return;
+        case 11:
+            WorkWith(engine, finger, "BathTowel", "BellyRight", 5.0f);
+            return;
+        default:
+            finger.Wait(kLook);
+            return;
+    }
+}
+
 }  // namespace
 
 bool PlayMinigameMove(const std::string& scene, engine::Engine& engine, engine::Finger& finger) {
@@ -213,6 +278,10 @@ bool PlayMinigameMove(const std::string& scene, engine::Engine& engine, engine::
     }
     if (scene == "BabySitterMinigame 5B") {
         PourTheCereal(engine, finger);
+        return true;
+    }
+    if (scene == "BabySitterMinigame 2") {
+        BatheTheBaby(engine, finger);
         return true;
     }
     if (scene == "BabySitterMinigame 6") {
