@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "launcher/content.h"
-#include "platform/app/autoplay.h"
 #include "platform/app/offscreen_renderer.h"
 #include "platform/app/run_driver.h"
 #include "platform/app/standard_systems.h"
+#include "platform/bot/autoplay.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/services/services.h"
