@@ -451,6 +451,9 @@ void GameManager::LoadFlowerShopLevel(int level) {
     }
     UpdateTimerText();
     numberOfFlowerShopOrders = kFlowerShopOrders;
+    ResetOrder();
+    ResetCreation();
+    UpdateOrderIcon();
     if (SoundManager* sounds = SoundManager::Instance(engine())) {
         sounds->PlaySound(sounds->alert);
     }

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "garden/bot_flower_shop_moves.h"
 #include "garden/game_manager.h"
 #include "garden/global_variables.h"
 #include "garden/map.h"
@@ -94,6 +95,9 @@ void GardenBot::OnLevel(engine::Engine& engine, engine::Finger& finger) {
             finger.Tap(path + kPopUpButtons + "ButtonMap");
             return;
         }
+    }
+    if (PlayFlowerShopMove(engine, finger)) {
+        return;
     }
     ++levelsPlayed_;
     const bool decoration = engine.Find(kDecorationButtonsPath) != nullptr;

@@ -11,7 +11,6 @@
 #include "garden/scenes/garden_art.h"
 #include "garden/scenes/garden_scene_kit.h"
 #include "garden/scenes/garden_scenes.h"
-#include "garden/timer_script.h"
 #include "garden/tutorial_script.h"
 #include "hub/scenes/scene_kit.h"
 #include "platform/anim/animation_looks.h"
@@ -41,7 +40,7 @@ constexpr const char* kTrophy = "\xF0\x9F\x8F\x86";           // 🏆
 constexpr const char* kCustomer = "\xF0\x9F\x91\xA9";         // 👩
 constexpr const char* kSeedling = "\xF0\x9F\x8C\xB1";         // 🌱
 
-enum class Kind { Cleaning, Decoration, Gardening, FlowerShop };
+enum class Kind { Cleaning, Decoration, Gardening };
 
 struct LevelLook {
     Kind kind = Kind::Cleaning;
@@ -116,15 +115,12 @@ void BuildLevelScene(engine::Engine& engine, const LevelLook& look) {
     if (look.kind == Kind::Cleaning || look.kind == Kind::Gardening) {
         AddTutorial(body);
     }
-    if (look.kind == Kind::Gardening || look.kind == Kind::FlowerShop) {
+    if (look.kind == Kind::Gardening) {
         AddCustomer(body);
         AddTimer(canvas);
     }
     if (look.kind == Kind::Gardening) {
         AddLots(body, engine);
-    }
-    if (look.kind == Kind::FlowerShop) {
-        root.AddComponent<TimerScript>();
     }
 
     AddGardenButton(canvas,
@@ -208,11 +204,6 @@ void BuildMiniGameScene(engine::Engine& engine, MiniGameType type) {
 void BuildGardeningFlowersScene(engine::Engine& engine) {
     BuildLevelScene(engine, {Kind::Gardening, "GardeningFlowers", "Grow flowers",
                              "\xF0\x9F\x8C\xBB", palette::kSkyLight, palette::kGrass});
-}
-
-void BuildGardenFlowerShopScene(engine::Engine& engine) {
-    BuildLevelScene(engine, {Kind::FlowerShop, "FlowerShop", "Flower shop", "\xF0\x9F\x92\x90",
-                             palette::kWallPink, palette::kWallYellow});
 }
 
 void BuildGardenMemoryGameScene(engine::Engine& engine) {
