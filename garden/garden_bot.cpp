@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "garden/bot_flower_shop_moves.h"
+#include "garden/bot_gardening_moves.h"
 #include "garden/game_manager.h"
 #include "garden/global_variables.h"
 #include "garden/map.h"
@@ -96,7 +97,7 @@ void GardenBot::OnLevel(engine::Engine& engine, engine::Finger& finger) {
             return;
         }
     }
-    if (PlayFlowerShopMove(engine, finger)) {
+    if (PlayFlowerShopMove(engine, finger) || PlayGardeningMove(engine, finger)) {
         return;
     }
     ++levelsPlayed_;

@@ -13,9 +13,6 @@
 #include "garden/scenes/garden_scenes.h"
 #include "garden/tutorial_script.h"
 #include "hub/scenes/scene_kit.h"
-#include "platform/anim/animation_looks.h"
-#include "platform/anim/animator.h"
-#include "platform/anim/animator_controller.h"
 #include "platform/render/art_kit.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
@@ -35,16 +32,13 @@ constexpr const char* kDone = "\xE2\x9C\x85";                 // ✅
 constexpr const char* kMap = "\xF0\x9F\x97\xBA\xEF\xB8\x8F";  // 🗺️
 constexpr const char* kYes = "\xE2\x9C\x94\xEF\xB8\x8F";      // ✔️
 constexpr const char* kNo = "\xE2\x9C\x96\xEF\xB8\x8F";       // ✖️
-constexpr const char* kClock = "\xE2\x8F\xB0";                // ⏰
 constexpr const char* kTrophy = "\xF0\x9F\x8F\x86";           // 🏆
-constexpr const char* kCustomer = "\xF0\x9F\x91\xA9";         // 👩
-constexpr const char* kSeedling = "\xF0\x9F\x8C\xB1";         // 🌱
 
-enum class Kind { Cleaning, Decoration, Gardening };
+enum class Kind { Cleaning, Decoration };
 
 struct LevelLook {
     Kind kind = Kind::Cleaning;
-    std::string root{};   // the scene's content object ("GardeningFlowers", ...)
+    std::string root{};   // the scene's content object ("CleaningGardenView", ...)
     std::string title{};  // the level's name
     std::string emoji{};
     engine::Color top{};
@@ -56,41 +50,6 @@ GameObject& Place(GameObject& parent, const std::string& name, Vec2 position, Ve
     GameObject& object = engine::CreateUIObject(parent.engine(), name, &parent.transform());
     object.GetComponent<engine::RectTransform>()->Set(anchor, {0.5f, 0.5f}, position, size);
     return object;
-}
-
-engine::AnimatorControllerPtr CustomerAnimation() {
-    engine::AnimationState leaving = engine::ShakeState("CharacterMadDeparting", 0.8f, 14.0f);
-    return engine::AnimatorController::Builder("GardenCustomer")
-        .Add(engine::PulseState("CharacterIdle", 1.6f, 1.04f))
-        .Add(leaving)
-        .Default("CharacterIdle")
-        .Build();
-}
-
-void AddCustomer(GameObject& body) {
-    GameObject& holder = Place(body, "CharacterHolder", {560.0f, 60.0f}, {320.0f, 320.0f});
-    GameObject& animated = Place(holder, "AnimationHolder", {0.0f, 0.0f}, {320.0f, 320.0f});
-    animated.AddComponent<engine::Animator>(CustomerAnimation());
-    AddEmoji(animated, "Customer", kCustomer, {0.0f, 0.0f}, 300.0f);
-}
-
-void AddTimer(GameObject& canvas) {
-    GameObject& clock = Place(canvas, "Timer", {0.0f, -100.0f}, {420.0f, 150.0f}, {0.5f, 1.0f});
-    clock.SetTag("Timer");
-    AddGardenText(clock, "TimerText", "", {50.0f, 0.0f}, {300.0f, 130.0f}, 90);
-    AddEmoji(clock, "Clock", kClock, {-150.0f, 0.0f}, 120.0f);
-}
-
-void AddLots(GameObject& body, engine::Engine& engine) {
-    GameObject& lots = Place(body, "Lots", {0.0f, -300.0f}, {1600.0f, 200.0f});
-    for (int i = 0; i < 7; ++i) {
-        GameObject& lot = Place(lots, "Lot" + std::to_string(i + 1),
-                                {-690.0f + 230.0f * static_cast<float>(i), 0.0f}, {210.0f, 140.0f});
-        auto& image = lot.AddComponent<engine::Image>();
-        image.sprite = LotSprite(engine);
-        image.raycastTarget = false;
-        AddEmoji(lot, "Seedling", kSeedling, {0.0f, 30.0f}, 90.0f);
-    }
 }
 
 void AddTutorial(GameObject& body) {
@@ -112,15 +71,8 @@ void BuildLevelScene(engine::Engine& engine, const LevelLook& look) {
     GameObject& restart = AddHandler<RestartButtonOnClick>(engine, "Restart");
     GameObject& placeholder = AddHandler<PlaceholderLevel>(engine, "Level");
 
-    if (look.kind == Kind::Cleaning || look.kind == Kind::Gardening) {
+    if (look.kind == Kind::Cleaning) {
         AddTutorial(body);
-    }
-    if (look.kind == Kind::Gardening) {
-        AddCustomer(body);
-        AddTimer(canvas);
-    }
-    if (look.kind == Kind::Gardening) {
-        AddLots(body, engine);
     }
 
     AddGardenButton(canvas,
@@ -200,11 +152,6 @@ void BuildMiniGameScene(engine::Engine& engine, MiniGameType type) {
 }
 
 }  // namespace
-
-void BuildGardeningFlowersScene(engine::Engine& engine) {
-    BuildLevelScene(engine, {Kind::Gardening, "GardeningFlowers", "Grow flowers",
-                             "\xF0\x9F\x8C\xBB", palette::kSkyLight, palette::kGrass});
-}
 
 void BuildGardenMemoryGameScene(engine::Engine& engine) {
     BuildMiniGameScene(engine, MiniGameType::Memory);
