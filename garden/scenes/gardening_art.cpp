@@ -355,21 +355,23 @@ engine::SpritePtr RakeSprite(engine::Engine& engine) {
 engine::SpritePtr WateringCanSprite(engine::Engine& engine) {
     return Lazy(engine, "Garden/WateringCan", [] {
         Picture can(256, 256);
-        // The spout first, so the body covers its root.
-        Picture spout = Rounded(120, 26, 12.0f, palette::kButtonGreen, palette::kLeaf,
-                                palette::kGrassDark, 4.0f);
-        spout = engine::Rotate(spout, 35.0f);
-        engine::DrawOver(can, spout, 130, 40);
-        engine::ShapeStyle ring;
-        ring.fill = engine::Color{0.0f, 0.0f, 0.0f, 0.0f};
-        ring.outlineWidth = 18.0f;
-        ring.outline = palette::kGrassDark;
-        engine::DrawOver(can, engine::Ellipse(110, 110, ring), 30, 60);
+        // The spout first, so the body covers its root; the handle is a bar over the top.
+        Picture spout = Rounded(130, 30, 14.0f, palette::kButtonGreen, palette::kLeaf,
+                                palette::kGrassDark, 5.0f);
+        engine::DrawOver(can, engine::Rotate(spout, 35.0f), 120, 50);
         engine::DrawOver(can,
-                         Rounded(140, 120, 28.0f, palette::kButtonGreen, palette::kLeaf,
+                         Rounded(110, 30, 14.0f, palette::kGrassDark, palette::kGrassDark,
+                                 palette::kGrassDark, 0.0f),
+                         40, 62);
+        engine::DrawOver(can,
+                         Rounded(30, 60, 14.0f, palette::kGrassDark, palette::kGrassDark,
+                                 palette::kGrassDark, 0.0f),
+                         36, 70);
+        engine::DrawOver(can,
+                         Rounded(160, 140, 30.0f, palette::kButtonGreen, palette::kLeaf,
                                  palette::kGrassDark, 6.0f),
-                         40, 110);
-        engine::DrawFitted(can, Emoji("\xF0\x9F\x92\xA7", 90), 110.0f, 170.0f, 70);  // 💧
+                         20, 100);
+        engine::DrawFitted(can, Emoji("\xF0\x9F\x92\xA7", 100), 100.0f, 170.0f, 80);  // 💧
         return can;
     });
 }

@@ -115,7 +115,7 @@ engine::AnimatorControllerPtr LotActionController(engine::Engine& engine) {
         engine::SpritePtr tool;
     } actions[] = {{"shovel", ShovelSprite(engine)},     {"rake", RakeSprite(engine)},
                    {"water", WateringCanSprite(engine)}, {"fertilize", FertiliserSprite(engine)},
-                   {"seed", SeedPacketSprite(engine)},   {"reap", SickleSprite(engine)}};
+                   {"seed", SeedBagSprite(engine)},      {"reap", SickleSprite(engine)}};
     engine::AnimatorController::Builder builder("GardenLotAction");
     builder.State("Hidden", 0.1f).Relative().Scale(0.0f, 0.0f);
     for (const auto& action : actions) {
@@ -171,7 +171,7 @@ void AddLots(GameObject& body, engine::Engine& engine) {
         cycle.plantGrowthImagesFlowers = GrowthSprites(engine, TypeOfPlants::Flowers);
         cycle.plantGrowthImagesVegetables = GrowthSprites(engine, TypeOfPlants::Vegetables);
         cycle.waterFertilizer = {WateringCanSprite(engine), FertiliserSprite(engine)};
-        cycle.showelRake = {ShovelSprite(engine), RakeSprite(engine), SeedPacketSprite(engine)};
+        cycle.showelRake = {ShovelSprite(engine), RakeSprite(engine), SeedBagSprite(engine)};
         lot.AddComponent<LotDrop>();
         cycle.ResetLot();
     }

@@ -11,8 +11,10 @@
 #include "garden/change_lot_image.h"
 #include "garden/lot_drop.h"
 #include "garden/scenes/level_design.h"
+#include "garden/sound_manager.h"
 #include "garden/tests/garden_test_world.h"
 #include "platform/anim/animator.h"
+#include "platform/audio/audio_source.h"
 #include "platform/bot/autoplay.h"
 #include "platform/bot/finger.h"
 #include "platform/render/sprite_renderer.h"
@@ -126,7 +128,11 @@ TEST_F(Gardening, ALotTakesOnlyTheToolItWaitsFor) {
     EXPECT_EQ(Lot(1).index, 0);
     EXPECT_EQ(world.Find(BodyPath("Tools/Rake"))->transform().position(), rakeHome);
 
-    DragOnto("Showel", 1);
+    CleaningGarden::SoundManager* sounds = CleaningGarden::SoundManager::Instance(world.engine());
+    EXPECT_FALSE(sounds->raking->isPlaying());
+    DragOnto("Showel", 1, 0.05f);
+    EXPECT_TRUE(sounds->shoveling->isPlaying());
+    world.Step(1.1f);
     EXPECT_EQ(Lot(1).index, 1);
     EXPECT_EQ(Lot(1).expectedToolType, ToolType::Rake);
     // After the shovel, only the rake.
