@@ -295,8 +295,8 @@ void AddPhaseMessage(GardenScene& scene, GameObject& timerHolder) {
     GameObject& message = BuildMessagePopUp(*scene.canvas, GardenTemplateParts());
     if (engine::Transform* content =
             message.transform().Find("AnimationHolder/Body/ContentHolder")) {
-        AddEmoji(content->gameObject(), "Carrot", kCarrot, {-330.0f, 0.0f}, 150.0f);
-        AddEmoji(content->gameObject(), "Tomato", kTomato, {330.0f, 0.0f}, 150.0f);
+        AddEmoji(content->gameObject(), "Carrot", kCarrot, {-150.0f, -170.0f}, 150.0f);
+        AddEmoji(content->gameObject(), "Tomato", kTomato, {150.0f, -170.0f}, 150.0f);
     }
     engine::Transform* ok = message.transform().Find("AnimationHolder/Body/ButtonsHolder/ButtonOk");
     if (ok == nullptr) {

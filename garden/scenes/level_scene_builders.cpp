@@ -1,6 +1,5 @@
 // The level scenes the map opens, while their kinds are still to come: each shows what kind of
-// level it is, the countdown where the kind has one, and big back, play-again and done buttons,
-// with the pop-ups the level flow uses.
+// level it is and big back, play-again and done buttons, with the pop-ups the level flow uses.
 #include <string>
 
 #include "garden/back_to_map_on_click.h"
