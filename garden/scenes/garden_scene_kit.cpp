@@ -59,7 +59,7 @@ GardenScene BuildGardenSceneBase(engine::Engine& engine, const GardenSceneDef& d
     EnsureGameManager(engine);
     scene.canvas = &BuildTemplateCanvas(engine, {}, GardenTemplateParts());
     scene.menus = scene.canvas->GetComponent<MenuManager>();
-    if (def.canvasBackground) {
+    if (def.background) {
         AddBackground(*scene.canvas, def.top, def.bottom);
     }
     return scene;

@@ -311,7 +311,7 @@ void AddPhaseMessage(GardenScene& scene, GameObject& timerHolder) {
 
 void BuildGardeningFlowersScene(engine::Engine& engine) {
     GardenScene scene = BuildGardenSceneBase(
-        engine, {.top = palette::kSky, .bottom = palette::kGrass, .canvasBackground = false});
+        engine, {.top = palette::kSky, .bottom = palette::kGrass, .background = false});
     GameObject& canvas = *scene.canvas;
     FillRequestedPlants(engine);
     BuildUiBox(canvas, {.name = "DragLimit", .position = {0.0f, 260.0f}});
