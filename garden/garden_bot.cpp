@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "garden/bot_cleaning_moves.h"
 #include "garden/bot_flower_shop_moves.h"
 #include "garden/bot_gardening_moves.h"
 #include "garden/game_manager.h"
@@ -97,7 +98,8 @@ void GardenBot::OnLevel(engine::Engine& engine, engine::Finger& finger) {
             return;
         }
     }
-    if (PlayFlowerShopMove(engine, finger) || PlayGardeningMove(engine, finger)) {
+    if (PlayCleaningMove(engine, finger) || PlayFlowerShopMove(engine, finger) ||
+        PlayGardeningMove(engine, finger)) {
         return;
     }
     ++levelsPlayed_;

@@ -171,6 +171,8 @@ void ToolDrag::OnBeginDrag(engine::PointerEvent& /*event*/) {
     state.startPosition = transform().position();
     SetBlocksPointer(gameObject(), false);
     anim = gameObject().GetComponent<engine::Animator>();
+    // Taken once: the tool's own motions change its scale while it is dragged.
+    grabHeight_ = Height();
     state.dragging = true;
     if (IsCleaningLevel(e)) {
         BeginInCleaningLevel();
@@ -205,7 +207,7 @@ void ToolDrag::OnDrag(engine::PointerEvent& event) {
     if (!dragHandling_ || !state.dragging || state.toolBeingDragged.Get() != &gameObject()) {
         return;
     }
-    const engine::Vec2 target = event.worldPosition + GrabShift(toolType, Height());
+    const engine::Vec2 target = event.worldPosition + GrabShift(toolType, grabHeight_);
     if (target.y >= dragLimit.y) {
         return;
     }

@@ -82,6 +82,7 @@ class ToolDrag : public engine::Component, public engine::PointerHandler {
     // The tool's drawn height in world units (its sprite, else its rectangle).
     float Height() const;
 
+    float grabHeight_ = 0.0f;  // the tool's height when the drag began
     bool dragHandling_ = true;
     bool endPending_ = false;  // released while the drag handling was off
     engine::RoutineId clippingPause_{};

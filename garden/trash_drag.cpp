@@ -98,6 +98,10 @@ void TrashDrag::OnEndDrag(engine::PointerEvent& /*event*/) {
     }
     SetBlocksPointer(gameObject(), true);
     carried = nullptr;
+    // The bubble hidden while carrying comes back, so the child still sees what to do.
+    if (engine::GameObject* hint = engine().FindIncludingInactive("HintCloud")) {
+        hint->SetActive(true);
+    }
 }
 
 }  // namespace CleaningGarden

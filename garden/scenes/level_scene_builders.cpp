@@ -1,21 +1,14 @@
-// The level scenes the map opens, while their kinds are still to come: each shows what kind of
-// level it is and big back, play-again and done buttons, with the pop-ups the level flow uses.
+// The minigame scenes, while their games are still to come: each shows which game it is, a back
+// button that asks before leaving and a trophy that wins it; and the garden's scene registration.
 #include <string>
 
-#include "garden/back_to_map_on_click.h"
 #include "garden/garden_template.h"
 #include "garden/mini_game_manager.h"
 #include "garden/placeholder_level.h"
-#include "garden/restart_button_on_click.h"
-#include "garden/scenes/garden_art.h"
 #include "garden/scenes/garden_scene_kit.h"
 #include "garden/scenes/garden_scenes.h"
-#include "garden/tutorial_script.h"
 #include "hub/scenes/scene_kit.h"
 #include "platform/render/art_kit.h"
-#include "platform/ui/image.h"
-#include "platform/ui/rect_transform.h"
-#include "platform/ui/text.h"
 
 namespace CleaningGarden {
 
@@ -23,88 +16,12 @@ namespace {
 
 namespace palette = engine::palette;
 using engine::GameObject;
-using engine::Vec2;
 
 constexpr const char* kBack = "\xE2\xAC\x85\xEF\xB8\x8F";     // ⬅️
-constexpr const char* kAgain = "\xF0\x9F\x94\x84";            // 🔄
-constexpr const char* kDone = "\xE2\x9C\x85";                 // ✅
 constexpr const char* kMap = "\xF0\x9F\x97\xBA\xEF\xB8\x8F";  // 🗺️
 constexpr const char* kYes = "\xE2\x9C\x94\xEF\xB8\x8F";      // ✔️
 constexpr const char* kNo = "\xE2\x9C\x96\xEF\xB8\x8F";       // ✖️
 constexpr const char* kTrophy = "\xF0\x9F\x8F\x86";           // 🏆
-
-enum class Kind { Cleaning, Decoration };
-
-struct LevelLook {
-    Kind kind = Kind::Cleaning;
-    std::string root{};   // the scene's content object ("CleaningGardenView", ...)
-    std::string title{};  // the level's name
-    std::string emoji{};
-    engine::Color top{};
-    engine::Color bottom{};
-};
-
-GameObject& Place(GameObject& parent, const std::string& name, Vec2 position, Vec2 size,
-                  Vec2 anchor = {0.5f, 0.5f}) {
-    GameObject& object = engine::CreateUIObject(parent.engine(), name, &parent.transform());
-    object.GetComponent<engine::RectTransform>()->Set(anchor, {0.5f, 0.5f}, position, size);
-    return object;
-}
-
-void AddTutorial(GameObject& body) {
-    GameObject& tutorial = Place(body, "Tutorial", {0.0f, 0.0f}, {10.0f, 10.0f});
-    tutorial.AddComponent<TutorialScript>();
-}
-
-void BuildLevelScene(engine::Engine& engine, const LevelLook& look) {
-    GardenScene scene = BuildGardenSceneBase(engine, {look.top, look.bottom});
-    GameObject& canvas = *scene.canvas;
-    GameObject& root = Place(canvas, look.root, {0.0f, 0.0f}, {1920.0f, 1080.0f});
-    GameObject& body = Place(Place(root, "AnimationHolder", {0.0f, 0.0f}, {1920.0f, 1080.0f}),
-                             "Body", {0.0f, 0.0f}, {1920.0f, 1080.0f});
-    AddPulse(AddEmoji(body, "Picture", look.emoji, {0.0f, 90.0f}, 420.0f), 1.3f, 1.05f);
-    AddGardenText(body, "LevelName", look.title, {0.0f, -170.0f}, {1200.0f, 110.0f}, 72);
-
-    GameObject& toMap = AddHandler<BackToMapOnClick>(engine, "BackToMap");
-    toMap.GetComponent<BackToMapOnClick>()->showBackInterStitial = true;
-    GameObject& restart = AddHandler<RestartButtonOnClick>(engine, "Restart");
-    GameObject& placeholder = AddHandler<PlaceholderLevel>(engine, "Level");
-
-    if (look.kind == Kind::Cleaning) {
-        AddTutorial(body);
-    }
-
-    AddGardenButton(canvas,
-                    {.name = "ButtonBack",
-                     .emoji = kBack,
-                     .position = {130.0f, -110.0f},
-                     .size = {200.0f, 180.0f},
-                     .color = palette::kButtonOrange,
-                     .anchor = {0.0f, 1.0f}},
-                    toMap, "OnClick");
-    AddGardenButton(canvas,
-                    {.name = "ButtonRestart",
-                     .emoji = kAgain,
-                     .position = {-130.0f, -110.0f},
-                     .size = {200.0f, 180.0f},
-                     .color = palette::kButtonBlue,
-                     .anchor = {1.0f, 1.0f}},
-                    restart, "OnClick");
-    // A decoration level is done whenever the child leaves it; the others finish as won.
-    GameObject& done = look.kind == Kind::Decoration ? toMap : placeholder;
-    const std::string operation = look.kind == Kind::Decoration ? "OnClick" : "Finish";
-    AddPulse(AddGardenButton(canvas,
-                             {.name = "ButtonDone",
-                              .emoji = kDone,
-                              .position = {0.0f, 200.0f},
-                              .size = {340.0f, 260.0f},
-                              .color = palette::kButtonGreen,
-                              .anchor = {0.5f, 0.0f}},
-                             done, operation),
-             1.0f, 1.06f);
-    BuildLevelPopUps(scene, toMap, restart);
-    FinishGardenScene(scene);
-}
 
 void BuildMiniGameScene(engine::Engine& engine, MiniGameType type) {
     const bool memory = type == MiniGameType::Memory;
@@ -158,14 +75,6 @@ void BuildGardenMemoryGameScene(engine::Engine& engine) {
 
 void BuildGardenFruitSliceScene(engine::Engine& engine) {
     BuildMiniGameScene(engine, MiniGameType::FruitSlice);
-}
-
-engine::SceneBuilder CleaningGardenSceneBuilder(int level) {
-    return [level](engine::Engine& engine) {
-        BuildLevelScene(engine, {Kind::Cleaning, "CleaningGardenView",
-                                 "Clean the garden " + std::to_string(level), "\xF0\x9F\xA7\xB9",
-                                 palette::kSky, palette::kGrassDark});
-    };
 }
 
 engine::SceneBuilder GardenDecorationSceneBuilder(int level) {
