@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "garden/change_decoration.h"
+#include "garden/change_lot_image.h"
 #include "garden/global_variables.h"
 #include "garden/menu_manager.h"
 #include "garden/sound_manager.h"
@@ -16,6 +17,7 @@
 #include "platform/core/transform.h"
 #include "platform/services/service_access.h"
 #include "platform/ui/event_system.h"
+#include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
 namespace CleaningGarden {
@@ -54,13 +56,13 @@ std::string TwoDigits(int value) {
     return text;
 }
 
-void PlayCustomerLeaving(engine::Engine& engine, const char* path) {
+void PlayCustomerState(engine::Engine& engine, const char* path, const char* state) {
     engine::GameObject* customer = engine.Find(path);
     if (customer == nullptr) {
         return;
     }
     if (auto* animator = customer->GetComponent<engine::Animator>()) {
-        animator->Play("CharacterMadDeparting");
+        animator->Play(state);
     }
 }
 
@@ -423,6 +425,8 @@ void GameManager::LoadGardeningFlowersLevel(int level) {
         timer = *seconds;
     }
     StartTimer();
+    ResetSeedPanels();
+    UpdateRequests(typeOfPlants);
     if (!GlobalVariables::Of(engine()).GFTutorialPassed) {
         if (engine::GameObject* tutorial = engine().Find(kGardeningTutorial)) {
             if (auto* script = tutorial->GetComponent<TutorialScript>()) {
@@ -437,8 +441,124 @@ void GameManager::LoadGardeningFlowersLevel(int level) {
     // Level n plays on n + 1 lots.
     const int count = lots->transform().childCount();
     for (int i = 0; i < count; ++i) {
-        lots->transform().GetChild(i)->gameObject().SetActive(i <= level);
+        engine::GameObject& lot = lots->transform().GetChild(i)->gameObject();
+        if (auto* ground = lot.GetComponent<ChangeLotImage>()) {
+            ground->ResetLot();
+        }
+        lot.SetActive(i <= level);
     }
+}
+
+namespace {
+
+struct PlantRequest {
+    std::vector<int>* counts;
+    const std::vector<engine::SpritePtr>* plants;
+};
+
+PlantRequest RequestOf(GardeningFlowersLevel& level, TypeOfPlants type) {
+    if (type == TypeOfPlants::Flowers) {
+        return {&level.timesToGrowFlowers, &level.flowersToGrow};
+    }
+    return {&level.timesToGrowVegetables, &level.vegetablesToGrow};
+}
+
+bool AllGrown(const std::vector<int>& counts) {
+    return std::all_of(counts.begin(), counts.end(), [](int left) { return left <= 0; });
+}
+
+}  // namespace
+
+void GameManager::RegisterFullGrowth(const engine::SpritePtr& sprite) {
+    const PlantRequest request = RequestOf(currentGFLevel, typeOfPlants);
+    const std::size_t count = std::min(request.counts->size(), request.plants->size());
+    for (std::size_t i = 0; i < count; ++i) {
+        if ((*request.plants)[i] == sprite && (*request.counts)[i] > 0) {
+            --(*request.counts)[i];
+            break;
+        }
+    }
+    UpdateRequests(typeOfPlants);
+    CheckProgressGF();
+}
+
+void GameManager::UpdateRequests(TypeOfPlants type) {
+    engine::GameObject* board = engine().FindWithTag("GardeningGoal");
+    if (board == nullptr) {
+        return;
+    }
+    for (engine::Transform* child : board->transform().children()) {
+        child->gameObject().SetActive(false);
+    }
+    const PlantRequest request = RequestOf(currentGFLevel, type);
+    const int shown =
+        std::min({static_cast<int>(request.counts->size()),
+                  static_cast<int>(request.plants->size()), board->transform().childCount()});
+    for (int i = 0; i < shown; ++i) {
+        engine::Transform& entry = *board->transform().GetChild(i);
+        entry.gameObject().SetActive(true);
+        if (entry.childCount() < 2) {
+            continue;
+        }
+        if (auto* picture = entry.GetChild(0)->gameObject().GetComponent<engine::Image>()) {
+            picture->sprite = (*request.plants)[static_cast<std::size_t>(i)];
+        }
+        if (auto* text = entry.GetChild(1)->gameObject().GetComponent<engine::Text>()) {
+            text->text = "x" + std::to_string((*request.counts)[static_cast<std::size_t>(i)]);
+        }
+    }
+}
+
+void GameManager::CheckProgressGF() {
+    engine::Engine& e = engine();
+    if (!AllGrown(*RequestOf(currentGFLevel, typeOfPlants).counts)) {
+        return;
+    }
+    if (typeOfPlants == TypeOfPlants::Vegetables) {
+        PlayCustomerState(e, kGardeningCustomer, "CharacterHappyDeparting");
+        FinishLevel(true);
+        engine::PreferencesOf(e).Save();
+        return;
+    }
+    if (MenuManager* menus = CanvasMenuManager(e)) {
+        menus->ShowPopUpMessage("GOOD JOB!", "NOW LETS GROW SOME FRUITS/VEGETABLES");
+    }
+    ChangePlantType(TypeOfPlants::Vegetables);
+    StopTimer();
+    PlayCustomerState(e, kGardeningCustomer, "CharacterHappyDeparting");
+}
+
+void GameManager::ChangePlantType(TypeOfPlants type) {
+    typeOfPlants = type;
+    UpdateRequests(type);
+    ResetSeedPanels();
+    ResetGardeningFlowersLevel();
+}
+
+void GameManager::ResetSeedPanels() {
+    engine::GameObject* tools = engine().FindWithTag("Tools");
+    if (tools == nullptr) {
+        return;
+    }
+    for (const char* panel : {"SeedsFlowers", "SeedsVegetables"}) {
+        if (engine::Transform* seeds = tools->transform().Find(panel)) {
+            seeds->gameObject().SetActive(false);
+        }
+    }
+}
+
+void GameManager::ResetGardeningFlowersLevel() {
+    if (engine::GameObject* lots = engine().FindIncludingInactive(kGardeningLots)) {
+        for (engine::Transform* child : lots->transform().children()) {
+            if (auto* lot = child->gameObject().GetComponent<ChangeLotImage>()) {
+                lot->ResetLot();
+            }
+        }
+    }
+    if (const int* seconds = Entry(gardeningFlowersTimes, levelNumber, "gardeningFlowersTimes")) {
+        timer = *seconds;
+    }
+    UpdateTimerText();
 }
 
 void GameManager::LoadFlowerShopLevel(int level) {
@@ -451,6 +571,9 @@ void GameManager::LoadFlowerShopLevel(int level) {
     }
     UpdateTimerText();
     numberOfFlowerShopOrders = kFlowerShopOrders;
+    ResetOrder();
+    ResetCreation();
+    UpdateOrderIcon();
     if (SoundManager* sounds = SoundManager::Instance(engine())) {
         sounds->PlaySound(sounds->alert);
     }
@@ -539,9 +662,9 @@ engine::Routine GameManager::TimerCountdown() {
 
 void GameManager::TimeUp() {
     if (levelType == LevelType::FlowerShop) {
-        PlayCustomerLeaving(engine(), kFlowerShopCustomer);
+        PlayCustomerState(engine(), kFlowerShopCustomer, "CharacterMadDeparting");
     } else if (levelType == LevelType::GardeningFlowers) {
-        PlayCustomerLeaving(engine(), kGardeningCustomer);
+        PlayCustomerState(engine(), kGardeningCustomer, "CharacterMadDeparting");
     }
     ShowPopUp("PopUps/PopUpTimeUp");
 }

@@ -38,7 +38,7 @@ class GameManager : public engine::Component {
     int timer = 0;  // seconds left
     BasketType activeBasketType = BasketType::Type1;
     int numberOfFlowerShopOrders = 0;
-    int activeOrderType = 0;
+    BasketType activeOrderType = BasketType::Type1;
     CleaningGardenLevel currentCGLevel;
     GardeningFlowersLevel currentGFLevel;
     FlowerShopLevel currentFSLevel;
@@ -98,6 +98,37 @@ class GameManager : public engine::Component {
     void SaveDecorationToPrefs();
     // Reads the stored row (its digits, in order); with none, every slot holds its last picture.
     void LoadDecorationFromPrefs();
+
+    // The gardening level in play. Counts a reaped plant (identified by its packet's picture)
+    // towards the request when it is still wanted, then refreshes the board and the progress.
+    void RegisterFullGrowth(const engine::SpritePtr& sprite);
+    // Shows one board entry per requested plant of `type`: its picture and "x" + count left.
+    void UpdateRequests(TypeOfPlants type);
+    // Flowers all grown: on to vegetables; vegetables all grown: the level is won.
+    void CheckProgressGF();
+    void ChangePlantType(TypeOfPlants type);
+    // Hides both seed panels.
+    void ResetSeedPanels();
+    // Every lot back to untouched ground, and the level's time again.
+    void ResetGardeningFlowersLevel();
+
+    // The flower-shop level in play: a new order from the scene's generator.
+    void GenerateOrder();
+    // Whether a shown element of the order in play has exactly `sprite`.
+    bool CheckIfCorrectSpriteClicked(const engine::SpritePtr& sprite);
+    // Offers the hand-over when the arrangement matches the order.
+    void CheckIfCreationDone();
+    // Hands the arrangement to the customer and counts the order served.
+    void CheckButtonClick();
+    void CheckIfLevelDone();
+    // Moves the arrangement to the made group of the other basket kind.
+    void ChangeBasketOfCreation();
+    void ResetOrder();
+    void ResetCreation();
+    // Empties the customer's basket of the active basket kind.
+    void ResetBasket();
+    // The order icon with the orders left.
+    void UpdateOrderIcon();
 
     const engine::MessageTable& Messages() const override;
     std::string TypeName() const override { return "CleaningGarden.GameManager"; }

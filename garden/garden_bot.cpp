@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "garden/bot_cleaning_moves.h"
+#include "garden/bot_flower_shop_moves.h"
+#include "garden/bot_gardening_moves.h"
 #include "garden/game_manager.h"
 #include "garden/global_variables.h"
 #include "garden/map.h"
@@ -96,8 +98,10 @@ void GardenBot::OnLevel(engine::Engine& engine, engine::Finger& finger) {
             return;
         }
     }
-    if (PlayCleaningMove(engine, finger))
+    if (PlayCleaningMove(engine, finger) || PlayFlowerShopMove(engine, finger) ||
+        PlayGardeningMove(engine, finger)) {
         return;
+    }
     ++levelsPlayed_;
     const bool decoration = engine.Find(kDecorationButtonsPath) != nullptr;
     finger.Tap(decoration ? std::string(kDecorationButtonsPath) + "/ButtonDone"

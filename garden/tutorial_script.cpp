@@ -1,6 +1,7 @@
 #include "garden/tutorial_script.h"
 
 #include "platform/anim/animator.h"
+#include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 
@@ -35,6 +36,22 @@ void TutorialScript::PlayAnimation(const std::string& trigger) {
 
 void TutorialScript::StopAnimation() {
     PlayAnimation(std::string("none"));
+}
+
+void TutorialScript::FSCheckMissing() {
+    const struct {
+        const char* path;
+        const char* trigger;
+    } steps[] = {{"FlowerShop/AnimationHolder/Body/Made/Type1/Canvas", "canvas"},
+                 {"FlowerShop/AnimationHolder/Body/Made/Type1/Flowers", "flowers"},
+                 {"FlowerShop/AnimationHolder/Body/Made/Type1/Ribbon", "ribbon"}};
+    for (const auto& step : steps) {
+        engine::GameObject* element = engine().FindIncludingInactive(step.path);
+        if (element != nullptr && !element->activeSelf()) {
+            PlayAnimation(std::string(step.trigger));
+            return;
+        }
+    }
 }
 
 const engine::MessageTable& TutorialScript::Messages() const {

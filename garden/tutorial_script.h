@@ -29,6 +29,9 @@ class TutorialScript : public engine::Component {
     void PlayAnimation(const std::string& trigger);
     // Sets the trigger "none".
     void StopAnimation();
+    // The flower shop's pointer goes to the first of wrapping, flowers and ribbon still missing
+    // from the arrangement ("canvas", "flowers", "ribbon"); nothing when none is.
+    void FSCheckMissing();
 
     const engine::MessageTable& Messages() const override;
     std::string TypeName() const override { return "CleaningGarden.TutorialScript"; }
