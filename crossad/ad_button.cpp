@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "crossad/ad_cover.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/physics/collider2d.h"
@@ -36,6 +37,7 @@ engine::Routine SlideLocal(engine::Ref<engine::GameObject> target, engine::Vec2 
 }
 
 void AdButton::Awake() {
+    inGrid_ = InGrid(gameObject());
     auto& box = gameObject().AddComponent<engine::BoxCollider2D>();
     box.isTrigger = true;
     collider_ = &box;
@@ -73,8 +75,8 @@ void AdButton::SyncCollider() {
         return;
     }
     box->size = size;
-    const bool hit =
-        tappable && sprite != nullptr && (!clipArea || InsideClip(transform().position()));
+    const bool hit = tappable && sprite != nullptr && CoverOf(engine()).TapsAllowed(inGrid_) &&
+                     (!clipArea || InsideClip(transform().position()));
     if (box->enabled() != hit) {
         box->SetEnabled(hit);
     }
@@ -90,7 +92,7 @@ bool AdButton::InsideClip(engine::Vec2 worldPoint) const {
 }
 
 void AdButton::Draw(engine::DrawContext& context) {
-    if (!sprite || !sprite->picture) {
+    if (!sprite || !sprite->picture || !CoverOf(engine()).Shows(inGrid_)) {
         return;
     }
     std::optional<engine::ClipRect> clip;
@@ -111,7 +113,7 @@ engine::SortKey AdButton::MakeKey(const engine::RenderSystem& system,
     key.group = 1;
     key.layer = kAdSortingLayer;
     key.order = kAdSortingOrder + sortingOrder;
-    return key;
+    return CoverOf(engine()).KeyFor(inGrid_, key);
 }
 
 void AdButton::OnPointerClick(engine::PointerEvent& event) {

@@ -5,7 +5,8 @@
 // rectangle so the event system routes taps to it (unless `tappable` is off: then taps pass
 // through). Without a sprite it draws nothing and takes no taps.
 // With a clip area set, only the part inside that object's `clipSize` rectangle is drawn and
-// taps count only while the centre lies inside. Owned by its object; `onClick` must not capture
+// taps count only while the centre lies inside. Pop-ups, blockers and loads cover it (AdCover).
+// Owned by its object; `onClick` must not capture
 // raw pointers to other objects.
 #pragma once
 
@@ -66,6 +67,7 @@ class AdButton : public engine::Renderer, public engine::PointerHandler {
 
     engine::Ref<engine::BoxCollider2D> collider_;
     engine::RoutineId slide_;
+    bool inGrid_ = false;
 };
 
 }  // namespace CrossAd

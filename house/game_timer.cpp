@@ -6,6 +6,7 @@
 #include "house/room_links.h"
 #include "house/room_scene.h"
 #include "house/tutorial.h"
+#include "hub/relaxed_clock.h"
 
 const engine::MessageTable& GameTimer::Messages() const {
     static const engine::MessageTable table = [] {
@@ -38,7 +39,8 @@ void GameTimer::ShowTime() {
 void GameTimer::TimerTick() {
     if (!RoomScene::bPause) {
         const bool tutorialRuns = Tutorial::bTutorial && GameData::TutorialShown == 0;
-        if (!tutorialRuns) {
+        // The grown-ups' relaxed clock stands still: the room can never be lost.
+        if (!tutorialRuns && !RelaxedClockOn(engine())) {
             GameData::TimeLeft -= 1;
         }
         if (GameData::TimeLeft <= 0) {

@@ -1,6 +1,7 @@
 #include "crossad/scenes/ads_canvas_layout.h"
 
 #include "crossad/ad_button.h"
+#include "crossad/ad_frame.h"
 #include "crossad/ads_canvas.h"
 #include "crossad/cross_ads.h"
 #include "crossad/our_ads_icon_animation.h"
@@ -19,6 +20,7 @@ constexpr engine::Vec2 kBackgroundSize{1000.0f, 760.0f};
 constexpr float kArrowSize = 110.0f;
 constexpr float kSlotSize = 120.0f;
 constexpr float kSlotSpacing = 140.0f;
+constexpr float kColumnSpacing = 130.0f;
 
 void RegisterSprites() {
     engine::SpriteLibrary& library = engine::SpriteLibrary::Shared();
@@ -65,8 +67,8 @@ engine::GameObject& Anchored(engine::Engine& engine, const char* name, engine::G
 // A page-turn button: a fixed picture whose tap calls the grid operation `operation`.
 void PageButton(engine::Engine& engine, const char* name, engine::GameObject& quad, float x,
                 const char* sprite, void (CrossAds::*operation)()) {
-    engine::GameObject& object =
-        MakeAdButtonObject(engine, name, quad.transform(), {x, 0.0f}, {kArrowSize, kArrowSize});
+    engine::GameObject& object = MakeAdButtonObject(engine, name, quad.transform(), {x, 0.0f},
+                                                    {kArrowSize, kArrowSize}, nullptr, false);
     auto* button = object.GetComponent<AdButton>();
     button->SetSprite(engine::SpriteLibrary::Shared().Get(sprite));
     engine::Engine* owner = &engine;
@@ -78,9 +80,10 @@ void PageButton(engine::Engine& engine, const char* name, engine::GameObject& qu
 }
 
 void BuildQuad(engine::Engine& engine, engine::GameObject& panel) {
-    engine::GameObject& quad = Child(engine, "Quad", panel, {0.0f, -20.0f});
-    engine::GameObject& background =
-        MakeAdButtonObject(engine, "Background", quad.transform(), {}, kBackgroundSize);
+    // Where the template's pop-up bodies sit (20 above the centre): the "more games" pop-up.
+    engine::GameObject& quad = Child(engine, "Quad", panel, {0.0f, 20.0f});
+    engine::GameObject& background = MakeAdButtonObject(engine, "Background", quad.transform(), {},
+                                                        kBackgroundSize, nullptr, false);
     auto* face = background.GetComponent<AdButton>();
     face->SetSprite(engine::SpriteLibrary::Shared().Get(kBackgroundSprite));
     face->tappable = false;
@@ -103,7 +106,8 @@ void BuildQuad(engine::Engine& engine, engine::GameObject& panel) {
 
 engine::GameObject& MakeAdButtonObject(engine::Engine& engine, std::string name,
                                        engine::Transform& parent, engine::Vec2 localPosition,
-                                       engine::Vec2 size, engine::GameObject* clipArea) {
+                                       engine::Vec2 size, engine::GameObject* clipArea,
+                                       bool framed) {
     engine::GameObject& object = engine.CreateObject(std::move(name), &parent);
     object.transform().SetLocalPosition(localPosition);
     object.SetLayer(engine.layers().Ensure("UI"));
@@ -112,6 +116,9 @@ engine::GameObject& MakeAdButtonObject(engine::Engine& engine, std::string name,
     if (clipArea != nullptr) {
         button.clipArea = clipArea;
         button.clipSize = {kQuadViewWidth, kQuadViewHeight};
+    }
+    if (framed) {
+        object.AddComponent<AdFrame>();
     }
     return object;
 }
@@ -130,12 +137,13 @@ void BuildAdsCanvas(engine::Engine& engine, engine::GameObject& owner) {
     MakeAdButtonObject(engine, "Button", icon.transform(), {}, {160.0f, 160.0f})
         .AddComponent<OurAdsIconAnimation>();
 
-    engine::GameObject& column =
-        Anchored(engine, "vertical", panel, {1.0f, 0.0f}, {-80.0f, -40.0f});
+    // The right edge's band, between the icon's corner and the hub's bottom buttons.
+    engine::GameObject& column = Anchored(engine, "vertical", panel, {1.0f, 0.0f}, {-80.0f, 0.0f});
     engine::GameObject& row = Anchored(engine, "Horizontal", panel, {0.0f, -1.0f}, {0.0f, 80.0f});
     for (int s = 0; s < kSlotCount; ++s) {
         const float step = kSlotSpacing * static_cast<float>(s - kSlotCount / 2);
-        MakeAdButtonObject(engine, std::to_string(s), column.transform(), {0.0f, -step},
+        MakeAdButtonObject(engine, std::to_string(s), column.transform(),
+                           {0.0f, -kColumnSpacing * static_cast<float>(s - kSlotCount / 2)},
                            {kSlotSize, kSlotSize});
         MakeAdButtonObject(engine, std::to_string(s), row.transform(), {step, 0.0f},
                            {kSlotSize, kSlotSize});

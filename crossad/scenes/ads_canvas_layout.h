@@ -22,9 +22,11 @@ inline constexpr float kQuadViewHeight = 680.0f;
 // Builds the canvas under `owner`. Never fails.
 void BuildAdsCanvas(engine::Engine& engine, engine::GameObject& owner);
 // An advert picture button `name` under `parent` at `localPosition`, `size` large, clipped to
-// the grid's window when `clipArea` is given. Never fails.
+// the grid's window when `clipArea` is given, with the advert frame and "Ad" mark when `framed`
+// (not the grid's own background and page buttons). Never fails.
 engine::GameObject& MakeAdButtonObject(engine::Engine& engine, std::string name,
                                        engine::Transform& parent, engine::Vec2 localPosition,
-                                       engine::Vec2 size, engine::GameObject* clipArea = nullptr);
+                                       engine::Vec2 size, engine::GameObject* clipArea = nullptr,
+                                       bool framed = true);
 
 }  // namespace CrossAd

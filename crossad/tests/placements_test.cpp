@@ -1,6 +1,8 @@
 // The placements against the development server: fill, refill, scene rules, taps, the grid.
 #include <gtest/gtest.h>
 
+#include "hub/tests/parental_gate_steps.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -74,7 +76,7 @@ TEST(CrossAdsPlacements, ListFetchedAndEveryPlacementFilled) {
         EXPECT_FALSE(name.ends_with("_108")) << name;
     }
     // The column's slots have slid back to their resting places.
-    EXPECT_EQ(Placement(ads, "vertical/0")->transform().localPosition().y, 280.0f);
+    EXPECT_EQ(Placement(ads, "vertical/0")->transform().localPosition().y, 260.0f);
     EXPECT_EQ(Placement(ads, "Horizontal/0")->transform().localPosition().y, 0.0f);
 }
 
@@ -166,7 +168,7 @@ TEST(CrossAdsPlacements, SceneChangeHidesUnlistedPlacementsAndRestartsTheCycle) 
 }
 
 TEST(CrossAdsPlacements, TapsSendTheirEventsOpenTheirLinksAndAttributeOnce) {
-    CrossAdWorld ads;
+    CrossAdWorld ads({}, true, true);
     ads.engine().CreateObject("Attribution").AddComponent<AttributionController>();
     ASSERT_TRUE(ads.StartInHub());
     ads.Advance(1.0f);
@@ -182,10 +184,17 @@ TEST(CrossAdsPlacements, TapsSendTheirEventsOpenTheirLinksAndAttributeOnce) {
         {"Quad/Panel/Pages/Quadpanel/Quad_image", "cross_quad_ad_click_"},
     };
     for (const Tap& tap : taps) {
+        if (std::string(tap.path).starts_with("Quad/")) {
+            ASSERT_TRUE(ads.OpenMoreGames());  // the grid lives in the "more games" pop-up
+        }
         ASSERT_TRUE(ads.world->Tap(kPanel + std::string(tap.path))) << tap.path;
         const std::vector<std::string> clicks = ads.EventsStartingWith(tap.event);
         ASSERT_EQ(clicks.size(), 1u) << tap.path;
         const std::string id = clicks[0].substr(std::string(tap.event).size());
+        // Nothing leaves before a grown-up passes the gate.
+        ASSERT_EQ(ads.world->links().Opened().size(), static_cast<std::size_t>(&tap - taps));
+        ASSERT_TRUE(PassParentalGate(*ads.world)) << tap.path;
+        ASSERT_EQ(ads.world->links().Opened().size(), static_cast<std::size_t>(&tap - taps + 1));
         const std::string& opened = ads.world->links().Opened().back();
         if (tap.path == std::string("Banner/Button")) {
             EXPECT_TRUE(id == "201" ? opened == "market://details?id=com.quorvane.samplebanner"
@@ -262,7 +271,7 @@ std::vector<float> PageXs(CrossAds& cross) {
 }
 
 TEST(CrossAdsPlacements, GridTurnsItselfUntilThePlayerTurnsAndADoubleTapTurnsOnePage) {
-    CrossAdWorld ads;
+    CrossAdWorld ads({}, true, true);
     ads.server.SetListBody(IconAnswer(16));
     ASSERT_TRUE(ads.world->LoadScene("MainScene"));
     ads.Advance(2.0f);
@@ -271,6 +280,7 @@ TEST(CrossAdsPlacements, GridTurnsItselfUntilThePlayerTurnsAndADoubleTapTurnsOne
     ads.Advance(30.0f);  // pages itself 30 s after it was set up
     EXPECT_EQ(PageXs(cross), (std::vector<float>{-900, 0, 900}));
 
+    ASSERT_TRUE(ads.OpenMoreGames());
     ASSERT_TRUE(ads.world->Tap(kPanel + std::string("Quad/Next")));
     ASSERT_TRUE(ads.world->Tap(kPanel + std::string("Quad/Next")));
     ads.Advance(1.0f);
@@ -368,6 +378,9 @@ TEST(CrossAdsPlacements, BrowserOpensWithItsOptionsAndRestoresTheOrientation) {
     CrossAds& cross = *CrossAds::instance(ads.engine());
     engine::Screen& screen = ads.engine().GetSystem<engine::Screen>();
     cross.OpenAppUrl();  // landscape game, landscape app: nothing turns
+    ads.Advance(0.5f);
+    EXPECT_TRUE(ads.world->webView().OpenedUrls().empty());  // the gate comes first
+    ASSERT_TRUE(PassParentalGate(*ads.world));
     ASSERT_EQ(ads.world->webView().OpenedUrls(),
               std::vector<std::string>{"http://127.0.0.1/web-game"});
     const engine::WebViewOptions& options = ads.world->webView().LastOptions();
@@ -382,6 +395,8 @@ TEST(CrossAdsPlacements, BrowserOpensWithItsOptionsAndRestoresTheOrientation) {
     EXPECT_FALSE(ads.world->webView().IsOpen());
 
     cross.OpenUrl("https://games.example/portrait", false);
+    EXPECT_EQ(screen.orientation(), engine::ScreenOrientation::Landscape);  // not before the gate
+    ASSERT_TRUE(PassParentalGate(*ads.world));
     EXPECT_EQ(screen.orientation(), engine::ScreenOrientation::Portrait);
     ads.world->webView().Close();  // the player closes it
     EXPECT_EQ(screen.orientation(), engine::ScreenOrientation::Landscape);
