@@ -1,5 +1,7 @@
 // The scene "Room": the room picture with its anchors, the hint layer, the tools, the overlay
 // (timer, task counter, buttons, hint hand) and the pop-ups, wired to the room controller.
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "house/cheers_effect.h"
@@ -7,6 +9,7 @@
 #include "house/game_timer.h"
 #include "house/glow.h"
 #include "house/hand_movement_on_hint.h"
+#include "house/hint_ring.h"
 #include "house/house_content.h"
 #include "house/item.h"
 #include "house/items_data.h"
@@ -129,11 +132,28 @@ void RegisterOverlaySprites() {
         return engine::RoundedRect(style);
     });
     picture("House/HintTarget", [] {
-        engine::ShapeStyle style;
-        style.fill = Color::Clear();
-        style.outline = Color::Hex(0xFFD23F);
-        style.outlineWidth = 10.0f;
-        return engine::Circle(140, style);
+        // A ring, never a disc: what it points at stays in sight inside it. Gold with a white
+        // inner rim, soft at its edges.
+        constexpr int kSize = 140;
+        engine::Picture ring(kSize, kSize);
+        const float centre = (kSize - 1) * 0.5f;
+        const engine::Rgba8 gold = engine::Rgba8::From(Color::Hex(0xFFD23F));
+        const engine::Rgba8 white = engine::Rgba8::From(Color::White());
+        for (int y = 0; y < kSize; ++y) {
+            for (int x = 0; x < kSize; ++x) {
+                const float d = std::hypot(x - centre, y - centre);
+                const float outer = std::clamp(68.0f - d, 0.0f, 1.0f);
+                const float inner = std::clamp(d - 52.0f, 0.0f, 1.0f);
+                const float coverage = std::min(outer, inner);
+                if (coverage <= 0.0f) {
+                    continue;
+                }
+                engine::Rgba8 pixel = d < 56.0f ? white : gold;
+                pixel.a = static_cast<std::uint8_t>(coverage * 255.0f);
+                ring.Set(x, y, pixel);
+            }
+        }
+        return ring;
     });
     picture("House/Sparkle", [] {
         return engine::Star(90, engine::ShapeStyle{palette::kGold, {}, 3.0f, Color::White(), {}});
@@ -585,7 +605,8 @@ void BuildRoomScene(engine::Engine& engine) {
     hand.AddComponent<engine::Animator>(HandAnimation());
     scene.hintHand = &hand;
     GameObject& target = Make(engine, "HintTarget", nullptr);
-    Draw(target, "House/HintTarget", "MOVE", 8);
+    Draw(target, "House/HintTarget", "Default", kHintRingOrder);
+    target.AddComponent<HintRing>();
     scene.hintObjectTarget = &target;
 
     // Task particles fly from a finished task to the counter.
