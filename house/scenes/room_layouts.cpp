@@ -304,6 +304,9 @@ class Builder {
             if (best) {
                 spot.position = *best;
             }
+            if (spot.scattered) {
+                spot.reach = half;  // the little wall shelf under it fits its new size
+            }
             placed.push_back({spot.position, {half, half}, only});
         }
     }
