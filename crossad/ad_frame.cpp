@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "crossad/ad_button.h"
+#include "crossad/ad_cover.h"
 #include "platform/core/game_object.h"
 #include "platform/render/art_kit.h"
 #include "platform/render/picture_ops.h"
@@ -18,18 +19,40 @@ constexpr const char* kFrameSprite = "CrossAd/AdFrame";
 constexpr const char* kMarkSprite = "CrossAd/AdMark";
 constexpr engine::Vec2 kMarkSize{64.0f, 40.0f};  // design pixels, whatever the picture's size
 
+// A white rounded outline with a thin dark edge, clear inside, drawn nine-sliced.
+engine::Picture FramePicture() {
+    constexpr int kSize = 96;
+    constexpr float kRadius = 18.0f, kWidth = 6.0f;
+    engine::Picture picture(kSize, kSize);
+    const engine::Rgba8 white = engine::Rgba8::From(engine::Color::White());
+    const engine::Rgba8 edge = engine::Rgba8::From(engine::palette::kTextDark);
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            // Distance from the rounded rectangle's outline, inside positive.
+            const float px = std::max(kRadius - (x + 0.5f), (x + 0.5f) - (kSize - kRadius));
+            const float py = std::max(kRadius - (y + 0.5f), (y + 0.5f) - (kSize - kRadius));
+            const float corner = std::hypot(std::max(px, 0.0f), std::max(py, 0.0f));
+            const float inside =
+                px > 0.0f && py > 0.0f
+                    ? kRadius - corner
+                    : std::min({x + 0.5f, y + 0.5f, kSize - x - 0.5f, kSize - y - 0.5f});
+            if (inside < 0.0f || inside > kWidth + 1.5f) {
+                continue;
+            }
+            engine::Rgba8 pixel = inside < 1.5f || inside > kWidth ? edge : white;
+            pixel.a = static_cast<std::uint8_t>(255.0f * std::clamp(inside + 0.5f, 0.0f, 1.0f));
+            picture.Set(x, y, pixel);
+        }
+    }
+    return picture;
+}
+
 engine::SpritePtr FrameSprite() {
     engine::SpriteLibrary& library = engine::SpriteLibrary::Shared();
     if (!library.Has(kFrameSprite)) {
-        engine::PanelStyle style;
-        style.width = 96;
-        style.height = 96;
-        style.radius = 18.0f;
-        style.fill = engine::Color{1.0f, 1.0f, 1.0f, 0.0f};
-        style.border = engine::Color::White();
-        style.borderWidth = 6.0f;
-        style.shadow = false;
-        library.Register(kFrameSprite, engine::PanelRecipe(style));
+        engine::SpriteOptions options;
+        options.borders = {24.0f, 24.0f, 24.0f, 24.0f};
+        engine::RegisterPicture(library, kFrameSprite, FramePicture, options);
     }
     return library.Get(kFrameSprite);
 }
@@ -59,7 +82,8 @@ engine::SpritePtr MarkSprite() {
 
 void AdFrame::Draw(engine::DrawContext& context) {
     const auto* button = gameObject().GetComponent<AdButton>();
-    if (button == nullptr || !button->sprite || !button->sprite->picture) {
+    if (button == nullptr || !button->sprite || !button->sprite->picture ||
+        !CoverOf(engine()).Shows(InGrid(gameObject()))) {
         return;
     }
     std::optional<engine::ClipRect> clip;
