@@ -198,11 +198,11 @@ TEST_P(HubBands, NoPlacementMeetsAButtonOrAPopUp) {
     ads.Advance(1.5f);
 
     std::vector<std::pair<std::string, Box>> placements;
-    for (const std::string& group : {"Banner", "Icon", "vertical", "Horizontal"}) {
+    for (const char* group : {"Banner", "Icon", "vertical", "Horizontal"}) {
         engine::GameObject& holder = Ad(ads, group);
         ASSERT_TRUE(holder.activeInHierarchy()) << group;
         for (engine::Transform* slot : holder.transform().children()) {
-            placements.emplace_back(group + "/" + slot->gameObject().name(),
+            placements.emplace_back(std::string(group) + "/" + slot->gameObject().name(),
                                     AdBox(ads.engine(), slot->gameObject()));
         }
     }

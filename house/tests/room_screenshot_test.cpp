@@ -1,4 +1,5 @@
-// Screenshots of every room at its start and of room 1 half cleaned, written only when
+// Screenshots of every room at its start, of room 1 half cleaned and of a thing carried in
+// room 7 with its place showing, written only when
 // LH_SCREENSHOT_DIR names a folder (they are looked at by people, not compared).
 #include <cstdlib>
 
@@ -42,6 +43,25 @@ TEST_F(RoomFixture, ScreenshotOfRoomOneHalfCleaned) {
     }
     world.Step(1.0f);
     EXPECT_TRUE(world.Screenshot(std::string(ScreenshotFolder()) + "/room1_half.png"));
+}
+
+TEST_F(RoomFixture, ScreenshotOfAThingCarriedWithItsPlaceShowing) {
+    if (ScreenshotFolder() == nullptr) {
+        GTEST_SKIP() << "set LH_SCREENSHOT_DIR to write screenshots";
+    }
+    Open(7);
+    Item* shirt = nullptr;
+    for (auto& item : Room().items) {
+        if (item && item->EndPosition && item->itemActionType == ItemActionType::move) {
+            shirt = item.Get();
+            break;
+        }
+    }
+    ASSERT_NE(shirt, nullptr);
+    PressAndGlide(shirt->transform().position(), {-1.0f, -0.5f}, 20);
+    world.Step(0.3f);
+    EXPECT_TRUE(world.Screenshot(std::string(ScreenshotFolder()) + "/room7_carrying.png"));
+    Pointer(engine::PointerPhase::Up, {-1.0f, -0.5f});
 }
 
 }  // namespace
