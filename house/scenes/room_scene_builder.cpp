@@ -20,6 +20,7 @@
 #include "house/scenes/room_layouts.h"
 #include "house/scenes/room_pictures.h"
 #include "house/scenes/tutorial_overlay.h"
+#include "hub/more_games_button.h"
 #include "hub/scenes/template_builders.h"
 #include "platform/anim/animator.h"
 #include "platform/anim/animator_controller.h"
@@ -557,8 +558,11 @@ void BuildRoomScene(engine::Engine& engine) {
     scene.BtnSoundIcon = &soundButton.transform().Find("Icon")->gameObject();
     RoundButton(engine, "BtnHome", &optionButtons, {0.0f, -1.2f}, "House/IconHome", cameraObject,
                 "btnHomeClick", "UI", 20, "House/RoundBlue");
-    RoundButton(engine, "BtnMoreApps", &optionButtons, {0.0f, -2.4f}, "House/IconMore",
-                cameraObject, "btnMoreAppsClick", "UI", 20, "House/RoundBlue");
+    GameObject& moreApps =
+        RoundButton(engine, "BtnMoreApps", &optionButtons, {0.0f, -2.4f}, "House/IconMore",
+                    cameraObject, "btnMoreAppsClick", "UI", 20, "House/RoundBlue");
+    // Hidden while there are no games to show in its pop-up.
+    cameraObject.AddComponent<MoreGamesButton>().button = &moreApps;
     optionButtons.SetActive(false);
     GameObject& soundOn = Make(engine, "SoundOn", &overlay);
     Draw(soundOn, "House/IconSoundOn", "UI", 0).SetEnabled(false);

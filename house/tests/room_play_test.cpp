@@ -2,6 +2,7 @@
 // time offer and the hints.
 #include "house/hand_movement_on_hint.h"
 #include "house/tests/room_fixture.h"
+#include "hub/more_games_button.h"
 #include "platform/services/analytics_client.h"
 
 namespace {
@@ -272,6 +273,16 @@ TEST_F(RoomFixture, TheOptionsMenuHidesAfterFiveSecondsOfPlay) {
     world.Step(1.5f);
     EXPECT_FALSE(RoomScene::bMoreOptionsMenu);
     EXPECT_EQ(world.Find("MoreOptionsMenu/Buttons/BtnHome"), nullptr);
+}
+
+TEST_F(RoomFixture, TheMoreGamesButtonWaitsForGamesToShow) {
+    Open(1);
+    engine::GameObject* button = world.engine().FindIncludingInactive("BtnMoreApps");
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->activeSelf());
+    MoreGamesReady(world.engine()) = true;
+    world.StepFrames(2);
+    EXPECT_TRUE(button->activeSelf());
 }
 
 }  // namespace
