@@ -1,9 +1,9 @@
-// The aquarium game's content so far: its placeholder entry scene "AquariumSplash" (a friendly
-// picture and a big home button back to "MainScene").
+// The aquarium game's content: its pictures, sounds and bot. Its scenes are listed in the
+// application's scene table (aquarium/scenes/aquarium_scenes.h).
 #pragma once
 
+#include "aquarium/scenes/aquarium_scenes.h"
 #include "platform/core/engine.h"
 
-// Builds the placeholder entry scene "AquariumSplash" into the scene being loaded; the
-// application's scene table lists it.
-void BuildAquariumSplashScene(engine::Engine& engine);
+// Registers the aquarium's pictures, sounds and bot (`--autoplay aquarium`).
+void RegisterAquariumContent(engine::Engine& engine);

@@ -1,5 +1,8 @@
 #include "aquarium/menu_manager.h"
 
+#include "aquarium/global_variables.h"
+#include "platform/anim/animator.h"
+
 #include "hub/ad_controller.h"
 #include "hub/game_session.h"
 #include "hub/goto_other_game.h"
@@ -8,6 +11,7 @@
 #include "platform/core/transform.h"
 #include "platform/ui/button.h"
 #include "platform/ui/event_system.h"
+#include "platform/ui/text.h"
 
 namespace Aquarium {
 
@@ -23,9 +27,29 @@ MenuManagerCore::PopUpTexts MenuManager::DialogPopUp() const {
             "PopUps/PopUpDialog/AnimationHolder/Body/ContentHolder/TextBG/TextDialog"};
 }
 
+namespace {
+
+constexpr const char* kTransitionHolder = "Canvas/TransitionScreenHolder/AnimationHolder";
+
+engine::Animator* TransitionAnimator(engine::Engine& engine) {
+    engine::GameObject* holder = engine.FindIncludingInactive(kTransitionHolder);
+    return holder ? holder->GetComponent<engine::Animator>() : nullptr;
+}
+
+}  // namespace
+
 void MenuManager::Start() {
     FlagMenuManager::Start();
     HideDisabledObjects();
+    engine().GetSystem<engine::EventSystem>().multiTouchEnabled = false;
+    if (engine::GameObject* coins = engine().Find("Canvas/Coins/Text")) {
+        if (auto* text = coins->GetComponent<engine::Text>()) {
+            text->text = std::to_string(GlobalVariables::State(engine()).coins);
+        }
+    }
+    if (engine::Animator* transition = TransitionAnimator(engine())) {
+        transition->Play("TransitionHide");
+    }
     if (engine().scenes().ActiveSceneName() == "AquariumMainScene") {
         SendAquariumSound(engine(), "Stop_GameplayMusic");
         SendAquariumSound(engine(), "Play_MenuMusic");
@@ -88,7 +112,24 @@ void MenuManager::ActionHomeClick() {
 }
 
 void MenuManager::LoadSceneAndShowTransitionScreen(const std::string& sceneName) {
-    LoadSceneLogged(engine(), sceneName);
+    engine::Log::Write("Scene to load 1: " + sceneName);
+    std::string& sceneToLoad = GlobalVariables::State(engine()).sceneToLoad;
+    sceneToLoad = sceneName;
+    engine::Log::Write("Scene to load 2: " + sceneToLoad);
+    engine::Animator* transition = TransitionAnimator(engine());
+    if (transition == nullptr) {
+        // A scene without the transition screen still moves on rather than leaving the child
+        // stuck.
+        engine::Log::Write("No transition screen: loading " + sceneToLoad + " at once");
+        LoadSceneLogged(engine(), sceneToLoad);
+        return;
+    }
+    transition->Play("TransitionShow");
+}
+
+void MenuManager::BackToHub() {
+    GlobalVariables::SaveIfLive(engine());
+    GotoOtherGame::LeaveGame(engine(), GameKind::Aquarium, "MainScene");
 }
 
 const engine::MessageTable& MenuManager::Messages() const {
@@ -97,6 +138,7 @@ const engine::MessageTable& MenuManager::Messages() const {
         t.On("ButtonClickSound", &MenuManager::ButtonClickSound);
         t.On("ActionHomeClick", &MenuManager::ActionHomeClick);
         t.On("LoadSceneAndShowTransitionScreen", &MenuManager::LoadSceneAndShowTransitionScreen);
+        t.On("BackToHub", &MenuManager::BackToHub);
         t.Include(FlagTable());
         return t;
     }();

@@ -26,8 +26,13 @@ class MenuManager : public FlagMenuManager {
     void ButtonClickSound();
     // The home action: an interstitial request.
     void ActionHomeClick();
-    // Loads `sceneName` (the transition screen is the aquarium game's own content).
+    // Logs the request, makes `sceneName` the aquarium's sceneToLoad and plays "TransitionShow"
+    // on "Canvas/TransitionScreenHolder/AnimationHolder"; the animation's end loads it
+    // (AnimEvents::LoadScene). A later request before that end wins. No transition screen: the
+    // scene loads at once.
     void LoadSceneAndShowTransitionScreen(const std::string& sceneName);
+    // Saves, leaves the aquarium (its sound manager and state die) and loads the hub.
+    void BackToHub();
 
     const engine::MessageTable& Messages() const override;
     std::string TypeName() const override { return "Aquarium.MenuManager"; }

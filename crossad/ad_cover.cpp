@@ -1,118 +1,131 @@
 #include "crossad/ad_cover.h"
 
-#include <climits>
+#include <algorithm>
+#include <optional>
 
+#include "crossad/scenes/ads_canvas_layout.h"
 #include "platform/core/game_object.h"
 #include "platform/core/transform.h"
-#include "platform/render/renderer.h"
+#include "platform/render/render_system.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 
 namespace CrossAd {
 
 namespace {
 
-// Under everything the world draws: while an open pop-up has not been drawn yet.
-constexpr engine::SortKey kHiddenKey{0, INT_MIN, INT_MIN, 0};
-
-// The lowest key drawn last frame in `object`'s subtree, if any.
-std::optional<engine::SortKey> LowestDrawnKey(engine::GameObject& object, long long frame) {
-    std::optional<engine::SortKey> lowest;
-    for (const auto& component : object.components()) {
-        const auto* renderer = dynamic_cast<const engine::Renderer*>(component.get());
-        if (renderer != nullptr && renderer->lastDrawnFrame() >= frame - 1 &&
-            (!lowest || renderer->lastKey() < *lowest)) {
-            lowest = renderer->lastKey();
-        }
-    }
-    for (engine::Transform* child : object.transform().children()) {
-        if (!child->gameObject().activeSelf()) {
-            continue;
-        }
-        const auto key = LowestDrawnKey(child->gameObject(), frame);
-        if (key && (!lowest || *key < *lowest)) {
-            lowest = key;
-        }
-    }
-    return lowest;
-}
-
 bool Blocking(const engine::GameObject& object) {
     const auto* group = object.GetComponent<engine::CanvasGroup>();
     return group != nullptr && group->enabled() && group->blocksRaycasts;
 }
 
-}  // namespace
+// What the walk over the scene found this frame.
+struct Survey {
+    bool blocked = false;
+    const engine::Canvas* cover = nullptr;  // the canvas of the lowest open pop-up
+    engine::SortKey coverKey;
+    std::optional<engine::SortKey> topKey;  // the top open pop-up
+    bool gridHosted = false;                // ... holds the grid
+};
 
-void AdCover::OnAfterUpdate(float /*deltaTime*/) {
-    coverKey_.reset();
-    gridHosted_ = false;
-    blocked_ = engine().scenes().LoadPending();
-    const long long frame = engine().time().frameCount;
-    std::optional<engine::SortKey> topKey;
-    auto visit = [&](auto& self, engine::GameObject& object) -> void {
+class Surveyor {
+  public:
+    Surveyor(const engine::RenderSystem& render, Survey& survey)
+        : render_(render), survey_(survey) {}
+
+    void Visit(engine::GameObject& object) {
         if (!object.activeInHierarchy() || object.destroying()) {
             return;
         }
-        const std::string& name = object.name();
-        if (name == "BlockAll" && Blocking(object)) {
-            blocked_ = true;
+        ++sequence_;
+        if (object.name() == "BlockAll" && Blocking(object)) {
+            survey_.blocked = true;
         }
-        if (name != "PopUps") {
+        if (object.name() == "PopUps") {
             for (engine::Transform* child : object.transform().children()) {
-                self(self, child->gameObject());
+                OpenPopUp(child->gameObject());
             }
-            return;
         }
         for (engine::Transform* child : object.transform().children()) {
-            engine::GameObject& popUp = child->gameObject();
-            if (!popUp.activeSelf() || popUp.destroying()) {
-                continue;
-            }
-            // A pop-up opened this frame is not drawn yet: hide the adverts until it is.
-            const engine::SortKey key = LowestDrawnKey(popUp, frame).value_or(kHiddenKey);
-            engine::SortKey under = key;
-            if (under.sequence > 0) {
-                --under.sequence;
-            }
-            if (!coverKey_ || under < *coverKey_) {
-                coverKey_ = under;
-            }
-            if (!topKey || *topKey < key) {
-                topKey = key;
-                gridHosted_ = HostsGrid(popUp.name());
-            }
+            Visit(child->gameObject());
         }
-    };
-    for (engine::GameObject* root : engine().RootObjects()) {
-        visit(visit, *root);
     }
-}
 
-engine::SortKey AdCover::KeyFor(bool inGrid, const engine::SortKey& normal) const {
-    if (inGrid) {
-        return normal;
+  private:
+    void OpenPopUp(engine::GameObject& popUp) {
+        if (!popUp.activeSelf() || popUp.destroying()) {
+            return;
+        }
+        const engine::Canvas* canvas = engine::Canvas::SortingCanvasOf(popUp);
+        if (canvas == nullptr) {
+            return;
+        }
+        // Within one canvas a later pop-up in the walk draws over an earlier one.
+        const engine::SortKey key = canvas->MakeKey(render_, ++sequence_);
+        if (survey_.cover == nullptr || key < survey_.coverKey) {
+            survey_.cover = canvas;
+            survey_.coverKey = key;
+        }
+        if (!survey_.topKey || *survey_.topKey < key) {
+            survey_.topKey = key;
+            survey_.gridHosted = HostsGrid(popUp.name());
+        }
     }
-    return coverKey_ ? *coverKey_ : normal;
-}
+
+    const engine::RenderSystem& render_;
+    Survey& survey_;
+    std::uint64_t sequence_ = 0;
+};
+
+}  // namespace
 
 bool HostsGrid(const std::string& name) {
     return name == "PopUpMoreGames" || name == "PopUpCrossPromotion";
 }
 
-bool InGrid(const engine::GameObject& object) {
-    for (const engine::Transform* at = &object.transform(); at != nullptr; at = at->parent()) {
-        if (at->gameObject().name() == "Quad") {
-            return true;
-        }
-    }
-    return false;
+void AdCover::Watch(engine::Canvas& canvas, engine::CanvasGroup& placements,
+                    engine::Canvas& gridCanvas, engine::CanvasGroup& grid) {
+    watched_.push_back({&canvas, &placements, &gridCanvas, &grid});
+    // Hidden at once: the first frame may already have a pop-up open.
+    Apply(watched_.back(), nullptr, true);
 }
 
-bool AdCover::TapsAllowed(bool inGrid) const {
-    if (blocked_) {
-        return false;
+void AdCover::OnAfterUpdate(float /*deltaTime*/) {
+    std::erase_if(watched_, [](const Watched& w) {
+        return !w.canvas || !w.placements || !w.gridCanvas || !w.grid;
+    });
+    if (watched_.empty()) {
+        return;
     }
-    return inGrid ? gridHosted_ : !coverKey_;
+    Survey survey;
+    survey.blocked = engine().scenes().LoadPending();
+    Surveyor surveyor(engine().GetSystem<engine::RenderSystem>(), survey);
+    for (engine::GameObject* root : engine().RootObjects()) {
+        surveyor.Visit(*root);
+    }
+    covered_ = survey.cover != nullptr;
+    gridShown_ = survey.gridHosted;
+    for (const Watched& watched : watched_) {
+        Apply(watched, survey.cover, survey.blocked);
+    }
+}
+
+void AdCover::Apply(const Watched& watched, const engine::Canvas* cover, bool blocked) const {
+    engine::Canvas& canvas = *watched.canvas;
+    if (cover != nullptr && cover != &canvas) {
+        canvas.sortingLayerName = cover->sortingLayerName;
+        canvas.sortingOrder = cover->sortingOrder - 1;
+    } else {
+        canvas.sortingLayerName = "Default";
+        canvas.sortingOrder = kAdSortingOrder;
+    }
+    const bool free = !blocked && cover == nullptr;
+    watched.placements->blocksRaycasts = free;
+    watched.placements->interactable = free;
+    const bool grid = gridShown_ && cover != nullptr;
+    watched.grid->alpha = grid ? 1.0f : 0.0f;
+    watched.grid->blocksRaycasts = grid && !blocked;
+    watched.grid->interactable = grid && !blocked;
 }
 
 }  // namespace CrossAd

@@ -1,20 +1,25 @@
 // AdCover: keeps the advert placements out of play's way, once per frame.
 //
-// While a pop-up is open (an active child of any object named "PopUps": the template canvas's
-// pop-ups, the room's own and the parental gate's), the placements are drawn just under the
-// lowest open pop-up, so its veil dims them and its panel lies over them, and they take no taps.
+// While a pop-up is open (an active child of any object named "PopUps": the template canvases'
+// pop-ups and the parental gate's), the placements' canvas draws just under the canvas of the
+// lowest open pop-up, so that pop-up's veil and panel lie over them, and they take no taps.
 // They also take no taps while a scene load waits or a full-screen "BlockAll" blocks input (a
 // scene change or a pop-up animating). The grid is the content of the "more games" pop-ups (the
-// hub's "PopUpMoreGames", the room's "PopUpCrossPromotion"): it is drawn over such a pop-up and
+// hub's "PopUpMoreGames", the room's "PopUpCrossPromotion"): it draws over such a pop-up and takes
 // taps while that pop-up is the top one, and is neither drawn nor tapped otherwise.
 #pragma once
 
-#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/core/engine.h"
+#include "platform/core/object.h"
 #include "platform/core/system.h"
-#include "platform/render/draw_list.h"
+
+namespace engine {
+class Canvas;
+class CanvasGroup;
+}  // namespace engine
 
 namespace CrossAd {
 
@@ -25,28 +30,34 @@ class AdCover final : public engine::System {
   public:
     explicit AdCover(engine::Engine& engine) : engine::System(engine) {}
 
-    // After Update: the pop-ups, blockers and loads of this frame.
+    // After Update: the pop-ups, blockers and loads of this frame, applied to every watched
+    // placements canvas.
     void OnAfterUpdate(float deltaTime) override;
 
-    // The key an advert draws with instead of `normal` (`inGrid`: a grid picture).
-    engine::SortKey KeyFor(bool inGrid, const engine::SortKey& normal) const;
-    // Whether an advert may be tapped now.
-    bool TapsAllowed(bool inGrid) const;
-    // Whether an advert is drawn at all now (the grid only inside its pop-up).
-    bool Shows(bool inGrid) const { return !inGrid || gridHosted_; }
+    // Keeps the placements canvas `canvas` (its "Panel" carrying `placements`, the grid carrying
+    // `grid` and its own sorting `gridCanvas`) out of play's way while they live.
+    void Watch(engine::Canvas& canvas, engine::CanvasGroup& placements, engine::Canvas& gridCanvas,
+               engine::CanvasGroup& grid);
 
-    bool covered() const { return coverKey_.has_value(); }
+    bool covered() const { return covered_; }
+    bool gridShown() const { return gridShown_; }
 
   private:
-    std::optional<engine::SortKey> coverKey_;  // set while a pop-up is open
-    bool gridHosted_ = false;                  // the "more games" pop-up is the top one
-    bool blocked_ = false;                     // a load waits or a blocker is up
+    struct Watched {
+        engine::Ref<engine::Canvas> canvas;
+        engine::Ref<engine::CanvasGroup> placements;
+        engine::Ref<engine::Canvas> gridCanvas;
+        engine::Ref<engine::CanvasGroup> grid;
+    };
+
+    void Apply(const Watched& watched, const engine::Canvas* cover, bool blocked) const;
+
+    std::vector<Watched> watched_;
+    bool covered_ = false;
+    bool gridShown_ = false;
 };
 
-// True for the grid's pictures and buttons (below "Quad").
-bool InGrid(const engine::GameObject& object);
-
-// The engine's cover. Never fails.
+// The engine's cover (made on first use). Never fails.
 inline AdCover& CoverOf(engine::Engine& engine) {
     return engine.GetSystem<AdCover>();
 }

@@ -35,8 +35,6 @@ CrossAdSettings CrossAdSettings::From(const engine::Settings& settings) {
     auto flag = [&](const char* key, bool& field) { field = settings.GetBool(key, field); };
     text("crossad.host_file_url", s.hostFileUrl);
     text("crossad.server_url", s.serverUrl);
-    text("crossad.marker", s.marker);
-    text("crossad.legacy_route", s.legacyRoute);
     text("crossad.package", s.packageName);
     s.market = ReadMarket(settings, s.market);
     flag("crossad.banner_active", s.bannerActive);

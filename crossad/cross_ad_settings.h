@@ -1,6 +1,6 @@
 // CrossAdSettings: the cross-promotion configuration, read from the engine's settings.
 //
-// Keys ("crossad." + name): host_file_url, server_url, marker, legacy_route, package, market
+// Keys ("crossad." + name): host_file_url, server_url, package, market
 // (0..4 or a market name), banner_active, icon_active, vertical_active, horizontal_active,
 // quad_active, banner_scenes, icon_scenes, vertical_scenes, horizontal_scenes, quad_scenes
 // ("0#1#0..." by build number), banner_scenes_name, icon_scenes_name, vertical_scenes_name,
@@ -19,8 +19,6 @@ namespace CrossAd {
 struct CrossAdSettings {
     std::string hostFileUrl;
     std::string serverUrl;
-    std::string marker;
-    std::string legacyRoute;
     std::string packageName = "com.quorvane.littlehelpers";
     Market market = Market::Googleplay;
 

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <exception>
 
-#include "crossad/ad_button.h"
 #include "crossad/ads_list.h"
 #include "crossad/cross_ad_settings.h"
 #include "crossad/cross_ad_statics.h"
@@ -20,6 +19,7 @@
 #include "platform/core/log.h"
 #include "platform/render/sprite.h"
 #include "platform/services/service_access.h"
+#include "platform/ui/rect_transform.h"
 
 namespace CrossAd {
 
@@ -32,18 +32,38 @@ const char* Word(Placement placement) {
 }
 
 // Pictures are shown at most 600 design pixels wide; the limits keep a hostile list of many
-// large pictures to a few megabytes each.
+// large pictures to a few megabytes each, in the file, in the decoder and decoded.
 engine::PictureOptions AdPictureOptions(Placement placement) {
     engine::PictureOptions options;
     options.timeoutSeconds = kPictureTimeoutSeconds;
     options.maxBytes = 512 * 1024;
     options.maxWidth = placement == Placement::Banner ? 1024 : 512;
     options.maxHeight = 512;
+    options.maxDecodedBytes = 4 * 1024 * 1024;
     return options;
 }
 
-AdButton* ButtonOf(const engine::Ref<engine::GameObject>& object) {
-    return object ? object->GetComponent<AdButton>() : nullptr;
+// Eases the slide out (fast start, soft landing), as a finger-friendly panel moves.
+float EaseOut(float t) {
+    return 1.0f - (1.0f - t) * (1.0f - t);
+}
+
+// Moves `target` from `from` to `to` (local positions) over `seconds` of game time, easing out;
+// ends early when the target is destroyed.
+engine::Routine SlideLocal(engine::Ref<engine::GameObject> target, engine::Vec2 from,
+                           engine::Vec2 to, float seconds) {
+    for (float elapsed = 0.0f; elapsed < seconds;) {
+        co_await engine::NextFrame();
+        if (!target) {
+            co_return;
+        }
+        elapsed += target->engine().time().deltaTime;
+        target->transform().SetLocalPosition(
+            engine::Vec2::Lerp(from, to, EaseOut(std::min(1.0f, elapsed / seconds))));
+    }
+    if (target) {
+        target->transform().SetLocalPosition(to);
+    }
 }
 
 engine::GameObject* ChildOf(const engine::Ref<engine::GameObject>& parent, int index) {
@@ -80,15 +100,13 @@ std::string ClickEventPrefix(Placement placement) {
     return std::string("cross_") + Word(placement) + "_ad_click_";
 }
 
-std::string StoreLinkFor(Placement placement, Market market, const std::string& url) {
+std::string StoreLinkFor(Market market, const std::string& url) {
     if (url.find("http") != std::string::npos) {
         return url;
     }
+    // Every placement opens the store of the build's own market.
     if (market == Market::Myket) {
         return "myket://details?id=" + url;
-    }
-    if (placement != Placement::Banner) {
-        return "bazaar://details?id=" + url;
     }
     return (market == Market::Bazaar ? "bazaar://details?id=" : "market://details?id=") + url;
 }
@@ -192,10 +210,10 @@ void CrossAds::FindObjects() {
     quadImage_ = find("AdsCanvas/Panel/Quad/Panel/Pages/Quad_image");
     for (int s = 0; s < kSlotCount; ++s) {
         if (engine::GameObject* slot = ChildOf(vertical_, s)) {
-            column_[s] = {slot, slot->transform().localPosition()};
+            column_[s] = {slot, slot->transform().localPosition(), {}};
         }
         if (engine::GameObject* slot = ChildOf(horizontal_, s)) {
-            row_[s] = {slot, slot->transform().localPosition()};
+            row_[s] = {slot, slot->transform().localPosition(), {}};
         }
     }
 }
@@ -345,17 +363,17 @@ void CrossAds::LoadPicture(Placement placement, int slot, engine::Ref<engine::Ga
 void CrossAds::OnPictureLoaded(Placement placement, int slot,
                                engine::Ref<engine::GameObject> button, const ads& ad,
                                engine::PicturePtr picture) {
-    AdButton* target = ButtonOf(button);
+    engine::GameObject* target = button.Get();
     if (target == nullptr) {
         return;
     }
     SendAnalyticsEvent(ShowEventPrefix(placement) + std::to_string(ad.id));
-    target->SetSprite(engine::MakeSprite(std::move(picture), ad.icon));
-    target->onClick = [self = engine::Ref<CrossAds>(this), placement, ad] {
+    SetAdPicture(*target, engine::MakeSprite(std::move(picture), ad.icon));
+    SetAdAction(*target, [self = engine::Ref<CrossAds>(this), placement, ad] {
         if (self) {
             self->OnAdTapped(placement, ad);
         }
-    };
+    });
     switch (placement) {
         case Placement::Banner:
             bannerDownloaded = true;
@@ -400,8 +418,8 @@ void CrossAds::OnPictureLoaded(Placement placement, int slot,
 
 void CrossAds::ShowSlot(Placement placement, int slot, bool show) {
     const bool column = placement == Placement::Vertical;
-    const Slot& place = column ? column_[slot] : row_[slot];
-    AdButton* button = ButtonOf(place.object);
+    Slot& place = column ? column_[slot] : row_[slot];
+    engine::GameObject* button = place.object.Get();
     if (button == nullptr) {
         return;
     }
@@ -411,7 +429,12 @@ void CrossAds::ShowSlot(Placement placement, int slot, bool show) {
     button->transform().SetLocalPosition(start);
     SetActive(column ? vertical_ : horizontal_, show);
     if (show) {
-        button->SlideTo(place.rest, column ? kColumnSlideSeconds : kRowSlideSeconds);
+        // A later slide of the same slot replaces a running one.
+        if (place.slide) {
+            StopRoutine(place.slide);
+        }
+        place.slide = StartRoutine(SlideLocal(place.object, start, place.rest,
+                                              column ? kColumnSlideSeconds : kRowSlideSeconds));
     }
 }
 
@@ -420,7 +443,7 @@ void CrossAds::OnAdTapped(Placement placement, const ads& ad) {
     (placement == Placement::Banner ? statics.OnCrossAdBannerClick : statics.OnCrossAdIconClick)
         .Emit();
     SendAnalyticsEvent(ClickEventPrefix(placement) + std::to_string(ad.id));
-    OpenLinkBehindGate(engine(), StoreLinkFor(placement, Market_, ad.url));
+    OpenLinkBehindGate(engine(), StoreLinkFor(Market_, ad.url));
 }
 
 void CrossAds::OnActiveSceneChanged(engine::Scene& scene) {
@@ -471,10 +494,8 @@ void CrossAds::OurAdsIconShow() {
 engine::GameObject* CrossAds::MakeQuadItem(engine::GameObject& page, int itemNumber, int page1Based,
                                            int slot) {
     const QuadSlot layout = QuadSlotLayout(page1Based, slot);
-    engine::Transform* clip = quad_ ? quad_->transform().Find("Panel") : nullptr;
     return &MakeAdButtonObject(engine(), std::to_string(itemNumber), page.transform(),
-                               {layout.x, layout.y}, {layout.size, layout.size},
-                               clip ? &clip->gameObject() : nullptr);
+                               {layout.x, layout.y}, {layout.size, layout.size});
 }
 
 engine::Routine CrossAds::BuildQuad() {
@@ -486,8 +507,9 @@ engine::Routine CrossAds::BuildQuad() {
     quadPages_ = {quadpanel_};
     for (int p = 2; p <= pageCount; ++p) {
         engine::GameObject& page =
-            engine().CreateObject("Quadpanel" + std::to_string(p), &pages_->transform());
-        page.transform().SetLocalPosition({kQuadPageWidth * static_cast<float>(p - 1), 0.0f});
+            engine::CreateUIObject(engine(), "Quadpanel" + std::to_string(p), &pages_->transform());
+        page.GetComponent<engine::RectTransform>()->Set(
+            {0.5f, 0.5f}, {0.5f, 0.5f}, {kQuadPageWidth * static_cast<float>(p - 1), 0.0f}, {});
         quadPages_.push_back(&page);
     }
     quadItems_.assign(static_cast<std::size_t>(QuadItemCount(adCount, pageCount)), {});

@@ -33,17 +33,16 @@ class Scene;
 
 namespace CrossAd {
 
-class AdButton;
-
 // The five placement kinds, in the order of the analytics table.
 enum class Placement { Banner, Icon, Vertical, Horizontal, Quad };
 
 // "cross_<kind>_ad_show_" and "cross_<kind>_ad_click_".
 std::string ShowEventPrefix(Placement placement);
 std::string ClickEventPrefix(Placement placement);
-// The address a tap on `placement` opens for an advert whose url is `url` in a `market` build:
-// the url itself when it contains "http", else the store page of that package id.
-std::string StoreLinkFor(Placement placement, Market market, const std::string& url);
+// The address a tap on any placement opens for an advert whose url is `url` in a `market` build:
+// the url itself when it contains "http", else that package id's page in the market's own store
+// (Bazaar, Myket, or the Android market link for the other three).
+std::string StoreLinkFor(Market market, const std::string& url);
 
 inline constexpr int kSlotCount = 5;
 inline constexpr float kRefillSeconds = 30.0f;
@@ -132,6 +131,7 @@ class CrossAds : public engine::Component {
     struct Slot {
         engine::Ref<engine::GameObject> object;
         engine::Vec2 rest;
+        engine::RoutineId slide;  // its slide into place, while it runs
     };
 
     void FindObjects();

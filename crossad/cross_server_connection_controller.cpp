@@ -53,39 +53,45 @@ void CrossServerConnectionController::FindServer(std::function<void()> then) {
     engine::HttpOf(engine()).Get(
         settings_.hostFileUrl, options,
         [settle, fallback = settings_.serverUrl](const engine::HttpResponse& response) {
-            // The file's whole text is the address, unchanged.
-            settle(response.ok ? response.body : fallback);
+            // The file's text is the address; a line break or spaces around it, as any editor
+            // leaves them, would end up inside every request address.
+            settle(response.ok ? TrimmedAddress(response.body) : fallback);
         });
 }
 
-std::string CrossServerConnectionController::ListRoute() const {
-    return settings_.legacyRoute + PackageName;
+std::string CrossServerConnectionController::TrimmedAddress(std::string_view text) {
+    constexpr std::string_view kSpace = " \t\r\n\v\f";
+    const std::size_t first = text.find_first_not_of(kSpace);
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    return std::string(text.substr(first, text.find_last_not_of(kSpace) - first + 1));
 }
 
 void CrossServerConnectionController::GetAdsJson_v2(ResponseCallback responseCallback) {
     Request(HostUrl + "/ads_v2/" + std::to_string(static_cast<int>(Market_)) + "/" +
                 EncodePathSegment(PackageName),
-            kListTimeoutSeconds, ResponseRules::List, ListRoute(), std::move(responseCallback));
+            kListTimeoutSeconds, ResponseRules::List, std::move(responseCallback));
 }
 
 void CrossServerConnectionController::GetAdsJson(ResponseCallback responseCallback) {
     Request(HostUrl + "/ads/" + std::to_string(static_cast<int>(Market_)) + "/" +
                 EncodePathSegment(PackageName),
-            kListTimeoutSeconds, ResponseRules::List, ListRoute(), std::move(responseCallback));
+            kListTimeoutSeconds, ResponseRules::List, std::move(responseCallback));
 }
 
 void CrossServerConnectionController::AdsShowEvent(int id, const std::string& icon,
                                                    ResponseCallback responseCallback) {
     Request(HostUrl + "/ads/showevent/" + std::to_string(id) + "/" + EncodePathSegment(icon) + "/" +
                 EncodePathSegment(PackageName),
-            kEventTimeoutSeconds, ResponseRules::Event, {}, std::move(responseCallback));
+            kEventTimeoutSeconds, ResponseRules::Event, std::move(responseCallback));
 }
 
 void CrossServerConnectionController::AdsEvent(int id, const std::string& icon,
                                                ResponseCallback responseCallback) {
     Request(HostUrl + "/ads/clickevent/" + std::to_string(id) + "/" + EncodePathSegment(icon) +
                 "/" + EncodePathSegment(PackageName),
-            kEventTimeoutSeconds, ResponseRules::Event, {}, std::move(responseCallback));
+            kEventTimeoutSeconds, ResponseRules::Event, std::move(responseCallback));
 }
 
 std::string CrossServerConnectionController::PictureUrl(const std::string& icon) const {
@@ -93,26 +99,23 @@ std::string CrossServerConnectionController::PictureUrl(const std::string& icon)
 }
 
 void CrossServerConnectionController::Request(const std::string& url, double timeoutSeconds,
-                                              ResponseRules rules, std::string routeText,
+                                              ResponseRules rules,
                                               ResponseCallback responseCallback) {
     const engine::HttpOptions options{
         timeoutSeconds, rules == ResponseRules::List ? kMaxListBytes : kMaxEventBytes};
     engine::HttpOf(engine()).Get(
         url, options,
         [self = engine::Ref<CrossServerConnectionController>(this), rules,
-         routeText = std::move(routeText), marker = settings_.marker,
          callback = std::move(responseCallback)](const engine::HttpResponse& http) {
             if (!self || !callback) {
                 return;
             }
-            callback(MakeResponse(http, rules, routeText, marker));
+            callback(MakeResponse(http, rules));
         });
 }
 
 ServerResponse CrossServerConnectionController::MakeResponse(const engine::HttpResponse& http,
-                                                             ResponseRules rules,
-                                                             std::string_view routeText,
-                                                             std::string_view marker) {
+                                                             ResponseRules rules) {
     ServerResponse response;
     if (http.ok) {
         std::string parseError;
@@ -122,13 +125,6 @@ ServerResponse CrossServerConnectionController::MakeResponse(const engine::HttpR
             return response;
         }
         response.Message = "malformed answer: " + parseError;
-        return response;
-    }
-    const bool noData = http.error.find(engine::kHttpErrorNoData) != std::string::npos;
-    const bool marked = !marker.empty() && routeText.find(marker) != std::string_view::npos;
-    if (rules == ResponseRules::List && noData && !marked) {
-        response.Success = true;
-        response.Message = kMessageNoData;
         return response;
     }
     response.Message = http.code == 0 ? std::string(kMessageCannotConnect) : http.error;

@@ -23,7 +23,6 @@
 namespace CrossAd {
 
 // Fixed words of ServerResponse::Message.
-inline constexpr const char* kMessageNoData = "error";
 inline constexpr const char* kMessageCannotConnect = "cannot_connect_to_destination_host";
 
 // Time limits of the requests, in seconds.
@@ -38,7 +37,7 @@ inline constexpr std::size_t kMaxListBytes = 1024 * 1024;
 inline constexpr std::size_t kMaxHostFileBytes = 4096;
 inline constexpr std::size_t kMaxEventBytes = 64 * 1024;
 
-// Which outcome rules a request uses: the list requests know the empty-reply rule, events do not.
+// Which outcome rules a request uses: a list answer must be JSON, an event answer may be anything.
 enum class ResponseRules { List, Event };
 
 class CrossServerConnectionController : public engine::Component {
@@ -51,7 +50,7 @@ class CrossServerConnectionController : public engine::Component {
     // The live controller of `engine`, or null.
     static CrossServerConnectionController* Instance(engine::Engine& engine);
 
-    // Downloads the host-address file and sets HostUrl to its whole text, or to the default
+    // Downloads the host-address file and sets HostUrl to its text (trimmed), or to the default
     // server address when there is no file address or the download fails; then calls `then`.
     void FindServer(std::function<void()> then);
     // True once FindServer has settled HostUrl.
@@ -75,17 +74,17 @@ class CrossServerConnectionController : public engine::Component {
     // `text` with every byte other than A-Z a-z 0-9 - . _ ~ written as %XX, so that it stays one
     // path segment whatever it holds.
     static std::string EncodePathSegment(std::string_view text);
-    // The outcome of a finished HTTP request: a parsed body is a success; an empty reply of a list
-    // request whose `routeText` lacks `marker` (or with no marker set) is a success without data
-    // ("error"); anything else fails with the error text, or "cannot_connect_to_destination_host"
-    // when no HTTP status came back. A list body that is not JSON fails too.
-    static ServerResponse MakeResponse(const engine::HttpResponse& http, ResponseRules rules,
-                                       std::string_view routeText, std::string_view marker);
+    // The host-address file's text without the white space around it.
+    static std::string TrimmedAddress(std::string_view text);
+    // The outcome of a finished HTTP request: a parsed body is a success; anything else fails
+    // with the error text, or "cannot_connect_to_destination_host" when no HTTP status came back
+    // (a server that closes without a reply among them, so the list is asked for again). A list
+    // body that is not JSON fails too.
+    static ServerResponse MakeResponse(const engine::HttpResponse& http, ResponseRules rules);
 
   private:
     void Request(const std::string& url, double timeoutSeconds, ResponseRules rules,
-                 std::string routeText, ResponseCallback responseCallback);
-    std::string ListRoute() const;
+                 ResponseCallback responseCallback);
 
     CrossAdSettings settings_;
     bool isInstance_ = false;

@@ -28,6 +28,7 @@ void BuildCrossAds(engine::GameObject& root) {
 
 void RegisterCrossAdContent(engine::Engine& engine) {
     engine.templates().Register(kCrossAdsTemplate, BuildCrossAds);
+    CrossAd::RegisterAdsSprites(engine);
     CrossAdContentHook& hook = engine.GetSystem<CrossAdContentHook>();
     if (hook.connected) {
         return;

@@ -1,9 +1,10 @@
-// The garden game's content so far: its placeholder entry scene "CleaningGardenSplash" (a friendly
-// picture and a big home button back to "MainScene") and the garden's template classes.
+// The garden game's content: its scenes (garden/scenes/garden_scenes.h, listed by the
+// application's scene table) and the resources the scenes use.
 #pragma once
 
+#include "garden/scenes/garden_scenes.h"
 #include "platform/core/engine.h"
 
-// Builds the placeholder entry scene "CleaningGardenSplash" into the scene being loaded; the
-// application's scene table lists it.
-void BuildGardenSplashScene(engine::Engine& engine);
+// Registers the garden's sounds (the garden sound manager's slots) and its bot
+// (`--autoplay garden`).
+void RegisterGardenContent(engine::Engine& engine);

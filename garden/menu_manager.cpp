@@ -1,6 +1,7 @@
 #include "garden/menu_manager.h"
 
 #include "garden/sound_manager.h"
+#include "hub/per_engine_state.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
@@ -8,6 +9,17 @@
 namespace CleaningGarden {
 
 namespace {
+
+// The one-shot handlers outlive the canvas that registered them: they run after the next scene
+// has loaded, when this scene's objects are gone.
+struct InterstitialHandlers {
+    engine::Subscription back;
+    engine::Subscription check;
+};
+
+InterstitialHandlers& HandlersOf(engine::Engine& engine) {
+    return PerEngineState<InterstitialHandlers>(engine);
+}
 
 // An offer made at interval 3 makes the next one wait 5 starts; others keep the interval.
 int NextInterval(int current) {
@@ -42,22 +54,32 @@ void MenuManager::BeforeClose() {
 }
 
 void MenuManager::ShowBackInterstitial() {
-    backHandler_.Cancel();
+    BackInterstitialDone(engine());
 }
 
 void MenuManager::ShowCheckInterstitial() {
-    checkHandler_.Cancel();
+    CheckInterstitialDone(engine());
+}
+
+void MenuManager::BackInterstitialDone(engine::Engine& engine) {
+    HandlersOf(engine).back.Cancel();
+}
+
+void MenuManager::CheckInterstitialDone(engine::Engine& engine) {
+    HandlersOf(engine).check.Cancel();
     engine::Log::Write("HANDLER SHOW CHECK INTERSTITIAL");
 }
 
 void MenuManager::RegisterBackInterstitial() {
-    backHandler_ =
-        engine().scenes().sceneLoaded.Connect([this](engine::Scene&) { ShowBackInterstitial(); });
+    engine::Engine* e = &engine();
+    HandlersOf(*e).back =
+        e->scenes().sceneLoaded.Connect([e](engine::Scene&) { BackInterstitialDone(*e); });
 }
 
 void MenuManager::RegisterCheckInterstitial() {
-    checkHandler_ =
-        engine().scenes().sceneLoaded.Connect([this](engine::Scene&) { ShowCheckInterstitial(); });
+    engine::Engine* e = &engine();
+    HandlersOf(*e).check =
+        e->scenes().sceneLoaded.Connect([e](engine::Scene&) { CheckInterstitialDone(*e); });
 }
 
 const engine::MessageTable& MenuManager::Messages() const {

@@ -9,7 +9,6 @@
 #include <string>
 
 #include "hub/menu_manager_core.h"
-#include "platform/core/signal.h"
 
 namespace CleaningGarden {
 
@@ -33,8 +32,8 @@ class MenuManager : public FlagMenuManager {
     void BeforeClose() override;
 
   private:
-    engine::Subscription backHandler_;
-    engine::Subscription checkHandler_;
+    static void BackInterstitialDone(engine::Engine& engine);
+    static void CheckInterstitialDone(engine::Engine& engine);
 };
 
 }  // namespace CleaningGarden

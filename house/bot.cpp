@@ -7,12 +7,13 @@
 #include "house/cleaning_tool.h"
 #include "house/item.h"
 #include "house/tutorial.h"
-#include "platform/app/finger.h"
+#include "platform/bot/finger.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/transform.h"
 #include "platform/physics/collider2d.h"
 #include "platform/render/screen.h"
+#include "platform/ui/canvas_group.h"
 #include "platform/ui/event_system.h"
 
 namespace {
@@ -55,6 +56,19 @@ engine::GameObject* FirstChild(engine::GameObject* object) {
     return &object->transform().children().front()->gameObject();
 }
 
+// True when a tap can reach the room's buttons: no pop-up is animating and the room's own
+// blocker is down.
+bool TakesTaps(engine::Engine& engine) {
+    for (const char* path : {"Canvas/BlockAll", "Canvas/ForegroundBlockAll"}) {
+        engine::GameObject* blocker = engine.Find(path);
+        auto* group = blocker ? blocker->GetComponent<engine::CanvasGroup>() : nullptr;
+        if (group != nullptr && group->blocksRaycasts) {
+            return false;
+        }
+    }
+    return true;
+}
+
 bool ColliderOn(const engine::GameObject& object) {
     for (const engine::Collider2D* collider : object.GetComponents<engine::Collider2D>()) {
         if (collider->enabled()) {
@@ -93,7 +107,7 @@ int SlotCleaning(engine::Engine& engine, const Item& item) {
 
 // Every tool rests in its slot, so items and tools take touches again.
 bool ToolsAtRest(engine::Engine& engine) {
-    if (CleaningTool::activeToolNo != 0) {
+    if (CleaningTool::activeToolNo(engine) != 0) {
         return false;
     }
     for (CleaningTool* tool : engine.FindObjectsOfType<CleaningTool>()) {
@@ -135,7 +149,7 @@ engine::GameObject* Bin(engine::Engine& engine) {
 std::string HouseBot::Progress() const {
     return "house bot: scene " + scene_ + ", rooms won " + std::to_string(roomsWon_) +
            ", rooms lost " + std::to_string(roomsLost_) + ", tutorial phase " +
-           std::to_string(Tutorial::TutorialPhase);
+           std::to_string(tutorialPhase_);
 }
 
 void HouseBot::Drive(engine::Engine& engine, engine::Finger& /*finger*/) {
@@ -208,6 +222,9 @@ void HouseBot::OnMap(engine::Engine& engine) {
 }
 
 void HouseBot::OnRoom(engine::Engine& engine) {
+    if (!TakesTaps(engine)) {
+        return;
+    }
     if (engine::GameObject* won = engine.Find("PopUps/PopUpLevelCompleted")) {
         ++roomsWon_;
         engine::Log::Write("House bot: room " + std::to_string(roomsWon_) + " clean");
@@ -231,15 +248,15 @@ void HouseBot::OnRoom(engine::Engine& engine) {
     if (!ToolsAtRest(engine)) {
         return;
     }
+    tutorialPhase_ = Tutorial::TutorialPhase(engine);
     const bool tutorial =
-        Tutorial::bTutorial && Tutorial::Instance != nullptr && Tutorial::TutorialPhase < 10;
-    const bool acted =
-        tutorial ? PlayTutorialStep(engine, Tutorial::TutorialPhase) : PlayNextTask(engine);
+        Tutorial::bTutorial(engine) && Tutorial::Instance(engine) && tutorialPhase_ < 10;
+    const bool acted = tutorial ? PlayTutorialStep(engine, tutorialPhase_) : PlayNextTask(engine);
     stuckFrames_ = acted ? 0 : stuckFrames_ + 1;
 }
 
 bool HouseBot::PlayTutorialStep(engine::Engine& engine, int phase) {
-    Tutorial* tutorial = Tutorial::Instance;
+    Tutorial* tutorial = Tutorial::Instance(engine).Get();
     if (phase == 2) {
         CleaningTool* tool = ToolInSlot(engine, 1);
         engine::GameObject* end = tutorial->F1End.Get();

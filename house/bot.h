@@ -13,7 +13,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/app/autoplay.h"
+#include "platform/bot/autoplay.h"
 #include "platform/core/game_object.h"
 #include "platform/core/math.h"
 #include "platform/core/object.h"
@@ -58,4 +58,5 @@ class HouseBot : public engine::AutoplayBot {
     bool leaving_ = false;  // all rooms won: on the way back to the hub
     bool finished_ = false;
     int stuckFrames_ = 0;
+    int tutorialPhase_ = 0;  // the lesson step last seen, for Progress
 };

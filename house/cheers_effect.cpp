@@ -1,6 +1,7 @@
 #include "house/cheers_effect.h"
 
 #include "house/room_links.h"
+#include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
 
 const engine::MessageTable& CheersEffect::Messages() const {
@@ -14,7 +15,10 @@ const engine::MessageTable& CheersEffect::Messages() const {
 }
 
 void CheersEffect::OnEnable() {
-    PlaySlot(engine(), "cheers");
+    auto* cheer = gameObject().GetComponent<engine::AudioSource>();
+    if (cheer != nullptr && SoundIsOn(engine())) {
+        cheer->Play();
+    }
     if (engine::GameObject* confetti = particle.Get()) {
         confetti->SetActive(true);
     }
@@ -33,6 +37,8 @@ void CheersEffect::StopParticle() {
 }
 
 void CheersEffect::HideCheerPanel() {
-    StopSlot(engine(), "cheers");
+    if (auto* cheer = gameObject().GetComponent<engine::AudioSource>()) {
+        cheer->Stop();
+    }
     gameObject().SetActive(false);
 }

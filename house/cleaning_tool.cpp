@@ -7,6 +7,7 @@
 #include "house/room_links.h"
 #include "house/room_scene.h"
 #include "house/tutorial.h"
+#include "hub/per_engine_state.h"
 #include "platform/core/engine.h"
 #include "platform/physics/collider2d.h"
 #include "platform/physics/physics_world.h"
@@ -14,11 +15,23 @@
 
 namespace {
 
-bool TutorialRuns() {
-    return Tutorial::bTutorial && GameData::TutorialShown == 0;
+struct CleaningToolState {
+    int activeToolNo = 0;
+    bool bCleaning = false;
+};
+
+CleaningToolState& State(engine::Engine& engine) {
+    return PerEngineState<CleaningToolState>(engine);
 }
 
 }  // namespace
+
+int& CleaningTool::activeToolNo(engine::Engine& engine) {
+    return State(engine).activeToolNo;
+}
+bool& CleaningTool::bCleaning(engine::Engine& engine) {
+    return State(engine).bCleaning;
+}
 
 const engine::MessageTable& CleaningTool::Messages() const {
     static const engine::MessageTable table = [] {
@@ -37,9 +50,9 @@ std::array<ToolType, 3> CleaningTool::ReturnRoomTools(int room) {
 }
 
 void CleaningTool::Start() {
-    bCleaning = false;
+    bCleaning(engine()) = false;
     bDrag = false;
-    activeToolNo = 0;
+    activeToolNo(engine()) = 0;
     if (toolType == ToolType::broom) {
         transform().SetLocalPosition({0.48f, 0.69f});
     } else if (toolType == ToolType::duster || toolType == ToolType::sponge ||
@@ -54,24 +67,24 @@ void CleaningTool::Start() {
 }
 
 void CleaningTool::Update() {
-    if (GameData::bOutOfTime && bDrag) {
+    if (GameData::bOutOfTime(engine()) && bDrag) {
         StartMoveBack();
         bDrag = false;
     }
 }
 
 void CleaningTool::OnBeginDrag(engine::PointerEvent& event) {
-    if (GameData::bOutOfTime) {
+    if (GameData::bOutOfTime(engine())) {
         return;
     }
-    bCleaning = false;
-    if (TutorialRuns() && !(ToolNo == 1 && Tutorial::TutorialPhase == 2)) {
+    bCleaning(engine()) = false;
+    if (Tutorial::Runs(engine()) && !(ToolNo == 1 && Tutorial::TutorialPhase(engine()) == 2)) {
         return;
     }
-    if (RoomScene::bPause || PopUpIsOpen(engine())) {
+    if (RoomScene::bPause(engine()) || PopUpIsOpen(engine())) {
         return;
     }
-    if (bIskoriscen || bDrag || activeToolNo != 0 || cleaningMotion_ || bMovingBack) {
+    if (bIskoriscen || bDrag || activeToolNo(engine()) != 0 || cleaningMotion_ || bMovingBack) {
         return;
     }
     PlaySlot(engine(), "toolClick");
@@ -81,7 +94,7 @@ void CleaningTool::OnBeginDrag(engine::PointerEvent& event) {
     if (engine::GameObject* active = ActiveToolParent.Get()) {
         transform().SetParent(&active->transform(), true);
     }
-    activeToolNo = ToolNo;
+    activeToolNo(engine()) = ToolNo;
 }
 
 void CleaningTool::FollowPointer(const engine::PointerEvent& event) {
@@ -91,8 +104,8 @@ void CleaningTool::FollowPointer(const engine::PointerEvent& event) {
 }
 
 void CleaningTool::OnDrag(engine::PointerEvent& event) {
-    const bool mine = !bIskoriscen && bDrag && activeToolNo == ToolNo;
-    if (!mine || GameData::bOutOfTime) {
+    const bool mine = !bIskoriscen && bDrag && activeToolNo(engine()) == ToolNo;
+    if (!mine || GameData::bOutOfTime(engine())) {
         return;
     }
     FollowPointer(event);
@@ -128,7 +141,7 @@ void CleaningTool::OnDrag(engine::PointerEvent& event) {
         }
         target = dirt.transform().position();
         dirt.SendMessage("FadeOut_CleaningTool");
-        if (ToolNo >= 1 && ToolNo <= 3 && --RoomScene::ToolActionsLeft[ToolNo - 1] <= 0) {
+        if (ToolNo >= 1 && ToolNo <= 3 && --RoomScene::ToolActionsLeft(engine())[ToolNo - 1] <= 0) {
             bIskoriscen = true;
         }
     }
@@ -140,8 +153,8 @@ void CleaningTool::OnDrag(engine::PointerEvent& event) {
     // The tool lets go of the finger and finishes by itself.
     bDrag = false;
     StartRoutine(CleanAndMoveBack(target));
-    if (Tutorial::TutorialPhase == 2) {
-        Tutorial::TutorialPhase = 3;
+    if (Tutorial::TutorialPhase(engine()) == 2) {
+        Tutorial::TutorialPhase(engine()) = 3;
     }
 }
 
@@ -175,8 +188,8 @@ engine::Routine CleaningTool::GlideHome() {
 
 engine::Routine CleaningTool::CleanAndMoveBack(engine::Vec2 target) {
     cleaningMotion_ = true;
-    RoomScene::bTaskAnim = true;
-    bCleaning = true;
+    RoomScene::bTaskAnim(engine()) = true;
+    bCleaning(engine()) = true;
     for (int step = 1; step <= 5; ++step) {
         const engine::Vec2 position = transform().position();
         const float t = std::min(0.2f * static_cast<float>(step), 1.0f);
@@ -208,7 +221,7 @@ engine::Routine CleaningTool::CleanAndMoveBack(engine::Vec2 target) {
     co_await engine::NextFrame();
     co_await GlideHome();
     SetSlotMaskShown(true);
-    activeToolNo = 0;
+    activeToolNo(engine()) = 0;
     cleaningMotion_ = false;
     if (bIskoriscen) {
         engine::GameObject* slot = StartParent.Get();
@@ -218,7 +231,7 @@ engine::Routine CleaningTool::CleanAndMoveBack(engine::Vec2 target) {
         }
     }
     co_await engine::Wait(0.5f);
-    bCleaning = false;
+    bCleaning(engine()) = false;
 }
 
 void CleaningTool::StartMoveBack() {
@@ -238,6 +251,6 @@ engine::Routine CleaningTool::MoveBack() {
     co_await engine::NextFrame();
     co_await GlideHome();
     SetSlotMaskShown(true);
-    activeToolNo = 0;
+    activeToolNo(engine()) = 0;
     bMovingBack = false;
 }

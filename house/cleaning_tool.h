@@ -2,8 +2,8 @@
 //
 // The room creates one per slot ("Tool01Mask" .. "Tool03Mask") and sets `ToolNo`. Dragged over
 // dirt of its own kind it rubs the dirt away (about one full opacity per second); a tool whose
-// dirt is all clean is used up and refuses drags. The static fields are shared by the room's
-// tools and read by the items and the timer.
+// dirt is all clean is used up and refuses drags. The class-wide values (one set per engine) are
+// shared by the room's tools and read by the items and the timer.
 #pragma once
 
 #include <array>
@@ -17,9 +17,9 @@
 class CleaningTool : public engine::Component, public engine::PointerHandler {
   public:
     // Slot of the tool being used, 0 when none.
-    static inline int activeToolNo = 0;
+    static int& activeToolNo(engine::Engine& engine);
     // A tool is doing its cleaning motion.
-    static inline bool bCleaning = false;
+    static bool& bCleaning(engine::Engine& engine);
 
     ToolType toolType = ToolType::none;
     int ToolNo = 0;

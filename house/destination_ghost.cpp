@@ -16,7 +16,7 @@ namespace {
 // Things that go into a holder have no hint picture of their own: the ghost makes one, as the
 // room makes the others (finished look, hint layer, nothing to touch).
 engine::GameObject* MakeGhost(Item& item, engine::Transform& layer, const engine::GameObject& end) {
-    const std::string room = std::to_string(RoomScene::selectedRoom);
+    const std::string room = std::to_string(RoomScene::selectedRoom(item.engine()));
     engine::Transform* anchor = layer.Find("Room" + room + "/" + end.name());
     const std::string look = FinishedLookName(item.gameObject().name());
     engine::GameObject* copy =
@@ -65,8 +65,8 @@ void DestinationGhost::Show(Item& item) {
     if (end == nullptr || layer == nullptr) {
         return;
     }
-    const std::string path = "Room" + std::to_string(RoomScene::selectedRoom) + "/" + end->name() +
-                             "/HLP_" + FinishedLookName(item.gameObject().name());
+    const std::string path = "Room" + std::to_string(RoomScene::selectedRoom(engine())) + "/" +
+                             end->name() + "/HLP_" + FinishedLookName(item.gameObject().name());
     engine::Transform* picture = layer->transform().Find(path);
     engine::GameObject* ghost =
         picture ? &picture->gameObject() : MakeGhost(item, layer->transform(), *end);

@@ -1,8 +1,9 @@
-// GameData: the process-wide state of the house game (room being played, time, task counts,
-// hints) and its persistent progress keys "TUTORIAL", "LastLevel" and "Level_" + room.
+// GameData: the game-wide state of the house game (room being played, time, task counts, hints)
+// and its persistent progress keys "TUTORIAL", "LastLevel" and "Level_" + room.
 //
-// Static fields with the values of the process start; scene changes never reset them, the room
-// start does (SetNewLevel). Calls that store take the engine whose Preferences they write.
+// Each value is kept once per engine (reached through its accessor, which names the field) and
+// starts from its default in a new engine; scene changes never reset it, the room start does
+// (SetNewLevel). Calls that store write the engine's Preferences.
 #pragma once
 
 #include <string>
@@ -13,25 +14,25 @@ class Engine;
 
 class GameData {
   public:
-    static inline int CurrentLevel = 1;
-    static inline int LastLevel = 1;
-    static inline int TimeLeft = 285;
-    static inline bool bOutOfTime = false;
-    static inline int VideoBonusTime = 60;
-    static inline int CompletedTasks = 0;
-    static inline int TotalTasks = 24;
-    static inline int HintsLeft = 3;
-    static inline int VideoHints = 2;
-    static inline bool bWatchVideoReady = false;
-    static inline bool bWatchVideoStart = false;
-    static inline float AnimationInactiveTime = 3.0f;
-    static inline bool TestTutorial = false;
-    static inline int TutorialShown = 0;
+    static int& CurrentLevel(engine::Engine& engine);             // 1
+    static int& LastLevel(engine::Engine& engine);                // 1
+    static int& TimeLeft(engine::Engine& engine);                 // 285
+    static bool& bOutOfTime(engine::Engine& engine);              // false
+    static int& VideoBonusTime(engine::Engine& engine);           // 60
+    static int& CompletedTasks(engine::Engine& engine);           // 0
+    static int& TotalTasks(engine::Engine& engine);               // 24
+    static int& HintsLeft(engine::Engine& engine);                // 3
+    static int& VideoHints(engine::Engine& engine);               // 2
+    static bool& bWatchVideoReady(engine::Engine& engine);        // false
+    static bool& bWatchVideoStart(engine::Engine& engine);        // false
+    static float& AnimationInactiveTime(engine::Engine& engine);  // 3
+    static bool& TestTutorial(engine::Engine& engine);            // false
+    static int& TutorialShown(engine::Engine& engine);            // 0
 
-    // Clears the out-of-time mark, loads "TUTORIAL" and resets the tutorial's static state.
+    // Clears the out-of-time mark, loads "TUTORIAL" and resets the tutorial's lesson state.
     static void Init(engine::Engine& engine);
     // Resets the counters of a fresh room: time 300 - 15 x room, three hints, no tasks done.
-    static void SetNewLevel();
+    static void SetNewLevel(engine::Engine& engine);
     // Opens the room after the current one (LastLevel stops at 8) and stores "LastLevel" when it
     // grew beyond the stored value; nothing is flushed.
     static void UnlockLevel(engine::Engine& engine);
@@ -40,6 +41,6 @@ class GameData {
 
     // The stored key of a room's completion mark ("Level_3").
     static std::string LevelKey(int room);
-    // Puts every field back to its process-start value (tests start from a clean process state).
-    static void ResetToProcessStart();
+    // The seconds a room starts with: 300 - 15 x room.
+    static int RoomSeconds(int room);
 };

@@ -33,26 +33,28 @@ void GameTimer::Start() {
 }
 
 void GameTimer::ShowTime() {
-    SetText(txtTimeLeft.Get(), FormatTime(GameData::TimeLeft));
+    SetText(txtTimeLeft.Get(), FormatTime(GameData::TimeLeft(engine())));
 }
 
 void GameTimer::TimerTick() {
-    if (!RoomScene::bPause) {
-        const bool tutorialRuns = Tutorial::bTutorial && GameData::TutorialShown == 0;
+    if (!RoomScene::bPause(engine())) {
+        const bool tutorialRuns =
+            Tutorial::bTutorial(engine()) && GameData::TutorialShown(engine()) == 0;
         // The grown-ups' relaxed clock stands still: the room can never be lost.
         if (!tutorialRuns && !RelaxedClockOn(engine())) {
-            GameData::TimeLeft -= 1;
+            GameData::TimeLeft(engine()) -= 1;
         }
-        if (GameData::TimeLeft <= 0) {
-            GameData::TimeLeft = 0;
-            if (!CleaningTool::bCleaning && !Item::bCleaning) {
+        if (GameData::TimeLeft(engine()) <= 0) {
+            GameData::TimeLeft(engine()) = 0;
+            if (!CleaningTool::bCleaning(engine()) && !Item::bCleaning(engine())) {
                 gameObject().SendMessage("OutOfTime");
-                GameData::bOutOfTime = true;
+                GameData::bOutOfTime(engine()) = true;
             }
         }
     }
     ShowTime();
-    const bool lastSeconds = GameData::TimeLeft >= 1 && GameData::TimeLeft <= 10;
+    const bool lastSeconds =
+        GameData::TimeLeft(engine()) >= 1 && GameData::TimeLeft(engine()) <= 10;
     SetBool(animTimeLeft.Get(), "bTimerBlink", lastSeconds);
     if (lastSeconds) {
         PlaySlot(engine(), "timeCountdown");

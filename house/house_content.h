@@ -5,6 +5,8 @@
 // library (registered once, built on first use); templates belong to the engine.
 #pragma once
 
+#include "house/scenes/room_scene_builder.h"
+
 namespace engine {
 class Engine;
 }
@@ -12,9 +14,9 @@ class Engine;
 inline constexpr const char* kHouseMapScene = "Map";
 inline constexpr const char* kHouseRoomScene = "Room";
 
-// Builds "Room" (the room chosen on the map) into the scene being loaded.
-void BuildRoomScene(engine::Engine& engine);
-// Builds "Map" into the scene being loaded (house/scenes/map_scene_builder.h).
+// "Room" (the room chosen on the map) is built by BuildRoomScene
+// (house/scenes/room_scene_builder.h), which returns what the caller may wire further. Builds "Map"
+// into the scene being loaded (house/scenes/map_scene_builder.h).
 void BuildMapScene(engine::Engine& engine);
 
 // Every item template "Items/Room<n>/<Name>", the tools

@@ -43,8 +43,8 @@ void Open(engine::GameObject* button) {
 
 void HouseMenu::Start() {
     HideRandomCharacter();
-    GameData::TutorialShown = engine::PreferencesOf(engine()).GetInt("TUTORIAL", 0);
-    if (GameData::TutorialShown == 0) {
+    GameData::TutorialShown(engine()) = engine::PreferencesOf(engine()).GetInt("TUTORIAL", 0);
+    if (GameData::TutorialShown(engine()) == 0) {
         ShowTutorialLook();
     } else {
         ShowOpenLook();

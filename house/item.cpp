@@ -11,6 +11,7 @@
 #include "house/room_links.h"
 #include "house/room_scene.h"
 #include "house/tutorial.h"
+#include "hub/per_engine_state.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/physics/collider2d.h"
@@ -19,8 +20,14 @@
 
 namespace {
 
-bool TutorialRuns() {
-    return Tutorial::bTutorial && GameData::TutorialShown == 0;
+struct ItemState {
+    bool bCleaning = false;
+    float TopBorder = 0.0f;
+    float LeftBorder = 0.0f;
+};
+
+ItemState& State(engine::Engine& engine) {
+    return PerEngineState<ItemState>(engine);
 }
 
 // The name of the first child of a tutorial step object, "" when it has none.
@@ -51,6 +58,16 @@ void DisableColliders(engine::GameObject& object) {
 
 }  // namespace
 
+bool& Item::bCleaning(engine::Engine& engine) {
+    return State(engine).bCleaning;
+}
+float& Item::TopBorder(engine::Engine& engine) {
+    return State(engine).TopBorder;
+}
+float& Item::LeftBorder(engine::Engine& engine) {
+    return State(engine).LeftBorder;
+}
+
 const engine::MessageTable& Item::Messages() const {
     static const engine::MessageTable table = [] {
         engine::MessageTable t;
@@ -76,12 +93,12 @@ void Item::SetColliderEnabled(bool enabled) {
 }
 
 bool Item::IsLastTask() const {
-    return GameData::CompletedTasks + 1 == GameData::TotalTasks;
+    return GameData::CompletedTasks(engine()) + 1 == GameData::TotalTasks(engine());
 }
 
 bool Item::TakesInput() const {
-    return !GameData::bOutOfTime && !RoomScene::bPause && CleaningTool::activeToolNo == 0 &&
-           !PopUpIsOpen(engine());
+    return !GameData::bOutOfTime(engine()) && !RoomScene::bPause(engine()) &&
+           CleaningTool::activeToolNo(engine()) == 0 && !PopUpIsOpen(engine());
 }
 
 void Item::ReportTaskCompleted() {
@@ -93,7 +110,7 @@ void Item::ReportTaskCompleted() {
 }
 
 void Item::Start() {
-    bCleaning = false;
+    bCleaning(engine()) = false;
     EnsureFingerSizedHitArea(gameObject());
     if (engine::SpriteRenderer* renderer = Renderer()) {
         sortingOrder = renderer->sortingOrder;
@@ -101,7 +118,7 @@ void Item::Start() {
 }
 
 void Item::Update() {
-    if (GameData::bOutOfTime && bDrag) {
+    if (GameData::bOutOfTime(engine()) && bDrag) {
         DestinationGhost::HideFor(*this);
         StartMoveBack();
         bDrag = false;
@@ -126,22 +143,23 @@ void Item::OnDisable() {
 // --- taps ------------------------------------------------------------------------------------
 
 void Item::OnPointerClick(engine::PointerEvent& /*event*/) {
-    if (!enabled() || bTaskCompleted || RoomScene::bPause || CleaningTool::activeToolNo != 0 ||
-        PopUpIsOpen(engine())) {
+    if (!enabled() || bTaskCompleted || RoomScene::bPause(engine()) ||
+        CleaningTool::activeToolNo(engine()) != 0 || PopUpIsOpen(engine())) {
         return;
     }
-    if (TutorialRuns()) {
-        const bool taught = Tutorial::TutorialPhase == 4 &&
-                            itemActionType == ItemActionType::changeSprite && Tutorial::Instance &&
-                            gameObject().name() == FirstChildName(Tutorial::Instance->F2Start);
+    if (Tutorial::Runs(engine())) {
+        const bool taught =
+            Tutorial::TutorialPhase(engine()) == 4 &&
+            itemActionType == ItemActionType::changeSprite && Tutorial::Instance(engine()) &&
+            gameObject().name() == FirstChildName(Tutorial::Instance(engine())->F2Start);
         if (taught) {
-            Tutorial::TutorialPhase = 5;
+            Tutorial::TutorialPhase(engine()) = 5;
             ChangeSprite();
             PlaySlot(engine(), "toolClick");
         }
         return;
     }
-    if (GameData::bOutOfTime) {
+    if (GameData::bOutOfTime(engine())) {
         return;
     }
     switch (itemActionType) {
@@ -170,11 +188,11 @@ void Item::Rotate() {
 
 engine::Routine Item::RotateSprite(float waitTime, float rotateTime) {
     bTaskCompleted = true;
-    RoomScene::bTaskAnim = true;
-    bCleaning = true;
+    RoomScene::bTaskAnim(engine()) = true;
+    bCleaning(engine()) = true;
     SetGlow();
     if (IsLastTask()) {
-        RoomScene::bPause = true;
+        RoomScene::bPause(engine()) = true;
     }
     co_await engine::Wait(waitTime);
     const float turn = ShortestTurn(startRotation, endRotation);
@@ -189,7 +207,7 @@ engine::Routine Item::RotateSprite(float waitTime, float rotateTime) {
     SetEnabled(false);
     ReleaseGlow();
     co_await engine::Wait(0.5f);
-    bCleaning = false;
+    bCleaning(engine()) = false;
 }
 
 bool Item::HolderIsFull() const {
@@ -217,7 +235,8 @@ engine::GameObject* Item::MakeFinishedCopy(const std::string& prefab, engine::Ve
         engine::Log::Write("Item " + gameObject().name() + " has no end anchor");
         return nullptr;
     }
-    const std::string path = "Items/Room" + std::to_string(GameData::CurrentLevel) + "/" + prefab;
+    const std::string path =
+        "Items/Room" + std::to_string(GameData::CurrentLevel(engine())) + "/" + prefab;
     engine::GameObject* copy = engine().Instantiate(path);
     if (copy == nullptr) {
         return nullptr;
@@ -240,13 +259,13 @@ void Item::ChangeSprite() {
         return;
     }
     if (IsLastTask()) {
-        RoomScene::bPause = true;
+        RoomScene::bPause(engine()) = true;
     }
     const engine::Vec2 scaled = transform().localScale() * endScaleFactor;
     transform().SetLocalScale(scaled);
     MakeFinishedCopy(FinishedLookName(gameObject().name()), scaled * endScaleFactor);
     bTaskCompleted = true;
-    bCleaning = true;
+    bCleaning(engine()) = true;
     ReportTaskCompleted();
     PlaySlot(engine(), "toolClick");
     StartRoutine(CiscenjeJeUToku());
@@ -256,9 +275,9 @@ void Item::ChangeSprite() {
 }
 
 engine::Routine Item::CiscenjeJeUToku() {
-    bCleaning = true;
+    bCleaning(engine()) = true;
     co_await engine::Wait(0.5f);
-    bCleaning = false;
+    bCleaning(engine()) = false;
     engine::SpriteRenderer* renderer = Renderer();
     if (renderer == nullptr || !renderer->enabled()) {
         engine().Destroy(&gameObject());
@@ -276,16 +295,16 @@ void Item::EraseSprite() {
     }
     PlaySlot(engine(), "toolClick");
     bTaskCompleted = true;
-    RoomScene::bTaskAnim = true;
+    RoomScene::bTaskAnim(engine()) = true;
     SetGlow();
     SetColliderEnabled(false);
     StartRoutine(FadeOutSprite(0.0f));
 }
 
 engine::Routine Item::FadeOutSprite(float waitTime) {
-    bCleaning = true;
+    bCleaning(engine()) = true;
     if (IsLastTask()) {
-        RoomScene::bPause = true;
+        RoomScene::bPause(engine()) = true;
     }
     co_await engine::Wait(waitTime);
     ReportTaskCompleted();
@@ -304,7 +323,7 @@ engine::Routine Item::FadeOutSprite(float waitTime) {
         }
         co_await engine::NextFrame();
     }
-    bCleaning = false;
+    bCleaning(engine()) = false;
     engine().Destroy(&gameObject());
 }
 
@@ -335,11 +354,13 @@ void Item::OnBeginDrag(engine::PointerEvent& event) {
     if (room != nullptr) {
         room->DoingTask = true;
     }
-    if (TutorialRuns()) {
-        engine::GameObject* step = Tutorial::Instance ? Tutorial::Instance->F3Start.Get() : nullptr;
-        const bool taught = Tutorial::TutorialPhase == 7 && step != nullptr &&
-                            step->transform().childCount() == 1 &&
-                            gameObject().name() == FirstChildName(Tutorial::Instance->F3Start);
+    if (Tutorial::Runs(engine())) {
+        engine::GameObject* step =
+            Tutorial::Instance(engine()) ? Tutorial::Instance(engine())->F3Start.Get() : nullptr;
+        const bool taught =
+            Tutorial::TutorialPhase(engine()) == 7 && step != nullptr &&
+            step->transform().childCount() == 1 &&
+            gameObject().name() == FirstChildName(Tutorial::Instance(engine())->F3Start);
         if (!taught) {
             return;
         }
@@ -351,7 +372,7 @@ void Item::OnBeginDrag(engine::PointerEvent& event) {
     if (!carried) {
         return;
     }
-    bCleaning = false;
+    bCleaning(engine()) = false;
     bDrag = true;
     // Measured from where the finger went down, so the object stays where it was grabbed.
     diffPos = transform().position() - event.pressWorldPosition;
@@ -364,19 +385,19 @@ void Item::OnBeginDrag(engine::PointerEvent& event) {
 }
 
 void Item::OnDrag(engine::PointerEvent& event) {
-    if (bTaskCompleted || GameData::bOutOfTime || !bDrag) {
+    if (bTaskCompleted || GameData::bOutOfTime(engine()) || !bDrag) {
         return;
     }
     x = event.position.x;
     y = event.position.y;
     engine::Vec2 target = event.worldPosition + diffPos;
-    target.y = std::min(target.y, TopBorder);
-    target.x = std::max(target.x, LeftBorder);
+    target.y = std::min(target.y, TopBorder(engine()));
+    target.x = std::max(target.x, LeftBorder(engine()));
     transform().SetPosition(target);
 }
 
 void Item::OnEndDrag(engine::PointerEvent& /*event*/) {
-    if (bTaskCompleted || GameData::bOutOfTime || !bDrag) {
+    if (bTaskCompleted || GameData::bOutOfTime(engine()) || !bDrag) {
         // A drag that carried nothing (a tap-only item, a refused lesson) must not leave the
         // room thinking a task is under way, or the hint button would stay dead.
         if (!bDrag && !bMovingBack) {
@@ -426,8 +447,8 @@ void Item::DropOnEnd() {
             return;
         }
         StartRoutine(SnapToPosition());
-        if (Tutorial::TutorialPhase == 7) {
-            Tutorial::TutorialPhase = 8;
+        if (Tutorial::TutorialPhase(engine()) == 7) {
+            Tutorial::TutorialPhase(engine()) = 8;
         }
         return;
     }
@@ -462,11 +483,11 @@ void Item::JoinHolder(engine::GameObject& placed) {
 }
 
 engine::Routine Item::SnapToPosition() {
-    bCleaning = true;
+    bCleaning(engine()) = true;
     bTaskCompleted = true;
-    RoomScene::bTaskAnim = true;
+    RoomScene::bTaskAnim(engine()) = true;
     if (IsLastTask()) {
-        RoomScene::bPause = true;
+        RoomScene::bPause(engine()) = true;
     }
     co_await engine::NextFrame();
     for (int step = 1; step <= 10; ++step) {
@@ -495,7 +516,7 @@ engine::Routine Item::SnapToPosition() {
         if (engine::SpriteRenderer* renderer = Renderer()) {
             renderer->SetEnabled(false);
         }
-        bCleaning = false;
+        bCleaning(engine()) = false;
         ReleaseGlow();
         engine().Destroy(&gameObject());
         co_return;
@@ -516,7 +537,7 @@ engine::Routine Item::SnapToPosition() {
     JoinHolder(gameObject());
     ReleaseGlow();
     co_await engine::Wait(0.5f);
-    bCleaning = false;
+    bCleaning(engine()) = false;
 }
 
 void Item::StartMoveBack() {

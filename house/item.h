@@ -15,6 +15,7 @@
 #include "platform/core/pointer_handler.h"
 
 namespace engine {
+class Engine;
 class GameObject;
 class SpriteRenderer;
 }  // namespace engine
@@ -24,10 +25,10 @@ class RoomScene;
 class Item : public engine::Component, public engine::PointerHandler {
   public:
     // Some item is in its completion effect: the timer does not end the room meanwhile.
-    static inline bool bCleaning = false;
-    // Drag limits: highest y and leftmost x an item may be dragged to.
-    static inline float TopBorder = 0.0f;
-    static inline float LeftBorder = 0.0f;
+    static bool& bCleaning(engine::Engine& engine);
+    // Drag limits: highest y and leftmost x an item may be dragged to (0 in a new engine).
+    static float& TopBorder(engine::Engine& engine);
+    static float& LeftBorder(engine::Engine& engine);
 
     bool bTaskCompleted = false;
     ItemActionType itemActionType = ItemActionType::rotate;

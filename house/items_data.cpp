@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "hub/per_engine_state.h"
+
 namespace {
 
 // Fluent setters over the defaults, so that each table line names only what differs.
@@ -571,14 +573,19 @@ void FillRoom8(RoomTable& t) {
 
 }  // namespace
 
-RoomTable ItemsData::Room1, ItemsData::Room2, ItemsData::Room3, ItemsData::Room4, ItemsData::Room5,
-    ItemsData::Room6, ItemsData::Room7, ItemsData::Room8;
-
 namespace {
-RoomTable emptyRoom;
+
+const RoomTable& EmptyRoom() {
+    static const RoomTable empty;
+    return empty;
 }
 
-RoomTable* ItemsData::activeRoom_ = &emptyRoom;
+// The room being played in one engine.
+struct ActiveRoomTable {
+    const RoomTable* table = &EmptyRoom();
+};
+
+}  // namespace
 
 void RoomTable::Add(std::string key, ItemData data) {
     auto it =
@@ -596,31 +603,30 @@ const ItemData* RoomTable::Find(std::string_view key) const {
     return it == rows_.end() ? nullptr : &it->second;
 }
 
-RoomTable* ItemsData::TableOf(int room) {
+const RoomTable* ItemsData::Room(int room) {
     using Filler = void (*)(RoomTable&);
     static constexpr Filler kFillers[] = {FillRoom1, FillRoom2, FillRoom3, FillRoom4,
                                           FillRoom5, FillRoom6, FillRoom7, FillRoom8};
-    RoomTable* const tables[] = {&Room1, &Room2, &Room3, &Room4, &Room5, &Room6, &Room7, &Room8};
+    // Filled once, on first demand, and never changed after.
+    static const std::vector<RoomTable> tables = [] {
+        std::vector<RoomTable> filled(8);
+        for (std::size_t i = 0; i < filled.size(); ++i) {
+            kFillers[i](filled[i]);
+        }
+        return filled;
+    }();
     if (room < 1 || room > 8) {
         return nullptr;
     }
-    RoomTable* table = tables[room - 1];
-    if (table->empty()) {
-        kFillers[room - 1](*table);
-    }
-    return table;
+    return &tables[static_cast<std::size_t>(room - 1)];
 }
 
-void ItemsData::Init(int room) {
-    if (RoomTable* table = TableOf(room)) {
-        activeRoom_ = table;
+void ItemsData::Init(engine::Engine& engine, int room) {
+    if (const RoomTable* table = Room(room)) {
+        PerEngineState<ActiveRoomTable>(engine).table = table;
     }
 }
 
-const RoomTable& ItemsData::ActiveRoom() {
-    return *activeRoom_;
-}
-
-const RoomTable* ItemsData::Room(int room) {
-    return TableOf(room);
+const RoomTable& ItemsData::ActiveRoom(engine::Engine& engine) {
+    return *PerEngineState<ActiveRoomTable>(engine).table;
 }

@@ -1,8 +1,8 @@
 // ItemsData: the eight room tables of the house game and the table of the room being played.
 //
-// Static, process-wide state: each room table is filled on first demand (Init) and reused on every
-// later visit. A table keeps its rows in the fixed order they were added, which is the order the
-// room builds its items in (hints rely on it).
+// The tables are constant data, filled once on first demand and shared by every engine; the
+// active table is kept per engine. A table keeps its rows in the fixed order they were added, which
+// is the order the room builds its items in (hints rely on it).
 #pragma once
 
 #include <string>
@@ -11,6 +11,10 @@
 #include <vector>
 
 #include "house/item_data.h"
+
+namespace engine {
+class Engine;
+}
 
 // One room's rows in table order, looked up by item key.
 class RoomTable {
@@ -32,17 +36,11 @@ class RoomTable {
 
 class ItemsData {
   public:
-    static RoomTable Room1, Room2, Room3, Room4, Room5, Room6, Room7, Room8;
-
-    // Fills the table of `room` (1..8) if it is empty and makes it the active one; any other room
-    // number changes nothing.
-    static void Init(int room);
-    // The table of the room being played: an empty table until the first valid Init.
-    static const RoomTable& ActiveRoom();
-    // The table of `room` (1..8), filled on demand; null for any other number.
+    // Makes the table of `room` (1..8) the active one of `engine`; any other room number changes
+    // nothing.
+    static void Init(engine::Engine& engine, int room);
+    // The table of the room being played in `engine`: an empty table until the first valid Init.
+    static const RoomTable& ActiveRoom(engine::Engine& engine);
+    // The table of `room` (1..8); null for any other number.
     static const RoomTable* Room(int room);
-
-  private:
-    static RoomTable* TableOf(int room);
-    static RoomTable* activeRoom_;
 };

@@ -34,15 +34,15 @@ void MapScene::Start() {
         analytics->SendSceneName("CleanHouseStart");
     }
     BlockNow(false);
-    GameData::TutorialShown = engine::PreferencesOf(e).GetInt("TUTORIAL", 0);
+    GameData::TutorialShown(engine()) = engine::PreferencesOf(e).GetInt("TUTORIAL", 0);
     ShowSoundIcon(SoundManager::soundOn(e) == 1);
     e.time().timeScale = 1.0f;
 }
 
 void MapScene::btnPlayClick(int roomNo) {
     ClickSound();
-    GameData::CurrentLevel = roomNo;
-    RoomScene::selectedRoom = roomNo;
+    GameData::CurrentLevel(engine()) = roomNo;
+    RoomScene::selectedRoom(engine()) = roomNo;
     BlockNow(true);
     StartRoutine(LoadAfter(0.3f, "Room"));
 }
@@ -72,7 +72,7 @@ void MapScene::btnBackNo() {
 
 void MapScene::btnBackYes() {
     ClickSound();
-    GameData::LastLevel = 1;
+    GameData::LastLevel(engine()) = 1;
     BlockNow(true);
     MenuManager* manager = menuManager.Get();
     engine::GameObject* popUp = PopUpAreYouSure.Get();

@@ -58,7 +58,8 @@ engine::Routine ParticlesController::Fly(int index, engine::Vec2 start, engine::
         system->SetActive(false);
     }
     Busy(index) = false;
-    co_await engine::Wait(CleaningTool::bCleaning ? 0.7f : 0.3f);
+    co_await engine::Wait(CleaningTool::bCleaning(engine()) ? 0.7f : 0.3f);
     const bool anyBusy = bPS1Active || bPS2Active || bPS3Active;
-    RoomScene::bTaskAnim = anyBusy || CleaningTool::bCleaning ? true : Item::bCleaning;
+    RoomScene::bTaskAnim(engine()) =
+        anyBusy || CleaningTool::bCleaning(engine()) ? true : Item::bCleaning(engine());
 }

@@ -1,33 +1,32 @@
 #include "house/room_links.h"
 
-#include "house/room_widgets.h"
 #include "hub/ad_controller.h"
 #include "hub/analytics_manager.h"
 #include "hub/escape_button_manager.h"
 #include "hub/menu_manager.h"
-#include "hub/per_engine_state.h"
 #include "hub/sound_manager.h"
 #include "platform/anim/animator.h"
 #include "platform/core/log.h"
 #include "platform/services/service_access.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/text.h"
 
 namespace {
 
-std::string Describe(engine::GameObject* object, std::string_view what) {
-    return object->name() + ":" + std::string(what);
+MenuManager* MenuManagerOf(engine::Engine& engine, engine::GameObject& popUp) {
+    MenuManager* manager = engine.FindObjectOfType<MenuManager>();
+    if (manager == nullptr) {
+        engine::Log::Write("No menu manager for the pop-up " + popUp.name());
+    }
+    return manager;
 }
 
 }  // namespace
-
-RoomLinkRecord& RoomLinks(engine::Engine& engine) {
-    return PerEngineState<RoomLinkRecord>(engine);
-}
 
 void PlaySlot(engine::Engine& engine, std::string_view slot) {
     if (!SoundIsOn(engine)) {
         return;
     }
-    RoomLinks(engine).sounds.emplace_back(slot);
     SoundManager* sounds = SoundManager::Instance(engine);
     if (sounds == nullptr) {
         return;
@@ -42,8 +41,9 @@ void PlaySlot(engine::Engine& engine, std::string_view slot) {
         sounds->Play_TaskCompleted();
     } else if (slot == "timeCountdown") {
         sounds->Play_TimeCountdown();
-    } else if (slot == "popup") {
-        sounds->Play_PopUp(0.05f);
+    } else {
+        // A misnamed slot would leave the child in silence: say so.
+        engine::Log::Write("Unknown sound slot: " + std::string(slot));
     }
 }
 
@@ -75,21 +75,18 @@ void ShowPopUp(engine::Engine& engine, engine::GameObject* popUp) {
     if (popUp == nullptr) {
         return;
     }
-    popUp->SetActive(true);
-    MenuManager::activeMenu(engine) = popUp->name();
-    RoomLinks(engine).shownPopUps.push_back(popUp->name());
-    PlaySlot(engine, "popup");
+    if (MenuManager* manager = MenuManagerOf(engine, *popUp)) {
+        manager->ShowPopUpMenu(*popUp);
+    }
 }
 
 void ClosePopUp(engine::Engine& engine, engine::GameObject* popUp) {
-    if (popUp == nullptr) {
+    if (popUp == nullptr || !popUp->activeSelf()) {
         return;
     }
-    popUp->SetActive(false);
-    if (MenuManager::activeMenu(engine) == popUp->name()) {
-        MenuManager::activeMenu(engine).clear();
+    if (MenuManager* manager = MenuManagerOf(engine, *popUp)) {
+        manager->ClosePopUpMenu(*popUp);
     }
-    PlaySlot(engine, "popup");
 }
 
 void PushBackKeyAction(engine::Engine& engine, std::string_view operation) {
@@ -97,22 +94,15 @@ void PushBackKeyAction(engine::Engine& engine, std::string_view operation) {
 }
 
 void ShowPopUpMessage(engine::Engine& engine, std::string_view title, std::string_view text) {
-    engine::GameObject* message = engine.FindIncludingInactive("PopUps/PopUpMessage");
-    if (message == nullptr) {
-        engine::Log::Write("PopUpMessage missing: " + std::string(title) + " " + std::string(text));
+    if (MenuManager* manager = engine.FindObjectOfType<MenuManager>()) {
+        manager->ShowPopUpMessage(std::string(title), std::string(text));
         return;
     }
-    SetText(
-        engine.FindIncludingInactive("PopUpMessage/AnimationHolder/Body/HeaderHolder/TextHeader"),
-        title);
-    SetText(engine.FindIncludingInactive(
-                "PopUpMessage/AnimationHolder/Body/ContentHolder/TextBG/TextMessage"),
-            text);
-    ShowPopUp(engine, message);
+    engine::Log::Write("No menu manager for the message: " + std::string(title) + " " +
+                       std::string(text));
 }
 
 void RequestInterstitial(engine::Engine& engine) {
-    ++RoomLinks(engine).interstitialRequests;
     if (AdController::instance(engine) != nullptr) {
         RequestInterstitialAd(engine);
         return;
@@ -160,10 +150,6 @@ engine::Animator* AnimatorOf(engine::GameObject* object) {
 }  // namespace
 
 void SetTrigger(engine::GameObject* object, std::string_view trigger) {
-    if (object == nullptr) {
-        return;
-    }
-    RoomLinks(object->engine()).animator.push_back(Describe(object, trigger));
     if (engine::Animator* animator = AnimatorOf(object)) {
         animator->SetTrigger(trigger);
     }
@@ -176,21 +162,12 @@ void ResetTrigger(engine::GameObject* object, std::string_view trigger) {
 }
 
 void SetBool(engine::GameObject* object, std::string_view name, bool value) {
-    if (object == nullptr) {
-        return;
-    }
-    RoomLinks(object->engine())
-        .animator.push_back(Describe(object, std::string(name) + (value ? "=1" : "=0")));
     if (engine::Animator* animator = AnimatorOf(object)) {
         animator->SetBool(name, value);
     }
 }
 
 void PlayState(engine::GameObject* object, std::string_view state) {
-    if (object == nullptr) {
-        return;
-    }
-    RoomLinks(object->engine()).animator.push_back(Describe(object, state));
     if (engine::Animator* animator = AnimatorOf(object)) {
         animator->Play(state, -1, 0.0f);
     }
@@ -210,8 +187,8 @@ void SetText(engine::GameObject* object, std::string_view text) {
     if (object == nullptr) {
         return;
     }
-    if (auto* label = object->GetComponent<RoomLabel>()) {
-        label->SetText(std::string(text));
+    if (auto* label = object->GetComponent<engine::Text>()) {
+        label->text = std::string(text);
     }
 }
 
@@ -219,7 +196,7 @@ std::string TextOf(engine::GameObject* object) {
     if (object == nullptr) {
         return {};
     }
-    auto* label = object->GetComponent<RoomLabel>();
+    auto* label = object->GetComponent<engine::Text>();
     return label ? label->text : std::string();
 }
 
@@ -227,8 +204,9 @@ void SetBlocking(engine::GameObject* blocker, bool block) {
     if (blocker == nullptr) {
         return;
     }
-    if (auto* group = blocker->GetComponent<InputBlocker>()) {
-        group->SetBlocking(block);
+    if (auto* group = blocker->GetComponent<engine::CanvasGroup>()) {
+        group->blocksRaycasts = block;
+        group->alpha = block ? 1.0f : 0.0f;
     }
 }
 
@@ -236,6 +214,6 @@ bool IsBlocking(engine::GameObject* blocker) {
     if (blocker == nullptr) {
         return false;
     }
-    auto* group = blocker->GetComponent<InputBlocker>();
+    auto* group = blocker->GetComponent<engine::CanvasGroup>();
     return group != nullptr && group->blocksRaycasts;
 }

@@ -1,11 +1,9 @@
 // Room links: the few calls through which the house room reaches the shared user-interface
-// template (sound slots, pop-ups, adverts, analytics) and the presentation modules (animator
-// parameters and states, texts, the full-screen input blocker).
+// template (sound slots, the scene's menu manager, adverts, analytics) and the presentation
+// modules (animator parameters and states, canvas texts, the full-screen input blocker).
 //
 // Every call takes the object it works on by pointer and does nothing for a null or destroyed
-// object, so missing scene content never stops play. What each call did is also written to the
-// engine's RoomLinkRecord, which tests and bots read to see what a player would have seen and
-// heard.
+// object, so missing scene content never stops play.
 #pragma once
 
 #include <functional>
@@ -17,18 +15,9 @@
 #include "platform/core/game_object.h"
 #include "platform/services/analytics_client.h"
 
-// What the room asked of the presentation, in order (per engine).
-struct RoomLinkRecord {
-    std::vector<std::string> sounds;       // sound slots played ("toolClick", "error", ...)
-    std::vector<std::string> animator;     // "object:parameter" for triggers, "object:state" plays
-    std::vector<std::string> shownPopUps;  // every pop-up shown, in order
-    int interstitialRequests = 0;
-};
-
-RoomLinkRecord& RoomLinks(engine::Engine& engine);
-
 // --- sound slots ---------------------------------------------------------------------------
-// Plays the sound slot (a catalogue effect); "toolClick" is not restarted while it plays.
+// Plays the sound slot ("buttonClick", "toolClick", "error", "taskCompleted", "timeCountdown");
+// "toolClick" is not restarted while it plays; an unknown slot is logged.
 void PlaySlot(engine::Engine& engine, std::string_view slot);
 // Stops a looping or playing slot (the countdown); nothing happens when it is silent.
 void StopSlot(engine::Engine& engine, std::string_view slot);
@@ -39,9 +28,10 @@ void SetSoundOn(engine::Engine& engine, bool on);
 // --- pop-ups -------------------------------------------------------------------------------
 // True while a pop-up of the room is open (the pop-up manager's open menu is not empty).
 bool PopUpIsOpen(engine::Engine& engine);
-// Shows `popUp` (its open animation and sound) and makes it the open pop-up.
+// Shows `popUp` through the scene's menu manager (its open animation, the blocker while it plays,
+// the pop-up sound) and makes it the open pop-up. Without a manager: a log line, nothing shown.
 void ShowPopUp(engine::Engine& engine, engine::GameObject* popUp);
-// Closes `popUp`; the open pop-up is cleared when it was this one.
+// Closes `popUp` through the scene's menu manager; the open pop-up is cleared when it was this one.
 void ClosePopUp(engine::Engine& engine, engine::GameObject* popUp);
 // Pushes a back-key action sent by name to the room controller.
 void PushBackKeyAction(engine::Engine& engine, std::string_view operation);
@@ -74,10 +64,10 @@ bool HasAnimator(engine::GameObject* object);
 float CurrentStateLength(engine::GameObject* object, float fallback);
 
 // --- texts and the input blocker -----------------------------------------------------------
-// Shows `text` on the object's label.
+// Shows `text` on the object's canvas text.
 void SetText(engine::GameObject* object, std::string_view text);
-// The text the label shows, "" when it has none.
+// The text the object shows, "" when it has none.
 std::string TextOf(engine::GameObject* object);
-// Makes the blocker stop every touch (opacity 1) or let touches through (opacity 0).
+// Makes the blocker's CanvasGroup stop every touch (opacity 1) or let touches through (opacity 0).
 void SetBlocking(engine::GameObject* blocker, bool block);
 bool IsBlocking(engine::GameObject* blocker);

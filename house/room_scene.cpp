@@ -14,6 +14,7 @@
 #include "house/room_links.h"
 #include "house/tutorial.h"
 #include "hub/menu_manager.h"
+#include "hub/per_engine_state.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/physics/collider2d.h"
@@ -21,12 +22,9 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/services/service_access.h"
 #include "platform/ui/event_system.h"
+#include "platform/ui/image.h"
 
 namespace {
-
-bool TutorialRuns() {
-    return Tutorial::bTutorial && GameData::TutorialShown == 0;
-}
 
 // Vertical shift of the room picture, by room, in design pixels.
 float PictureShift(int room) {
@@ -96,16 +94,40 @@ RoomScene* RoomScene::Current(engine::Engine& engine) {
     return engine.FindObjectOfType<RoomScene>();
 }
 
-void RoomScene::ResetStatics() {
-    selectedRoom = 1;
-    bPause = true;
-    bTaskAnim = false;
-    bMoreOptionsMenu = false;
-    ToolActionsLeft = {0, 0, 0};
+namespace {
+
+struct RoomSceneState {
+    int selectedRoom = 1;
+    bool bPause = true;
+    bool bTaskAnim = false;
+    bool bMoreOptionsMenu = false;
+    std::array<int, 3> ToolActionsLeft{0, 0, 0};
+};
+
+RoomSceneState& State(engine::Engine& engine) {
+    return PerEngineState<RoomSceneState>(engine);
+}
+
+}  // namespace
+
+int& RoomScene::selectedRoom(engine::Engine& engine) {
+    return State(engine).selectedRoom;
+}
+bool& RoomScene::bPause(engine::Engine& engine) {
+    return State(engine).bPause;
+}
+bool& RoomScene::bTaskAnim(engine::Engine& engine) {
+    return State(engine).bTaskAnim;
+}
+bool& RoomScene::bMoreOptionsMenu(engine::Engine& engine) {
+    return State(engine).bMoreOptionsMenu;
+}
+std::array<int, 3>& RoomScene::ToolActionsLeft(engine::Engine& engine) {
+    return State(engine).ToolActionsLeft;
 }
 
 std::string RoomScene::RoomPath(const std::string& anchor) const {
-    return "ImageBG/Room" + std::to_string(selectedRoom) + "/" + anchor;
+    return "ImageBG/Room" + std::to_string(selectedRoom(engine())) + "/" + anchor;
 }
 
 void RoomScene::Awake() {
@@ -114,7 +136,7 @@ void RoomScene::Awake() {
     HideHintTarget();
     gameTimer = 0.0f;
     roomIsReady = false;
-    bTaskAnim = false;
+    bTaskAnim(engine()) = false;
     const engine::Vec2 holderScale{1.0f, 0.8f};
     if (engine::GameObject* level = LevelBg.Get()) {
         if (engine::Transform* holder = level->transform().parent()) {
@@ -129,52 +151,45 @@ void RoomScene::Awake() {
 void RoomScene::Start() {
     engine::Engine& e = engine();
     e.time().timeScale = 1.0f;
-    const std::string room = std::to_string(selectedRoom);
+    const std::string room = std::to_string(selectedRoom(engine()));
     SendScreenView(e, "CleanHomeRoom_" + room);
     SendAnalytics(e, "CleanHouseLevelStart");
     SendAnalytics(e, "Level" + room + "Start",
                   {{engine::kAnalyticsParamValue, static_cast<std::int64_t>(LaunchCount(e))}});
 
-    GameData::bWatchVideoReady = false;
-    GameData::bWatchVideoStart = false;
+    GameData::bWatchVideoReady(engine()) = false;
+    GameData::bWatchVideoStart(engine()) = false;
     e.GetSystem<engine::EventSystem>().multiTouchEnabled = false;
-    if (engine::GameObject* icon = BtnSoundIcon.Get()) {
-        const engine::GameObject* look = SoundIsOn(e) ? SoundOn.Get() : SoundOff.Get();
-        auto* iconRenderer = icon->GetComponent<engine::SpriteRenderer>();
-        auto* lookRenderer = look ? look->GetComponent<engine::SpriteRenderer>() : nullptr;
-        if (iconRenderer && lookRenderer) {
-            iconRenderer->sprite = lookRenderer->sprite;
-        }
-    }
-    bMoreOptionsMenu = false;
+    ShowSoundIcon(SoundIsOn(e));
+    bMoreOptionsMenu(engine()) = false;
 
     GameData::Init(e);
-    if (GameData::TutorialShown != 0 && !GameData::TestTutorial) {
+    if (GameData::TutorialShown(engine()) != 0 && !GameData::TestTutorial(engine())) {
         gameObject().SendMessage("DestroyTut", engine::SendMessageOptions::DontRequireReceiver);
-        Tutorial::bTutorial = false;
+        Tutorial::bTutorial(engine()) = false;
     } else {
         if (auto* tutorial = gameObject().GetComponent<Tutorial>()) {
             tutorial->SetEnabled(true);
         }
-        Tutorial::bTutorial = true;
+        Tutorial::bTutorial(engine()) = true;
     }
 
     if (engine::GameObject* hint = HintBg.Get()) {
         hint->SetActive(true);
     }
-    ToolActionsLeft = {0, 0, 0};
-    GameData::CurrentLevel = selectedRoom;
-    GameData::CompletedTasks = 0;
-    GameData::TotalTasks = 0;
-    bPause = true;
+    ToolActionsLeft(engine()) = {0, 0, 0};
+    GameData::CurrentLevel(engine()) = selectedRoom(engine());
+    GameData::CompletedTasks(engine()) = 0;
+    GameData::TotalTasks(engine()) = 0;
+    bPause(engine()) = true;
     StartRoutine(ClearPauseAfter(2.0f));
 
-    GameData::SetNewLevel();
+    GameData::SetNewLevel(engine());
     SetText(txtCompletedTasks.Get(), "0");
-    SetText(txtHintsLeft.Get(), std::to_string(GameData::HintsLeft));
+    SetText(txtHintsLeft.Get(), std::to_string(GameData::HintsLeft(engine())));
 
     // The room picture goes on both the room and the hint layer.
-    engine::SpritePtr picture = engine::SpriteLibrary::Shared().Get("BGCompressed/Room" + room);
+    engine::SpritePtr picture = engine::SpriteLibrary::Of(engine()).Get("BGCompressed/Room" + room);
     engine::GameObject* hintBgPicture = nullptr;
     if (engine::GameObject* hint = HintBg.Get()) {
         if (engine::Transform* bg = hint->transform().Find("BG")) {
@@ -196,7 +211,7 @@ void RoomScene::Start() {
             PrunePictureHolder(&holder->gameObject());
         }
     }
-    const float shift = PictureShift(selectedRoom) / 108.0f;
+    const float shift = PictureShift(selectedRoom(engine())) / 108.0f;
     for (engine::GameObject* target : {hintBgPicture, LevelBg.Get()}) {
         if (target != nullptr) {
             target->transform().SetLocalPosition({0.0f, shift});
@@ -216,7 +231,7 @@ void RoomScene::PrunePictureHolder(engine::GameObject* holder) {
     if (holder == nullptr) {
         return;
     }
-    const std::string keep = "Room" + std::to_string(selectedRoom);
+    const std::string keep = "Room" + std::to_string(selectedRoom(engine()));
     const auto& children = holder->transform().children();
     for (int i = static_cast<int>(children.size()) - 1; i >= 0; --i) {
         engine::GameObject& child = children[static_cast<std::size_t>(i)]->gameObject();
@@ -230,11 +245,11 @@ void RoomScene::PrunePictureHolder(engine::GameObject* holder) {
 
 engine::Routine RoomScene::ClearPauseAfter(float seconds) {
     co_await engine::Wait(seconds);
-    bPause = false;
+    bPause(engine()) = false;
 }
 
 void RoomScene::CreateTools() {
-    tools = CleaningTool::ReturnRoomTools(selectedRoom);
+    tools = CleaningTool::ReturnRoomTools(selectedRoom(engine()));
     static constexpr const char* kTemplates[] = {"Prefabs/Tools/Duster", "Prefabs/Tools/Brush",
                                                  "Prefabs/Tools/Sponge"};
     static constexpr const char* kSlots[] = {"Tool01Mask", "Tool02Mask", "Tool03Mask"};
@@ -267,13 +282,13 @@ void RoomScene::CreateItems() {
     engine::Engine& e = engine();
     HintSprites.clear();
     if (engine::GameObject* border = e.Find("TopLeftBorder")) {
-        Item::TopBorder = border->transform().position().y;
-        Item::LeftBorder = border->transform().position().x;
+        Item::TopBorder(engine()) = border->transform().position().y;
+        Item::LeftBorder(engine()) = border->transform().position().x;
     }
-    ItemsData::Init(selectedRoom);
-    const std::string room = std::to_string(selectedRoom);
-    for (const auto& [key, row] : ItemsData::ActiveRoom()) {
-        GameData::TotalTasks += 1;
+    ItemsData::Init(e, selectedRoom(e));
+    const std::string room = std::to_string(selectedRoom(engine()));
+    for (const auto& [key, row] : ItemsData::ActiveRoom(e)) {
+        GameData::TotalTasks(engine()) += 1;
         const std::string name = ItemNameOfKey(key);
         engine::GameObject* object = e.Instantiate("Items/Room" + room + "/" + name);
         if (object == nullptr) {
@@ -324,7 +339,7 @@ void RoomScene::CreateItems() {
             for (int slot = 1; slot <= 3; ++slot) {
                 if (tools[static_cast<std::size_t>(slot - 1)] == row.TOOL) {
                     object->SetLayer(e.layers().Ensure("Tool" + std::to_string(slot) + "Interact"));
-                    ToolActionsLeft[static_cast<std::size_t>(slot - 1)] += 1;
+                    ToolActionsLeft(engine())[static_cast<std::size_t>(slot - 1)] += 1;
                 }
             }
             anchor->transform().SetLocalZ(anchor->transform().localZ() + 0.1f);
@@ -342,7 +357,7 @@ void RoomScene::CreateItems() {
     }
     SortItemInList();
     HideHintLayer();
-    SetText(txtAllTasks.Get(), std::to_string(GameData::TotalTasks));
+    SetText(txtAllTasks.Get(), std::to_string(GameData::TotalTasks(engine())));
     SetText(txtCompletedTasks.Get(), "0");
     roomIsReady = true;
 }
@@ -350,7 +365,7 @@ void RoomScene::CreateItems() {
 void RoomScene::CreateHintImage(const ItemData& row, const std::string& name,
                                 const std::string& anchorName) {
     engine::Engine& e = engine();
-    const std::string room = std::to_string(selectedRoom);
+    const std::string room = std::to_string(selectedRoom(engine()));
     const std::string look = FinishedLookName(name);
     engine::GameObject* anchor = e.Find("HelpImageBG/Room" + room + "/" + anchorName);
     engine::GameObject* copy = anchor ? e.Instantiate("Items/Room" + room + "/" + look) : nullptr;
@@ -416,16 +431,16 @@ void RoomScene::TaskCompleted(engine::Vec2 itemPos) {
         const engine::Vec2 counter = animTasks ? animTasks->transform().position() : engine::Vec2{};
         particles->ShootPS(itemPos, counter);
     }
-    GameData::CompletedTasks += 1;
-    if (GameData::CompletedTasks % 10 == 0) {
+    GameData::CompletedTasks(engine()) += 1;
+    if (GameData::CompletedTasks(engine()) % 10 == 0) {
         RequestInterstitial(engine());
     }
-    if (GameData::CompletedTasks < GameData::TotalTasks) {
+    if (GameData::CompletedTasks(engine()) < GameData::TotalTasks(engine())) {
         SetTrigger(animTasks.Get(), "tTaskCompleted");
     } else {
-        const bool firstEnd = GameData::CompletedTasks == GameData::TotalTasks;
-        GameData::CompletedTasks = GameData::TotalTasks;
-        bPause = true;
+        const bool firstEnd = GameData::CompletedTasks(engine()) == GameData::TotalTasks(engine());
+        GameData::CompletedTasks(engine()) = GameData::TotalTasks(engine());
+        bPause(engine()) = true;
         // Reports after the last one keep the count clamped and end the room only once.
         if (firstEnd) {
             SetTrigger(animTasks.Get(), "tAllTasksCompleted");
@@ -435,32 +450,43 @@ void RoomScene::TaskCompleted(engine::Vec2 itemPos) {
             StartRoutine(EndRoutine());
         }
     }
-    SetText(txtCompletedTasks.Get(), std::to_string(GameData::CompletedTasks));
+    SetText(txtCompletedTasks.Get(), std::to_string(GameData::CompletedTasks(engine())));
+}
+
+void RoomScene::SendLevelEnd(const std::string& success) {
+    if (endSent_) {
+        return;
+    }
+    endSent_ = true;
+    engine::Engine& e = engine();
+    const std::string room = std::to_string(selectedRoom(e));
+    const int completed = GameData::CompletedTasks(e);
+    const int total = GameData::TotalTasks(e);
+    SendAnalytics(e, "Level" + room + "End",
+                  {{engine::kAnalyticsParamValue, static_cast<std::int64_t>(LaunchCount(e))},
+                   {engine::kAnalyticsParamSuccess, success},
+                   {engine::kAnalyticsParamItems, static_cast<std::int64_t>(completed)},
+                   {engine::kAnalyticsParamItemVariant, static_cast<std::int64_t>(total)},
+                   {engine::kAnalyticsParamScore, Score(completed, total)},
+                   {engine::kAnalyticsParamEndDate, static_cast<std::int64_t>(gameTimer)}});
+    SendAnalytics(e, "Level" + room + success);
 }
 
 engine::Routine RoomScene::EndRoutine() {
     engine::Engine& e = engine();
-    const std::string room = std::to_string(selectedRoom);
-    SendAnalytics(
-        e, "Level" + room + "End",
-        {{engine::kAnalyticsParamValue, static_cast<std::int64_t>(LaunchCount(e))},
-         {engine::kAnalyticsParamSuccess, std::string("Victory")},
-         {engine::kAnalyticsParamItems, static_cast<std::int64_t>(GameData::CompletedTasks)},
-         {engine::kAnalyticsParamItemVariant, static_cast<std::int64_t>(GameData::TotalTasks)},
-         {engine::kAnalyticsParamScore, Score(GameData::CompletedTasks, GameData::TotalTasks)},
-         {engine::kAnalyticsParamEndDate, static_cast<std::int64_t>(gameTimer)}});
-    SendAnalytics(e, "Level" + room + "Victory");
-    engine::PreferencesOf(e).SetInt(GameData::LevelKey(selectedRoom), 1);
+    SendLevelEnd("Victory");
+    engine::PreferencesOf(e).SetInt(GameData::LevelKey(selectedRoom(e)), 1);
+    engine::PreferencesOf(e).Save();
 
     co_await engine::Wait(CurrentStateLength(cheersPanel.Get(), 2.0f));
     gameObject().SendMessage("StopTimer", engine::SendMessageOptions::DontRequireReceiver);
     co_await engine::Wait(1.0f);
-    if (GameData::CurrentLevel < 8) {
+    if (GameData::CurrentLevel(engine()) < 8) {
         ShowPopUp(e, PopUpLevelCompleted.Get());
         GameData::UnlockLevel(e);
         co_return;
     }
-    if (selectedRoom == 8) {
+    if (selectedRoom(engine()) == 8) {
         engine::GameObject* reload = reloadBtn.Get();
         engine::GameObject* next = nextLevelBtn.Get();
         if (reload != nullptr && next != nullptr) {
@@ -514,22 +540,23 @@ engine::Routine RoomScene::SetBlockAll(float time, bool blockRays) {
 void RoomScene::CloseOptionsMenu() {
     ResetTrigger(animMoreOptionsMenu.Get(), "tShow");
     SetTrigger(animMoreOptionsMenu.Get(), "tHide");
-    bMoreOptionsMenu = false;
+    bMoreOptionsMenu(engine()) = false;
     if (engine::GameObject* background = BtnMenuBG.Get()) {
         background->transform().SetLocalScale({1.0f, 1.0f});
     }
 }
 
 void RoomScene::btnPauseClick() {
-    if (bPause || TutorialRuns() || bTaskAnim || GameData::CompletedTasks >= GameData::TotalTasks) {
+    if (bPause(engine()) || Tutorial::Runs(engine()) || bTaskAnim(engine()) ||
+        GameData::CompletedTasks(engine()) >= GameData::TotalTasks(engine())) {
         return;
     }
-    bPause = true;
-    if (bMoreOptionsMenu) {
+    bPause(engine()) = true;
+    if (bMoreOptionsMenu(engine())) {
         btnMenuClick();
     }
     BlockNow(true);
-    StartRoutine(SetBlockAll(GameData::AnimationInactiveTime, false));
+    StartRoutine(SetBlockAll(GameData::AnimationInactiveTime(engine()), false));
     ShowPopUp(engine(), PopUpPause.Get());
 }
 
@@ -538,17 +565,17 @@ void RoomScene::btnResumeGameClick() {
     StartRoutine(ClearPauseAfter(0.7f));
     ClosePopUp(engine(), PopUpPause.Get());
     BlockNow(true);
-    StartRoutine(SetBlockAll(GameData::AnimationInactiveTime, false));
+    StartRoutine(SetBlockAll(GameData::AnimationInactiveTime(engine()), false));
 }
 
 void RoomScene::btnMenuClick() {
     ClickSound();
-    bMoreOptionsMenu = !bMoreOptionsMenu;
+    bMoreOptionsMenu(engine()) = !bMoreOptionsMenu(engine());
     if (engine::GameObject* background = BtnMenuBG.Get()) {
         const engine::Vec2 scale = background->transform().localScale();
         background->transform().SetLocalScale({-scale.x, 1.0f});
     }
-    if (bMoreOptionsMenu) {
+    if (bMoreOptionsMenu(engine())) {
         ResetTrigger(animMoreOptionsMenu.Get(), "tHide");
         SetTrigger(animMoreOptionsMenu.Get(), "tShow");
         StopRoutine(autoHide_);
@@ -564,7 +591,7 @@ engine::Routine RoomScene::OptionsAutoHide() {
     float counter = 0.0f;
     while (counter < 5.0f) {
         co_await engine::Wait(0.5f);
-        if (!bPause) {
+        if (!bPause(engine())) {
             counter += 0.5f;
         }
     }
@@ -572,10 +599,11 @@ engine::Routine RoomScene::OptionsAutoHide() {
 }
 
 void RoomScene::btnMoreAppsClick() {
-    if (TutorialRuns() || bTaskAnim || GameData::CompletedTasks >= GameData::TotalTasks) {
+    if (Tutorial::Runs(engine()) || bTaskAnim(engine()) ||
+        GameData::CompletedTasks(engine()) >= GameData::TotalTasks(engine())) {
         return;
     }
-    bPause = true;
+    bPause(engine()) = true;
     ClickSound();
     ShowPopUp(engine(), PopUpCrossPromotion.Get());
     PushBackKeyAction(engine(), "btnCloseMoreAppsClick");
@@ -588,6 +616,7 @@ void RoomScene::btnCloseMoreAppsClick() {
 }
 
 void RoomScene::btnHomeClick() {
+    SendLevelEnd("UnFinished");
     roomIsReady = false;
     RequestInterstitial(engine());
     gameObject().SendMessage("StopTimer", engine::SendMessageOptions::DontRequireReceiver);
@@ -597,6 +626,7 @@ void RoomScene::btnHomeClick() {
 }
 
 void RoomScene::btnReplayClick() {
+    SendLevelEnd("UnFinished");
     RequestInterstitial(engine());
     gameObject().SendMessage("StopTimer", engine::SendMessageOptions::DontRequireReceiver);
     ClickSound();
@@ -606,8 +636,8 @@ void RoomScene::btnReplayClick() {
 
 void RoomScene::btnNextLevelClick() {
     ClickSound();
-    GameData::CurrentLevel += 1;
-    selectedRoom = GameData::CurrentLevel;
+    GameData::CurrentLevel(engine()) += 1;
+    selectedRoom(engine()) = GameData::CurrentLevel(engine());
     RequestInterstitial(engine());
     BlockNow(true);
     engine().scenes().LoadScene("Room");
@@ -616,14 +646,14 @@ void RoomScene::btnNextLevelClick() {
 void RoomScene::btnSoundClick() {
     const bool on = !SoundIsOn(engine());
     SetSoundOn(engine(), on);
-    engine::GameObject* icon = BtnSoundIcon.Get();
-    const engine::GameObject* look = on ? SoundOn.Get() : SoundOff.Get();
-    auto* iconRenderer = icon ? icon->GetComponent<engine::SpriteRenderer>() : nullptr;
-    auto* lookRenderer = look ? look->GetComponent<engine::SpriteRenderer>() : nullptr;
-    if (iconRenderer && lookRenderer) {
-        iconRenderer->sprite = lookRenderer->sprite;
-    }
+    ShowSoundIcon(on);
     ClickSound();
+}
+
+void RoomScene::ShowSoundIcon(bool on) {
+    if (engine::Image* icon = BtnSoundIcon.Get()) {
+        icon->sprite = on ? SoundOn : SoundOff;
+    }
 }
 
 void RoomScene::ClickSound() {
@@ -634,7 +664,7 @@ void RoomScene::ClickSound() {
 
 void RoomScene::Update() {
     gameTimer += engine().time().deltaTime;
-    if (TutorialRuns()) {
+    if (Tutorial::Runs(engine())) {
         return;
     }
     const engine::Input& input = engine().GetSystem<engine::EventSystem>().input();
@@ -662,13 +692,15 @@ void RoomScene::Update() {
 }
 
 void RoomScene::OutOfTime() {
-    bPause = true;
-    GameData::bWatchVideoReady = GameData::bWatchVideoReady || RewardedVideoReady(engine());
-    if (GameData::bWatchVideoReady && videoBonusTime == 0) {
+    bPause(engine()) = true;
+    GameData::bWatchVideoReady(engine()) =
+        GameData::bWatchVideoReady(engine()) || RewardedVideoReady(engine());
+    if (GameData::bWatchVideoReady(engine()) && videoBonusTime == 0) {
         ShowPopUp(engine(), PopUpWatchVideoForTime.Get());
         videoBonusTime += 1;
         return;
     }
+    SendLevelEnd("UnFinished");
     ShowPopUp(engine(), PopUpLevelFailed.Get());
 }
 
@@ -695,7 +727,7 @@ engine::GameObject* RoomScene::ToolForItemName(const std::string& name) const {
 
 void RoomScene::ShowRandomHint() {
     std::erase_if(items, [](const engine::Ref<Item>& item) { return !item; });
-    if (TutorialRuns() || items.empty()) {
+    if (Tutorial::Runs(engine()) || items.empty()) {
         // Nothing to point at; input must still come back.
         StartRoutine(CanActiveHint());
         return;
@@ -712,7 +744,7 @@ void RoomScene::ShowRandomHint() {
         engine::Vec2 to = itemPos;
         switch (item.itemActionType) {
             case ItemActionType::dispose: {
-                const int index = selectedRoom - 1;
+                const int index = selectedRoom(engine()) - 1;
                 engine::GameObject* bin =
                     index >= 0 && index < static_cast<int>(garbagetransforms.size())
                         ? garbagetransforms[static_cast<std::size_t>(index)].Get()
@@ -748,7 +780,8 @@ void RoomScene::ShowRandomHint() {
             case ItemActionType::changeSprite:
             case ItemActionType::eraseSprite:
                 isMove = false;
-                if (selectedRoom == 8 && Lower(item.gameObject().name()) == "chandelier" &&
+                if (selectedRoom(engine()) == 8 &&
+                    Lower(item.gameObject().name()) == "chandelier" &&
                     item.transform().childCount() > 0) {
                     from = item.transform().GetChild(0)->position();
                 }
@@ -789,6 +822,7 @@ engine::Routine RoomScene::NoThanksEnding() {
     ClosePopUp(engine(), PopUpWatchVideoForTime.Get());
     gameObject().SendMessage("StopTimer", engine::SendMessageOptions::DontRequireReceiver);
     co_await engine::Wait(0.5f);
+    SendLevelEnd("UnFinished");
     ShowPopUp(engine(), PopUpLevelFailed.Get());
     BlockNow(false);
 }
@@ -797,7 +831,7 @@ void RoomScene::btnWatchVideoTime() {
     ClickSound();
     BlockNow(true);
     watchVideoRequest = "Time";
-    GameData::bWatchVideoStart = true;
+    GameData::bWatchVideoStart(engine()) = true;
     StartRoutine(SetBlockAll(1.0f, false));
     engine::Ref<RoomScene> self = this;
     RequestRewardedVideo(engine(), [self](bool completed) {
@@ -816,8 +850,8 @@ void RoomScene::FinishWatchingVideo() {
         return;
     }
     StartRoutine(ClearPauseAfter(0.7f));
-    GameData::bOutOfTime = false;
-    GameData::TimeLeft = GameData::VideoBonusTime;
+    GameData::bOutOfTime(engine()) = false;
+    GameData::TimeLeft(engine()) = GameData::VideoBonusTime(engine());
     ClosePopUp(engine(), PopUpWatchVideoForTime.Get());
     watchVideoRequest.clear();
 }
@@ -826,7 +860,7 @@ void RoomScene::FinishWatchingVideoError() {
     if (watchVideoRequest != "Time") {
         return;
     }
-    bPause = true;
+    bPause(engine()) = true;
     ClosePopUp(engine(), PopUpWatchVideoForTime.Get());
     StartRoutine(ShowVideoNotAvailable());
 }

@@ -3,8 +3,9 @@
 // It sits on the scene's main camera object. At start it builds the room from its table (tools,
 // one item per row, the hidden hint layer), then counts the tasks its items report, runs the
 // idle and requested hints, the out-of-time branch with its bonus-time offer, and ends the room
-// with the level-completed pop-up. The static fields live for the process and are reset by the
-// start sequence; scene references are weak and may be missing (the call is then skipped).
+// with the level-completed pop-up. The class-wide values live as long as the engine (one set per
+// engine, reached through accessors named after them) and are reset by the start sequence; scene
+// references are weak and may be missing (the call is then skipped).
 #pragma once
 
 #include <array>
@@ -14,9 +15,12 @@
 #include "house/item_data.h"
 #include "platform/core/component.h"
 #include "platform/core/math.h"
+#include "platform/render/sprite.h"
 
 namespace engine {
+class Engine;
 class GameObject;
+class Image;
 class SpriteRenderer;
 class Transform;
 }  // namespace engine
@@ -27,16 +31,17 @@ class ParticlesController;
 
 class RoomScene : public engine::Component {
   public:
-    static inline int selectedRoom = 1;
-    static inline bool bPause = true;
-    static inline bool bTaskAnim = false;
-    static inline bool bMoreOptionsMenu = false;
-    static inline std::array<int, 3> ToolActionsLeft{0, 0, 0};
+    static int& selectedRoom(engine::Engine& engine);                    // 1
+    static bool& bPause(engine::Engine& engine);                         // true
+    static bool& bTaskAnim(engine::Engine& engine);                      // false
+    static bool& bMoreOptionsMenu(engine::Engine& engine);               // false
+    static std::array<int, 3>& ToolActionsLeft(engine::Engine& engine);  // zeros
 
     // Scene references (set by the scene builder).
     engine::Ref<engine::GameObject> PopUpCrossPromotion, PopUpPause, PopUpLevelCompleted,
         PopUpLevelFailed, PopUpWatchVideoForTime, PopUpVideoNotAvailable;
-    engine::Ref<engine::GameObject> SoundOn, SoundOff, BtnSoundIcon;
+    engine::SpritePtr SoundOn, SoundOff;
+    engine::Ref<engine::Image> BtnSoundIcon;
     engine::Ref<engine::GameObject> BtnMenuBG, animMoreOptionsMenu;
     engine::Ref<engine::GameObject> BlockAll;
     engine::Ref<engine::GameObject> HintBg, LevelBg;
@@ -67,8 +72,6 @@ class RoomScene : public engine::Component {
 
     // The room controller of `engine`'s scene, or null when no room is being played.
     static RoomScene* Current(engine::Engine& engine);
-    // Puts the static fields back to their process-start values (tests).
-    static void ResetStatics();
 
     void Awake() override;
     void Start() override;
@@ -118,6 +121,7 @@ class RoomScene : public engine::Component {
     void HideHintLayer();
     void PrunePictureHolder(engine::GameObject* holder);
     void BlockNow(bool block);
+    void ShowSoundIcon(bool on);
     void CloseOptionsMenu();
     std::string RoomPath(const std::string& anchor) const;
     engine::GameObject* ToolForItemName(const std::string& name) const;
@@ -128,5 +132,10 @@ class RoomScene : public engine::Component {
     engine::Routine NoThanksEnding();
     engine::Routine ShowVideoNotAvailable();
 
+    // Sends "Level<n>End" with `success` ("Victory" or "UnFinished") and "Level<n><success>",
+    // once per visit of the room: winning, losing or leaving it ends it.
+    void SendLevelEnd(const std::string& success);
+
     engine::RoutineId autoHide_;
+    bool endSent_ = false;
 };

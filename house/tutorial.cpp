@@ -5,8 +5,8 @@
 #include "house/cleaning_tool.h"
 #include "house/game_data.h"
 #include "house/item.h"
-#include "house/room_widgets.h"
 #include "hub/attribution_controller.h"
+#include "hub/per_engine_state.h"
 #include "platform/anim/animator.h"
 #include "platform/core/engine.h"
 #include "platform/core/transform.h"
@@ -14,6 +14,16 @@
 #include "platform/ui/button.h"
 
 namespace {
+
+struct TutorialState {
+    bool bTutorial = false;
+    int TutorialPhase = 0;
+    engine::Ref<Tutorial> Instance;
+};
+
+TutorialState& State(engine::Engine& engine) {
+    return PerEngineState<TutorialState>(engine);
+}
 
 constexpr float kIdleRepeatSeconds = 5.0f;
 constexpr float kGlideSeconds = 1.1f;
@@ -32,15 +42,25 @@ void SetClickable(engine::GameObject* button, bool clickable) {
     if (button == nullptr) {
         return;
     }
-    if (auto* tap = button->GetComponent<TapButton>()) {
-        tap->SetEnabled(clickable);
-    }
     if (auto* press = button->GetComponent<engine::Button>()) {
         press->interactable = clickable;
     }
 }
 
 }  // namespace
+
+bool& Tutorial::bTutorial(engine::Engine& engine) {
+    return State(engine).bTutorial;
+}
+int& Tutorial::TutorialPhase(engine::Engine& engine) {
+    return State(engine).TutorialPhase;
+}
+engine::Ref<Tutorial>& Tutorial::Instance(engine::Engine& engine) {
+    return State(engine).Instance;
+}
+bool Tutorial::Runs(engine::Engine& engine) {
+    return State(engine).bTutorial && GameData::TutorialShown(engine) == 0;
+}
 
 const engine::MessageTable& Tutorial::Messages() const {
     static const engine::MessageTable table = [] {
@@ -52,15 +72,15 @@ const engine::MessageTable& Tutorial::Messages() const {
 }
 
 void Tutorial::Start() {
-    Instance = this;
+    Instance(engine()) = this;
     if (engine::GameObject* pointer = Pointer()) {
         pointer->SetActive(true);
     }
-    if (GameData::TutorialShown == 0 || GameData::TestTutorial) {
-        if (GameData::TestTutorial) {
-            GameData::TutorialShown = 0;
+    if (GameData::TutorialShown(engine()) == 0 || GameData::TestTutorial(engine())) {
+        if (GameData::TestTutorial(engine())) {
+            GameData::TutorialShown(engine()) = 0;
         }
-        TutorialPhase = 1;
+        TutorialPhase(engine()) = 1;
         StartRoutine(TutorialProgress());
         AttributionController::SendEvent(engine(),
                                          AttributionController::Tokens(engine()).tutorial_start);
@@ -69,8 +89,8 @@ void Tutorial::Start() {
 }
 
 void Tutorial::OnDestroy() {
-    if (Instance == this) {
-        Instance = nullptr;
+    if (Instance(engine()) == this) {
+        Instance(engine()) = nullptr;
     }
 }
 
@@ -126,7 +146,7 @@ void Tutorial::Restart() {
 }
 
 engine::Routine Tutorial::TutorialProgress() {
-    switch (TutorialPhase) {
+    switch (TutorialPhase(engine())) {
         case 1:
         case 2:
             co_await ToolLesson();
@@ -189,7 +209,7 @@ engine::Routine Tutorial::ToolLesson() {
     if (CleaningTool* tool = ct1.Get()) {
         tool->StartMoveBack();
     }
-    TutorialPhase = 2;
+    TutorialPhase(engine()) = 2;
     co_await WaitForSuccess(2, 3, 1);
 }
 
@@ -197,13 +217,14 @@ engine::Routine Tutorial::TapLesson() {
     PlacePointer(F2Start.Get());
     co_await engine::Wait(2.0f);
     Trigger("tStart", true);
-    TutorialPhase = 4;
-    co_await engine::While([] { return TutorialPhase == 4; });
+    TutorialPhase(engine()) = 4;
+    engine::Engine* e = &engine();
+    co_await engine::While([e] { return TutorialPhase(*e) == 4; });
     Trigger("tStart", false);
     Trigger("tFadeOut", true);
     co_await engine::Wait(1.0f);
     Trigger("tFadeOut", false);
-    TutorialPhase = 6;
+    TutorialPhase(engine()) = 6;
     Restart();
 }
 
@@ -241,7 +262,7 @@ engine::Routine Tutorial::DragLesson() {
     }
     Trigger("tRelease", false);
     co_await engine::Wait(0.5f);
-    TutorialPhase = 7;
+    TutorialPhase(engine()) = 7;
     co_await WaitForSuccess(7, 8, 6);
 }
 
@@ -252,15 +273,15 @@ engine::Routine Tutorial::WaitForSuccess(int waiting, int success, int repeat) {
         if (LessonObjectHeld()) {
             idle = 0.0f;
         }
-        if (TutorialPhase == success) {
+        if (TutorialPhase(engine()) == success) {
             co_await engine::Wait(1.5f);
             Restart();
             co_return;
         }
         idle += engine().time().deltaTime;
         if (idle >= kIdleRepeatSeconds) {
-            if (TutorialPhase == waiting) {
-                TutorialPhase = repeat;
+            if (TutorialPhase(engine()) == waiting) {
+                TutorialPhase(engine()) = repeat;
             }
             Restart();
             co_return;
@@ -311,10 +332,10 @@ engine::Routine Tutorial::Rub() {
 
 void Tutorial::Finish() {
     SetClickable(btnHints.Get(), true);
-    TutorialPhase = 10;
-    bTutorial = false;
+    TutorialPhase(engine()) = 10;
+    bTutorial(engine()) = false;
     GameData::TuturialOver(engine());
-    TutorialPhase = 100;
+    TutorialPhase(engine()) = 100;
     AttributionController::SendEvent(engine(),
                                      AttributionController::Tokens(engine()).tutorial_finish);
 }

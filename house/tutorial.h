@@ -3,11 +3,11 @@
 // item to its place); after each the game waits for the child to repeat it, and shows it again
 // after 5 s without success.
 //
-// The static state is read and set by the room's items and tools, which accept only the gesture
-// of the current lesson while the tutorial runs; the timer and the idle hints stand still
-// meanwhile. The component sits on the room controller's object and is enabled by the room at
-// its start (or removed with DestroyTut). Its lesson routine ends with the component's object.
-// Scene references are weak: a lesson whose objects are missing skips their moves.
+// The class-wide state (one set per engine) is read and set by the room's items and tools, which
+// accept only the gesture of the current lesson while the tutorial runs; the timer and the idle
+// hints stand still meanwhile. The component sits on the room controller's object and is enabled by
+// the room at its start (or removed with DestroyTut). Its lesson routine ends with the component's
+// object. Scene references are weak: a lesson whose objects are missing skips their moves.
 #pragma once
 
 #include <string>
@@ -18,18 +18,21 @@
 
 namespace engine {
 class Animator;
-}
+class Engine;
+}  // namespace engine
 
 class CleaningTool;
 
 class Tutorial : public engine::Component {
   public:
     // The tutorial runs (set at every room start from the stored "TUTORIAL" mark).
-    static inline bool bTutorial = false;
+    static bool& bTutorial(engine::Engine& engine);
     // The lesson step: 0 reset, 1..8 the lessons, 10 and 100 over.
-    static inline int TutorialPhase = 0;
-    // The running tutorial of the room, or null.
-    static inline Tutorial* Instance = nullptr;
+    static int& TutorialPhase(engine::Engine& engine);
+    // The running tutorial of the room; empty when none runs or its object is gone.
+    static engine::Ref<Tutorial>& Instance(engine::Engine& engine);
+    // The tutorial runs and "TUTORIAL" was not stored yet: only the lesson's gesture counts.
+    static bool Runs(engine::Engine& engine);
 
     // The pointer's animator (triggers "tStart", "tDrag", "tRelease", "tFadeOut"); its parent
     // object is the whole overlay.

@@ -4,9 +4,6 @@
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/sound_catalogue.h"
 
-void RegisterHubContent(engine::Engine&) {
-    // The library is process-wide: register once, so clips already made are kept.
-    if (!engine::ClipLibrary::Shared().Has("sfx/click")) {
-        engine::RegisterSynthCatalogue(engine::ClipLibrary::Shared());
-    }
+void RegisterHubContent(engine::Engine& engine) {
+    engine::RegisterSynthCatalogue(engine::ClipLibrary::Of(engine));
 }

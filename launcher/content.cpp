@@ -1,6 +1,9 @@
 #include "launcher/content.h"
 
+#include "aquarium/aquarium_content.h"
+#include "babysitter/babysitter_content.h"
 #include "crossad/crossad_content.h"
+#include "garden/garden_content.h"
 #include "house/house_content.h"
 #include "hub/hub_content.h"
 #include "launcher/scene_table.h"
@@ -12,4 +15,7 @@ void RegisterAllContent(engine::Engine& engine) {
     RegisterHouseMapContent(engine);
     RegisterHouseRoomContent(engine);
     RegisterCrossAdContent(engine);
+    RegisterBabySitterContent(engine);
+    RegisterGardenContent(engine);
+    RegisterAquariumContent(engine);
 }

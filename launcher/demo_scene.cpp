@@ -92,8 +92,8 @@ class DemoController : public engine::Component {
     std::string TypeName() const override { return "DemoController"; }
 };
 
-void RegisterDemoSprites() {
-    engine::SpriteLibrary& library = engine::SpriteLibrary::Shared();
+void RegisterDemoSprites(engine::Engine& engine) {
+    engine::SpriteLibrary& library = engine::SpriteLibrary::Of(engine);
     engine::RegisterPicture(library, "Demo/Star", [] {
         engine::ShapeStyle style;
         style.fill = palette::kSun;
@@ -137,7 +137,7 @@ engine::Button& AddButton(engine::Engine& engine, engine::Transform& parent,
     engine::GameObject& object = engine::CreateUIObject(engine, name, &parent);
     object.GetComponent<engine::RectTransform>()->Set(anchor, {0.5f, 0.5f}, position, {320, 140});
     auto& image = object.AddComponent<engine::Image>();
-    image.sprite = engine::SpriteLibrary::Shared().Get("Demo/Button");
+    image.sprite = engine::SpriteLibrary::Of(engine).Get("Demo/Button");
     image.type = engine::ImageType::Sliced;
     AddLabel(engine, object.transform(), std::move(caption), 56, palette::kTextLight);
     return object.AddComponent<engine::Button>();
@@ -151,14 +151,14 @@ void BuildDemo(engine::Engine& engine) {
     engine::GameObject& ground = engine.CreateObject("Ground");
     ground.transform().SetLocalPosition({0, -4.0f});
     auto& groundSprite = ground.AddComponent<engine::SpriteRenderer>();
-    groundSprite.sprite = engine::SpriteLibrary::Shared().Get("Demo/Ground");
+    groundSprite.sprite = engine::SpriteLibrary::Of(engine).Get("Demo/Ground");
     groundSprite.sortingOrder = -10;
     ground.transform().SetLocalScale({30.0f, 3.2f});
 
     engine::GameObject& target = engine.CreateObject("Target");
     target.transform().SetLocalPosition(kTargetPosition);
     target.AddComponent<engine::SpriteRenderer>().sprite =
-        engine::SpriteLibrary::Shared().Get("Demo/Target");
+        engine::SpriteLibrary::Of(engine).Get("Demo/Target");
     engine::GameObject& sparkles = engine.CreateObject("Sparkles", &target.transform());
     sparkles.transform().SetLocalPosition({0, 0});
     auto& particles = sparkles.AddComponent<engine::ParticleSystem>();
@@ -179,7 +179,7 @@ void BuildDemo(engine::Engine& engine) {
     engine::GameObject& star = engine.CreateObject("Star");
     star.transform().SetLocalPosition(kStarStart);
     auto& starSprite = star.AddComponent<engine::SpriteRenderer>();
-    starSprite.sprite = engine::SpriteLibrary::Shared().Get("Demo/Star");
+    starSprite.sprite = engine::SpriteLibrary::Of(engine).Get("Demo/Star");
     starSprite.sortingOrder = 2;
     star.AddComponent<engine::CircleCollider2D>().radius = 0.6f;
     star.AddComponent<DemoStar>();
@@ -194,7 +194,7 @@ void BuildDemo(engine::Engine& engine) {
     panel.GetComponent<engine::RectTransform>()->Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 60},
                                                      {900, 560});
     auto& panelImage = panel.AddComponent<engine::Image>();
-    panelImage.sprite = engine::SpriteLibrary::Shared().Get("Demo/Panel");
+    panelImage.sprite = engine::SpriteLibrary::Of(engine).Get("Demo/Panel");
     panelImage.type = engine::ImageType::Sliced;
     engine::GameObject& hello =
         AddLabel(engine, panel.transform(), "Hello, little helper!", 72, palette::kTextDark);
@@ -224,6 +224,6 @@ void BuildDemo(engine::Engine& engine) {
 }  // namespace
 
 void BuildDemoScene(engine::Engine& engine) {
-    RegisterDemoSprites();
+    RegisterDemoSprites(engine);
     BuildDemo(engine);
 }

@@ -7,7 +7,8 @@ set -euo pipefail
 packages=(
     build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
     libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
-    libbox2d-dev libcurl4-openssl-dev nlohmann-json3-dev libsqlite3-dev
+    libbox2d-dev libcurl4-openssl-dev nlohmann-json3-dev libsqlite3-dev libpng-dev libjpeg-dev
+    zlib1g-dev
     libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
     fonts-noto-color-emoji fonts-comic-neue
 )

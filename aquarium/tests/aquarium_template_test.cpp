@@ -5,8 +5,8 @@
 #include "aquarium/menu.h"
 #include "aquarium/menu_manager.h"
 #include "hub/hub_content.h"
-#include "hub/tests/hub_test_scenes.h"
 #include "hub/scenes/scene_kit.h"
+#include "hub/tests/hub_test_scenes.h"
 #include "platform/testing/world.h"
 #include "platform/ui/text.h"
 
@@ -31,7 +31,7 @@ void AquariumScene(engine::Engine& engine) {
 void AquariumContent(engine::Engine& engine) {
     RegisterHubScenes(engine);
     RegisterHubContent(engine);
-    engine.scenes().Register(kAquariumEntryScene, BuildAquariumSplashScene);
+    engine.scenes().Register(kAquariumEntryScene, Aquarium::BuildAquariumSplashScene);
     for (const char* name : {"AquariumMainScene", "AquariumCleaning"}) {
         engine.scenes().Register(name, AquariumScene);
     }

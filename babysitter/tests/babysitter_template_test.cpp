@@ -6,8 +6,8 @@
 #include "babysitter/menu_manager.h"
 #include "hub/game_session.h"
 #include "hub/hub_content.h"
-#include "hub/tests/hub_test_scenes.h"
 #include "hub/scenes/scene_kit.h"
+#include "hub/tests/hub_test_scenes.h"
 #include "platform/testing/world.h"
 
 namespace {

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "crossad/ad_button.h"
 #include "crossad/tests/cross_ad_world.h"
 #include "hub/menu_manager.h"
 #include "hub/parental_gate.h"
@@ -46,13 +45,6 @@ Box WindowBox(engine::Engine& engine, engine::Vec2 a, engine::Vec2 b) {
     const engine::Screen& screen = engine.GetSystem<engine::Screen>();
     const engine::Vec2 p = screen.WorldToWindow(a), q = screen.WorldToWindow(b);
     return {{std::min(p.x, q.x), std::min(p.y, q.y)}, {std::max(p.x, q.x), std::max(p.y, q.y)}};
-}
-
-Box AdBox(engine::Engine& engine, const engine::GameObject& object) {
-    const auto* button = object.GetComponent<AdButton>();
-    const engine::Vec2 half = button->size * 0.5f;
-    return WindowBox(engine, object.transform().TransformPoint(-half),
-                     object.transform().TransformPoint(half));
 }
 
 Box UiBox(engine::Engine& engine, const engine::GameObject& object) {
@@ -120,7 +112,7 @@ TEST_P(Covered, PlacementsLieUnderItAndTakeNoTaps) {
         if (c.drawnUnder) {
             const engine::SortKey veilKey =
                 ads.world->Find(veil)->GetComponent<engine::Image>()->lastKey();
-            EXPECT_LT(ad.GetComponent<AdButton>()->lastKey(), veilKey) << path;
+            EXPECT_LT(ad.GetComponent<engine::Image>()->lastKey(), veilKey) << path;
         }
         ads.world->TapAt(ads.world->ScreenPointOf(ad));
         ads.Advance(0.1f);
@@ -156,7 +148,7 @@ TEST(AdCover, TheGridShowsOnlyInsideTheMoreGamesPopUp) {
     ASSERT_TRUE(ads.StartInHub());
     ads.Advance(1.0f);
     engine::GameObject& item = Ad(ads, "Quad/Panel/Pages/Quadpanel/Quad_image");
-    ASSERT_NE(item.GetComponent<AdButton>()->sprite, nullptr);
+    ASSERT_NE(item.GetComponent<engine::Image>()->sprite, nullptr);
     ads.world->TapAt(ads.world->ScreenPointOf(item));  // lands on a game card, not the grid
     ads.Advance(0.1f);
     EXPECT_FALSE(Clicked(ads));
@@ -164,8 +156,8 @@ TEST(AdCover, TheGridShowsOnlyInsideTheMoreGamesPopUp) {
     ASSERT_TRUE(ads.OpenMoreGames());
     const engine::SortKey veil =
         ads.world->Find("PopUps/PopUpMoreGames")->GetComponent<engine::Image>()->lastKey();
-    EXPECT_LT(veil, item.GetComponent<AdButton>()->lastKey());
-    EXPECT_LT(Ad(ads, "Banner/Button").GetComponent<AdButton>()->lastKey(), veil);
+    EXPECT_LT(veil, item.GetComponent<engine::Image>()->lastKey());
+    EXPECT_LT(Ad(ads, "Banner/Button").GetComponent<engine::Image>()->lastKey(), veil);
     ads.world->TapAt(ads.world->ScreenPointOf(item));
     ads.Advance(0.1f);
     EXPECT_TRUE(Clicked(ads));
@@ -203,7 +195,7 @@ TEST_P(HubBands, NoPlacementMeetsAButtonOrAPopUp) {
         ASSERT_TRUE(holder.activeInHierarchy()) << group;
         for (engine::Transform* slot : holder.transform().children()) {
             placements.emplace_back(std::string(group) + "/" + slot->gameObject().name(),
-                                    AdBox(ads.engine(), slot->gameObject()));
+                                    UiBox(ads.engine(), slot->gameObject()));
         }
     }
     std::vector<std::pair<std::string, Box>> taken;
@@ -228,7 +220,7 @@ TEST_P(HubBands, NoPlacementMeetsAButtonOrAPopUp) {
             const Box close = UiBox(
                 ads.engine(),
                 *ads.world->Find("PopUpMoreGames/AnimationHolder/Body/ButtonsHolder/ButtonClose"));
-            const Box grid = AdBox(ads.engine(), Ad(ads, "Quad/Background"));
+            const Box grid = UiBox(ads.engine(), Ad(ads, "Quad/Background"));
             EXPECT_FALSE(grid.Meets(close)) << c.name;
         }
         taken.emplace_back(name, body);
@@ -240,7 +232,7 @@ TEST_P(HubBands, NoPlacementMeetsAButtonOrAPopUp) {
             EXPECT_FALSE(box.Meets(other)) << c.name << ": " << placement << " meets " << name;
         }
     }
-    EXPECT_TRUE(AdBox(ads.engine(), Ad(ads, "Quad/Background")).Inside(moreGames)) << c.name;
+    EXPECT_TRUE(UiBox(ads.engine(), Ad(ads, "Quad/Background")).Inside(moreGames)) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, HubBands,

@@ -11,8 +11,8 @@
 #include "hub/hub_content.h"
 #include "hub/tests/hub_test_scenes.h"
 #include "platform/app/application.h"
-#include "platform/services/analytics_client.h"
 #include "platform/services/json.h"
+#include "platform/services/local_analytics_client.h"
 
 namespace {
 

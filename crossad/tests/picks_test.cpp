@@ -113,28 +113,23 @@ TEST(SceneLists, EntryByBuildNumberMissingIsZero) {
     EXPECT_FALSE(SceneNameListed("MainScene", "Room"));
 }
 
-TEST(StoreLinks, PerPlacementAndMarket) {
+TEST(StoreLinks, EachMarketOpensItsOwnStoreWhateverThePlacement) {
     struct Case {
-        Placement placement;
         Market market;
         const char* url;
         const char* link;
     };
     const Case cases[] = {
-        {Placement::Banner, Market::Bazaar, "com.a", "bazaar://details?id=com.a"},
-        {Placement::Banner, Market::Myket, "com.a", "myket://details?id=com.a"},
-        {Placement::Banner, Market::Googleplay, "com.a", "market://details?id=com.a"},
-        {Placement::Banner, Market::gamedistribution, "com.a", "market://details?id=com.a"},
-        {Placement::Banner, Market::yandex, "com.a", "market://details?id=com.a"},
-        {Placement::Icon, Market::Myket, "com.a", "myket://details?id=com.a"},
-        {Placement::Vertical, Market::Bazaar, "com.a", "bazaar://details?id=com.a"},
-        {Placement::Horizontal, Market::Googleplay, "com.a", "bazaar://details?id=com.a"},
-        {Placement::Quad, Market::yandex, "com.a", "bazaar://details?id=com.a"},
-        {Placement::Banner, Market::Bazaar, "https://games.example/x", "https://games.example/x"},
-        {Placement::Quad, Market::Myket, "http://games.example/y", "http://games.example/y"},
+        {Market::Bazaar, "com.a", "bazaar://details?id=com.a"},
+        {Market::Myket, "com.a", "myket://details?id=com.a"},
+        {Market::Googleplay, "com.a", "market://details?id=com.a"},
+        {Market::gamedistribution, "com.a", "market://details?id=com.a"},
+        {Market::yandex, "com.a", "market://details?id=com.a"},
+        {Market::Bazaar, "https://games.example/x", "https://games.example/x"},
+        {Market::Myket, "http://games.example/y", "http://games.example/y"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(StoreLinkFor(c.placement, c.market, c.url), c.link) << c.link;
+        EXPECT_EQ(StoreLinkFor(c.market, c.url), c.link) << c.link;
     }
 }
 

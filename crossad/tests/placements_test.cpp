@@ -7,15 +7,20 @@
 #include <chrono>
 #include <cmath>
 
-#include "crossad/ad_button.h"
 #include "crossad/cross_ads.h"
 #include "crossad/crossad_content.h"
 #include "crossad/our_ads_icon_animation.h"
 #include "crossad/quad_layout.h"
+#include "crossad/scenes/ads_canvas_layout.h"
 #include "crossad/tests/cross_ad_world.h"
 #include "hub/attribution_controller.h"
 #include "platform/core/game_object.h"
+#include "platform/core/pointer_handler.h"
+#include "platform/physics/collider2d.h"
 #include "platform/render/screen.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
 
 namespace CrossAd {
 namespace {
@@ -35,8 +40,8 @@ bool Shown(CrossAdWorld& ads, const std::string& path) {
 
 bool HasPicture(CrossAdWorld& ads, const std::string& path) {
     engine::GameObject* object = Placement(ads, path);
-    AdButton* button = object ? object->GetComponent<AdButton>() : nullptr;
-    return button != nullptr && button->sprite != nullptr;
+    auto* image = object ? object->GetComponent<engine::Image>() : nullptr;
+    return image != nullptr && image->enabled() && image->sprite != nullptr;
 }
 
 // A list answer of `count` icon adverts of weight 1 (pictures of the sample folder).
@@ -97,22 +102,27 @@ TEST(CrossAdsPlacements, RefillsEveryThirtySecondsWithFreshShowEvents) {
 }
 
 TEST(CrossAdsPlacements, FailedListIsAskedAgainEveryThirtySecondsUntilItSucceeds) {
-    CrossAdWorld ads;
-    ads.server.SetMisbehaviour(crossad_server::Misbehaviour::NotFound);
-    ASSERT_TRUE(ads.world->LoadScene("MainScene"));
-    ads.Advance(1.0f);
-    EXPECT_EQ(ads.ListRequests(), 1);
-    ads.Advance(28.0f);
-    EXPECT_EQ(ads.ListRequests(), 1);
-    for (int retry = 2; retry <= 4; ++retry) {
+    // A server that closes without a reply fails like one that answers 404.
+    for (const auto misbehaviour : {crossad_server::Misbehaviour::NotFound,
+                                    crossad_server::Misbehaviour::CloseWithoutReply}) {
+        SCOPED_TRACE(static_cast<int>(misbehaviour));
+        CrossAdWorld ads;
+        ads.server.SetMisbehaviour(misbehaviour);
+        ASSERT_TRUE(ads.world->LoadScene("MainScene"));
+        ads.Advance(1.0f);
+        EXPECT_EQ(ads.ListRequests(), 1);
+        ads.Advance(28.0f);
+        EXPECT_EQ(ads.ListRequests(), 1);
+        for (int retry = 2; retry <= 4; ++retry) {
+            ads.Advance(30.0f);
+            EXPECT_EQ(ads.ListRequests(), retry);
+        }
+        EXPECT_FALSE(Shown(ads, "Banner"));
+        ads.server.SetMisbehaviour(crossad_server::Misbehaviour::None);
         ads.Advance(30.0f);
-        EXPECT_EQ(ads.ListRequests(), retry);
+        EXPECT_EQ(ads.ListRequests(), 5);
+        EXPECT_TRUE(Shown(ads, "Banner"));
     }
-    EXPECT_FALSE(Shown(ads, "Banner"));
-    ads.server.SetMisbehaviour(crossad_server::Misbehaviour::None);
-    ads.Advance(30.0f);
-    EXPECT_EQ(ads.ListRequests(), 5);
-    EXPECT_TRUE(Shown(ads, "Banner"));
 }
 
 TEST(CrossAdsPlacements, SlowServerNeverHoldsTheGameBack) {
@@ -201,7 +211,8 @@ TEST(CrossAdsPlacements, TapsSendTheirEventsOpenTheirLinksAndAttributeOnce) {
                                     : opened == "https://example.invalid/game")
                 << id << " " << opened;
         } else {
-            EXPECT_EQ(opened, "bazaar://details?id=com.quorvane.sample" +
+            // A Google Play build: every placement opens the Google Play page.
+            EXPECT_EQ(opened, "market://details?id=com.quorvane.sample" +
                                   std::to_string(std::stoi(id) - 100));
         }
     }
@@ -255,8 +266,8 @@ TEST(CrossAdsPlacements, GridPagesItemsAndPlaces) {
                     << c.ads << " item " << item;
                 EXPECT_EQ(object.transform().localPosition().y, layout.y)
                     << c.ads << " item " << item;
-                EXPECT_EQ(object.GetComponent<AdButton>()->size.x, layout.size);
-                filled += object.GetComponent<AdButton>()->sprite ? 1 : 0;
+                EXPECT_EQ(object.GetComponent<engine::RectTransform>()->sizeDelta().x, layout.size);
+                filled += object.GetComponent<engine::Image>()->sprite ? 1 : 0;
             }
         }
         EXPECT_EQ(filled, c.filled) << c.ads;
@@ -308,6 +319,50 @@ TEST(CrossAdsPlacements, SinglePageTurnsOutAndSlidesBackIn) {
     EXPECT_GT(PageXs(cross)[0], 100.0f);
     ads.Advance(0.6f);
     EXPECT_EQ(PageXs(cross), (std::vector<float>{0}));
+}
+
+// What lies under the adverts in a game (a hub button): counts the taps that reach it.
+class TapCounter final : public engine::Component, public engine::PointerHandler {
+  public:
+    int taps = 0;
+    void OnPointerClick(engine::PointerEvent&) override { ++taps; }
+    std::string TypeName() const override { return "TapCounter"; }
+};
+
+TEST(CrossAdsPlacements, GridPanelTakesEveryTapOnItsWholeAreaLoadedOrNot) {
+    CrossAdWorld ads;
+    ads.server.SetListBody(IconAnswer(6));
+    ASSERT_TRUE(ads.world->LoadScene("MainScene"));
+    ASSERT_TRUE(ads.AdvanceUntil(
+        [&] { return ads.EventsStartingWith("cross_quad_ad_show_").size() >= 6; }));
+    ads.Advance(0.5f);
+    ASSERT_TRUE(Shown(ads, "Quad"));
+    // The grid is the content of a "more games" pop-up: an open one with nothing of its own to
+    // tap, so every tap the grid does not take reaches what lies under it.
+    engine::GameObject& host = engine::CreateCanvas(ads.engine(), "Host");
+    engine::GameObject& popUps = engine::CreateUIObject(ads.engine(), "PopUps", &host.transform());
+    engine::CreateUIObject(ads.engine(), "PopUpMoreGames", &popUps.transform());
+    ads.Advance(0.1f);
+    engine::GameObject& under = ads.engine().CreateObject("Hub button");
+    auto& box = under.AddComponent<engine::BoxCollider2D>();
+    box.size = {1000.0f, 1000.0f};
+    box.isTrigger = true;
+    auto& counter = under.AddComponent<TapCounter>();
+
+    // The grid's centre in design pixels: the canvas centre, 20 above (where pop-ups sit).
+    const engine::Vec2 grid{960.0f, 560.0f};
+    ads.world->TapAt(grid + engine::Vec2{115.0f, 120.0f});  // between the big picture and two small
+    ads.world->TapAt(grid + engine::Vec2{-440.0f, 330.0f});  // the panel's top-left corner
+    EXPECT_EQ(counter.taps, 0);
+    // A slot whose picture has not come takes no tap itself; the panel still does.
+    engine::GameObject* slot = Placement(ads, "Quad/Panel/Pages/Quadpanel/5");
+    ASSERT_NE(slot, nullptr);
+    SetAdPicture(*slot, nullptr);
+    ads.Advance(0.1f);
+    ads.world->TapAt(grid + engine::Vec2{240.0f, -240.0f});
+    EXPECT_EQ(counter.taps, 0);
+    ads.world->TapAt({80.0f, 540.0f});  // beside the panel
+    EXPECT_EQ(counter.taps, 1);
 }
 
 TEST(CrossAdsPlacements, HostileAnswersLeaveThePlacementsAsTheyWere) {

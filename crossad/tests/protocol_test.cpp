@@ -38,8 +38,7 @@ TEST(CrossServerConnection, DecodesFourDigitEscapesAndKeepsTheRest) {
 
 TEST(CrossServerConnection, EscapedCharacterReachesTheParserAsItself) {
     const engine::HttpResponse http{true, 200, R"({"game_url": "caf\u00e9"})", ""};
-    const ServerResponse response =
-        Controller::MakeResponse(http, ResponseRules::List, "route", "");
+    const ServerResponse response = Controller::MakeResponse(http, ResponseRules::List);
     ASSERT_TRUE(response.Success);
     EXPECT_EQ((*response.DataJson)["game_url"], "caf\xC3\xA9");
 }
@@ -48,8 +47,6 @@ struct OutcomeCase {
     const char* name;
     engine::HttpResponse http;
     ResponseRules rules;
-    const char* route;
-    const char* marker;
     bool success;
     std::string message;
     bool data;
@@ -57,75 +54,47 @@ struct OutcomeCase {
 
 TEST(CrossServerConnection, OutcomeRules) {
     const OutcomeCase cases[] = {
-        {"body", {true, 200, R"({"items": []})", ""}, ResponseRules::List, "r", "", true, "", true},
+        {"body", {true, 200, R"({"items": []})", ""}, ResponseRules::List, true, "", true},
         {"unreachable",
          {false, 0, "", engine::kHttpErrorCannotConnect},
          ResponseRules::List,
-         "r",
-         "",
          false,
          kMessageCannotConnect,
          false},
         {"timeout",
          {false, 0, "", engine::kHttpErrorTimeout},
          ResponseRules::List,
-         "r",
-         "",
          false,
          kMessageCannotConnect,
          false},
         {"404",
          {false, 404, "nope", "HTTP/1.1 404 Not Found"},
          ResponseRules::List,
-         "r",
-         "",
          false,
          "HTTP/1.1 404 Not Found",
          false},
-        {"empty reply, no marker set",
+        // A server that closes without a reply has given no list: a failure, asked again later.
+        {"empty reply to the list",
          {false, 0, "", engine::kHttpErrorNoData},
          ResponseRules::List,
-         "legacy.example/pkg",
-         "",
-         true,
-         kMessageNoData,
-         false},
-        {"empty reply, marker elsewhere",
-         {false, 0, "", engine::kHttpErrorNoData},
-         ResponseRules::List,
-         "legacy.example/pkg",
-         "cdn.",
-         true,
-         kMessageNoData,
-         false},
-        {"empty reply, route has the marker",
-         {false, 0, "", engine::kHttpErrorNoData},
-         ResponseRules::List,
-         "cdn.legacy.example/pkg",
-         "cdn.",
          false,
          kMessageCannotConnect,
          false},
         {"empty reply to an event",
          {false, 0, "", engine::kHttpErrorNoData},
          ResponseRules::Event,
-         "",
-         "",
          false,
          kMessageCannotConnect,
          false},
         {"event answered without JSON",
          {true, 200, "ok", ""},
          ResponseRules::Event,
-         "",
-         "",
          true,
          "",
          false},
     };
     for (const OutcomeCase& c : cases) {
-        const ServerResponse response =
-            Controller::MakeResponse(c.http, c.rules, c.route, c.marker);
+        const ServerResponse response = Controller::MakeResponse(c.http, c.rules);
         EXPECT_EQ(response.Success, c.success) << c.name;
         EXPECT_EQ(response.Message, c.message) << c.name;
         EXPECT_EQ(response.DataJson.has_value(), c.data) << c.name;
@@ -134,7 +103,7 @@ TEST(CrossServerConnection, OutcomeRules) {
 
 TEST(CrossServerConnection, MalformedListBodyFailsSoTheListIsAskedAgain) {
     const ServerResponse response =
-        Controller::MakeResponse({true, 200, R"({"items": [)", ""}, ResponseRules::List, "r", "");
+        Controller::MakeResponse({true, 200, R"({"items": [)", ""}, ResponseRules::List);
     EXPECT_FALSE(response.Success);
     EXPECT_NE(response.Message.find("malformed"), std::string::npos);
 }
@@ -161,8 +130,8 @@ class FakeServer : public ::testing::Test {
     Controller& controller = world.engine().CreateObject("Connection").AddComponent<Controller>();
 };
 
-TEST_F(FakeServer, HostFileTextIsTheAddressUnchangedAndRequestsFollowIt) {
-    world.http().SetBody("https://files.example/host.txt", "https://ads.example\n");
+TEST_F(FakeServer, HostFileTextIsTheAddressTrimmedAndRequestsFollowIt) {
+    world.http().SetBody("https://files.example/host.txt", " \thttps://ads.example\r\n\n");
     controller.FindServer([&] {
         controller.GetAdsJson_v2({});
         controller.GetAdsJson({});
@@ -172,10 +141,10 @@ TEST_F(FakeServer, HostFileTextIsTheAddressUnchangedAndRequestsFollowIt) {
     world.StepFrames(3);
     const std::vector<std::string> expected = {
         "https://files.example/host.txt",
-        "https://ads.example\n/ads_v2/1/com.a%2Fb",
-        "https://ads.example\n/ads/1/com.a%2Fb",
-        "https://ads.example\n/ads/showevent/7/a%20b.png/com.a%2Fb",
-        "https://ads.example\n/ads/clickevent/-3/x%2F..%2Fy/com.a%2Fb",
+        "https://ads.example/ads_v2/1/com.a%2Fb",
+        "https://ads.example/ads/1/com.a%2Fb",
+        "https://ads.example/ads/showevent/7/a%20b.png/com.a%2Fb",
+        "https://ads.example/ads/clickevent/-3/x%2F..%2Fy/com.a%2Fb",
     };
     EXPECT_EQ(world.http().RequestedUrls(), expected);
 }
@@ -207,21 +176,17 @@ TEST(CrossServerConnection, OutcomesFromTheDevelopmentServer) {
     struct Case {
         const char* name;
         crossad_server::Misbehaviour misbehaviour;
-        const char* marker;
         bool success;
         std::string message;
     };
     const Case cases[] = {
-        {"answer", crossad_server::Misbehaviour::None, "", true, ""},
-        {"404", crossad_server::Misbehaviour::NotFound, "", false, "HTTP/1.1 404 Not Found"},
-        {"close, no marker", crossad_server::Misbehaviour::CloseWithoutReply, "", true,
-         kMessageNoData},
-        {"close, marker in route", crossad_server::Misbehaviour::CloseWithoutReply, "legacy", false,
+        {"answer", crossad_server::Misbehaviour::None, true, ""},
+        {"404", crossad_server::Misbehaviour::NotFound, false, "HTTP/1.1 404 Not Found"},
+        {"close without reply", crossad_server::Misbehaviour::CloseWithoutReply, false,
          kMessageCannotConnect},
     };
     for (const Case& c : cases) {
-        crossad_test::CrossAdWorld ads({std::string("crossad.marker=") + c.marker,
-                                        "crossad.legacy_route=https://legacy.example/"});
+        crossad_test::CrossAdWorld ads;
         ads.server.SetMisbehaviour(c.misbehaviour);
         auto& controller = ads.engine().CreateObject("Connection").AddComponent<Controller>();
         std::optional<ServerResponse> answer;

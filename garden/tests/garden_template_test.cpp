@@ -8,8 +8,8 @@
 #include "garden/sound_manager.h"
 #include "garden/sound_settings.h"
 #include "hub/hub_content.h"
-#include "hub/tests/hub_test_scenes.h"
 #include "hub/scenes/scene_kit.h"
+#include "hub/tests/hub_test_scenes.h"
 #include "platform/audio/audio_source.h"
 #include "platform/testing/world.h"
 
@@ -25,7 +25,7 @@ void GardenScene(engine::Engine& engine) {
     for (const char* slot : {"popUp", "buttonClick"}) {
         engine::GameObject& child = engine.CreateObject(slot, &sounds.transform());
         auto& source = child.AddComponent<engine::AudioSource>();
-        source.clip = engine::ClipLibrary::Shared().Get("sfx/pop");
+        source.clip = engine::ClipLibrary::Of(engine).Get("sfx/pop");
         (std::string(slot) == "popUp" ? manager.popUp : manager.buttonClick) = &source;
     }
     engine::GameObject& canvas =
@@ -38,8 +38,8 @@ void GardenScene(engine::Engine& engine) {
 void GardenContent(engine::Engine& engine) {
     RegisterHubScenes(engine);
     RegisterHubContent(engine);
-    engine.scenes().Register(kGardenEntryScene, BuildGardenSplashScene);
-    for (const char* name : {"CleaningGardenHome", "CleaningGardenLevel", "LoadingAfterMiniGame"}) {
+    CleaningGarden::RegisterGardenScenes(engine);
+    for (const char* name : {"CleaningGardenLevel", "LoadingAfterMiniGame"}) {
         engine.scenes().Register(name, GardenScene);
     }
 }
@@ -117,9 +117,9 @@ TEST_F(GardenTemplate, LeavingAMinigameRestoresTimeAndLoadsTheLoadingSceneAfterT
     EXPECT_EQ(world.engine().scenes().ActiveSceneName(), "LoadingAfterMiniGame");
 }
 
-TEST_F(GardenTemplate, ThePlaceholderEntrySceneLeadsHome) {
-    ASSERT_TRUE(world.LoadScene("CleaningGardenSplash"));
-    ASSERT_TRUE(world.Tap("Canvas/ButtonHome"));
+TEST_F(GardenTemplate, TheHomeSceneLeadsBackToTheHub) {
+    ASSERT_TRUE(world.LoadScene("CleaningGardenHome"));
+    ASSERT_TRUE(world.Tap("Canvas/Home/AnimationHolder/Body/ButtonHub"));
     world.Step(0.1f);
     EXPECT_EQ(world.engine().scenes().ActiveSceneName(), "MainScene");
 }

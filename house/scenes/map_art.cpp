@@ -28,12 +28,9 @@ constexpr MapRoomLook kLooks[] = {
     {"Dressing room", "\xF0\x9F\x91\x97", 0xFFD8E8, 0xE3AE72},            // 👗
 };
 
-engine::SpritePtr Registered(const std::string& path, std::function<Picture()> make) {
-    engine::SpriteLibrary& library = engine::SpriteLibrary::Shared();
-    if (!library.Has(path)) {
-        engine::RegisterPicture(library, path, std::move(make));
-    }
-    return library.Get(path);
+engine::SpritePtr Registered(engine::Engine& engine, const std::string& path,
+                             std::function<Picture()> make) {
+    return engine::SpriteLibrary::Of(engine).Obtain(path, engine::PictureRecipe(std::move(make)));
 }
 
 // The room's wall, floor and picture, shared by the dirty and the clean tile.
@@ -89,8 +86,8 @@ const MapRoomLook& MapRoomLookOf(int room) {
     return kLooks[room >= 1 && room <= 8 ? room - 1 : 0];
 }
 
-engine::SpritePtr DirtyRoomSprite(int room) {
-    return Registered("HouseMap/RoomDirty" + std::to_string(room), [room] {
+engine::SpritePtr DirtyRoomSprite(engine::Engine& engine, int room) {
+    return Registered(engine, "HouseMap/RoomDirty" + std::to_string(room), [room] {
         Picture tile = RoomTile(room);
         const auto seed = static_cast<std::uint32_t>(room * 7919);
         engine::DrawOver(tile, engine::Cobweb(110, seed, engine::WebAnchor::kTopLeft), 8, 8);
@@ -101,8 +98,8 @@ engine::SpritePtr DirtyRoomSprite(int room) {
     });
 }
 
-engine::SpritePtr CleanRoomSprite(int room) {
-    return Registered("HouseMap/RoomClean" + std::to_string(room), [room] {
+engine::SpritePtr CleanRoomSprite(engine::Engine& engine, int room) {
+    return Registered(engine, "HouseMap/RoomClean" + std::to_string(room), [room] {
         Picture tile = RoomTile(room);
         const Picture sparkle = engine::EmojiPicture("\xE2\x9C\xA8", 80);  // ✨
         engine::DrawOver(tile, sparkle, 16, 14);
@@ -112,8 +109,8 @@ engine::SpritePtr CleanRoomSprite(int room) {
     });
 }
 
-engine::SpritePtr LockedOverlaySprite() {
-    return Registered("HouseMap/Locked", [] {
+engine::SpritePtr LockedOverlaySprite(engine::Engine& engine) {
+    return Registered(engine, "HouseMap/Locked", [] {
         engine::RoundedRectStyle veil;
         veil.width = kTileWidth;
         veil.height = kTileHeight;
@@ -125,8 +122,8 @@ engine::SpritePtr LockedOverlaySprite() {
     });
 }
 
-engine::SpritePtr HouseWallSprite() {
-    return Registered("HouseMap/Wall", [] {
+engine::SpritePtr HouseWallSprite(engine::Engine& engine) {
+    return Registered(engine, "HouseMap/Wall", [] {
         engine::RoundedRectStyle wall;
         wall.width = 1340;
         wall.height = 650;
@@ -140,8 +137,8 @@ engine::SpritePtr HouseWallSprite() {
     });
 }
 
-engine::SpritePtr HouseRoofSprite() {
-    return Registered("HouseMap/Roof", [] {
+engine::SpritePtr HouseRoofSprite(engine::Engine& engine) {
+    return Registered(engine, "HouseMap/Roof", [] {
         constexpr int kWidth = 1500;
         constexpr int kHeight = 250;
         Picture picture(kWidth, kHeight + 10);
@@ -158,13 +155,10 @@ engine::SpritePtr HouseRoofSprite() {
     });
 }
 
-engine::SpritePtr MapEmojiSprite(const std::string& utf8, int size) {
-    engine::SpriteLibrary& library = engine::SpriteLibrary::Shared();
-    const std::string path = "HouseMap/Emoji_" + utf8 + "_" + std::to_string(size);
-    if (!library.Has(path)) {
-        engine::EmojiStyle style;
-        style.outline = size / 24.0f;
-        library.Register(path, engine::EmojiRecipe(utf8, size, style));
-    }
-    return library.Get(path);
+engine::SpritePtr MapEmojiSprite(engine::Engine& engine, const std::string& utf8, int size) {
+    engine::EmojiStyle style;
+    style.outline = size / 24.0f;
+    return engine::SpriteLibrary::Of(engine).Obtain(
+        "HouseMap/Emoji_" + utf8 + "_" + std::to_string(size),
+        engine::EmojiRecipe(utf8, size, style));
 }

@@ -15,7 +15,7 @@
 #include "platform/anim/animation_looks.h"
 #include "platform/anim/animator.h"
 #include "platform/anim/animator_controller.h"
-#include "platform/app/autoplay.h"
+#include "platform/bot/autoplay.h"
 #include "platform/core/engine.h"
 #include "platform/core/transform.h"
 #include "platform/render/art_kit.h"
@@ -61,31 +61,6 @@ constexpr OtherGame kOtherGames[] = {
     {"Aquarium", "Fish", "\xF0\x9F\x90\xA0", "AquariumSplash", palette::kButtonBlue},
 };
 
-GameObject& Place(GameObject& parent, const std::string& name, Vec2 position, Vec2 size,
-                  Vec2 anchor = {0.5f, 0.5f}) {
-    GameObject& object = engine::CreateUIObject(parent.engine(), name, &parent.transform());
-    object.GetComponent<engine::RectTransform>()->Set(anchor, {0.5f, 0.5f}, position, size);
-    return object;
-}
-
-engine::Image& Picture(GameObject& object, engine::SpritePtr sprite, bool takesTouches = false) {
-    auto& image = object.AddComponent<engine::Image>();
-    image.sprite = std::move(sprite);
-    image.raycastTarget = takesTouches;
-    return image;
-}
-
-void Title(GameObject& object, const std::string& text, int size) {
-    auto& label = object.AddComponent<engine::Text>();
-    label.text = text;
-    label.fontSize = size;
-    label.color = palette::kTextDark;
-    label.outline = true;
-    label.outlineColor = Color::White();
-    label.outlineWidth = 4.0f;
-    label.wrap = false;
-}
-
 // The "on" / "off" / "name" trio of a map button; "on" is clickable only when `open`.
 struct MapButton {
     GameObject* root = nullptr;
@@ -93,18 +68,28 @@ struct MapButton {
 };
 MapButton AddMapButton(GameObject& parent, const std::string& name, Vec2 position, Vec2 size,
                        engine::SpritePtr face, bool open, const std::string& title) {
-    GameObject& root = Place(parent, name, position, size);
+    GameObject& root = BuildUiBox(parent, {.name = name, .position = position, .size = size});
     const Vec2 faceSize{size.x, size.y - 45.0f};
-    GameObject& on = Place(root, "on", {0.0f, 22.0f}, faceSize);
-    Picture(on, std::move(face), true);
+    GameObject& on = BuildPicture(root, {.name = "on",
+                                         .sprite = std::move(face),
+                                         .position = {0.0f, 22.0f},
+                                         .size = faceSize,
+                                         .takesTouches = true});
     auto& press = on.AddComponent<UiButton>();
     press.interactable = open;
-    GameObject& off = Place(root, "off", {0.0f, 22.0f}, faceSize);
-    Picture(off, LockedOverlaySprite());
-    off.SetActive(!open);
-    GameObject& label =
-        Place(root, "name", {0.0f, -size.y * 0.5f + 24.0f}, {size.x + 40.0f, 48.0f});
-    Title(label, title, 36);
+    BuildPicture(root, {.name = "off",
+                        .sprite = LockedOverlaySprite(parent.engine()),
+                        .position = {0.0f, 22.0f},
+                        .size = faceSize})
+        .SetActive(!open);
+    GameObject& label = BuildLabel(root, {.name = "name",
+                                          .text = title,
+                                          .position = {0.0f, -size.y * 0.5f + 24.0f},
+                                          .size = {size.x + 40.0f, 48.0f},
+                                          .fontSize = 36,
+                                          .color = palette::kTextDark,
+                                          .outlineColor = Color::White(),
+                                          .outlineWidth = 4.0f});
     AddPulse(label, 1.3f, 1.08f);
     return {&root, &press};
 }
@@ -118,41 +103,57 @@ engine::AnimatorControllerPtr IntroAnimation() {
 }
 
 void BuildHouse(GameObject& canvas, GameObject& camera, HouseMenu& menu, MapScene& map) {
-    GameObject& house = Place(canvas, "House", {kHouseX, -60.0f}, {1500.0f, 900.0f});
+    GameObject& house = BuildUiBox(
+        canvas, {.name = "House", .position = {kHouseX, -60.0f}, .size = {1500.0f, 900.0f}});
     map.menuAnimator = &house.AddComponent<engine::Animator>(IntroAnimation());
-    Picture(Place(house, "Roof", {0.0f, 325.0f}, {1500.0f, 260.0f}), HouseRoofSprite());
-    Picture(Place(house, "Wall", {0.0f, -80.0f}, {1340.0f, 650.0f}), HouseWallSprite());
-    GameObject& rooms = Place(house, "Rooms", {0.0f, -60.0f}, {1340.0f, 650.0f});
+    BuildPicture(house, {.name = "Roof",
+                         .sprite = HouseRoofSprite(canvas.engine()),
+                         .position = {0.0f, 325.0f},
+                         .size = {1500.0f, 260.0f}});
+    BuildPicture(house, {.name = "Wall",
+                         .sprite = HouseWallSprite(canvas.engine()),
+                         .position = {0.0f, -80.0f},
+                         .size = {1340.0f, 650.0f}});
+    GameObject& rooms =
+        BuildUiBox(house, {.name = "Rooms", .position = {0.0f, -60.0f}, .size = {1340.0f, 650.0f}});
     for (int room = 1; room <= 8; ++room) {
         const Vec2 position{kColumns[(room - 1) % 4], kRows[(room - 1) / 4]};
         const MapRoomLook& look = MapRoomLookOf(room);
-        MapButton button =
-            AddMapButton(rooms, "Room" + std::to_string(room), position, kRoomButtonSize,
-                         DirtyRoomSprite(room), room == 1, std::to_string(room) + " " + look.title);
+        MapButton button = AddMapButton(rooms, "Room" + std::to_string(room), position,
+                                        kRoomButtonSize, DirtyRoomSprite(canvas.engine(), room),
+                                        room == 1, std::to_string(room) + " " + look.title);
         button.press->onClick.AddListener(engine::Ref<GameObject>(camera), "btnPlayClick", room);
         menu.sweetGameButtons.emplace_back(button.root);
-        menu.sweetCleanRoomSprites.push_back(CleanRoomSprite(room));
+        menu.sweetCleanRoomSprites.push_back(CleanRoomSprite(canvas.engine(), room));
     }
     // Until the tutorial is done a hand shows the way into room 1.
-    GameObject& hand =
-        Place(canvas, "TutorialHand", {kHouseX + kColumns[0], 275.0f}, {130.0f, 130.0f});
-    GameObject& bobbing = Place(hand, "Hand", {0.0f, 0.0f}, {130.0f, 130.0f});
-    Picture(bobbing, MapEmojiSprite(kHandEmoji, 160));
+    GameObject& hand = BuildUiBox(canvas, {.name = "TutorialHand",
+                                           .position = {kHouseX + kColumns[0], 275.0f},
+                                           .size = {130.0f, 130.0f}});
+    GameObject& bobbing =
+        BuildPicture(hand, {.name = "Hand",
+                            .sprite = MapEmojiSprite(canvas.engine(), kHandEmoji, 160),
+                            .size = {130.0f, 130.0f}});
     AddBounce(bobbing, 0.9f, 26.0f);
     menu.tutorialHand = &hand;
 }
 
 void BuildOtherGames(GameObject& canvas, GameObject& camera, HouseMenu& menu) {
-    GameObject& column = Place(canvas, "OtherGames", {780.0f, -40.0f}, {260.0f, 820.0f});
+    GameObject& column = BuildUiBox(
+        canvas, {.name = "OtherGames", .position = {780.0f, -40.0f}, .size = {260.0f, 820.0f}});
     float y = 240.0f;
     for (const OtherGame& game : kOtherGames) {
-        MapButton button = AddMapButton(column, game.name, {0.0f, y}, {230.0f, 270.0f},
-                                        ButtonSprite(game.face), false, game.title);
-        GameObject& on = button.root->transform().Find("on")->gameObject();
+        MapButton button =
+            AddMapButton(column, game.name, {0.0f, y}, {230.0f, 270.0f},
+                         ButtonSprite(canvas.engine(), game.face), false, game.title);
+        GameObject& on = RequireChild(*button.root, "on");
         on.GetComponent<engine::Image>()->type = engine::ImageType::Sliced;
-        Picture(Place(on, "Icon", {0.0f, 6.0f}, {160.0f, 160.0f}), MapEmojiSprite(game.emoji, 192));
+        BuildPicture(on, {.name = "Icon",
+                          .sprite = MapEmojiSprite(canvas.engine(), game.emoji, 192),
+                          .position = {0.0f, 6.0f},
+                          .size = {160.0f, 160.0f}});
         // The locked overlay lies over the icon.
-        button.root->transform().Find("off")->SetAsLastSibling();
+        RequireChild(*button.root, "off").transform().SetAsLastSibling();
         button.press->onClick.AddListener(engine::Ref<GameObject>(camera), "OpenOtherGame",
                                           std::string(game.scene));
         menu.otherGameButtons.emplace_back(button.root);
@@ -172,8 +173,13 @@ void BuildCharacters(GameObject& canvas, GameObject& camera, HouseMenu& menu) {
     } helpers[] = {{"Boy", "\xF0\x9F\x91\xA6", {-860.0f, -400.0f}},
                    {"Girl", "\xF0\x9F\x91\xA7", {585.0f, -440.0f}}};
     for (const auto& helper : helpers) {
-        GameObject& character = Place(canvas, helper.name, helper.position, {150.0f, 150.0f});
-        engine::Image& image = Picture(character, MapEmojiSprite(helper.emoji, 192), true);
+        GameObject& character =
+            BuildPicture(canvas, {.name = helper.name,
+                                  .sprite = MapEmojiSprite(canvas.engine(), helper.emoji, 192),
+                                  .position = helper.position,
+                                  .size = {150.0f, 150.0f},
+                                  .takesTouches = true});
+        engine::Image& image = *character.GetComponent<engine::Image>();
         character.AddComponent<UiButton>().onClick.AddListener(engine::Ref<GameObject>(camera),
                                                                "ClickSound");
         menu.characters.emplace_back(&image);
@@ -193,9 +199,9 @@ void BuildCornerButtons(GameObject& canvas, GameObject& camera, MapScene& map) {
     GameObject& sound =
         AddPictureButton(canvas, "ButtonSound", kSoundOnEmoji, {-120.0f, -105.0f}, {190.0f, 170.0f},
                          palette::kButtonBlue, camera, "btnSoundClick", {}, {1.0f, 1.0f});
-    map.SoundOn = EmojiSprite(kSoundOnEmoji, 256);
-    map.SoundOff = EmojiSprite(kSoundOffEmoji, 256);
-    map.BtnSoundIcon = sound.transform().Find("Icon")->gameObject().GetComponent<engine::Image>();
+    map.SoundOn = EmojiSprite(canvas.engine(), kSoundOnEmoji, 256);
+    map.SoundOff = EmojiSprite(canvas.engine(), kSoundOffEmoji, 256);
+    map.BtnSoundIcon = RequireChild(sound, "Icon").GetComponent<engine::Image>();
 }
 
 void BuildPopUps(GameObject& canvas, GameObject& camera, MapScene& map) {
@@ -220,7 +226,7 @@ void BuildPopUps(GameObject& canvas, GameObject& camera, MapScene& map) {
                                    .panel = palette::kWallBlue,
                                    .size = {1300.0f, 760.0f}},
                                   quiet);
-    GameObject& content = more.transform().Find("AnimationHolder/Body/ContentHolder")->gameObject();
+    GameObject& content = RequireChild(more, "AnimationHolder/Body/ContentHolder");
     float x = -380.0f;
     for (const OtherGame& game : kOtherGames) {
         GameObject& button =
@@ -247,8 +253,11 @@ void BuildMapScene(engine::Engine& engine) {
     GameObject& canvas = BuildTemplateCanvas(engine);
     map.menuManager = canvas.GetComponent<MenuManager>();
     AddBackground(canvas, palette::kSky, palette::kSkyLight);
-    GameObject& grass = Place(canvas, "Grass", {0.0f, 80.0f}, {1920.0f, 160.0f}, {0.5f, 0.0f});
-    Picture(grass, GradientSprite(palette::kGrass, palette::kGrassDark));
+    BuildPicture(canvas, {.name = "Grass",
+                          .sprite = GradientSprite(engine, palette::kGrass, palette::kGrassDark),
+                          .position = {0.0f, 80.0f},
+                          .size = {1920.0f, 160.0f},
+                          .anchor = {0.5f, 0.0f}});
 
     BuildHouse(canvas, camera, menu, map);
     BuildOtherGames(canvas, camera, menu);

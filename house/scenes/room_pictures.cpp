@@ -231,11 +231,8 @@ std::string ItemSpritePath(int room, const std::string& name) {
     return "HouseItems/Room" + std::to_string(room) + "/" + name;
 }
 
-void RegisterRoomSprites() {
-    engine::SpriteLibrary& library = engine::SpriteLibrary::Shared();
-    if (library.Has("BGCompressed/Room1")) {
-        return;
-    }
+void RegisterRoomSprites(engine::Engine& engine) {
+    engine::SpriteLibrary& library = engine::SpriteLibrary::Of(engine);
     for (int room = 1; room <= 8; ++room) {
         engine::SpriteOptions options;
         options.pixelsPerUnit = kRoomPicturePixelsPerUnit;

@@ -1,9 +1,14 @@
-// The scene "Room": the room picture with its anchors, the hint layer, the tools, the overlay
-// (timer, task counter, buttons, hint hand) and the pop-ups, wired to the room controller.
+// The scene "Room": the room picture with its anchors, the hint layer, the tools and the bin (world
+// sprites), and the canvas with the overlay (timer, task counter, buttons), the success panel, the
+// pop-ups shown through the house menu manager and the room's input blocker, wired to the room
+// controller.
+#include "house/scenes/room_scene_builder.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
 
+#include "house/burst_fade.h"
 #include "house/cheers_effect.h"
 #include "house/cleaning_tool.h"
 #include "house/game_timer.h"
@@ -15,15 +20,20 @@
 #include "house/items_data.h"
 #include "house/particles_controller.h"
 #include "house/room_scene.h"
-#include "house/room_widgets.h"
 #include "house/scenes/item_looks.h"
+#include "house/scenes/reward_art.h"
 #include "house/scenes/room_layouts.h"
 #include "house/scenes/room_pictures.h"
 #include "house/scenes/tutorial_overlay.h"
 #include "hub/more_games_button.h"
+#include "hub/scenes/hub_art.h"
+#include "hub/scenes/scene_kit.h"
 #include "hub/scenes/template_builders.h"
 #include "platform/anim/animator.h"
 #include "platform/anim/animator_controller.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_source.h"
+#include "platform/audio/sound_catalogue.h"
 #include "platform/core/engine.h"
 #include "platform/physics/collider2d.h"
 #include "platform/render/art_kit.h"
@@ -32,6 +42,7 @@
 #include "platform/render/picture_ops.h"
 #include "platform/render/render_system.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/ui/image.h"
 
 namespace {
 
@@ -40,13 +51,10 @@ using engine::GameObject;
 using engine::Vec2;
 namespace palette = engine::palette;
 
-// --- overlay sprites -------------------------------------------------------------------------
+// --- world sprites -------------------------------------------------------------------------
 
-void RegisterOverlaySprites() {
-    engine::SpriteLibrary& library = engine::SpriteLibrary::Shared();
-    if (library.Has("House/Glow")) {
-        return;
-    }
+void RegisterWorldSprites(engine::Engine& engine) {
+    engine::SpriteLibrary& library = engine::SpriteLibrary::Of(engine);
     auto emoji = [&](const std::string& path, const char* glyph, int px, float ppu) {
         engine::SpriteOptions options;
         options.pixelsPerUnit = ppu;
@@ -64,26 +72,6 @@ void RegisterOverlaySprites() {
         style.outline = Color::Hex(0xFFD23F, 0.9f);
         style.outlineWidth = 6.0f;
         return engine::Circle(170, style);
-    });
-    auto button = [&](const std::string& path, int width, float radius, Color face) {
-        picture(path, [=] {
-            engine::ButtonStyle style;
-            style.width = width;
-            style.height = 120;
-            style.radius = radius;
-            style.face = face;
-            return engine::ButtonPicture(style);
-        });
-    };
-    button("House/Round", 120, 58.0f, palette::kButtonOrange);
-    button("House/RoundBlue", 120, 58.0f, palette::kButtonBlue);
-    button("House/Wide", 300, 50.0f, palette::kButtonGreen);
-    picture("House/Panel", [] {
-        engine::PanelStyle style;
-        style.width = 1000;
-        style.height = 640;
-        style.radius = 60.0f;
-        return engine::Panel(style);
     });
     picture("House/ToolPanel", [] {
         engine::PanelStyle style;
@@ -111,27 +99,11 @@ void RegisterOverlaySprites() {
     });
     picture("House/Inactive", [] { return engine::CheckMark(110); });
     picture(
-        "House/Dim",
-        [] {
-            return engine::Picture(8, 8, engine::Rgba8{30, 20, 50, 150});
-        },
-        0.45f);
-    picture(
         "House/Clear",
         [] {
             return engine::Picture(8, 8, engine::Rgba8{0, 0, 0, 0});
         },
         0.45f);
-    picture("House/TopBar", [] {
-        engine::RoundedRectStyle style;
-        style.width = 520;
-        style.height = 110;
-        style.radius = 50.0f;
-        style.fill = Color::Hex(0xFFF9EC, 0.92f);
-        style.outline = palette::kPanelBorder;
-        style.outlineWidth = 6.0f;
-        return engine::RoundedRect(style);
-    });
     picture("House/HintTarget", [] {
         // A ring, never a disc: what it points at stays in sight inside it. Gold with a white
         // inner rim, soft at its edges.
@@ -156,86 +128,17 @@ void RegisterOverlaySprites() {
         }
         return ring;
     });
-    picture("House/Sparkle", [] {
-        return engine::Star(90, engine::ShapeStyle{palette::kGold, {}, 3.0f, Color::White(), {}});
-    });
     emoji("House/Bin", "🗑️", 180, 120.0f);
     emoji("House/Hand", "👆", 140, 120.0f);
     emoji("House/Burst", "✨", 140, 110.0f);
-    emoji("House/Confetti", "🎉", 220, 80.0f);
     emoji("House/Star", "⭐", 120, 100.0f);
     emoji("House/Duster", "🪶", 140, 100.0f);
     emoji("House/Brush", "🧹", 140, 100.0f);
     emoji("House/Sponge", "🧽", 140, 100.0f);
-    emoji("House/IconPause", "⏸️", 90, 120.0f);
-    emoji("House/IconMenu", "⚙️", 90, 120.0f);
-    emoji("House/IconSoundOn", "🔊", 90, 120.0f);
-    emoji("House/IconSoundOff", "🔇", 90, 120.0f);
-    emoji("House/IconHome", "🏠", 90, 120.0f);
-    emoji("House/IconMore", "🎮", 90, 120.0f);
-    emoji("House/IconHint", "💡", 90, 120.0f);
-    emoji("House/IconReplay", "🔄", 90, 120.0f);
-    emoji("House/IconNext", "➡️", 90, 120.0f);
-    emoji("House/IconPlay", "▶️", 90, 120.0f);
-    emoji("House/IconVideo", "🎬", 90, 120.0f);
-    emoji("House/IconNo", "❌", 90, 120.0f);
-    emoji("House/IconOk", "✅", 90, 120.0f);
-    emoji("House/IconClock", "⏰", 90, 120.0f);
-    emoji("House/IconTasks", "🧹", 80, 120.0f);
 }
 
-engine::SpritePtr SpriteAt(const std::string& path) {
-    return engine::SpriteLibrary::Shared().Get(path);
-}
-
-// --- object helpers ----------------------------------------------------------------------------
-
-GameObject& Make(engine::Engine& engine, const std::string& name, GameObject* parent,
-                 Vec2 position = {}) {
-    GameObject& object = engine.CreateObject(name, parent ? &parent->transform() : nullptr);
-    object.transform().SetLocalPosition(position);
-    return object;
-}
-
-engine::SpriteRenderer& Draw(GameObject& object, const std::string& sprite,
-                             const std::string& layer, int order) {
-    auto& renderer = object.AddComponent<engine::SpriteRenderer>();
-    renderer.sprite = SpriteAt(sprite);
-    renderer.sortingLayerName = layer;
-    renderer.sortingOrder = order;
-    return renderer;
-}
-
-RoomLabel& Label(GameObject& object, const std::string& text, int size, Color color,
-                 const std::string& layer, int order) {
-    auto& label = object.AddComponent<RoomLabel>();
-    label.text = text;
-    label.sizePixels = size;
-    label.textColor = color;
-    label.sortingLayerName = layer;
-    label.sortingOrder = order;
-    return label;
-}
-
-void Touchable(GameObject& object, Vec2 size) {
-    auto& collider = object.AddComponent<engine::BoxCollider2D>();
-    collider.size = size;
-}
-
-// A round overlay button with an emoji icon that sends `operation` to `target`.
-GameObject& RoundButton(engine::Engine& engine, const std::string& name, GameObject* parent,
-                        Vec2 position, const std::string& icon, GameObject& target,
-                        const std::string& operation, const std::string& layer = "UI",
-                        int order = 10, const std::string& face = "House/Round") {
-    GameObject& button = Make(engine, name, parent, position);
-    Draw(button, face, layer, order);
-    Touchable(button, {1.1f, 1.1f});
-    auto& tap = button.AddComponent<TapButton>();
-    tap.target = &target;
-    tap.operation = operation;
-    GameObject& iconObject = Make(engine, "Icon", &button, {0.0f, 0.05f});
-    Draw(iconObject, icon, layer, order + 1);
-    return button;
+engine::SpritePtr SpriteAt(engine::Engine& engine, const std::string& path) {
+    return engine::SpriteLibrary::Of(engine).Get(path);
 }
 
 // --- animations --------------------------------------------------------------------------------
@@ -352,78 +255,51 @@ engine::AnimatorControllerPtr HandAnimation() {
     return builder.Default("HintHand").Build();
 }
 
-// --- pieces ------------------------------------------------------------------------------------
+// --- world pieces -----------------------------------------------------------------------------
+
+GameObject& Sprite(engine::Engine& engine, WorldSpriteDef def, const std::string& sprite) {
+    def.sprite = SpriteAt(engine, sprite);
+    return BuildWorldSprite(engine, def);
+}
 
 void BuildAnchors(engine::Engine& engine, GameObject& roomHolder, const RoomLayout& layout) {
     for (const AnchorSpot& spot : layout.anchors) {
-        GameObject& anchor = Make(engine, spot.name, &roomHolder, spot.position);
-        anchor.SetTag("ANCHOR");
+        BuildWorldSprite(engine,
+                         {.name = spot.name, .parent = &roomHolder, .position = spot.position})
+            .SetTag("ANCHOR");
     }
 }
+
+struct PictureHolder {
+    GameObject* holder = nullptr;
+    GameObject* picture = nullptr;  // its "BG"
+};
 
 // A picture holder ("ImageBG" or "HelpImageBG"): its "BG" picture and the room's anchors, both
 // stretched back to full height because the room squeezes the holder to 0.8.
-GameObject& BuildPictureHolder(engine::Engine& engine, const std::string& name, int room,
-                               const std::string& layer, int order, GameObject*& picture) {
-    GameObject& holder = Make(engine, name, nullptr);
-    picture = &Make(engine, "BG", &holder);
-    picture->transform().SetLocalScale({1.0f, 1.25f});
-    Draw(*picture, "BGCompressed/Room" + std::to_string(room), layer, order);
-    GameObject& roomHolder = Make(engine, "Room" + std::to_string(room), &holder);
+PictureHolder BuildPictureHolder(engine::Engine& engine, const std::string& name, int room,
+                                 const std::string& layer, int order) {
+    const std::string roomName = "Room" + std::to_string(room);
+    GameObject& holder = BuildWorldSprite(engine, {.name = name});
+    GameObject& picture =
+        Sprite(engine, {.name = "BG", .parent = &holder, .layer = layer, .order = order},
+               "BGCompressed/" + roomName);
+    picture.transform().SetLocalScale({1.0f, 1.25f});
+    GameObject& roomHolder = BuildWorldSprite(engine, {.name = roomName, .parent = &holder});
     roomHolder.transform().SetLocalScale({1.0f, 1.25f});
     BuildAnchors(engine, roomHolder, LayoutOf(room));
-    return holder;
-}
-
-GameObject& BuildPopUp(engine::Engine& engine, GameObject& popUps, const std::string& name,
-                       const std::string& title, const std::string& emoji) {
-    GameObject& popUp = Make(engine, name, &popUps);
-    GameObject& dim = Make(engine, "Dim", &popUp);
-    Draw(dim, "House/Dim", "POPUP", 0).transform().SetLocalScale({1.0f, 1.0f});
-    dim.transform().SetLocalScale({1.0f, 1.0f});
-    Touchable(dim, {18.0f, 10.0f});
-    GameObject& holder = Make(engine, "AnimationHolder", &popUp);
-    GameObject& body = Make(engine, "Body", &holder);
-    Draw(body, "House/Panel", "POPUP", 1);
-    GameObject& header = Make(engine, "HeaderHolder", &body, {0.0f, 2.0f});
-    Label(Make(engine, "TextHeader", &header), title, 76, palette::kTextDark, "POPUP", 3)
-        .outlineWidth = 0.0f;
-    GameObject& content = Make(engine, "ContentHolder", &body, {0.0f, 0.4f});
-    if (!emoji.empty()) {
-        GameObject& picture = Make(engine, "Picture", &content);
-        auto& renderer = picture.AddComponent<engine::SpriteRenderer>();
-        engine::SpriteOptions options;
-        options.pixelsPerUnit = 100.0f;
-        renderer.sprite =
-            engine::MakeSprite(std::make_shared<engine::Picture>(engine::EmojiPicture(emoji, 150)));
-        renderer.sortingLayerName = "POPUP";
-        renderer.sortingOrder = 3;
-    }
-    GameObject& textBg = Make(engine, "TextBG", &content, {0.0f, -0.2f});
-    Label(Make(engine, "TextMessage", &textBg), "", 48, palette::kTextDark, "POPUP", 3)
-        .outlineWidth = 0.0f;
-    Make(engine, "ButtonsHolder", &body, {0.0f, -1.7f});
-    popUp.SetActive(false);
-    return popUp;
-}
-
-GameObject& PopUpButton(engine::Engine& engine, GameObject& popUp, const std::string& name, float x,
-                        const std::string& icon, GameObject& target, const std::string& operation) {
-    GameObject* buttons =
-        &popUp.transform().Find("AnimationHolder/Body/ButtonsHolder")->gameObject();
-    GameObject& button = RoundButton(engine, name, buttons, {x, 0.0f}, icon, target, operation,
-                                     "POPUP", 5, "House/Wide");
-    button.GetComponent<engine::BoxCollider2D>()->size = {2.6f, 1.1f};
-    return button;
+    return {&holder, &picture};
 }
 
 GameObject& BuildTool(GameObject& root, ToolType type, const std::string& icon) {
     auto& tool = root.AddComponent<CleaningTool>();
     tool.toolType = type;
-    Draw(root, "House/ToolShadow", "TOOL", 0);
-    Touchable(root, {1.2f, 1.2f});
-    GameObject& motion = root.engine().CreateObject("Motion", &root.transform());
-    Draw(motion, icon, "TOOL", 1);
+    auto& shadow = root.AddComponent<engine::SpriteRenderer>();
+    shadow.sprite = SpriteAt(root.engine(), "House/ToolShadow");
+    shadow.sortingLayerName = "TOOL";
+    root.AddComponent<engine::BoxCollider2D>().size = {1.2f, 1.2f};
+    GameObject& motion = Sprite(
+        root.engine(), {.name = "Motion", .parent = &root, .layer = "TOOL", .order = 1}, icon);
     motion.AddComponent<engine::Animator>(ToolMotionAnimation());
     return root;
 }
@@ -449,14 +325,15 @@ void RegisterItemTemplates(engine::Engine& engine) {
                         picture = &root.engine().CreateObject("Chandelier", &root.transform());
                     }
                     auto& renderer = picture->AddComponent<engine::SpriteRenderer>();
-                    renderer.sprite = SpriteAt(sprite);
+                    renderer.sprite = SpriteAt(root.engine(), sprite);
                     Vec2 size{0.02f, 0.02f};
                     if (renderer.sprite) {
                         size = renderer.sprite->WorldSize();
                     }
                     if (hanging) {
-                        root.AddComponent<engine::SpriteRenderer>().sprite =
-                            SpriteAt("House/Clear");
+                        // The holder's renderer carries the item's order and tint and draws
+                        // nothing.
+                        root.AddComponent<engine::SpriteRenderer>();
                     }
                     auto& collider = root.AddComponent<engine::BoxCollider2D>();
                     collider.size = size * 0.9f;
@@ -477,224 +354,308 @@ void RegisterToolTemplates(engine::Engine& engine) {
         BuildTool(root, ToolType::sponge, "House/Sponge");
     });
     engine.templates().Register("Prefabs/Effects/TaskBurst", [](GameObject& root) {
-        Draw(root, "House/Burst", "TOOL", 5);
+        auto& renderer = root.AddComponent<engine::SpriteRenderer>();
+        renderer.sprite = SpriteAt(root.engine(), "House/Burst");
+        renderer.sortingLayerName = "TOOL";
+        renderer.sortingOrder = 5;
         root.AddComponent<BurstFade>();
     });
 }
 
+// The room picture, the hint layer, the bin, the tool panel with its three slots, the glow, the
+// hint hand and target, and the task particles: everything the child touches or sees in the room.
+void BuildRoomWorld(engine::Engine& engine, RoomScene& scene, int room) {
+    const PictureHolder level = BuildPictureHolder(engine, "ImageBG", room, "Default", -100);
+    const PictureHolder hint = BuildPictureHolder(engine, "HelpImageBG", room, "HINT", -1);
+    scene.LevelBg = level.picture;
+    scene.HintBg = hint.holder;
+    BuildWorldSprite(engine, {.name = "TopLeftBorder", .position = {kRoomLeft, kRoomTop}});
+
+    // The rubbish bin of this room; the hint looks it up by room.
+    GameObject& bin = Sprite(engine,
+                             {.name = "Trash" + std::to_string(room),
+                              .position = kBinPosition,
+                              .order = 5,
+                              .touchSize = {1.3f, 1.4f}},
+                             "House/Bin");
+    bin.SetLayer(engine.layers().NameToLayer("Trash"));
+    scene.garbagetransforms.assign(8, nullptr);
+    scene.garbagetransforms[static_cast<std::size_t>(room - 1)] = &bin;
+
+    GameObject& panel = Sprite(
+        engine, {.name = "ToolPanel", .position = {7.95f, 0.2f}, .layer = "TOOL", .order = -10},
+        "House/ToolPanel");
+    const char* masks[] = {"Tool01Mask", "Tool02Mask", "Tool03Mask"};
+    for (int slot = 0; slot < 3; ++slot) {
+        GameObject& holder = Sprite(engine,
+                                    {.name = "ToolSlot" + std::to_string(slot + 1),
+                                     .parent = &panel,
+                                     .position = {0.0f, 1.9f - 1.75f * static_cast<float>(slot)},
+                                     .layer = "TOOL",
+                                     .order = -9},
+                                    "House/Slot");
+        Sprite(engine, {.name = masks[slot], .parent = &holder, .layer = "TOOL", .order = -8},
+               "House/SlotMask");
+        Sprite(engine,
+               {.name = "toolInactive",
+                .parent = &holder,
+                .position = {0.35f, -0.35f},
+                .layer = "TOOL",
+                .order = 8},
+               "House/Inactive")
+            .SetActive(false);
+    }
+    BuildWorldSprite(engine, {.name = "ActiveTool"});
+
+    GameObject& glow = Sprite(engine, {.name = "GLOW", .layer = "MOVE", .order = 9}, "House/Glow");
+    auto* glowImage = glow.GetComponent<engine::SpriteRenderer>();
+    glowImage->SetEnabled(false);
+    glow.AddComponent<Glow>().imgGlow = glowImage;
+
+    GameObject& hand = BuildWorldSprite(engine, {.name = "HintHand"});
+    Sprite(engine,
+           {.name = "Picture",
+            .parent = &hand,
+            .position = {0.0f, -0.35f},
+            .layer = "POPUP",
+            .order = -1},
+           "House/Hand");
+    hand.AddComponent<HandMovementOnHint>();
+    hand.AddComponent<engine::Animator>(HandAnimation());
+    scene.hintHand = &hand;
+    GameObject& target =
+        Sprite(engine, {.name = "HintTarget", .layer = "Default", .order = kHintRingOrder},
+               "House/HintTarget");
+    target.AddComponent<HintRing>();
+    scene.hintObjectTarget = &target;
+
+    // Task particles fly from a finished task to the counter.
+    GameObject& particles = BuildWorldSprite(engine, {.name = "TaskParticles"});
+    auto& controller = particles.AddComponent<ParticlesController>();
+    engine::Ref<GameObject>* systems[] = {&controller.PS1, &controller.PS2, &controller.PS3};
+    for (int i = 0; i < 3; ++i) {
+        *systems[i] = &Sprite(engine,
+                              {.name = "PS" + std::to_string(i + 1),
+                               .parent = &particles,
+                               .layer = "TOOL",
+                               .order = 6},
+                              "House/Star");
+    }
+    scene.psController = &controller;
+    scene.particleEffect = "Prefabs/Effects/TaskBurst";
+}
+
+// --- canvas pieces -----------------------------------------------------------------------------
+
+constexpr Vec2 kTopLeft{0.0f, 1.0f};
+constexpr Vec2 kTopRight{1.0f, 1.0f};
+constexpr Vec2 kRoundButton{150.0f, 140.0f};
+constexpr const char* kSoundOnEmoji = "🔊";
+constexpr const char* kSoundOffEmoji = "🔇";
+
+// The top bar: pause and the options menu (sound, map, more games) on the left, the clock in the
+// middle, the task counter and the hint button on the right.
+void BuildOverlay(GameObject& canvas, GameObject& camera, RoomScene& scene, GameTimer& timer) {
+    BuildPictureButton(canvas, {.name = "BtnPause",
+                                .emoji = "⏸️",
+                                .position = {95.0f, -85.0f},
+                                .size = kRoundButton,
+                                .anchor = kTopLeft,
+                                .target = &camera,
+                                .operation = "btnPauseClick"});
+    scene.BtnMenuBG = &BuildPictureButton(canvas, {.name = "BtnMenu",
+                                                   .emoji = "⚙️",
+                                                   .position = {265.0f, -85.0f},
+                                                   .size = kRoundButton,
+                                                   .anchor = kTopLeft,
+                                                   .target = &camera,
+                                                   .operation = "btnMenuClick"});
+    GameObject& options = BuildUiBox(canvas, {.name = "MoreOptionsMenu",
+                                              .position = {265.0f, -250.0f},
+                                              .size = {10.0f, 10.0f},
+                                              .anchor = kTopLeft});
+    options.AddComponent<engine::Animator>(OptionsMenuAnimation());
+    scene.animMoreOptionsMenu = &options;
+    GameObject& buttons = BuildUiBox(options, {.name = "Buttons"});
+    const struct {
+        const char* name;
+        const char* emoji;
+        const char* operation;
+    } optionButtons[] = {{"BtnSound", kSoundOnEmoji, "btnSoundClick"},
+                         {"BtnHome", "🏠", "btnHomeClick"},
+                         {"BtnMoreApps", "🎮", "btnMoreAppsClick"}};
+    float y = 0.0f;
+    for (const auto& option : optionButtons) {
+        BuildPictureButton(buttons, {.name = option.name,
+                                     .emoji = option.emoji,
+                                     .position = {0.0f, y},
+                                     .size = kRoundButton,
+                                     .color = palette::kButtonBlue,
+                                     .target = &camera,
+                                     .operation = option.operation});
+        y -= 160.0f;
+    }
+    // Hidden while there are no games to show in its pop-up.
+    camera.AddComponent<MoreGamesButton>().button = &RequireChild(buttons, "BtnMoreApps");
+    buttons.SetActive(false);
+    scene.SoundOn = EmojiSprite(canvas.engine(), kSoundOnEmoji, 256);
+    scene.SoundOff = EmojiSprite(canvas.engine(), kSoundOffEmoji, 256);
+    scene.BtnSoundIcon = RequireChild(buttons, "BtnSound/Icon").GetComponent<engine::Image>();
+
+    GameObject& clock = BuildPicture(canvas, {.name = "TimerBar",
+                                              .sprite = PanelSprite(canvas.engine()),
+                                              .position = {-90.0f, -70.0f},
+                                              .size = {340.0f, 115.0f},
+                                              .anchor = {0.5f, 1.0f},
+                                              .color = palette::kButtonPurple,
+                                              .sliced = true});
+    AddEmoji(clock, "Clock", "⏰", {-100.0f, 0.0f}, 90.0f);
+    GameObject& timeLeft = BuildLabel(
+        clock,
+        {.name = "TimeLeft", .text = "0:00", .position = {45.0f, 0.0f}, .size = {200.0f, 100.0f}});
+    timeLeft.AddComponent<engine::Animator>(TimerAnimation());
+    timer.txtTimeLeft = &timeLeft;
+    timer.animTimeLeft = &timeLeft;
+
+    GameObject& tasks = BuildPicture(canvas, {.name = "TaskCounter",
+                                              .sprite = PanelSprite(canvas.engine()),
+                                              .position = {-560.0f, -70.0f},
+                                              .size = {440.0f, 115.0f},
+                                              .anchor = kTopRight,
+                                              .color = palette::kButtonPurple,
+                                              .sliced = true});
+    tasks.AddComponent<engine::Animator>(TaskCounterAnimation());
+    AddEmoji(tasks, "Icon", "🧹", {-160.0f, 0.0f}, 85.0f);
+    scene.txtCompletedTasks = &BuildLabel(tasks, {.name = "txtCompletedTasks",
+                                                  .text = "0",
+                                                  .position = {-40.0f, 0.0f},
+                                                  .size = {130.0f, 100.0f},
+                                                  .color = Color::Hex(0x5CCB5F)});
+    BuildLabel(tasks,
+               {.name = "Slash", .text = "/", .position = {45.0f, 0.0f}, .size = {60.0f, 100.0f}});
+    scene.txtAllTasks = &BuildLabel(
+        tasks,
+        {.name = "txtAllTasks", .text = "0", .position = {135.0f, 0.0f}, .size = {130.0f, 100.0f}});
+    scene.animTasks = &tasks;
+
+    GameObject& hintButton = BuildPictureButton(canvas, {.name = "BtnHint",
+                                                         .emoji = "💡",
+                                                         .position = {-105.0f, -85.0f},
+                                                         .size = kRoundButton,
+                                                         .anchor = kTopRight,
+                                                         .color = palette::kButtonBlue,
+                                                         .target = &camera,
+                                                         .operation = "ShowHint"});
+    scene.btnHintsLeft = &hintButton;
+    scene.imgHintsLeft = &RequireChild(hintButton, "Icon");
+    scene.txtHintsLeft = &BuildLabel(hintButton, {.name = "txtHintsLeft",
+                                                  .text = "3",
+                                                  .position = {50.0f, -45.0f},
+                                                  .size = {70.0f, 60.0f},
+                                                  .fontSize = 44});
+}
+
+// The success panel: confetti and a bouncing "Bravo!" with a cheer, hidden until the room is won.
+void BuildCheersPanel(GameObject& canvas, RoomScene& scene) {
+    GameObject& cheers = BuildUiBox(
+        canvas, {.name = "CheersPanel", .position = {-90.0f, 55.0f}, .size = {900.0f, 600.0f}});
+    auto& cheer = cheers.AddComponent<engine::AudioSource>();
+    cheer.clip = engine::ClipLibrary::Of(canvas.engine()).Get("sfx/cheer");
+    auto& effect = cheers.AddComponent<CheersEffect>();
+    effect.particle = &AddEmoji(cheers, "Confetti", "🎉", {0.0f, 130.0f}, 300.0f);
+    BuildLabel(cheers, {.name = "Bravo",
+                        .text = "Bravo!",
+                        .size = {900.0f, 220.0f},
+                        .fontSize = 150,
+                        .color = Color::Hex(0xFFD23F)});
+    cheers.AddComponent<engine::Animator>(CheersAnimation());
+    cheers.SetActive(false);
+    scene.cheersPanel = &cheers;
+}
+
+// A room pop-up on the canvas, its buttons sending their operations to the room controller. The
+// room's operations play the click themselves, so the template's buttons stay quiet.
+GameObject& BuildRoomPopUp(GameObject& canvas, const PopUpOptions& options,
+                           std::initializer_list<PopUpButtonDef> buttons) {
+    TemplateParts quiet = HouseHubParts();
+    quiet.playClick = nullptr;
+    GameObject& popUp = BuildPopUp(canvas, options, quiet);
+    for (const PopUpButtonDef& button : buttons) {
+        AddPopUpButton(popUp, button, quiet);
+    }
+    return popUp;
+}
+
+PopUpButtonDef PlainButton(GameObject& camera, const char* name, const char* emoji,
+                           const char* operation, Color color) {
+    return {
+        .name = name, .emoji = emoji, .color = color, .target = &camera, .operation = operation};
+}
+
+void BuildRoomPopUps(GameObject& canvas, GameObject& camera, RoomScene& scene) {
+    // Home, replay and go on look the same on every pop-up that offers them.
+    const PopUpButtonDef home = HomeButton(camera);
+    const PopUpButtonDef replay = ReplayButton(camera);
+    scene.PopUpPause =
+        &BuildRoomPopUp(canvas, {.name = "PopUpPause", .title = "Pause", .emoji = "😴"},
+                        {home, GoButton(camera, "ButtonResume", "btnResumeGameClick"), replay});
+    GameObject& completed =
+        BuildRoomPopUp(canvas, {.name = "PopUpLevelCompleted", .title = "All clean!"},
+                       {home, replay, GoButton(camera, "ButtonNext", "btnNextLevelClick")});
+    BuildRewardStars(completed);
+    scene.PopUpLevelCompleted = &completed;
+    scene.reloadBtn = &RequireChild(completed, "AnimationHolder/Body/ButtonsHolder/ButtonReplay");
+    scene.nextLevelBtn = &RequireChild(completed, "AnimationHolder/Body/ButtonsHolder/ButtonNext");
+    scene.PopUpLevelFailed = &BuildRoomPopUp(
+        canvas, {.name = "PopUpLevelFailed", .title = "Time is up!", .emoji = "⏰"}, {home, replay});
+    scene.PopUpWatchVideoForTime = &BuildRoomPopUp(
+        canvas, {.name = "PopUpWatchVideoForTime", .title = "More time?", .emoji = "🎬"},
+        {PlainButton(camera, "ButtonNoThanks", "❌", "btnTimeNoThanksClick", palette::kButtonGrey),
+         PlainButton(camera, "ButtonWatch", "🎬", "btnWatchVideoTime", palette::kButtonGreen)});
+    scene.PopUpVideoNotAvailable =
+        &BuildRoomPopUp(canvas, {.name = "PopUpVideoNotAvailable", .emoji = "📺"},
+                        {PlainButton(camera, "ButtonOk", "✅", "btnClosePopUpVideoNotAvailable",
+                                     palette::kButtonGreen)});
+    scene.PopUpCrossPromotion = &BuildRoomPopUp(
+        canvas, {.name = "PopUpCrossPromotion", .title = "More games", .emoji = "🎮"},
+        {PlainButton(camera, "ButtonClose", "❌", "btnCloseMoreAppsClick", palette::kButtonGrey)});
+}
+
 }  // namespace
 
-// --- the scene ---------------------------------------------------------------------------------
-
-void BuildRoomScene(engine::Engine& engine) {
-    const int room =
-        RoomScene::selectedRoom >= 1 && RoomScene::selectedRoom <= 8 ? RoomScene::selectedRoom : 1;
+RoomSceneParts BuildRoomScene(engine::Engine& engine) {
+    const int selected = RoomScene::selectedRoom(engine);
+    const int room = selected >= 1 && selected <= 8 ? selected : 1;
     engine.GetSystem<engine::RenderSystem>().SetSortingLayers(
         {"Default", "HINT", "MOVE", "TOOL", "UI", "POPUP"});
     for (const char* layer : {"Trash", "Tool1Interact", "Tool2Interact", "Tool3Interact"}) {
         engine.layers().Ensure(layer);
     }
 
-    GameObject& cameraObject = Make(engine, "Main Camera", nullptr);
-    cameraObject.SetTag("MainCamera");
-    cameraObject.AddComponent<engine::Camera>().backgroundColor = Color::Hex(0xFFF6E0);
-    auto& scene = cameraObject.AddComponent<RoomScene>();
-    auto& timer = cameraObject.AddComponent<GameTimer>();
+    GameObject& camera = BuildMainCamera(engine, Color::Hex(0xFFF6E0));
+    auto& scene = camera.AddComponent<RoomScene>();
+    auto& timer = camera.AddComponent<GameTimer>();
+    BuildRoomWorld(engine, scene, room);
 
-    GameObject* levelPicture = nullptr;
-    GameObject* hintPicture = nullptr;
-    BuildPictureHolder(engine, "ImageBG", room, "Default", -100, levelPicture);
-    GameObject& hintLayer =
-        BuildPictureHolder(engine, "HelpImageBG", room, "HINT", -1, hintPicture);
-    scene.LevelBg = levelPicture;
-    scene.HintBg = &hintLayer;
-
-    GameObject& border = Make(engine, "TopLeftBorder", nullptr, {kRoomLeft, kRoomTop});
-    (void)border;
-
-    // The rubbish bin of this room; the hint looks it up by room.
-    GameObject& bin = Make(engine, "Trash" + std::to_string(room), nullptr, kBinPosition);
-    bin.SetLayer(engine.layers().NameToLayer("Trash"));
-    Draw(bin, "House/Bin", "Default", 5);
-    Touchable(bin, {1.3f, 1.4f});
-    scene.garbagetransforms.assign(8, nullptr);
-    scene.garbagetransforms[static_cast<std::size_t>(room - 1)] = &bin;
-
-    // Tool panel on the right.
-    GameObject& panel = Make(engine, "ToolPanel", nullptr, {7.95f, 0.2f});
-    Draw(panel, "House/ToolPanel", "TOOL", -10);
-    const char* masks[] = {"Tool01Mask", "Tool02Mask", "Tool03Mask"};
-    for (int slot = 0; slot < 3; ++slot) {
-        GameObject& holder = Make(engine, "ToolSlot" + std::to_string(slot + 1), &panel,
-                                  {0.0f, 1.9f - 1.75f * static_cast<float>(slot)});
-        Draw(holder, "House/Slot", "TOOL", -9);
-        GameObject& mask = Make(engine, masks[slot], &holder);
-        Draw(mask, "House/SlotMask", "TOOL", -8);
-        GameObject& inactive = Make(engine, "toolInactive", &holder, {0.35f, -0.35f});
-        Draw(inactive, "House/Inactive", "TOOL", 8);
-        inactive.SetActive(false);
-    }
-    Make(engine, "ActiveTool", nullptr);
-
-    GameObject& glow = Make(engine, "GLOW", nullptr);
-    auto& glowImage = Draw(glow, "House/Glow", "MOVE", 9);
-    glowImage.SetEnabled(false);
-    glow.AddComponent<Glow>().imgGlow = &glowImage;
-
-    // Top bar: pause and options on the left, the clock in the middle, the task counter right.
-    GameObject& overlay = Make(engine, "Overlay", nullptr);
-    RoundButton(engine, "BtnPause", &overlay, {-8.2f, 4.4f}, "House/IconPause", cameraObject,
-                "btnPauseClick");
-    GameObject& menuButton = RoundButton(engine, "BtnMenu", &overlay, {-7.0f, 4.4f},
-                                         "House/IconMenu", cameraObject, "btnMenuClick");
-    scene.BtnMenuBG = &menuButton;
-    GameObject& options = Make(engine, "MoreOptionsMenu", &overlay, {-7.0f, 3.2f});
-    options.AddComponent<engine::Animator>(OptionsMenuAnimation());
-    scene.animMoreOptionsMenu = &options;
-    GameObject& optionButtons = Make(engine, "Buttons", &options);
-    GameObject& soundButton =
-        RoundButton(engine, "BtnSound", &optionButtons, {0.0f, 0.0f}, "House/IconSoundOn",
-                    cameraObject, "btnSoundClick", "UI", 20, "House/RoundBlue");
-    scene.BtnSoundIcon = &soundButton.transform().Find("Icon")->gameObject();
-    RoundButton(engine, "BtnHome", &optionButtons, {0.0f, -1.2f}, "House/IconHome", cameraObject,
-                "btnHomeClick", "UI", 20, "House/RoundBlue");
-    GameObject& moreApps =
-        RoundButton(engine, "BtnMoreApps", &optionButtons, {0.0f, -2.4f}, "House/IconMore",
-                    cameraObject, "btnMoreAppsClick", "UI", 20, "House/RoundBlue");
-    // Hidden while there are no games to show in its pop-up.
-    cameraObject.AddComponent<MoreGamesButton>().button = &moreApps;
-    optionButtons.SetActive(false);
-    GameObject& soundOn = Make(engine, "SoundOn", &overlay);
-    Draw(soundOn, "House/IconSoundOn", "UI", 0).SetEnabled(false);
-    GameObject& soundOff = Make(engine, "SoundOff", &overlay);
-    Draw(soundOff, "House/IconSoundOff", "UI", 0).SetEnabled(false);
-    scene.SoundOn = &soundOn;
-    scene.SoundOff = &soundOff;
-
-    GameObject& clock = Make(engine, "TimerBar", &overlay, {-0.8f, 4.45f});
-    Draw(clock, "House/TopBar", "UI", 0).transform().SetLocalScale({0.6f, 1.0f});
-    clock.transform().SetLocalScale({1.0f, 1.0f});
-    Draw(Make(engine, "Clock", &clock, {-0.85f, 0.0f}), "House/IconClock", "UI", 1);
-    GameObject& timeText = Make(engine, "TimeLeft", &clock, {0.35f, 0.0f});
-    Label(timeText, "0:00", 64, Color::White(), "UI", 2);
-    timeText.AddComponent<engine::Animator>(TimerAnimation());
-    timer.txtTimeLeft = &timeText;
-    timer.animTimeLeft = &timeText;
-
-    GameObject& tasks = Make(engine, "TaskCounter", &overlay, {4.3f, 4.45f});
-    Draw(tasks, "House/TopBar", "UI", 0);
-    tasks.AddComponent<engine::Animator>(TaskCounterAnimation());
-    Draw(Make(engine, "Icon", &tasks, {-1.6f, 0.0f}), "House/IconTasks", "UI", 1);
-    GameObject& done = Make(engine, "txtCompletedTasks", &tasks, {-0.45f, 0.0f});
-    Label(done, "0", 64, Color::Hex(0x5CCB5F), "UI", 2);
-    Label(Make(engine, "Slash", &tasks, {0.35f, 0.0f}), "/", 64, Color::White(), "UI", 2);
-    GameObject& all = Make(engine, "txtAllTasks", &tasks, {1.1f, 0.0f});
-    Label(all, "0", 64, Color::White(), "UI", 2);
-    scene.animTasks = &tasks;
-    scene.txtCompletedTasks = &done;
-    scene.txtAllTasks = &all;
-
-    GameObject& hintButton =
-        RoundButton(engine, "BtnHint", &overlay, {7.95f, 4.4f}, "House/IconHint", cameraObject,
-                    "ShowHint", "UI", 10, "House/RoundBlue");
-    scene.btnHintsLeft = &hintButton;
-    scene.imgHintsLeft = &hintButton.transform().Find("Icon")->gameObject();
-    GameObject& hintsText = Make(engine, "txtHintsLeft", &hintButton, {0.42f, -0.4f});
-    Label(hintsText, "3", 40, Color::White(), "UI", 12);
-    scene.txtHintsLeft = &hintsText;
-
-    GameObject& hand = Make(engine, "HintHand", nullptr);
-    Draw(Make(engine, "Picture", &hand, {0.0f, -0.35f}), "House/Hand", "POPUP", -1);
-    hand.AddComponent<HandMovementOnHint>();
-    hand.AddComponent<engine::Animator>(HandAnimation());
-    scene.hintHand = &hand;
-    GameObject& target = Make(engine, "HintTarget", nullptr);
-    Draw(target, "House/HintTarget", "Default", kHintRingOrder);
-    target.AddComponent<HintRing>();
-    scene.hintObjectTarget = &target;
-
-    // Task particles fly from a finished task to the counter.
-    GameObject& particles = Make(engine, "TaskParticles", nullptr);
-    auto& controller = particles.AddComponent<ParticlesController>();
-    engine::Ref<GameObject>* systems[] = {&controller.PS1, &controller.PS2, &controller.PS3};
-    for (int i = 0; i < 3; ++i) {
-        GameObject& system = Make(engine, "PS" + std::to_string(i + 1), &particles);
-        Draw(system, "House/Star", "TOOL", 6);
-        *systems[i] = &system;
-    }
-    scene.psController = &controller;
-    scene.particleEffect = "Prefabs/Effects/TaskBurst";
-
-    GameObject& cheers = Make(engine, "CheersPanel", nullptr, {-0.8f, 0.5f});
-    auto& effect = cheers.AddComponent<CheersEffect>();
-    GameObject& confetti = Make(engine, "Confetti", &cheers, {0.0f, 1.2f});
-    Draw(confetti, "House/Confetti", "UI", 30);
-    effect.particle = &confetti;
-    GameObject& bravo = Make(engine, "Bravo", &cheers);
-    Label(bravo, "Bravo!", 150, Color::Hex(0xFFD23F), "UI", 31).outlineWidth = 8.0f;
-    cheers.AddComponent<engine::Animator>(CheersAnimation());
-    cheers.SetActive(false);
-    scene.cheersPanel = &cheers;
-
-    // Pop-ups.
-    GameObject& popUps = Make(engine, "PopUps", nullptr);
-    GameObject& pause = BuildPopUp(engine, popUps, "PopUpPause", "Pause", "⏸️");
-    PopUpButton(engine, pause, "ButtonHome", -3.0f, "House/IconHome", cameraObject, "btnHomeClick");
-    PopUpButton(engine, pause, "ButtonResume", 0.0f, "House/IconPlay", cameraObject,
-                "btnResumeGameClick");
-    PopUpButton(engine, pause, "ButtonReplay", 3.0f, "House/IconReplay", cameraObject,
-                "btnReplayClick");
-    scene.PopUpPause = &pause;
-
-    GameObject& completed = BuildPopUp(engine, popUps, "PopUpLevelCompleted", "All clean!", "🌟");
-    PopUpButton(engine, completed, "ButtonHome", -3.0f, "House/IconHome", cameraObject,
-                "btnHomeClick");
-    scene.reloadBtn = &PopUpButton(engine, completed, "ButtonReplay", 0.0f, "House/IconReplay",
-                                   cameraObject, "btnReplayClick");
-    scene.nextLevelBtn = &PopUpButton(engine, completed, "ButtonNext", 3.0f, "House/IconNext",
-                                      cameraObject, "btnNextLevelClick");
-    scene.PopUpLevelCompleted = &completed;
-
-    GameObject& failed = BuildPopUp(engine, popUps, "PopUpLevelFailed", "Time is up!", "⏰");
-    PopUpButton(engine, failed, "ButtonHome", -1.6f, "House/IconHome", cameraObject,
-                "btnHomeClick");
-    PopUpButton(engine, failed, "ButtonReplay", 1.6f, "House/IconReplay", cameraObject,
-                "btnReplayClick");
-    scene.PopUpLevelFailed = &failed;
-
-    GameObject& video = BuildPopUp(engine, popUps, "PopUpWatchVideoForTime", "More time?", "🎬");
-    PopUpButton(engine, video, "ButtonNoThanks", -1.6f, "House/IconNo", cameraObject,
-                "btnTimeNoThanksClick");
-    PopUpButton(engine, video, "ButtonWatch", 1.6f, "House/IconVideo", cameraObject,
-                "btnWatchVideoTime");
-    scene.PopUpWatchVideoForTime = &video;
-
-    GameObject& notAvailable = BuildPopUp(engine, popUps, "PopUpVideoNotAvailable", "", "📺");
-    PopUpButton(engine, notAvailable, "ButtonOk", 0.0f, "House/IconOk", cameraObject,
-                "btnClosePopUpVideoNotAvailable");
-    scene.PopUpVideoNotAvailable = &notAvailable;
-
-    GameObject& more = BuildPopUp(engine, popUps, "PopUpCrossPromotion", "More games", "🎮");
-    PopUpButton(engine, more, "ButtonClose", 0.0f, "House/IconNo", cameraObject,
-                "btnCloseMoreAppsClick");
-    scene.PopUpCrossPromotion = &more;
-
-    BuildTutorialOverlay(engine, cameraObject, room, &hintButton);
-
-    BuildTutorialOverlay(engine, cameraObject, room, &hintButton);
+    GameObject& canvas = BuildTemplateCanvas(engine);
+    BuildOverlay(canvas, camera, scene, timer);
+    BuildCheersPanel(canvas, scene);
+    BuildRoomPopUps(canvas, camera, scene);
+    Tutorial& tutorial = BuildTutorialOverlay(engine, camera, room, scene.btnHintsLeft.Get());
     EnsureSoundManager(engine);
 
-    // Last, so that it lies over everything while it blocks.
-    GameObject& blocker = Make(engine, "ForegroundBlockAll", nullptr);
-    Draw(blocker, "House/Clear", "POPUP", 100).transform().SetLocalScale({1.0f, 1.0f});
-    Touchable(blocker, {18.0f, 10.0f});
-    blocker.AddComponent<InputBlocker>();
-    scene.BlockAll = &blocker;
+    // Last, so that they lie over everything: the menus' blocker while a pop-up animates, and the
+    // room's own blocker (pause, hints, leaving).
+    BuildBlockAll(canvas);
+    scene.BlockAll = &BuildBlockAll(canvas, "ForegroundBlockAll");
+    return {.controller = &scene, .canvas = &canvas, .tutorial = &tutorial};
 }
 
 void RegisterHouseRoomContent(engine::Engine& engine) {
-    RegisterRoomSprites();
-    RegisterOverlaySprites();
+    // A room may be opened without the hub (tests, benchmarks); it still needs its sounds.
+    engine::RegisterSynthCatalogue(engine::ClipLibrary::Of(engine));
+    RegisterRoomSprites(engine);
+    RegisterWorldSprites(engine);
     RegisterItemTemplates(engine);
     RegisterToolTemplates(engine);
 }

@@ -24,16 +24,13 @@ std::string FirstAnchor(const ItemData& row) {
     return row.START_POS_ANCHORS.substr(0, row.START_POS_ANCHORS.find(';'));
 }
 
-void RegisterHandSprite() {
-    engine::SpriteLibrary& library = engine::SpriteLibrary::Shared();
-    if (library.Has(kHandSprite)) {
-        return;
-    }
+engine::SpritePtr HandSprite(engine::Engine& engine) {
     engine::SpriteOptions options;
     options.pixelsPerUnit = 150.0f;
     // The fingertip is the point the hand shows.
     options.pivot = {0.42f, 0.92f};
-    library.Register(kHandSprite, engine::EmojiRecipe(kHandEmoji, 192, {}, options));
+    return engine::SpriteLibrary::Of(engine).Obtain(
+        kHandSprite, engine::EmojiRecipe(kHandEmoji, 192, {}, options));
 }
 
 engine::AnimatorControllerPtr PointerAnimation() {
@@ -122,7 +119,6 @@ TutorialLessonAnchors LessonAnchorsOf(int room) {
 
 Tutorial& BuildTutorialOverlay(engine::Engine& engine, engine::GameObject& controller, int room,
                                engine::GameObject* hintButton) {
-    RegisterHandSprite();
     auto& tutorial = controller.AddComponent<Tutorial>();
     tutorial.SetEnabled(false);
 
@@ -130,7 +126,7 @@ Tutorial& BuildTutorialOverlay(engine::Engine& engine, engine::GameObject& contr
     engine::GameObject& pointer = engine.CreateObject("Pointer", &overlay.transform());
     engine::GameObject& hand = engine.CreateObject("Hand", &pointer.transform());
     auto& picture = hand.AddComponent<engine::SpriteRenderer>();
-    picture.sprite = engine::SpriteLibrary::Shared().Get(kHandSprite);
+    picture.sprite = HandSprite(engine);
     picture.sortingLayerName = "POPUP";
     picture.sortingOrder = 50;
     tutorial.animPointer = &pointer.AddComponent<engine::Animator>(PointerAnimation());

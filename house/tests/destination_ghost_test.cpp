@@ -12,9 +12,9 @@ using engine::Vec2;
 class Ghosts : public RoomFixture, public ::testing::WithParamInterface<int> {
   protected:
     engine::SpriteRenderer* GhostOf(Item& item) {
-        const std::string path = "HelpImageBG/Room" + std::to_string(RoomScene::selectedRoom) +
-                                 "/" + item.EndPosition->name() + "/HLP_" +
-                                 FinishedLookName(item.gameObject().name());
+        const std::string path =
+            "HelpImageBG/Room" + std::to_string(RoomScene::selectedRoom(world.engine())) + "/" +
+            item.EndPosition->name() + "/HLP_" + FinishedLookName(item.gameObject().name());
         engine::GameObject* ghost = world.Find(path);
         return ghost ? ghost->GetComponent<engine::SpriteRenderer>() : nullptr;
     }

@@ -16,9 +16,9 @@
 #include "house/tutorial.h"
 #include "hub/hub_content.h"
 #include "hub/tests/hub_test_scenes.h"
-#include "platform/app/autoplay.h"
-#include "platform/app/finger.h"
 #include "platform/app/standard_systems.h"
+#include "platform/bot/autoplay.h"
+#include "platform/bot/finger.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/services/service_access.h"
@@ -31,19 +31,10 @@ namespace {
 const char* const kFaultWords[] = {"rror",       "issing", "has no",          "Unknown",
                                    "Can't load", "failed", "no active object"};
 
-void ResetHouseStatics() {
-    GameData::ResetToProcessStart();
-    RoomScene::ResetStatics();
-    Tutorial::bTutorial = false;
-    Tutorial::TutorialPhase = 0;
-    Tutorial::Instance = nullptr;
-}
-
 // One run of the application's loop on the real services of `dataFolder`.
 class HouseRun {
   public:
     explicit HouseRun(const std::filesystem::path& dataFolder) {
-        ResetHouseStatics();
         services_ = std::make_shared<engine::Services>(engine::CreateServices(dataFolder, {}));
         engine_ = std::make_unique<engine::Engine>(7);
         engine::InstallStandardSystems(*engine_, engine::AudioOutput::Silent);
@@ -140,7 +131,9 @@ TEST(HouseBotEndToEnd, PlaysEveryRoomFromTheHubAndBackThenTheMapShowsThemClean) 
             const std::string path = "Canvas/House/Rooms/Room" + std::to_string(room);
             engine::GameObject* on = again.engine().Find(path + "/on");
             ASSERT_NE(on, nullptr) << path;
-            EXPECT_EQ(on->GetComponent<engine::Image>()->sprite, CleanRoomSprite(room)) << path;
+            EXPECT_EQ(on->GetComponent<engine::Image>()->sprite,
+                      CleanRoomSprite(again.engine(), room))
+                << path;
             EXPECT_EQ(again.engine().Find(path + "/off"), nullptr) << path;
         }
         EXPECT_EQ(again.FaultLines(), std::vector<std::string>{});

@@ -30,6 +30,8 @@ TEST_F(RoomFixture, TheHintRingSitsUnderItsTargetAndLeavesWhenItIsDone) {
     EXPECT_LT(picture->lastKey(),
               item.gameObject().GetComponent<engine::SpriteRenderer>()->lastKey());
 
+    world.Step(1.1f);  // the hint holds input back for a second
+    ASSERT_NE(world.Find("HintTarget"), nullptr);
     Act(item);
     world.StepFrames(2);
     EXPECT_EQ(world.Find("HintTarget"), nullptr);

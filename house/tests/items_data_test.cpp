@@ -104,11 +104,15 @@ TEST(ItemsData, HolderListsNameTheLooksTheirContentsArriveWith) {
 }
 
 TEST(ItemsData, InitWithAnInvalidRoomKeepsTheActiveTable) {
-    ItemsData::Init(5);
-    ItemsData::Init(0);
-    ItemsData::Init(9);
-    EXPECT_EQ(&ItemsData::ActiveRoom(), ItemsData::Room(5));
+    engine::Engine engine;
+    EXPECT_TRUE(ItemsData::ActiveRoom(engine).empty());
+    ItemsData::Init(engine, 5);
+    ItemsData::Init(engine, 0);
+    ItemsData::Init(engine, 9);
+    EXPECT_EQ(&ItemsData::ActiveRoom(engine), ItemsData::Room(5));
     EXPECT_EQ(ItemsData::Room(9), nullptr);
+    engine::Engine other;
+    EXPECT_TRUE(ItemsData::ActiveRoom(other).empty());
 }
 
 TEST(ItemNames, KeysAndFinishedLooks) {
@@ -121,10 +125,7 @@ TEST(ItemNames, KeysAndFinishedLooks) {
 
 class GameDataTest : public ::testing::Test {
   protected:
-    GameDataTest() {
-        GameData::ResetToProcessStart();
-        engine.services().Provide<engine::Preferences>(preferences);
-    }
+    GameDataTest() { engine.services().Provide<engine::Preferences>(preferences); }
     engine::Engine engine;
     std::shared_ptr<engine::MemoryPreferences> preferences =
         std::make_shared<engine::MemoryPreferences>();
@@ -132,34 +133,34 @@ class GameDataTest : public ::testing::Test {
 
 TEST_F(GameDataTest, NewLevelTimeByRoom) {
     for (auto [room, seconds] : {std::pair{1, 285}, {4, 240}, {8, 180}}) {
-        GameData::CurrentLevel = room;
-        GameData::bOutOfTime = true;
-        GameData::CompletedTasks = 7;
-        GameData::HintsLeft = 0;
-        GameData::SetNewLevel();
-        EXPECT_EQ(GameData::TimeLeft, seconds);
-        EXPECT_FALSE(GameData::bOutOfTime);
-        EXPECT_EQ(GameData::CompletedTasks, 0);
-        EXPECT_EQ(GameData::HintsLeft, 3);
-        EXPECT_EQ(GameData::VideoHints, 2);
+        GameData::CurrentLevel(engine) = room;
+        GameData::bOutOfTime(engine) = true;
+        GameData::CompletedTasks(engine) = 7;
+        GameData::HintsLeft(engine) = 0;
+        GameData::SetNewLevel(engine);
+        EXPECT_EQ(GameData::TimeLeft(engine), seconds);
+        EXPECT_FALSE(GameData::bOutOfTime(engine));
+        EXPECT_EQ(GameData::CompletedTasks(engine), 0);
+        EXPECT_EQ(GameData::HintsLeft(engine), 3);
+        EXPECT_EQ(GameData::VideoHints(engine), 2);
     }
 }
 
 TEST_F(GameDataTest, UnlockAdvancesOncePerRoomAndStopsAtEight) {
-    GameData::CurrentLevel = 7;
-    GameData::LastLevel = 7;
+    GameData::CurrentLevel(engine) = 7;
+    GameData::LastLevel(engine) = 7;
     GameData::UnlockLevel(engine);
-    EXPECT_EQ(GameData::LastLevel, 8);
+    EXPECT_EQ(GameData::LastLevel(engine), 8);
     EXPECT_EQ(preferences->GetInt("LastLevel", 1), 8);
     GameData::UnlockLevel(engine);  // room 7 won again
-    EXPECT_EQ(GameData::LastLevel, 8);
-    GameData::CurrentLevel = 8;
+    EXPECT_EQ(GameData::LastLevel(engine), 8);
+    GameData::CurrentLevel(engine) = 8;
     GameData::UnlockLevel(engine);
-    EXPECT_EQ(GameData::LastLevel, 8);
+    EXPECT_EQ(GameData::LastLevel(engine), 8);
     // A stored value ahead of this process is never lowered.
     preferences->SetInt("LastLevel", 6);
-    GameData::CurrentLevel = 2;
-    GameData::LastLevel = 2;
+    GameData::CurrentLevel(engine) = 2;
+    GameData::LastLevel(engine) = 2;
     GameData::UnlockLevel(engine);
     EXPECT_EQ(preferences->GetInt("LastLevel", 1), 6);
 }
@@ -167,15 +168,15 @@ TEST_F(GameDataTest, UnlockAdvancesOncePerRoomAndStopsAtEight) {
 TEST_F(GameDataTest, InitReadsTheTutorialMark) {
     for (auto [stored, tutorial] : {std::pair{0, true}, {1, false}, {5, false}}) {
         preferences->SetInt("TUTORIAL", stored);
-        Tutorial::TutorialPhase = 7;
-        GameData::bOutOfTime = true;
+        Tutorial::TutorialPhase(engine) = 7;
+        GameData::bOutOfTime(engine) = true;
         GameData::Init(engine);
-        EXPECT_EQ(Tutorial::bTutorial, tutorial) << stored;
-        EXPECT_EQ(Tutorial::TutorialPhase, 0);
-        EXPECT_FALSE(GameData::bOutOfTime);
+        EXPECT_EQ(Tutorial::bTutorial(engine), tutorial) << stored;
+        EXPECT_EQ(Tutorial::TutorialPhase(engine), 0);
+        EXPECT_FALSE(GameData::bOutOfTime(engine));
     }
     GameData::TuturialOver(engine);
-    EXPECT_EQ(GameData::TutorialShown, 1);
+    EXPECT_EQ(GameData::TutorialShown(engine), 1);
     EXPECT_EQ(preferences->GetInt("TUTORIAL", 0), 1);
 }
 

@@ -41,13 +41,7 @@ void RegisterHouse(engine::Engine& engine) {
 
 class MapTest : public ::testing::Test {
   protected:
-    MapTest() : world(RegisterHouse) {
-        GameData::ResetToProcessStart();
-        RoomScene::ResetStatics();
-        Tutorial::bTutorial = false;
-        Tutorial::TutorialPhase = 0;
-        Tutorial::Instance = nullptr;
-    }
+    MapTest() : world(RegisterHouse) {}
     void OpenMap() {
         ASSERT_TRUE(world.LoadScene("Map"));
         world.Step(0.6f);
@@ -88,7 +82,8 @@ TEST_P(MapLookTest, ButtonsShowTheStoredProgress) {
         ASSERT_NE(on, nullptr);
         EXPECT_EQ(on->GetComponent<engine::Button>()->interactable, !c.locked[k]);
         EXPECT_EQ(on->GetComponent<engine::Image>()->sprite,
-                  c.clean[k] ? CleanRoomSprite(room) : DirtyRoomSprite(room));
+                  c.clean[k] ? CleanRoomSprite(world.engine(), room)
+                             : DirtyRoomSprite(world.engine(), room));
     }
     for (const char* game : {"Garden", "Baby", "Aquarium"}) {
         EXPECT_EQ(Shown(std::string("Canvas/OtherGames/") + game + "/off"), c.tutorial == 0)
@@ -123,25 +118,25 @@ TEST_F(MapTest, BeforeTheTutorialOnlyRoom1Opens) {
     ASSERT_TRUE(world.Tap(Room(1, "on")));
     world.Step(0.6f);
     EXPECT_EQ(Scene(), "Room");
-    EXPECT_EQ(RoomScene::selectedRoom, 1);
+    EXPECT_EQ(RoomScene::selectedRoom(world.engine()), 1);
 }
 
 TEST_F(MapTest, ChosenRoomLoadsEvenWithAnotherRoomCached) {
     world.preferences().SetInt("TUTORIAL", 1);
-    ItemsData::Init(2);
+    ItemsData::Init(world.engine(), 2);
     OpenMap();
     ASSERT_TRUE(world.Tap(Room(4, "on")));
     world.Step(0.2f);
     EXPECT_EQ(Scene(), "Map");  // the load waits 0.3 s behind the blocker
     world.Step(0.4f);
     EXPECT_EQ(Scene(), "Room");
-    EXPECT_EQ(RoomScene::selectedRoom, 4);
-    EXPECT_EQ(GameData::CurrentLevel, 4);
+    EXPECT_EQ(RoomScene::selectedRoom(world.engine()), 4);
+    EXPECT_EQ(GameData::CurrentLevel(world.engine()), 4);
     EXPECT_NE(world.Find("ImageBG/Room4"), nullptr);
 }
 
 TEST_F(MapTest, BackButtonAsksBeforeLeaving) {
-    GameData::LastLevel = 5;
+    GameData::LastLevel(world.engine()) = 5;
     OpenMap();
     ASSERT_TRUE(world.Tap("Canvas/ButtonBack"));
     world.Step(0.6f);
@@ -150,7 +145,7 @@ TEST_F(MapTest, BackButtonAsksBeforeLeaving) {
     world.Step(2.0f);
     EXPECT_FALSE(Shown(kSure));
     EXPECT_EQ(Scene(), "Map");
-    EXPECT_EQ(GameData::LastLevel, 5);
+    EXPECT_EQ(GameData::LastLevel(world.engine()), 5);
 
     ASSERT_TRUE(world.Tap("Canvas/ButtonBack"));
     world.Step(0.6f);
@@ -159,7 +154,7 @@ TEST_F(MapTest, BackButtonAsksBeforeLeaving) {
     EXPECT_EQ(Scene(), "Map");
     world.Step(0.6f);
     EXPECT_EQ(Scene(), "MainScene");
-    EXPECT_EQ(GameData::LastLevel, 1);
+    EXPECT_EQ(GameData::LastLevel(world.engine()), 1);
 }
 
 TEST_F(MapTest, BackKeyClosesTheOpenPopUpFirstThenLeaves) {

@@ -20,12 +20,12 @@ TEST_P(RelaxedClock, DecidesWhetherTheRoomCanBeLost) {
         SetRelaxedClock(world.engine(), true);
     }
     Open(8);
-    const int start = GameData::TimeLeft;
+    const int start = GameData::TimeLeft(world.engine());
     world.Step(static_cast<float>(start) + 30.0f);
-    EXPECT_EQ(GameData::bOutOfTime, c.lost);
+    EXPECT_EQ(GameData::bOutOfTime(world.engine()), c.lost);
     EXPECT_EQ(world.Find("PopUpLevelFailed") != nullptr, c.lost);
     if (c.relaxed) {
-        EXPECT_EQ(GameData::TimeLeft, start);
+        EXPECT_EQ(GameData::TimeLeft(world.engine()), start);
     }
 }
 

@@ -7,13 +7,13 @@ class RoomCompletion : public RoomFixture, public ::testing::WithParamInterface<
 
 TEST_P(RoomCompletion, EveryTaskDoneByTouch) {
     Open(GetParam());
-    const int total = GameData::TotalTasks;
+    const int total = GameData::TotalTasks(world.engine());
     CompleteRoom();
-    EXPECT_EQ(GameData::CompletedTasks, total);
-    EXPECT_EQ(GameData::CompletedTasks, GameData::TotalTasks);
+    EXPECT_EQ(GameData::CompletedTasks(world.engine()), total);
+    EXPECT_EQ(GameData::CompletedTasks(world.engine()), GameData::TotalTasks(world.engine()));
     EXPECT_NE(world.Find("PopUpLevelCompleted"), nullptr);
-    EXPECT_FALSE(GameData::bOutOfTime);
-    EXPECT_EQ(RoomLinks(world.engine()).interstitialRequests, total / 10);
+    EXPECT_FALSE(GameData::bOutOfTime(world.engine()));
+    EXPECT_EQ(world.adverts().InterstitialShows(), total / 10);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryRoom, RoomCompletion, ::testing::Range(1, 9));

@@ -17,6 +17,7 @@
 #include "house/scenes/room_layouts.h"
 #include "house/tutorial.h"
 #include "platform/render/screen.h"
+#include "platform/testing/recording_mixer.h"
 #include "platform/testing/world.h"
 #include "platform/ui/event_system.h"
 
@@ -28,21 +29,14 @@ class RoomFixture : public ::testing::Test {
     }
 
     RoomFixture() : world({.registerContent = RegisterRoom}) {
-        GameData::ResetToProcessStart();
-        RoomScene::ResetStatics();
-        Item::bCleaning = false;
-        CleaningTool::activeToolNo = 0;
-        CleaningTool::bCleaning = false;
-        Tutorial::bTutorial = false;
-        Tutorial::TutorialPhase = 0;
-        Tutorial::Instance = nullptr;
         world.preferences().SetInt("TUTORIAL", 1);
+        world.adverts().SetInterstitialLoaded(true);
     }
 
     // Loads room `room` and waits until its start pause is over.
     void Open(int room) {
-        RoomScene::selectedRoom = room;
-        GameData::CurrentLevel = room;
+        RoomScene::selectedRoom(world.engine()) = room;
+        GameData::CurrentLevel(world.engine()) = room;
         ASSERT_TRUE(world.LoadScene("Room"));
         world.Step(2.1f);
     }
@@ -64,7 +58,8 @@ class RoomFixture : public ::testing::Test {
         return nullptr;
     }
     engine::GameObject* Anchor(const std::string& name) {
-        return world.Find("ImageBG/Room" + std::to_string(RoomScene::selectedRoom) + "/" + name);
+        return world.Find("ImageBG/Room" + std::to_string(RoomScene::selectedRoom(world.engine())) +
+                          "/" + name);
     }
     void DragTo(engine::GameObject& object, engine::Vec2 worldPoint) {
         world.DragAt(Design(object), Design(worldPoint), 0.4f);
@@ -120,7 +115,7 @@ class RoomFixture : public ::testing::Test {
             }
             case ItemActionType::dispose: {
                 engine::GameObject* bin =
-                    world.Find("Trash" + std::to_string(RoomScene::selectedRoom));
+                    world.Find("Trash" + std::to_string(RoomScene::selectedRoom(world.engine())));
                 ASSERT_NE(bin, nullptr);
                 DragTo(object, bin->transform().position());
                 break;
@@ -161,7 +156,8 @@ class RoomFixture : public ::testing::Test {
     // Plays the room to its end through pointer events, always taking the first task that can
     // be done now.
     void CompleteRoom() {
-        for (int guard = 0; guard < 300 && GameData::CompletedTasks < GameData::TotalTasks;
+        for (int guard = 0; guard < 300 && GameData::CompletedTasks(world.engine()) <
+                                               GameData::TotalTasks(world.engine());
              ++guard) {
             Item* next = nullptr;
             for (auto& item : Room().items) {
@@ -183,4 +179,7 @@ class RoomFixture : public ::testing::Test {
     }
 
     engine::testing::World world;
+    // What the child really heard: the clips the audio system started ("sfx/error", ...).
+    engine::testing::RecordingMixer& mixer =
+        engine::testing::RecordingMixer::Install(world.engine());
 };

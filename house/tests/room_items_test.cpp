@@ -17,10 +17,10 @@ TEST_F(RoomFixture, TapTurnsAPictureStraightOnce) {
     EXPECT_FLOAT_EQ(object->transform().localRotation(), -25.0f);
     Tap(*object);
     EXPECT_NEAR(object->transform().localRotation(), 0.01f, 1e-3f);
-    EXPECT_EQ(GameData::CompletedTasks, 1);
+    EXPECT_EQ(GameData::CompletedTasks(world.engine()), 1);
     EXPECT_FALSE(object->GetComponent<Item>()->enabled());
     Tap(*object);
-    EXPECT_EQ(GameData::CompletedTasks, 1);
+    EXPECT_EQ(GameData::CompletedTasks(world.engine()), 1);
     EXPECT_EQ(ItemNamed("Picture1"), nullptr);
 }
 
@@ -34,8 +34,8 @@ TEST_F(RoomFixture, TapChangesTheBlanketForItsFinishedLook) {
     engine::GameObject* end = Anchor("E7");
     ASSERT_EQ(end->transform().childCount(), 1);
     EXPECT_EQ(end->transform().GetChild(0)->gameObject().name(), "Blanket_B");
-    EXPECT_EQ(GameData::CompletedTasks, 1);
-    EXPECT_EQ(Count(RoomLinks(world.engine()).sounds, "taskCompleted"), 1);
+    EXPECT_EQ(GameData::CompletedTasks(world.engine()), 1);
+    EXPECT_EQ(mixer.Count("sfx/success"), 1);
 }
 
 TEST_F(RoomFixture, DrawerClosesOnlyWhenFull) {
@@ -43,19 +43,19 @@ TEST_F(RoomFixture, DrawerClosesOnlyWhenFull) {
     engine::Ref<engine::GameObject> drawer = &ItemNamed("Drawer")->gameObject();
     Tap(*drawer);
     EXPECT_TRUE(drawer);
-    EXPECT_EQ(Count(RoomLinks(world.engine()).sounds, "error"), 1);
-    EXPECT_EQ(GameData::CompletedTasks, 0);
+    EXPECT_EQ(mixer.Count("sfx/error"), 1);
+    EXPECT_EQ(GameData::CompletedTasks(world.engine()), 0);
     for (const char* name : {"Sweater", "Benkica", "Sock2", "Sock1", "Shorts"}) {
         Item* item = ItemNamed(name);
         ASSERT_NE(item, nullptr) << name;
         DragTo(item->gameObject(), item->EndPosition->transform().position());
         EXPECT_TRUE(drawer->GetComponent<Item>()->HasChildNamed(name)) << name;
     }
-    EXPECT_EQ(GameData::CompletedTasks, 5);
+    EXPECT_EQ(GameData::CompletedTasks(world.engine()), 5);
     Tap(*drawer);
     world.Step(0.5f);
     EXPECT_FALSE(drawer);  // faded out with everything in it
-    EXPECT_EQ(GameData::CompletedTasks, 6);
+    EXPECT_EQ(GameData::CompletedTasks(world.engine()), 6);
     EXPECT_EQ(ItemNamed("Sock1"), nullptr);
 }
 
@@ -75,11 +75,11 @@ TEST_P(SnapDistance, OnlyCloseDropsSnap) {
     if (snaps) {
         EXPECT_EQ(object->transform().parent(), &Anchor("E8")->transform());
         EXPECT_NEAR(Vec2::Distance(object->transform().position(), end), 0.0f, 1e-3f);
-        EXPECT_EQ(GameData::CompletedTasks, 1);
+        EXPECT_EQ(GameData::CompletedTasks(world.engine()), 1);
     } else {
         EXPECT_NEAR(Vec2::Distance(object->transform().position(), start), 0.0f, 1e-3f);
-        EXPECT_EQ(GameData::CompletedTasks, 0);
-        EXPECT_EQ(Count(RoomLinks(world.engine()).sounds, "error"), 1);
+        EXPECT_EQ(GameData::CompletedTasks(world.engine()), 0);
+        EXPECT_EQ(mixer.Count("sfx/error"), 1);
     }
 }
 
@@ -110,7 +110,7 @@ TEST_F(RoomFixture, InterchangeableCactiTakeEachOthersPlace) {
     DragTo(first->gameObject(), e3->transform().position());  // its alternative is free
     EXPECT_TRUE(firstRef->bTaskCompleted);
     EXPECT_EQ(e3->transform().childCount(), 1);
-    EXPECT_EQ(GameData::CompletedTasks, 2);
+    EXPECT_EQ(GameData::CompletedTasks(world.engine()), 2);
 }
 
 TEST_F(RoomFixture, RubbishGoesInTheBinOrBackToItsPlace) {
@@ -121,11 +121,11 @@ TEST_F(RoomFixture, RubbishGoesInTheBinOrBackToItsPlace) {
     const Vec2 start = object->transform().position();
     DragTo(*object, {0.0f, 0.0f});
     EXPECT_NEAR(Vec2::Distance(object->transform().position(), start), 0.0f, 1e-3f);
-    EXPECT_EQ(Count(RoomLinks(world.engine()).sounds, "error"), 1);
+    EXPECT_EQ(mixer.Count("sfx/error"), 1);
     DragTo(*object, world.Find("Trash3")->transform().position());
     world.Step(0.5f);
     EXPECT_FALSE(object);
-    EXPECT_EQ(GameData::CompletedTasks, 1);
+    EXPECT_EQ(GameData::CompletedTasks(world.engine()), 1);
 }
 
 TEST_F(RoomFixture, OnlyTheRightToolRubsDirtAway) {
@@ -136,11 +136,11 @@ TEST_F(RoomFixture, OnlyTheRightToolRubsDirtAway) {
     Clean(3, *object);  // the sponge is for stains
     ASSERT_TRUE(object);
     EXPECT_FLOAT_EQ(object->GetComponent<engine::SpriteRenderer>()->color.a, 1.0f);
-    EXPECT_EQ(GameData::CompletedTasks, 0);
+    EXPECT_EQ(GameData::CompletedTasks(world.engine()), 0);
     Clean(1, *object);  // the duster
     EXPECT_FALSE(object);
-    EXPECT_EQ(GameData::CompletedTasks, 1);
-    EXPECT_EQ(RoomScene::ToolActionsLeft[0], 1);
+    EXPECT_EQ(GameData::CompletedTasks(world.engine()), 1);
+    EXPECT_EQ(RoomScene::ToolActionsLeft(world.engine())[0], 1);
 }
 
 TEST_F(RoomFixture, AUsedUpToolStaysInItsSlot) {
@@ -148,14 +148,14 @@ TEST_F(RoomFixture, AUsedUpToolStaysInItsSlot) {
     while (Item* web = ItemNamed("Cobweb")) {
         Clean(1, web->gameObject());
     }
-    EXPECT_EQ(RoomScene::ToolActionsLeft[0], 0);
+    EXPECT_EQ(RoomScene::ToolActionsLeft(world.engine())[0], 0);
     auto* duster = Room().dusterTools.Get();
     ASSERT_NE(duster, nullptr);
     EXPECT_TRUE(duster->bIskoriscen);
     EXPECT_NE(world.Find("ToolSlot1/toolInactive"), nullptr);
     const Vec2 slot = world.Find("Tool01Mask")->transform().position();
     PressAndGlide(slot, {0.0f, 0.0f});
-    EXPECT_EQ(CleaningTool::activeToolNo, 0);
+    EXPECT_EQ(CleaningTool::activeToolNo(world.engine()), 0);
     EXPECT_NEAR(Vec2::Distance(duster->transform().position(), slot), 0.0f, 1e-3f);
     Pointer(PointerPhase::Up, {0.0f, 0.0f});
 }
@@ -166,9 +166,9 @@ TEST_F(RoomFixture, DraggedItemsStayInsideTheTopAndLeftBorders) {
     ASSERT_NE(candle, nullptr);
     const Vec2 start = candle->transform().position();
     PressAndGlide(start, {start.x, 7.0f});
-    EXPECT_FLOAT_EQ(candle->transform().position().y, Item::TopBorder);
+    EXPECT_FLOAT_EQ(candle->transform().position().y, Item::TopBorder(world.engine()));
     Pointer(PointerPhase::Move, {-12.0f, 0.0f});
-    EXPECT_FLOAT_EQ(candle->transform().position().x, Item::LeftBorder);
+    EXPECT_FLOAT_EQ(candle->transform().position().x, Item::LeftBorder(world.engine()));
     Pointer(PointerPhase::Up, {-12.0f, 0.0f});
     world.Step(0.5f);
     EXPECT_NEAR(Vec2::Distance(candle->transform().position(), start), 0.0f, 1e-3f);

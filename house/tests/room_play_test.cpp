@@ -3,6 +3,7 @@
 #include "house/hand_movement_on_hint.h"
 #include "house/tests/room_fixture.h"
 #include "hub/more_games_button.h"
+#include "platform/anim/animator.h"
 #include "platform/services/analytics_client.h"
 
 namespace {
@@ -26,22 +27,21 @@ TEST_F(RoomFixture, EveryTenthTaskAsksForAnInterstitial) {
     for (int task = 1; task <= 21; ++task) {
         Room().TaskCompleted({0.0f, 0.0f});
         const int expected = task / 10;
-        EXPECT_EQ(RoomLinks(world.engine()).interstitialRequests, expected)
-            << "after task " << task;
+        EXPECT_EQ(world.adverts().InterstitialShows(), expected) << "after task " << task;
     }
 }
 
 TEST_F(RoomFixture, WinningRoomOneStoresItAndShowsThePopUp) {
     Open(1);
     CompleteRoom();
-    EXPECT_EQ(GameData::CompletedTasks, 24);
+    EXPECT_EQ(GameData::CompletedTasks(world.engine()), 24);
     EXPECT_EQ(world.preferences().GetInt("Level_1", 0), 1);
     EXPECT_EQ(world.preferences().GetInt("LastLevel", 1), 2);
-    EXPECT_EQ(GameData::LastLevel, 2);
+    EXPECT_EQ(GameData::LastLevel(world.engine()), 2);
     EXPECT_NE(world.Find("PopUpLevelCompleted"), nullptr);
     EXPECT_NE(world.Find("PopUpLevelCompleted/AnimationHolder/Body/ButtonsHolder/ButtonNext"),
               nullptr);
-    EXPECT_EQ(RoomLinks(world.engine()).interstitialRequests, 2);
+    EXPECT_EQ(world.adverts().InterstitialShows(), 2);
     const auto events = world.analytics().Events();
     const auto* end = EventNamed(events, "Level1End");
     ASSERT_NE(end, nullptr);
@@ -61,8 +61,10 @@ TEST_F(RoomFixture, ReportsAfterTheLastKeepTheCountAndEndOnce) {
         Room().TaskCompleted({0.0f, 0.0f});
     }
     world.Step(5.0f);
-    EXPECT_EQ(GameData::CompletedTasks, 24);
-    EXPECT_EQ(Count(RoomLinks(world.engine()).shownPopUps, "PopUpLevelCompleted"), 1);
+    EXPECT_EQ(GameData::CompletedTasks(world.engine()), 24);
+    EXPECT_NE(world.Find("PopUps/PopUpLevelCompleted"), nullptr);
+    EXPECT_EQ(Count(world.analytics().EventNames(), "Level1End"), 1);
+    EXPECT_EQ(Count(world.analytics().EventNames(), "Level1Victory"), 1);
 }
 
 TEST_F(RoomFixture, RoomEightsPopUpHasNoNextButton) {
@@ -74,7 +76,7 @@ TEST_F(RoomFixture, RoomEightsPopUpHasNoNextButton) {
         "PopUpLevelCompleted/AnimationHolder/Body/ButtonsHolder/ButtonNext");
     ASSERT_NE(nextButton, nullptr);
     const Vec2 nextPlace = nextButton->transform().position();
-    for (int task = 0; task < GameData::TotalTasks; ++task) {
+    for (int task = 0; task < GameData::TotalTasks(world.engine()); ++task) {
         Room().TaskCompleted({0.0f, 0.0f});
     }
     world.Step(5.0f);
@@ -85,50 +87,50 @@ TEST_F(RoomFixture, RoomEightsPopUpHasNoNextButton) {
         world.Find("PopUpLevelCompleted/AnimationHolder/Body/ButtonsHolder/ButtonReplay");
     ASSERT_NE(replay, nullptr);
     EXPECT_NEAR(Vec2::Distance(replay->transform().position(), nextPlace), 0.0f, 1e-4f);
-    EXPECT_EQ(GameData::LastLevel, 1);  // room 8 unlocks nothing
+    EXPECT_EQ(GameData::LastLevel(world.engine()), 1);  // room 8 unlocks nothing
 }
 
 TEST_F(RoomFixture, PausingIsRefusedWhileATaskEffectRuns) {
     Open(1);
     world.TapAt(Design(ItemNamed("Picture2")->gameObject()));
     world.Tap("BtnPause");
-    EXPECT_FALSE(RoomScene::bPause);
+    EXPECT_FALSE(RoomScene::bPause(world.engine()));
     EXPECT_EQ(world.Find("PopUpPause"), nullptr);
     world.Step(1.5f);
     world.Tap("BtnPause");
-    EXPECT_TRUE(RoomScene::bPause);
+    EXPECT_TRUE(RoomScene::bPause(world.engine()));
     EXPECT_NE(world.Find("PopUpPause"), nullptr);
     // Paused, the clock stands still.
-    const int time = GameData::TimeLeft;
+    const int time = GameData::TimeLeft(world.engine());
     world.Step(3.5f);
-    EXPECT_EQ(GameData::TimeLeft, time);
+    EXPECT_EQ(GameData::TimeLeft(world.engine()), time);
     world.Tap("PopUpPause/AnimationHolder/Body/ButtonsHolder/ButtonResume");
     world.Step(3.2f);
-    EXPECT_FALSE(RoomScene::bPause);
+    EXPECT_FALSE(RoomScene::bPause(world.engine()));
     EXPECT_FALSE(IsBlocking(world.Find("ForegroundBlockAll")));
 }
 
 TEST_F(RoomFixture, TheClockBlinksInTheLastTenSecondsAndShowsMinutes) {
     Open(1);
     EXPECT_EQ(TextOf(world.Find("TimeLeft")), "4:45");  // the start pause keeps the clock
-    GameData::TimeLeft = 12;
+    GameData::TimeLeft(world.engine()) = 12;
     world.Step(1.0f);
     EXPECT_EQ(TextOf(world.Find("TimeLeft")), "0:11");
-    EXPECT_EQ(RoomLinks(world.engine()).animator.back(), "TimeLeft:bTimerBlink=0");
+    EXPECT_FALSE(world.Find("TimeLeft")->GetComponent<engine::Animator>()->GetBool("bTimerBlink"));
     world.Step(1.0f);
     EXPECT_EQ(TextOf(world.Find("TimeLeft")), "0:10");
-    EXPECT_EQ(RoomLinks(world.engine()).animator.back(), "TimeLeft:bTimerBlink=1");
-    EXPECT_EQ(Count(RoomLinks(world.engine()).sounds, "timeCountdown"), 1);
+    EXPECT_TRUE(world.Find("TimeLeft")->GetComponent<engine::Animator>()->GetBool("bTimerBlink"));
+    EXPECT_EQ(mixer.Count("sfx/last_seconds_tick"), 1);
 }
 
 TEST_F(RoomFixture, TimeRunsOutButACleaningUnderWayStillCounts) {
     Open(1);
     // Just after a tick, two seconds are left; the duster finishes its web in between.
-    const int before = GameData::TimeLeft;
-    while (GameData::TimeLeft == before) {
+    const int before = GameData::TimeLeft(world.engine());
+    while (GameData::TimeLeft(world.engine()) == before) {
         world.StepFrames(1);
     }
-    GameData::TimeLeft = 2;
+    GameData::TimeLeft(world.engine()) = 2;
     Item* web = ItemNamed("Cobweb");
     ASSERT_NE(web, nullptr);
     const Vec2 at = web->transform().position();
@@ -136,12 +138,12 @@ TEST_F(RoomFixture, TimeRunsOutButACleaningUnderWayStillCounts) {
     Rub(at, 1.1f);
     Pointer(PointerPhase::Up, at);
     world.Step(0.9f);  // the second tick finds 0 while the tool is still cleaning
-    EXPECT_EQ(GameData::TimeLeft, 0);
-    EXPECT_TRUE(CleaningTool::bCleaning);
-    EXPECT_FALSE(GameData::bOutOfTime);
-    EXPECT_EQ(GameData::CompletedTasks, 1);
+    EXPECT_EQ(GameData::TimeLeft(world.engine()), 0);
+    EXPECT_TRUE(CleaningTool::bCleaning(world.engine()));
+    EXPECT_FALSE(GameData::bOutOfTime(world.engine()));
+    EXPECT_EQ(GameData::CompletedTasks(world.engine()), 1);
     world.Step(1.5f);
-    EXPECT_TRUE(GameData::bOutOfTime);
+    EXPECT_TRUE(GameData::bOutOfTime(world.engine()));
     EXPECT_NE(world.Find("PopUpLevelFailed"), nullptr);
 }
 
@@ -149,10 +151,10 @@ TEST_F(RoomFixture, AnItemHeldWhenTimeRunsOutGoesBack) {
     Open(1);
     Item* candle = ItemNamed("Candle");
     const Vec2 start = candle->transform().position();
-    GameData::TimeLeft = 1;
+    GameData::TimeLeft(world.engine()) = 1;
     PressAndGlide(start, {0.0f, 0.0f});
     world.Step(1.2f);
-    EXPECT_TRUE(GameData::bOutOfTime);
+    EXPECT_TRUE(GameData::bOutOfTime(world.engine()));
     EXPECT_NEAR(Vec2::Distance(candle->transform().position(), start), 0.0f, 1e-3f);
     Pointer(PointerPhase::Up, {0.0f, 0.0f});
 }
@@ -160,20 +162,21 @@ TEST_F(RoomFixture, AnItemHeldWhenTimeRunsOutGoesBack) {
 TEST_F(RoomFixture, TheVideoOfferGivesAMinuteOnce) {
     world.adverts().SetRewardedVideoLoaded(true);
     Open(2);
-    GameData::TimeLeft = 1;
+    GameData::TimeLeft(world.engine()) = 1;
     world.Step(1.2f);
     ASSERT_NE(world.Find("PopUpWatchVideoForTime"), nullptr);
     EXPECT_EQ(world.Find("PopUpLevelFailed"), nullptr);
+    world.Step(0.5f);  // the offer opens
     world.Tap("PopUpWatchVideoForTime/AnimationHolder/Body/ButtonsHolder/ButtonWatch");
-    EXPECT_TRUE(GameData::bWatchVideoStart);
+    EXPECT_TRUE(GameData::bWatchVideoStart(world.engine()));
     ASSERT_TRUE(world.adverts().FinishRewardedVideo(true));
     world.Step(1.0f);
     EXPECT_EQ(world.Find("PopUpWatchVideoForTime"), nullptr);
-    EXPECT_FALSE(GameData::bOutOfTime);
-    EXPECT_FALSE(RoomScene::bPause);
-    EXPECT_GE(GameData::TimeLeft, 59);
+    EXPECT_FALSE(GameData::bOutOfTime(world.engine()));
+    EXPECT_FALSE(RoomScene::bPause(world.engine()));
+    EXPECT_GE(GameData::TimeLeft(world.engine()), 59);
     // The second time the room is simply lost.
-    GameData::TimeLeft = 1;
+    GameData::TimeLeft(world.engine()) = 1;
     world.Step(1.2f);
     EXPECT_NE(world.Find("PopUpLevelFailed"), nullptr);
 }
@@ -181,8 +184,9 @@ TEST_F(RoomFixture, TheVideoOfferGivesAMinuteOnce) {
 TEST_F(RoomFixture, AFailedVideoEndsInTheLostPopUp) {
     world.adverts().SetRewardedVideoLoaded(true);
     Open(2);
-    GameData::TimeLeft = 1;
+    GameData::TimeLeft(world.engine()) = 1;
     world.Step(1.2f);
+    world.Step(0.5f);  // the offer opens
     world.Tap("PopUpWatchVideoForTime/AnimationHolder/Body/ButtonsHolder/ButtonWatch");
     ASSERT_TRUE(world.adverts().FinishRewardedVideo(false));
     world.Step(1.0f);
@@ -225,7 +229,7 @@ TEST_F(RoomFixture, HintButtonWorksAgainAndAgainAndKeepsTheCount) {
         world.Step(1.2f);
         EXPECT_FALSE(IsBlocking(world.Find("ForegroundBlockAll")));
     }
-    EXPECT_EQ(GameData::HintsLeft, 3);
+    EXPECT_EQ(GameData::HintsLeft(world.engine()), 3);
     EXPECT_EQ(TextOf(world.Find("txtHintsLeft")), "3");
 }
 
@@ -234,7 +238,7 @@ TEST_F(RoomFixture, NoIdleHintDuringTheTutorial) {
     Open(1);
     world.Step(10.0f);
     EXPECT_FALSE(world.Find("HintHand")->GetComponent<HandMovementOnHint>()->canPlay);
-    EXPECT_EQ(GameData::TimeLeft, 285);
+    EXPECT_EQ(GameData::TimeLeft(world.engine()), 285);
 }
 
 }  // namespace
@@ -256,22 +260,22 @@ TEST_F(RoomFixture, HoldersWaitAtTheEndOfTheTaskList) {
 TEST_F(RoomFixture, PausingClosesTheOpenOptionsMenuFirst) {
     Open(1);
     world.Tap("BtnMenu");
-    EXPECT_TRUE(RoomScene::bMoreOptionsMenu);
+    EXPECT_TRUE(RoomScene::bMoreOptionsMenu(world.engine()));
     world.Step(0.5f);
     EXPECT_NE(world.Find("MoreOptionsMenu/Buttons/BtnHome"), nullptr);
     world.Tap("BtnPause");
-    EXPECT_FALSE(RoomScene::bMoreOptionsMenu);
-    EXPECT_TRUE(RoomScene::bPause);
-    EXPECT_EQ(Count(RoomLinks(world.engine()).sounds, "buttonClick"), 2);
+    EXPECT_FALSE(RoomScene::bMoreOptionsMenu(world.engine()));
+    EXPECT_TRUE(RoomScene::bPause(world.engine()));
+    EXPECT_EQ(mixer.Count("sfx/click"), 2);
 }
 
 TEST_F(RoomFixture, TheOptionsMenuHidesAfterFiveSecondsOfPlay) {
     Open(1);
     world.Tap("BtnMenu");
     world.Step(4.0f);
-    EXPECT_TRUE(RoomScene::bMoreOptionsMenu);
+    EXPECT_TRUE(RoomScene::bMoreOptionsMenu(world.engine()));
     world.Step(1.5f);
-    EXPECT_FALSE(RoomScene::bMoreOptionsMenu);
+    EXPECT_FALSE(RoomScene::bMoreOptionsMenu(world.engine()));
     EXPECT_EQ(world.Find("MoreOptionsMenu/Buttons/BtnHome"), nullptr);
 }
 

@@ -1,5 +1,5 @@
-// Screenshots of every room at its start, of room 1 half cleaned and of a thing carried in
-// room 7 with its place showing, written only when
+// Screenshots of every room at its start, of room 1 half cleaned, of its pause pop-up and of its
+// success, and of a thing carried in room 7 with its place showing, written only when
 // LH_SCREENSHOT_DIR names a folder (they are looked at by people, not compared).
 #include <cstdlib>
 
@@ -29,7 +29,8 @@ TEST_F(RoomFixture, ScreenshotOfRoomOneHalfCleaned) {
         GTEST_SKIP() << "set LH_SCREENSHOT_DIR to write screenshots";
     }
     Open(1);
-    for (int guard = 0; guard < 100 && GameData::CompletedTasks < GameData::TotalTasks / 2;
+    for (int guard = 0; guard < 100 && GameData::CompletedTasks(world.engine()) <
+                                           GameData::TotalTasks(world.engine()) / 2;
          ++guard) {
         Item* next = nullptr;
         for (auto& item : Room().items) {
@@ -62,6 +63,26 @@ TEST_F(RoomFixture, ScreenshotOfAThingCarriedWithItsPlaceShowing) {
     world.Step(0.3f);
     EXPECT_TRUE(world.Screenshot(std::string(ScreenshotFolder()) + "/room7_carrying.png"));
     Pointer(engine::PointerPhase::Up, {-1.0f, -0.5f});
+}
+
+TEST_F(RoomFixture, ScreenshotsOfThePausePopUpAndTheSuccess) {
+    if (ScreenshotFolder() == nullptr) {
+        GTEST_SKIP() << "set LH_SCREENSHOT_DIR to write screenshots";
+    }
+    const std::string folder = ScreenshotFolder();
+    Open(1);
+    Room().btnPauseClick();
+    world.Step(1.0f);
+    EXPECT_TRUE(world.Screenshot(folder + "/room1_pause.png"));
+    Room().btnResumeGameClick();
+    world.Step(1.0f);
+    for (int task = 0; task < GameData::TotalTasks(world.engine()); ++task) {
+        Room().TaskCompleted({0.0f, 0.0f});
+    }
+    world.Step(0.6f);
+    EXPECT_TRUE(world.Screenshot(folder + "/room1_cheers.png"));
+    world.Step(4.0f);
+    EXPECT_TRUE(world.Screenshot(folder + "/room1_won.png"));
 }
 
 }  // namespace

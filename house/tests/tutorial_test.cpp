@@ -13,12 +13,13 @@
 #include "house/item.h"
 #include "house/room_links.h"
 #include "house/room_scene.h"
-#include "house/room_widgets.h"
 #include "house/tutorial.h"
 #include "hub/hub_content.h"
 #include "hub/tests/hub_test_scenes.h"
 #include "platform/render/screen.h"
+#include "platform/testing/recording_mixer.h"
 #include "platform/testing/world.h"
+#include "platform/ui/button.h"
 #include "platform/ui/event_system.h"
 
 namespace {
@@ -34,33 +35,24 @@ void RegisterHouse(engine::Engine& engine) {
 
 class TutorialTest : public ::testing::Test {
   public:
-    TutorialTest() : world(RegisterHouse) {
-        GameData::ResetToProcessStart();
-        RoomScene::ResetStatics();
-        Item::bCleaning = false;
-        CleaningTool::activeToolNo = 0;
-        CleaningTool::bCleaning = false;
-        Tutorial::bTutorial = false;
-        Tutorial::TutorialPhase = 0;
-        Tutorial::Instance = nullptr;
-    }
+    TutorialTest() : world(RegisterHouse) {}
 
     void OpenRoom1() {
-        RoomScene::selectedRoom = 1;
+        RoomScene::selectedRoom(world.engine()) = 1;
         ASSERT_TRUE(world.LoadScene("Room"));
-        ASSERT_NE(Tutorial::Instance, nullptr);
+        ASSERT_TRUE(Tutorial::Instance(world.engine()));
     }
     // Steps until the tutorial reaches `phase` (at most `seconds`).
     bool StepUntilPhase(int phase, float seconds = 12.0f) {
         for (float t = 0.0f; t < seconds; t += 1.0f / 60.0f) {
-            if (Tutorial::TutorialPhase == phase) {
+            if (Tutorial::TutorialPhase(world.engine()) == phase) {
                 return true;
             }
             world.StepFrames(1);
         }
-        return Tutorial::TutorialPhase == phase;
+        return Tutorial::TutorialPhase(world.engine()) == phase;
     }
-    Tutorial& Lessons() { return *Tutorial::Instance; }
+    Tutorial& Lessons() { return *Tutorial::Instance(world.engine()).Get(); }
     engine::GameObject* FirstChild(engine::GameObject* object) {
         if (object == nullptr || object->transform().children().empty()) {
             return nullptr;
@@ -125,6 +117,8 @@ class TutorialTest : public ::testing::Test {
     }
 
     engine::testing::World world;
+    engine::testing::RecordingMixer& mixer =
+        engine::testing::RecordingMixer::Install(world.engine());
 };
 
 // Plays the tool lesson: rubs the lesson's dirt with the first tool once it is asked for.
@@ -132,14 +126,16 @@ void PlayToolLesson(TutorialTest& t);
 
 TEST_F(TutorialTest, StartsInRoom1WithTheClockStill) {
     OpenRoom1();
-    EXPECT_TRUE(Tutorial::bTutorial);
-    EXPECT_EQ(Tutorial::TutorialPhase, 1);
+    EXPECT_TRUE(Tutorial::bTutorial(world.engine()));
+    EXPECT_EQ(Tutorial::TutorialPhase(world.engine()), 1);
     ASSERT_NE(world.Find("TutorialOverlay/Pointer"), nullptr);
     EXPECT_TRUE(StepUntilPhase(2));
     world.Step(4.0f);
-    EXPECT_EQ(GameData::TimeLeft, 285);
-    EXPECT_FALSE(
-        world.engine().FindIncludingInactive("BtnHint")->GetComponent<TapButton>()->enabled());
+    EXPECT_EQ(GameData::TimeLeft(world.engine()), 285);
+    EXPECT_FALSE(world.engine()
+                     .FindIncludingInactive("BtnHint")
+                     ->GetComponent<engine::Button>()
+                     ->interactable);
     EXPECT_EQ(world.attribution().Tokens(), std::vector<std::string>{"f9gu3y"});
 }
 
@@ -158,16 +154,16 @@ TEST_F(TutorialTest, ToolLessonRefusesEverythingElseAndRepeatsWhenIdle) {
     const engine::Vec2 sponge = Tool(3)->transform().position();
     Carry(sponge, sponge + engine::Vec2{-3.0f, 0.0f});
     EXPECT_EQ(Tool(3)->transform().position(), sponge);
-    EXPECT_EQ(Tutorial::TutorialPhase, 2);
+    EXPECT_EQ(Tutorial::TutorialPhase(world.engine()), 2);
 
     // Holding the tool away from the dirt keeps the lesson waiting.
     const engine::Vec2 duster = Tool(1)->transform().position();
     Scrub(duster, duster + engine::Vec2{-2.0f, -1.0f}, 6.0f);
-    EXPECT_EQ(Tutorial::TutorialPhase, 2);
+    EXPECT_EQ(Tutorial::TutorialPhase(world.engine()), 2);
     world.Step(4.5f);
-    EXPECT_EQ(Tutorial::TutorialPhase, 2);
+    EXPECT_EQ(Tutorial::TutorialPhase(world.engine()), 2);
     world.Step(1.0f);
-    EXPECT_EQ(Tutorial::TutorialPhase, 1);
+    EXPECT_EQ(Tutorial::TutorialPhase(world.engine()), 1);
     EXPECT_TRUE(StepUntilPhase(2));
 }
 
@@ -182,11 +178,11 @@ TEST_F(TutorialTest, TapLessonAcceptsOnlyItsItem) {
     const engine::Vec2 duster = Tool(1)->transform().position();
     Scrub(duster, LessonDirt()->transform().position(), 1.5f);
     EXPECT_EQ(Tool(1)->transform().position(), duster);
-    EXPECT_EQ(Tutorial::TutorialPhase, 4);
+    EXPECT_EQ(Tutorial::TutorialPhase(world.engine()), 4);
 
     engine::GameObject* item = FirstChild(Lessons().F2Start.Get());
     TapAt(item->transform().position());
-    EXPECT_EQ(Tutorial::TutorialPhase, 5);
+    EXPECT_EQ(Tutorial::TutorialPhase(world.engine()), 5);
     EXPECT_TRUE(StepUntilPhase(6, 2.0f));
 }
 
@@ -207,32 +203,30 @@ TEST_F(TutorialTest, DragLessonRepeatsAfterAMissAndTheTutorialEndsForGood) {
     const engine::Vec2 duster = Tool(1)->transform().position();
     Scrub(duster, duster + engine::Vec2{-3.0f, 0.0f}, 0.5f);
     EXPECT_EQ(Tool(1)->transform().position(), duster);
-    RoomLinks(world.engine()).sounds.clear();
+    mixer.Clear();
     Carry(item->transform().position(), item->transform().position() + engine::Vec2{3.0f, 2.0f});
     world.Step(0.5f);
-    EXPECT_NE(std::find(RoomLinks(world.engine()).sounds.begin(),
-                        RoomLinks(world.engine()).sounds.end(), "error"),
-              RoomLinks(world.engine()).sounds.end());
+    EXPECT_GE(mixer.Count("sfx/error"), 1);
     EXPECT_EQ(FirstChild(Lessons().F3Start.Get()), item);
     EXPECT_LT(item->transform().localPosition().Length(), 0.01f);
-    EXPECT_EQ(Tutorial::TutorialPhase, 7);
+    EXPECT_EQ(Tutorial::TutorialPhase(world.engine()), 7);
     EXPECT_TRUE(StepUntilPhase(6, 5.5f));
     ASSERT_TRUE(StepUntilPhase(7));
 
     Carry(item->transform().position(), Lessons().F3End->transform().position());
     world.Step(2.0f);
-    EXPECT_EQ(Tutorial::TutorialPhase, 100);
-    EXPECT_FALSE(Tutorial::bTutorial);
+    EXPECT_EQ(Tutorial::TutorialPhase(world.engine()), 100);
+    EXPECT_FALSE(Tutorial::bTutorial(world.engine()));
     EXPECT_EQ(world.preferences().GetInt("TUTORIAL", 0), 1);
-    EXPECT_TRUE(world.Find("BtnHint")->GetComponent<TapButton>()->enabled());
+    EXPECT_TRUE(world.Find("BtnHint")->GetComponent<engine::Button>()->interactable);
     EXPECT_EQ(world.attribution().Tokens(), (std::vector<std::string>{"f9gu3y", "e2hs6v"}));
-    const int time = GameData::TimeLeft;
+    const int time = GameData::TimeLeft(world.engine());
     world.Step(2.0f);
-    EXPECT_LT(GameData::TimeLeft, time);
+    EXPECT_LT(GameData::TimeLeft(world.engine()), time);
 
     ASSERT_TRUE(world.LoadScene("Room"));
     world.Step(1.0f);
-    EXPECT_FALSE(Tutorial::bTutorial);
+    EXPECT_FALSE(Tutorial::bTutorial(world.engine()));
     EXPECT_EQ(world.Find("TutorialOverlay"), nullptr);
 }
 
@@ -241,7 +235,7 @@ TEST_F(TutorialTest, LeavingHalfWayStartsAgainFromTheFirstLesson) {
     PlayToolLesson(*this);
     ASSERT_TRUE(StepUntilPhase(4));
     ASSERT_TRUE(world.LoadScene("Room"));
-    EXPECT_EQ(Tutorial::TutorialPhase, 1);
+    EXPECT_EQ(Tutorial::TutorialPhase(world.engine()), 1);
     EXPECT_EQ(world.preferences().GetInt("TUTORIAL", 0), 0);
 }
 
@@ -251,7 +245,7 @@ void PlayToolLesson(TutorialTest& t) {
     Item* dirt = t.LessonDirt();
     ASSERT_NE(dirt, nullptr);
     t.Scrub(t.Tool(1)->transform().position(), dirt->transform().position(), 1.5f);
-    EXPECT_EQ(Tutorial::TutorialPhase, 3);
+    EXPECT_EQ(Tutorial::TutorialPhase(t.world.engine()), 3);
 }
 
 }  // namespace

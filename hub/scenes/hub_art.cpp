@@ -7,12 +7,9 @@
 
 namespace {
 
-engine::SpritePtr Lazy(const std::string& path, engine::SpriteRecipe recipe) {
-    engine::SpriteLibrary& library = engine::SpriteLibrary::Shared();
-    if (!library.Has(path)) {
-        library.Register(path, std::move(recipe));
-    }
-    return library.Get(path);
+engine::SpritePtr Lazy(engine::Engine& engine, const std::string& path,
+                       engine::SpriteRecipe recipe) {
+    return engine::SpriteLibrary::Of(engine).Obtain(path, std::move(recipe));
 }
 
 int Channel(float value) {
@@ -29,7 +26,7 @@ std::string HexOf(engine::Color color) {
     return text;
 }
 
-engine::SpritePtr PanelSprite() {
+engine::SpritePtr PanelSprite(engine::Engine& engine) {
     engine::PanelStyle style;
     style.width = 220;
     style.height = 220;
@@ -37,10 +34,10 @@ engine::SpritePtr PanelSprite() {
     style.borderWidth = 10.0f;
     style.fill = engine::Color::White();
     style.border = engine::Color::White();
-    return Lazy("UI/Panel", engine::PanelRecipe(style));
+    return Lazy(engine, "UI/Panel", engine::PanelRecipe(style));
 }
 
-engine::SpritePtr ButtonSprite(engine::Color face) {
+engine::SpritePtr ButtonSprite(engine::Engine& engine, engine::Color face) {
     engine::ButtonStyle style;
     style.width = 200;
     style.height = 170;
@@ -48,11 +45,11 @@ engine::SpritePtr ButtonSprite(engine::Color face) {
     style.face = face;
     style.depth = 12.0f;
     style.outlineWidth = 7.0f;
-    return Lazy("UI/Button_" + HexOf(face), engine::ButtonRecipe(style));
+    return Lazy(engine, "UI/Button_" + HexOf(face), engine::ButtonRecipe(style));
 }
 
-engine::SpritePtr RoundSprite(engine::Color fill) {
-    return Lazy("UI/Round_" + HexOf(fill), engine::PictureRecipe([fill] {
+engine::SpritePtr RoundSprite(engine::Engine& engine, engine::Color fill) {
+    return Lazy(engine, "UI/Round_" + HexOf(fill), engine::PictureRecipe([fill] {
                     engine::ShapeStyle style;
                     style.fill = fill;
                     style.outlineWidth = 10.0f;
@@ -62,19 +59,19 @@ engine::SpritePtr RoundSprite(engine::Color fill) {
                 }));
 }
 
-engine::SpritePtr EmojiSprite(const std::string& utf8, int size) {
+engine::SpritePtr EmojiSprite(engine::Engine& engine, const std::string& utf8, int size) {
     engine::EmojiStyle style;
     style.outline = size / 40.0f;
     style.shadow =
         engine::ShadowStyle{{0.0f, size / 50.0f}, size / 60.0f, engine::palette::kShadow};
-    return Lazy("Emoji/" + utf8 + "_" + std::to_string(size),
+    return Lazy(engine, "Emoji/" + utf8 + "_" + std::to_string(size),
                 engine::EmojiRecipe(utf8, size, style));
 }
 
-engine::SpritePtr StarSprite(bool lit) {
+engine::SpritePtr StarSprite(engine::Engine& engine, bool lit) {
     const engine::Color fill = lit ? engine::palette::kGold : engine::Color::Hex(0xE9DDF5);
     const engine::Color rim = lit ? engine::palette::kOrange : engine::Color::Hex(0xC9B8DD);
-    return Lazy(lit ? "UI/StarLit" : "UI/StarSlot", engine::PictureRecipe([fill, rim] {
+    return Lazy(engine, lit ? "UI/StarLit" : "UI/StarSlot", engine::PictureRecipe([fill, rim] {
                     engine::ShapeStyle style;
                     style.fill = fill;
                     style.outlineWidth = 9.0f;
@@ -84,19 +81,19 @@ engine::SpritePtr StarSprite(bool lit) {
                 }));
 }
 
-engine::SpritePtr GradientSprite(engine::Color top, engine::Color bottom) {
-    return Lazy("UI/Sky_" + HexOf(top) + "_" + HexOf(bottom), engine::PictureRecipe([top, bottom] {
-                    return engine::LinearGradient(64, 256, top, bottom);
-                }));
+engine::SpritePtr GradientSprite(engine::Engine& engine, engine::Color top, engine::Color bottom) {
+    return Lazy(engine, "UI/Sky_" + HexOf(top) + "_" + HexOf(bottom),
+                engine::PictureRecipe(
+                    [top, bottom] { return engine::LinearGradient(64, 256, top, bottom); }));
 }
 
-engine::SpritePtr ProgressFrameSprite() {
-    return Lazy("UI/ProgressFrame",
+engine::SpritePtr ProgressFrameSprite(engine::Engine& engine) {
+    return Lazy(engine, "UI/ProgressFrame",
                 engine::PictureRecipe([] { return engine::ProgressBarFrame(1000, 110); }));
 }
 
-engine::SpritePtr ProgressFillSprite() {
-    return Lazy("UI/ProgressFill", engine::PictureRecipe([] {
+engine::SpritePtr ProgressFillSprite(engine::Engine& engine) {
+    return Lazy(engine, "UI/ProgressFill", engine::PictureRecipe([] {
                     return engine::ProgressBarFill(968, 78, engine::palette::kButtonGreen);
                 }));
 }

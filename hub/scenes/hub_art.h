@@ -1,4 +1,4 @@
-// The pictures of the hub and the user-interface template, as sprites of SpriteLibrary::Shared().
+// The pictures of the hub and the user-interface template, as sprites of the engine's library.
 //
 // Each function registers its sprite's recipe the first time it is asked for (the picture is
 // made once, when first drawn) and returns the shared sprite. Paths are "UI/..." and "Emoji/...".
@@ -7,23 +7,24 @@
 
 #include <string>
 
+#include "platform/core/engine.h"
 #include "platform/core/math.h"
 #include "platform/render/sprite.h"
 
 // A bright rounded pop-up panel (nine-sliced), "UI/Panel".
-engine::SpritePtr PanelSprite();
+engine::SpritePtr PanelSprite(engine::Engine& engine);
 // A chunky rounded button with a face of `face` (nine-sliced), "UI/Button_<rrggbb>".
-engine::SpritePtr ButtonSprite(engine::Color face);
+engine::SpritePtr ButtonSprite(engine::Engine& engine, engine::Color face);
 // A round badge of `fill` with a white rim, "UI/Round_<rrggbb>".
-engine::SpritePtr RoundSprite(engine::Color fill);
+engine::SpritePtr RoundSprite(engine::Engine& engine, engine::Color fill);
 // The emoji `utf8` as a `size`-pixel square sprite with a soft white sticker outline.
-engine::SpritePtr EmojiSprite(const std::string& utf8, int size = 256);
+engine::SpritePtr EmojiSprite(engine::Engine& engine, const std::string& utf8, int size = 256);
 // A five-pointed star: lit gold, or the pale empty slot behind it.
-engine::SpritePtr StarSprite(bool lit);
+engine::SpritePtr StarSprite(engine::Engine& engine, bool lit);
 // A vertical sky gradient for backgrounds, "UI/Sky_<top>_<bottom>".
-engine::SpritePtr GradientSprite(engine::Color top, engine::Color bottom);
+engine::SpritePtr GradientSprite(engine::Engine& engine, engine::Color top, engine::Color bottom);
 // The house loading bar's frame and fill.
-engine::SpritePtr ProgressFrameSprite();
-engine::SpritePtr ProgressFillSprite();
+engine::SpritePtr ProgressFrameSprite(engine::Engine& engine);
+engine::SpritePtr ProgressFillSprite(engine::Engine& engine);
 // "rrggbb" of a colour (for sprite paths).
 std::string HexOf(engine::Color color);

@@ -61,7 +61,7 @@ GameObject& Grass(GameObject& canvas) {
     rect->SetSizeDelta({0.0f, 230.0f});
     rect->SetAnchoredPosition({0.0f, 0.0f});
     auto& image = grass.AddComponent<engine::Image>();
-    image.sprite = GradientSprite(palette::kGrass, palette::kGrassDark);
+    image.sprite = GradientSprite(canvas.engine(), palette::kGrass, palette::kGrassDark);
     image.raycastTarget = false;
     return grass;
 }
@@ -92,7 +92,7 @@ void AddGameButton(GameObject& canvas, const GameButton& game, float x) {
     GameObject& button = AddPictureButton(canvas, game.name, game.emoji, {x, -40.0f}, kCardSize,
                                           game.face, canvas, "LoadScene", std::string(game.scene));
     // The button's picture, with its lock icon as first child (hidden by the controller).
-    GameObject& icon = button.transform().Find("Icon")->gameObject();
+    GameObject& icon = RequireChild(button, "Icon");
     icon.GetComponent<engine::RectTransform>()->SetSizeDelta({310.0f, 310.0f});
     AddEmoji(icon, "Lock", "\xF0\x9F\x94\x92", {100.0f, -100.0f}, 120.0f);
     auto& controller = button.AddComponent<LockedGameController>();
@@ -122,7 +122,7 @@ void BuildSplashScene(engine::Engine& engine) {
     ribbon.GetComponent<engine::RectTransform>()->Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 260.0f},
                                                       {1250.0f, 250.0f});
     auto& ribbonImage = ribbon.AddComponent<engine::Image>();
-    ribbonImage.sprite = ButtonSprite(palette::kButtonPurple);
+    ribbonImage.sprite = ButtonSprite(engine, palette::kButtonPurple);
     ribbonImage.type = engine::ImageType::Sliced;
     ribbonImage.raycastTarget = false;
     AddTitle(ribbon, "Title", "Little Helpers", {0.0f, 8.0f}, 150, palette::kTextLight);
@@ -200,13 +200,13 @@ void BuildGameSplashScene(engine::Engine& engine) {
     frame.GetComponent<engine::RectTransform>()->Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, -330.0f},
                                                      {1000.0f, 110.0f});
     auto& frameImage = frame.AddComponent<engine::Image>();
-    frameImage.sprite = ProgressFrameSprite();
+    frameImage.sprite = ProgressFrameSprite(engine);
     frameImage.raycastTarget = false;
     GameObject& bar = engine::CreateUIObject(engine, "ProgressBar", &frame.transform());
     bar.GetComponent<engine::RectTransform>()->Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f},
                                                    {968.0f, 78.0f});
     auto& fill = bar.AddComponent<engine::Image>();
-    fill.sprite = ProgressFillSprite();
+    fill.sprite = ProgressFillSprite(engine);
     fill.type = engine::ImageType::Filled;
     fill.fillMethod = engine::FillMethod::Horizontal;
     fill.fillAmount = 0.0f;

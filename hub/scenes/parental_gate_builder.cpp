@@ -21,8 +21,8 @@ namespace palette = engine::palette;
 
 namespace {
 
-// Over every game canvas (their pop-ups included) and over the advert placements' cover.
-constexpr int kGateSortingOrder = 5000;
+// Over every game canvas (their pop-ups included) and the advert placements (30000).
+constexpr int kGateSortingOrder = 32000;
 constexpr Vec2 kNumberSize{400.0f, 300.0f};
 constexpr float kNumberSpacing = 270.0f;
 
@@ -63,13 +63,14 @@ void AddNumber(GameObject& content, ParentalGate& gate, int side, int value) {
     GameObject& button =
         Placed(content, side == 0 ? "NumberLeft" : "NumberRight", {x, -30.0f}, kNumberSize);
     auto& face = button.AddComponent<engine::Image>();
-    face.sprite = ButtonSprite(side == 0 ? palette::kButtonBlue : palette::kButtonOrange);
+    face.sprite =
+        ButtonSprite(button.engine(), side == 0 ? palette::kButtonBlue : palette::kButtonOrange);
     face.type = engine::ImageType::Sliced;
     GameObject& digits = Placed(button, "Digits", {0.0f, 20.0f}, {360.0f, 220.0f});
     Label(digits, std::to_string(value), 170, palette::kTextLight).outline = true;
     GameObject& bar = Placed(button, "Progress", {0.0f, -110.0f}, {320.0f, 44.0f});
     auto& fill = bar.AddComponent<engine::Image>();
-    fill.sprite = ButtonSprite(palette::kButtonGreen);
+    fill.sprite = ButtonSprite(bar.engine(), palette::kButtonGreen);
     fill.type = engine::ImageType::Filled;
     fill.fillMethod = engine::FillMethod::Horizontal;
     fill.fillAmount = 0.0f;

@@ -4,8 +4,10 @@
 #include "platform/anim/animation_looks.h"
 #include "platform/anim/animator.h"
 #include "platform/core/transform.h"
+#include "platform/physics/collider2d.h"
 #include "platform/render/art_kit.h"
 #include "platform/render/camera.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -27,6 +29,70 @@ GameObject& Placed(GameObject& parent, const std::string& name, Vec2 anchor, Vec
 
 }  // namespace
 
+GameObject& BuildUiBox(GameObject& parent, const UiBoxDef& def) {
+    return Placed(parent, def.name, def.anchor, def.position, def.size);
+}
+
+GameObject& BuildPicture(GameObject& parent, const PictureDef& def) {
+    GameObject& object = Placed(parent, def.name, def.anchor, def.position, def.size);
+    auto& image = object.AddComponent<engine::Image>();
+    image.sprite = def.sprite;
+    image.color = def.color;
+    image.preserveAspect = def.preserveAspect;
+    image.raycastTarget = def.takesTouches;
+    if (def.sliced) {
+        image.type = engine::ImageType::Sliced;
+    }
+    return object;
+}
+
+GameObject& BuildLabel(GameObject& parent, const LabelDef& def) {
+    GameObject& object = Placed(parent, def.name, def.anchor, def.position, def.size);
+    auto& label = object.AddComponent<engine::Text>();
+    label.text = def.text;
+    label.fontSize = def.fontSize;
+    label.color = def.color;
+    label.outline = def.outline;
+    label.outlineColor = def.outlineColor;
+    label.outlineWidth = def.outlineWidth > 0.0f ? def.outlineWidth : def.fontSize / 14.0f;
+    label.wrap = false;
+    label.raycastTarget = false;
+    return object;
+}
+
+GameObject& BuildPictureButton(GameObject& parent, const PictureButtonDef& def) {
+    GameObject& button = BuildPicture(parent, {.name = def.name,
+                                               .sprite = ButtonSprite(parent.engine(), def.color),
+                                               .position = def.position,
+                                               .size = def.size,
+                                               .anchor = def.anchor,
+                                               .sliced = true,
+                                               .takesTouches = true});
+    auto& press = button.AddComponent<engine::Button>();
+    if (def.target != nullptr) {
+        press.onClick.AddListener(engine::Ref<GameObject>(def.target), def.operation, def.arg);
+    }
+    const float iconSize = std::min(def.size.x, def.size.y) * 0.72f;
+    AddEmoji(button, "Icon", def.emoji, {0.0f, 0.0f}, iconSize);
+    return button;
+}
+
+GameObject& BuildWorldSprite(engine::Engine& engine, const WorldSpriteDef& def) {
+    GameObject& object =
+        engine.CreateObject(def.name, def.parent ? &def.parent->transform() : nullptr);
+    object.transform().SetLocalPosition(def.position);
+    if (def.sprite) {
+        auto& renderer = object.AddComponent<engine::SpriteRenderer>();
+        renderer.sprite = def.sprite;
+        renderer.sortingLayerName = def.layer;
+        renderer.sortingOrder = def.order;
+    }
+    if (def.touchSize.x > 0.0f && def.touchSize.y > 0.0f) {
+        object.AddComponent<engine::BoxCollider2D>().size = def.touchSize;
+    }
+    return object;
+}
+
 GameObject& BuildMainCamera(engine::Engine& engine, Color background) {
     GameObject& camera = engine.CreateObject("Main Camera");
     camera.SetTag("MainCamera");
@@ -40,7 +106,7 @@ GameObject& AddBackground(GameObject& parent, Color top, Color bottom) {
     background.GetComponent<engine::RectTransform>()->StretchToParent();
     background.transform().SetAsFirstSibling();
     auto& image = background.AddComponent<engine::Image>();
-    image.sprite = GradientSprite(top, bottom);
+    image.sprite = GradientSprite(parent.engine(), top, bottom);
     image.raycastTarget = false;
     return background;
 }
@@ -49,7 +115,7 @@ GameObject& AddEmoji(GameObject& parent, const std::string& name, const std::str
                      Vec2 position, float size, Vec2 anchor) {
     GameObject& picture = Placed(parent, name, anchor, position, {size, size});
     auto& image = picture.AddComponent<engine::Image>();
-    image.sprite = EmojiSprite(emoji, size > 300.0f ? 512 : 256);
+    image.sprite = EmojiSprite(parent.engine(), emoji, size > 300.0f ? 512 : 256);
     image.preserveAspect = true;
     image.raycastTarget = false;
     return picture;
@@ -71,15 +137,15 @@ GameObject& AddTitle(GameObject& parent, const std::string& name, const std::str
 GameObject& AddPictureButton(GameObject& parent, const std::string& name, const std::string& emoji,
                              Vec2 position, Vec2 size, Color color, GameObject& target,
                              const std::string& operation, engine::MessageArg arg, Vec2 anchor) {
-    GameObject& button = Placed(parent, name, anchor, position, size);
-    auto& face = button.AddComponent<engine::Image>();
-    face.sprite = ButtonSprite(color);
-    face.type = engine::ImageType::Sliced;
-    button.AddComponent<engine::Button>().onClick.AddListener(engine::Ref<GameObject>(target),
-                                                              operation, std::move(arg));
-    const float iconSize = std::min(size.x, size.y) * 0.72f;
-    AddEmoji(button, "Icon", emoji, {0.0f, 0.0f}, iconSize);
-    return button;
+    return BuildPictureButton(parent, {.name = name,
+                                       .emoji = emoji,
+                                       .position = position,
+                                       .size = size,
+                                       .anchor = anchor,
+                                       .color = color,
+                                       .target = &target,
+                                       .operation = operation,
+                                       .arg = std::move(arg)});
 }
 
 void AddPulse(GameObject& object, float period, float amount) {

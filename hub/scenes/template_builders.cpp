@@ -1,5 +1,6 @@
 #include "hub/scenes/template_builders.h"
 
+#include <algorithm>
 #include <cassert>
 
 #include "hub/ad_controller.h"
@@ -16,6 +17,7 @@
 #include "platform/anim/animator.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
+#include "platform/core/log.h"
 #include "platform/core/transform.h"
 #include "platform/render/art_kit.h"
 #include "platform/ui/button.h"
@@ -168,15 +170,11 @@ GameObject& PopUpsOf(GameObject& canvas) {
     return Stretched(canvas, "PopUps");
 }
 
-engine::AudioClipPtr Clip(const std::string& name) {
-    return engine::ClipLibrary::Shared().Get(name);
-}
-
 GameObject& Slot(GameObject& manager, const std::string& name, const std::string& clip, bool loop,
                  float volume) {
     GameObject& object = manager.engine().CreateObject(name, &manager.transform());
     auto& source = object.AddComponent<engine::AudioSource>();
-    source.clip = Clip(clip);
+    source.clip = engine::ClipLibrary::Of(manager.engine()).Get(clip);
     source.loop = loop;
     source.volume = volume;
     return object;
@@ -225,8 +223,19 @@ GameObject& BuildTemplateCanvas(engine::Engine& engine, const CanvasOptions& opt
     return canvas;
 }
 
-GameObject& BuildBlockAll(GameObject& canvas) {
-    GameObject& blocker = Stretched(canvas, "BlockAll");
+GameObject& RequireChild(GameObject& root, std::string_view path) {
+    if (engine::Transform* found = root.transform().Find(path)) {
+        return found->gameObject();
+    }
+    const std::string message =
+        "Scene builder: '" + root.name() + "' has no '" + std::string(path) + "'";
+    engine::Log::Write(message);
+    assert(false && "a scene builder needs an object its own code did not build (see the log)");
+    return root.engine().CreateObject(std::string(path), &root.transform());
+}
+
+GameObject& BuildBlockAll(GameObject& canvas, const std::string& name) {
+    GameObject& blocker = Stretched(canvas, name);
     AddImage(blocker, nullptr, Color{0.0f, 0.0f, 0.0f, 0.0f});
     auto& group = blocker.AddComponent<engine::CanvasGroup>();
     group.blocksRaycasts = false;  // the panels switch it on while they animate
@@ -251,11 +260,11 @@ GameObject& BuildPopUp(GameObject& canvas, const PopUpOptions& options,
 
     GameObject& holder = Stretched(popUp, "AnimationHolder");
     GameObject& body = Placed(holder, "Body", {0.5f, 0.5f}, {0.0f, 20.0f}, options.size);
-    AddImage(body, PanelSprite(), options.panel);
+    AddImage(body, PanelSprite(body.engine()), options.panel);
 
     GameObject& header = Placed(body, "HeaderHolder", {0.5f, 1.0f}, {0.0f, -10.0f},
                                 {options.size.x * 0.72f, 160.0f});
-    AddImage(header, ButtonSprite(engine::palette::kButtonPurple));
+    AddImage(header, ButtonSprite(header.engine(), engine::palette::kButtonPurple));
     GameObject& title = Stretched(header, "TextHeader");
     AddText(title, options.title, 76, engine::palette::kTextLight, true);
 
@@ -265,7 +274,7 @@ GameObject& BuildPopUp(GameObject& canvas, const PopUpOptions& options,
     if (!options.emoji.empty()) {
         GameObject& picture =
             Placed(content, "Picture", {0.5f, 0.5f}, {0.0f, 0.0f}, {300.0f, 300.0f});
-        auto& image = AddImage(picture, EmojiSprite(options.emoji, 300));
+        auto& image = AddImage(picture, EmojiSprite(picture.engine(), options.emoji, 300));
         image.preserveAspect = true;
         image.raycastTarget = false;
     }
@@ -281,21 +290,34 @@ GameObject& BuildPopUp(GameObject& canvas, const PopUpOptions& options,
 GameObject& AddPopUpButton(GameObject& popUp, const std::string& name, const std::string& emoji,
                            GameObject& target, const std::string& operation, engine::MessageArg arg,
                            Color color, const TemplateParts& parts) {
-    engine::Transform* holderTransform =
-        popUp.transform().Find("AnimationHolder/Body/ButtonsHolder");
-    assert(holderTransform != nullptr && "AddPopUpButton needs a pop-up made by BuildPopUp");
-    GameObject& holder = holderTransform->gameObject();
-    GameObject& button = Placed(holder, name, {0.5f, 0.5f}, {0.0f, 0.0f}, kButtonSize);
-    AddImage(button, ButtonSprite(color));
+    return AddPopUpButton(popUp,
+                          {.name = name,
+                           .emoji = emoji,
+                           .color = color,
+                           .target = &target,
+                           .operation = operation,
+                           .arg = std::move(arg)},
+                          parts);
+}
+
+GameObject& AddPopUpButton(GameObject& popUp, const PopUpButtonDef& def,
+                           const TemplateParts& parts) {
+    GameObject& holder = RequireChild(popUp, "AnimationHolder/Body/ButtonsHolder");
+    const Vec2 size = def.face ? def.size : kButtonSize;
+    GameObject& button = Placed(holder, def.name, {0.5f, 0.5f}, {0.0f, 0.0f}, size);
+    AddImage(button, def.face ? def.face : ButtonSprite(button.engine(), def.color));
     auto& press = button.AddComponent<engine::Button>();
     if (parts.playClick) {
         engine::Engine* engine = &popUp.engine();
         auto click = parts.playClick;
         press.onClick.AddListener([engine, click] { click(*engine); });
     }
-    press.onClick.AddListener(engine::Ref<GameObject>(target), operation, std::move(arg));
-    GameObject& icon = Placed(button, "Icon", {0.5f, 0.5f}, {0.0f, 8.0f}, {140.0f, 140.0f});
-    auto& image = AddImage(icon, EmojiSprite(emoji, 160));
+    if (def.target != nullptr) {
+        press.onClick.AddListener(engine::Ref<GameObject>(def.target), def.operation, def.arg);
+    }
+    const float iconSide = std::min(size.x, size.y) * 0.7f;
+    GameObject& icon = Placed(button, "Icon", {0.5f, 0.5f}, {0.0f, 8.0f}, {iconSide, iconSide});
+    auto& image = AddImage(icon, def.icon ? def.icon : EmojiSprite(icon.engine(), def.emoji, 160));
     image.preserveAspect = true;
     image.raycastTarget = false;
     LayOutButtons(holder);
@@ -321,21 +343,20 @@ GameObject& BuildRatePopUp(GameObject& canvas, const TemplateParts& parts) {
     if (parts.addRate) {
         parts.addRate(popUp);
     }
-    GameObject& content =
-        popUp.transform().Find("AnimationHolder/Body/ContentHolder")->gameObject();
+    GameObject& content = RequireChild(popUp, "AnimationHolder/Body/ContentHolder");
     GameObject& face = Placed(content, "Face", {0.5f, 1.0f}, {0.0f, -90.0f}, {190.0f, 190.0f});
-    AddImage(face, EmojiSprite("\xF0\x9F\x98\x8D", 200)).raycastTarget = false;
+    AddImage(face, EmojiSprite(face.engine(), "\xF0\x9F\x98\x8D", 200)).raycastTarget = false;
     GameObject& stars =
         Placed(content, "StarsHolder", {0.5f, 0.0f}, {0.0f, 110.0f}, {1200.0f, 220.0f});
     for (int i = 1; i <= 5; ++i) {
         const std::string index = std::to_string(i);
         GameObject& slot = Placed(stars, "StarBG" + index, {0.5f, 0.5f}, {(i - 3) * 230.0f, 0.0f},
                                   {210.0f, 210.0f});
-        AddImage(slot, StarSprite(false));
+        AddImage(slot, StarSprite(slot.engine(), false));
         auto& button = slot.AddComponent<engine::Button>();
         button.onClick.AddListener(engine::Ref<GameObject>(popUp), "RateClicked", i);
         GameObject& star = Stretched(slot, "Star" + index);
-        auto& lit = AddImage(star, StarSprite(true));
+        auto& lit = AddImage(star, StarSprite(star.engine(), true));
         lit.raycastTarget = false;
         lit.SetEnabled(false);  // lit by the answer
     }
@@ -349,8 +370,7 @@ GameObject& BuildSoundSettingsPopUp(GameObject& canvas) {
         canvas, {.name = "PopUpSettings", .title = "Sounds", .panel = engine::palette::kWallBlue});
     popUp.AddComponent<SoundSettings>();
     popUp.AddComponent<RelaxedClockToggle>();
-    GameObject& content =
-        popUp.transform().Find("AnimationHolder/Body/ContentHolder")->gameObject();
+    GameObject& content = RequireChild(popUp, "AnimationHolder/Body/ContentHolder");
     const struct {
         const char* button;
         const char* mark;
@@ -371,14 +391,16 @@ GameObject& BuildSoundSettingsPopUp(GameObject& canvas) {
     for (const auto& toggle : toggles) {
         GameObject& button =
             Placed(content, toggle.button, {0.5f, 0.5f}, {toggle.x, 0.0f}, {300.0f, 260.0f});
-        AddImage(button, ButtonSprite(toggle.color));
+        AddImage(button, ButtonSprite(button.engine(), toggle.color));
         button.AddComponent<engine::Button>().onClick.AddListener(engine::Ref<GameObject>(popUp),
                                                                   toggle.operation);
         GameObject& icon = Placed(button, "Icon", {0.5f, 0.5f}, {0.0f, 8.0f}, {170.0f, 170.0f});
-        AddImage(icon, EmojiSprite(toggle.emoji, 180)).raycastTarget = false;
+        AddImage(icon, EmojiSprite(icon.engine(), toggle.emoji, 180)).raycastTarget = false;
+        // The switch's mark on the icon's corner, shown in its unusual state (sound or music
+        // off, the relaxed clock on).
         GameObject& mark =
             Placed(button, toggle.mark, {0.5f, 0.5f}, {70.0f, -55.0f}, {130.0f, 130.0f});
-        auto& cross = AddImage(mark, EmojiSprite(toggle.markEmoji, 200));
+        auto& cross = AddImage(mark, EmojiSprite(mark.engine(), toggle.markEmoji, 200));
         cross.raycastTarget = false;
         cross.SetEnabled(false);
     }

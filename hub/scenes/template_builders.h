@@ -13,16 +13,18 @@
 // "Open"/"Close" are entered by the triggers "tOpen"/"tClose" and end with the events MenuOpened /
 // MenuClosed, and the layout "<name>/AnimationHolder/Body/{HeaderHolder/TextHeader,
 // ContentHolder, ButtonsHolder}". Everything is drawn with big bright rounded panels, emoji and
-// Comic Neue text. Builders never fail; a missing parent is a programmer error (assert).
+// Comic Neue text. Builders never fail; a missing parent is a programmer error (RequireChild).
 #pragma once
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/math.h"
 #include "platform/core/message.h"
+#include "platform/render/sprite.h"
 
 // Which template copy a canvas or pop-up belongs to.
 enum class TemplateCopy { HouseHub, Garden, BabySitter, Aquarium };
@@ -49,9 +51,15 @@ struct CanvasOptions {
 engine::GameObject& BuildTemplateCanvas(engine::Engine& engine, const CanvasOptions& options = {},
                                         const TemplateParts& parts = HouseHubParts());
 
-// Creates "BlockAll" under `canvas`: a full-screen, invisible ray target with a CanvasGroup that
-// blocks input only while a panel animates. Build it after the other children so it lies on top.
-engine::GameObject& BuildBlockAll(engine::GameObject& canvas);
+// Creates the blocker `name` under `canvas`: a full-screen, invisible ray target with a
+// CanvasGroup that blocks input only while its switch is on ("BlockAll": while a panel animates).
+// Build it after the other children so it lies on top. Returns the blocker.
+engine::GameObject& BuildBlockAll(engine::GameObject& canvas, const std::string& name = "BlockAll");
+
+// The object at `path` below `root`, hidden ones included. A missing one is a programmer error
+// of the scene builder: a debug build stops with a message naming the path; a release build logs
+// it and gets a new empty object of that name under `root`, so the scene still builds.
+engine::GameObject& RequireChild(engine::GameObject& root, std::string_view path);
 
 struct PopUpOptions {
     std::string name{};                             // "PopUpPause"
@@ -76,6 +84,23 @@ engine::GameObject& AddPopUpButton(engine::GameObject& popUp, const std::string&
                                    const std::string& emoji, engine::GameObject& target,
                                    const std::string& operation, engine::MessageArg arg = {},
                                    engine::Color color = {0.36f, 0.8f, 0.37f, 1.0f},
+                                   const TemplateParts& parts = HouseHubParts());
+
+// A pop-up button with its own look: `face` (drawn at `size`, unsliced) for its shape and
+// colour, `icon` for its picture. Unset ones fall back to the chunky rounded button of `color`
+// and the picture of `emoji`. Laid out and wired like AddPopUpButton.
+struct PopUpButtonDef {
+    std::string name{};
+    std::string emoji{};
+    engine::SpritePtr icon{};
+    engine::SpritePtr face{};
+    engine::Color color{0.36f, 0.8f, 0.37f, 1.0f};
+    engine::Vec2 size{230.0f, 200.0f};
+    engine::GameObject* target = nullptr;
+    std::string operation{};
+    engine::MessageArg arg{};
+};
+engine::GameObject& AddPopUpButton(engine::GameObject& popUp, const PopUpButtonDef& def,
                                    const TemplateParts& parts = HouseHubParts());
 
 // The message pop-up "PopUps/PopUpMessage" with its header and message texts and an OK button

@@ -97,7 +97,7 @@ TEST(LockedGameController, ShowsEveryGameOpenAndALockedOneDoesNothing) {
     engine::GameObject& lock = engine::CreateUIObject(engine, "Lock", &picture.transform());
     auto& controller = engine.CreateObject("Button").AddComponent<LockedGameController>();
     controller.buttonImage = &picture.AddComponent<engine::Image>();
-    controller.playButton = StarSprite(true);
+    controller.playButton = StarSprite(engine, true);
     controller.gameName = "GameSplash";
     controller.isUnlock = false;
     world.StepFrames(1);

@@ -8,6 +8,9 @@
 #include <set>
 #include <string>
 
+#include "aquarium/aquarium_content.h"
+#include "babysitter/babysitter_content.h"
+#include "garden/garden_content.h"
 #include "house/house_content.h"
 #include "hub/hub_content.h"
 #include "launcher/content.h"
@@ -18,11 +21,52 @@ namespace {
 
 // The scenes the games name when they load one (their scene-name constants).
 const std::set<std::string>& ScenesTheGamesLoad() {
-    static const std::set<std::string> names = {
-        kSplashScene,          kMainScene,          kHouseEntryScene,
-        kHouseMapScene,        kHouseRoomScene,     kGardenEntryScene,
-        kBabySitterEntryScene, kAquariumEntryScene, kDemoScene,
-    };
+    static const std::set<std::string> names = [] {
+        std::set<std::string> loaded = {
+            kSplashScene,
+            kMainScene,
+            kHouseEntryScene,
+            kHouseMapScene,
+            kHouseRoomScene,
+            kGardenEntryScene,
+            kBabySitterEntryScene,
+            kAquariumEntryScene,
+            kDemoScene,
+            // baby-sitter
+            kBabySitterSelectScene,
+            kBabySitterTransitionScene,
+            kBabySitterHomeScene,
+            kBabySitterMinigame1Scene,
+            kBabySitterMinigame2Scene,
+            kBabySitterMinigame3Scene,
+            kBabySitterMinigame4Scene,
+            kBabySitterMinigame5AScene,
+            kBabySitterMinigame5BScene,
+            kBabySitterMinigame6Scene,
+            kBabySitterMinigame7Scene,
+            kBabySitterMinigame8Scene,
+            // aquarium
+            Aquarium::kAquariumMainScene,
+            Aquarium::kAquariumCleaningScene,
+            Aquarium::kAquariumDecorationScene,
+            Aquarium::kAquariumDoctorScene,
+            // garden
+            CleaningGarden::kGardenHomeScene,
+            CleaningGarden::kGardenMapScene,
+            CleaningGarden::kGardenTransitionScene,
+            CleaningGarden::kGardeningFlowersScene,
+            CleaningGarden::kGardenFlowerShopScene,
+            CleaningGarden::kGardenMemoryGameScene,
+            CleaningGarden::kGardenFruitSliceScene,
+        };
+        for (const char* level : CleaningGarden::kCleaningGardenScenes) {
+            loaded.insert(level);
+        }
+        for (const char* level : CleaningGarden::kGardenDecorationScenes) {
+            loaded.insert(level);
+        }
+        return loaded;
+    }();
     return names;
 }
 
@@ -66,12 +110,15 @@ TEST(SceneTable, AddingASceneLeavesEveryOtherNumberUnchanged) {
     EXPECT_EQ(after, before);
 }
 
+// One engine visits every scene in turn, as a player moving through the games would, so the
+// pictures scenes share are drawn once.
 TEST(SceneTable, EverySceneBuildsWithoutAnUnknownSceneOrMissingObject) {
+    engine::testing::World world(RegisterAllContent);
     for (const engine::SceneTableRow& row : ApplicationSceneTable()) {
         SCOPED_TRACE(row.name);
-        engine::testing::World world(RegisterAllContent);
+        world.log.Clear();
         ASSERT_TRUE(world.LoadScene(row.name));
-        world.Step(0.5f);
+        world.Step(0.25f);
         EXPECT_FALSE(world.log.Contains("couldn't be loaded")) << row.name;
         EXPECT_FALSE(world.log.Contains("not found")) << row.name;
     }

@@ -245,11 +245,9 @@ void ParticleSystem::Draw(DrawContext& context) {
     const bool local = simulationSpace == SimulationSpace::Local;
     const Affine2 matrix = local ? EmitterMatrix() : Affine2{};
 
-    DrawItem item;
+    DrawItem& item = context.list.Begin();
     item.picture = look->picture;
     item.key = context.key;
-    item.vertices.reserve(particles_.size() * 4);
-    item.indices.reserve(particles_.size() * 6);
     // Bottom-left, bottom-right, top-right, top-left; picture rows run top to bottom.
     const Vec2 corners[4] = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
     const Vec2 uvs[4] = {{u0, v1}, {u1, v1}, {u1, v0}, {u0, v0}};
@@ -272,7 +270,7 @@ void ParticleSystem::Draw(DrawContext& context) {
         }
     }
     if (!item.indices.empty()) {
-        context.list.Add(std::move(item));
+        context.list.Commit();
     }
 }
 

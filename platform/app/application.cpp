@@ -7,7 +7,7 @@
 #include <random>
 
 #include "platform/app/app_lifecycle.h"
-#include "platform/app/autoplay.h"
+#include "platform/bot/autoplay.h"
 #include "platform/app/command_line.h"
 #include "platform/app/headless_front_end.h"
 #include "platform/app/offscreen_renderer.h"
@@ -54,8 +54,8 @@ std::uint64_t FreshSeed() {
     return (static_cast<std::uint64_t>(device()) << 32) ^ device();
 }
 
-int WriteArtSheet(const std::string& file) {
-    const Picture sheet = ArtSheet(SpriteLibrary::Shared());
+int WriteArtSheet(Engine& engine, const std::string& file) {
+    const Picture sheet = ArtSheet(SpriteLibrary::Of(engine));
     if (!SavePng(sheet, file)) {
         return kExitFailure;
     }
@@ -143,7 +143,7 @@ int Application::Run(const std::vector<std::string>& args) {
         config_.registerContent(engine);
     }
     if (options.artSheet) {
-        return WriteArtSheet(*options.artSheet);
+        return WriteArtSheet(engine, *options.artSheet);
     }
     if (options.autoplay) {
         plan.bot = engine.GetSystem<AutoplayRegistry>().Create(*options.autoplay);

@@ -29,10 +29,86 @@ bool Near(float a, float b, float tolerance) {
     return std::fabs(a - b) <= tolerance;
 }
 
+struct OutputBounds {
+    float left, top, right, bottom;
+};
+
+OutputBounds BoundsOf(const std::vector<SDL_Vertex>& vertices) {
+    OutputBounds bounds{vertices[0].position.x, vertices[0].position.y, vertices[0].position.x,
+                        vertices[0].position.y};
+    for (const SDL_Vertex& vertex : vertices) {
+        bounds.left = std::min(bounds.left, vertex.position.x);
+        bounds.top = std::min(bounds.top, vertex.position.y);
+        bounds.right = std::max(bounds.right, vertex.position.x);
+        bounds.bottom = std::max(bounds.bottom, vertex.position.y);
+    }
+    return bounds;
+}
+
+bool Overlaps(const OutputBounds& bounds, const SDL_Rect& clip) {
+    return bounds.right > clip.x && bounds.left < clip.x + clip.w && bounds.bottom > clip.y &&
+           bounds.top < clip.y + clip.h;
+}
+
+bool Within(const OutputBounds& bounds, const SDL_Rect& clip) {
+    return bounds.left >= clip.x && bounds.right <= clip.x + clip.w && bounds.top >= clip.y &&
+           bounds.bottom <= clip.y + clip.h;
+}
+
+SDL_Vertex Between(const SDL_Vertex& a, const SDL_Vertex& b, float t) {
+    auto mix = [t](float x, float y) { return x + (y - x) * t; };
+    auto channel = [&](Uint8 x, Uint8 y) {
+        return static_cast<Uint8>(std::lround(mix(static_cast<float>(x), static_cast<float>(y))));
+    };
+    return {{mix(a.position.x, b.position.x), mix(a.position.y, b.position.y)},
+            {channel(a.color.r, b.color.r), channel(a.color.g, b.color.g),
+             channel(a.color.b, b.color.b), channel(a.color.a, b.color.a)},
+            {mix(a.tex_coord.x, b.tex_coord.x), mix(a.tex_coord.y, b.tex_coord.y)}};
+}
+
+// Cuts `polygon` to the half-plane where `inside` (a signed distance) is not negative.
+void CutPolygon(std::vector<SDL_Vertex>& polygon, std::vector<SDL_Vertex>& scratch,
+                float (*distance)(const SDL_Vertex&, float), float edge) {
+    scratch.clear();
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const SDL_Vertex& a = polygon[i];
+        const SDL_Vertex& b = polygon[(i + 1) % polygon.size()];
+        const float da = distance(a, edge);
+        const float db = distance(b, edge);
+        if (da >= 0.0f) {
+            scratch.push_back(a);
+        }
+        if ((da >= 0.0f) != (db >= 0.0f)) {
+            scratch.push_back(Between(a, b, da / (da - db)));
+        }
+    }
+    polygon.swap(scratch);
+}
+
+// Cuts a triangle to the clip rectangle, so that no triangle handed to SDL reaches past the
+// output: the software renderer's work (and memory) then follows what is visible.
+void ClipTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c,
+                  const SDL_Rect& clip, std::vector<SDL_Vertex>& polygon,
+                  std::vector<SDL_Vertex>& scratch) {
+    polygon.assign({a, b, c});
+    CutPolygon(
+        polygon, scratch, [](const SDL_Vertex& v, float e) { return v.position.x - e; },
+        static_cast<float>(clip.x));
+    CutPolygon(
+        polygon, scratch, [](const SDL_Vertex& v, float e) { return e - v.position.x; },
+        static_cast<float>(clip.x + clip.w));
+    CutPolygon(
+        polygon, scratch, [](const SDL_Vertex& v, float e) { return v.position.y - e; },
+        static_cast<float>(clip.y));
+    CutPolygon(
+        polygon, scratch, [](const SDL_Vertex& v, float e) { return e - v.position.y; },
+        static_cast<float>(clip.y + clip.h));
+}
+
 }  // namespace
 
 bool DrawListRenderer::DrawAsCopy(const DrawItem& item, SDL_Texture* texture,
-                                  const Picture& picture) {
+                                  const Picture& picture, const SDL_Rect& clip, bool within) {
     static constexpr std::uint32_t kQuad[6] = {0, 1, 2, 0, 2, 3};
     if (texture == nullptr || item.vertices.size() != 4 || item.indices.size() != 6 ||
         !std::equal(item.indices.begin(), item.indices.end(), kQuad)) {
@@ -82,16 +158,102 @@ bool DrawListRenderer::DrawAsCopy(const DrawItem& item, SDL_Texture* texture,
     const int flip =
         (flipHorizontal ? SDL_FLIP_HORIZONTAL : 0) | (flipVertical ? SDL_FLIP_VERTICAL : 0);
     const Vec2 centre = p0 + (across + up) * 0.5f;
-    const SDL_FRect target{centre.x - width * 0.5f, centre.y - height * 0.5f, width, height};
+    SDL_FRect target{centre.x - width * 0.5f, centre.y - height * 0.5f, width, height};
     const double angle = std::atan2(across.y, across.x) * kRadToDeg;
+    SDL_Rect part = source;
+    const SDL_FRect whole = target;
+    if (!within && !CropCopy(source, target, angle, flipHorizontal, flipVertical, clip, part)) {
+        return false;  // rotated: the clipped triangles draw it
+    }
     const SDL_Color tint = ToSdl(color);
     SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(texture, tint.a);
-    SDL_RenderCopyExF(renderer_, texture, &source, &target, angle, nullptr,
-                      static_cast<SDL_RendererFlip>(flip));
+    if (part.w > 0 && part.h > 0) {
+        SDL_RenderCopyExF(renderer_, texture, &part, &target, angle, nullptr,
+                          static_cast<SDL_RendererFlip>(flip));
+    }
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
+    if (!within) {
+        DrawEdgeStrips(texture, whole, part.w > 0 && part.h > 0 ? target : SDL_FRect{}, clip);
+    }
     return true;
+}
+
+bool DrawListRenderer::CropCopy(const SDL_Rect& source, SDL_FRect& target, double angle,
+                                bool flipHorizontal, bool flipVertical, const SDL_Rect& clip,
+                                SDL_Rect& part) {
+    if (std::fabs(angle) > 0.01) {
+        return false;
+    }
+    // SDL scales a copy that crosses the output's edge into a surface of the copy's whole size,
+    // and places it wrongly: copy only the whole source pixels inside the clip, exactly, and
+    // leave the cut pixels at the edges to the triangles (DrawEdgeStrips).
+    auto crop = [](float start, float scale, int from, int count, float clipStart, float clipEnd,
+                   bool flipped, int& partFrom, int& partCount, float& newStart) {
+        const int first = std::max(0, static_cast<int>(std::ceil((clipStart - start) / scale)));
+        const int last = std::min(count, static_cast<int>(std::floor((clipEnd - start) / scale)));
+        partCount = std::max(0, last - first);
+        partFrom = flipped ? from + count - last : from + first;
+        newStart = start + first * scale;
+    };
+    const float scaleX = target.w / static_cast<float>(source.w);
+    const float scaleY = target.h / static_cast<float>(source.h);
+    float x = 0.0f, y = 0.0f;
+    crop(target.x, scaleX, source.x, source.w, static_cast<float>(clip.x),
+         static_cast<float>(clip.x + clip.w), flipHorizontal, part.x, part.w, x);
+    crop(target.y, scaleY, source.y, source.h, static_cast<float>(clip.y),
+         static_cast<float>(clip.y + clip.h), flipVertical, part.y, part.h, y);
+    target = {x, y, part.w * scaleX, part.h * scaleY};
+    return true;
+}
+
+void DrawListRenderer::DrawEdgeStrips(SDL_Texture* texture, const SDL_FRect& whole,
+                                      const SDL_FRect& inner, const SDL_Rect& clip) {
+    const float left = std::max(whole.x, static_cast<float>(clip.x));
+    const float top = std::max(whole.y, static_cast<float>(clip.y));
+    const float right = std::min(whole.x + whole.w, static_cast<float>(clip.x + clip.w));
+    const float bottom = std::min(whole.y + whole.h, static_cast<float>(clip.y + clip.h));
+    const bool empty = inner.w <= 0.0f || inner.h <= 0.0f;
+    const float innerLeft = empty ? right : inner.x;
+    const float innerRight = empty ? right : inner.x + inner.w;
+    const float innerTop = empty ? bottom : inner.y;
+    const float innerBottom = empty ? bottom : inner.y + inner.h;
+    // The quad's corners map output points to texture coordinates: bottom-left, bottom-right and
+    // top-left span it.
+    const SDL_Vertex corner = vertices_[0];
+    const Vec2 origin{corner.position.x, corner.position.y};
+    const Vec2 across = Vec2{vertices_[1].position.x, vertices_[1].position.y} - origin;
+    const Vec2 up = Vec2{vertices_[3].position.x, vertices_[3].position.y} - origin;
+    const Vec2 uv0{corner.tex_coord.x, corner.tex_coord.y};
+    const Vec2 uvAcross = Vec2{vertices_[1].tex_coord.x, vertices_[1].tex_coord.y} - uv0;
+    const Vec2 uvUp = Vec2{vertices_[3].tex_coord.x, vertices_[3].tex_coord.y} - uv0;
+    auto vertexAt = [&](float x, float y) {
+        const Vec2 offset = Vec2{x, y} - origin;
+        const Vec2 uv = uv0 + uvAcross * (Vec2::Dot(offset, across) / Vec2::Dot(across, across)) +
+                        uvUp * (Vec2::Dot(offset, up) / Vec2::Dot(up, up));
+        return SDL_Vertex{{x, y}, corner.color, {uv.x, uv.y}};
+    };
+    strips_.clear();
+    stripIndices_.clear();
+    auto strip = [&](float x0, float y0, float x1, float y1) {
+        if (x1 - x0 <= 0.0f || y1 - y0 <= 0.0f) {
+            return;
+        }
+        const int first = static_cast<int>(strips_.size());
+        strips_.insert(strips_.end(),
+                       {vertexAt(x0, y1), vertexAt(x1, y1), vertexAt(x1, y0), vertexAt(x0, y0)});
+        stripIndices_.insert(stripIndices_.end(),
+                             {first, first + 1, first + 2, first, first + 2, first + 3});
+    };
+    strip(left, top, innerLeft, bottom);
+    strip(innerRight, top, right, bottom);
+    strip(innerLeft, top, innerRight, innerTop);
+    strip(innerLeft, innerBottom, innerRight, bottom);
+    if (!strips_.empty()) {
+        SDL_RenderGeometry(renderer_, texture, strips_.data(), static_cast<int>(strips_.size()),
+                           stripIndices_.data(), static_cast<int>(stripIndices_.size()));
+    }
 }
 
 DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
@@ -103,12 +265,16 @@ DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer) : renderer_(renderer)
 }
 
 DrawListRenderer::~DrawListRenderer() {
+    if (cache_ != nullptr) {
+        SDL_DestroyTexture(cache_);
+    }
     for (auto& [id, cached] : textures_) {
         SDL_DestroyTexture(cached.texture);
     }
 }
 
-SDL_Texture* DrawListRenderer::TextureFor(const Picture& picture) {
+SDL_Texture* DrawListRenderer::TextureFor(const PicturePtr& shared) {
+    const Picture& picture = *shared;
     if (auto it = textures_.find(picture.Id()); it != textures_.end()) {
         it->second.lastUsed = frame_;
         return it->second.texture;
@@ -133,13 +299,30 @@ SDL_Texture* DrawListRenderer::TextureFor(const Picture& picture) {
     SDL_UpdateTexture(texture, nullptr, picture.Data(), picture.Width() * 4);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    textures_[picture.Id()] = {texture, frame_};
+    textures_[picture.Id()] = {texture, frame_, shared};
     return texture;
+}
+
+void DrawListRenderer::ClipTriangles(const SDL_Rect& clip) {
+    clipped_.clear();
+    std::vector<int>& indices = sourceIndices_;
+    indices.swap(indices_);
+    indices_.clear();
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        ClipTriangle(vertices_[indices[i]], vertices_[indices[i + 1]], vertices_[indices[i + 2]],
+                     clip, polygon_, scratch_);
+        const int first = static_cast<int>(clipped_.size());
+        clipped_.insert(clipped_.end(), polygon_.begin(), polygon_.end());
+        for (int k = 2; k < static_cast<int>(polygon_.size()); ++k) {
+            indices_.insert(indices_.end(), {first, first + k - 1, first + k});
+        }
+    }
+    vertices_.swap(clipped_);
 }
 
 void DrawListRenderer::EvictUnused() {
     for (auto it = textures_.begin(); it != textures_.end();) {
-        if (frame_ - it->second.lastUsed > kEvictAfterFrames) {
+        if (frame_ - it->second.lastUsed > kEvictAfterFrames || it->second.picture.expired()) {
             SDL_DestroyTexture(it->second.texture);
             it = textures_.erase(it);
         } else {
@@ -148,13 +331,158 @@ void DrawListRenderer::EvictUnused() {
     }
 }
 
-void DrawListRenderer::Draw(const DrawList& list, const Screen& screen, Color clearColor,
+bool DrawListRenderer::Draw(const DrawList& list, const Screen& screen, Color clearColor,
                             Vec2 outputSize) {
     ++frame_;
     const Letterbox box = Letterbox::Fit(screen.designSize(), outputSize);
-    const Vec2 pictureSize = box.OutputSize();
-    const SDL_Rect designRect = RectBetween(box.offset, box.offset + pictureSize);
+    const View view{outputSize, screen.WorldToDesign({0.0f, 0.0f}),
+                    screen.WorldToDesign({1.0f, 1.0f}), clearColor};
+    const std::span<const DrawItem> items = list.Items();
+    const bool sameView = view == lastView_;
+    stable_.assign(items.size(), false);
+    bool unchanged = sameView && items.size() == previous_.size();
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        stable_[i] = sameView && i < previous_.size() && SameItem(items[i], previous_[i]);
+        unchanged = unchanged && stable_[i];
+    }
+    if (unchanged && !redrawAsked_) {
+        EvictUnused();
+        return false;  // the picture on screen is this frame's already
+    }
+    redrawAsked_ = false;
+    if (!sameView || !CacheHolds(items)) {
+        cached_.clear();
+        if (sameView && frame_ - cacheBuiltFrame_ >= kRebuildEvery) {
+            BuildCache(items, box, screen, view);
+        }
+    }
+    if (!cached_.empty()) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_RenderCopy(renderer_, cache_, nullptr, nullptr);
+    } else {
+        DrawBackground(box, clearColor);
+    }
+    DrawItems(items, box, screen, cached_.empty() ? nullptr : &inCache_);
+    Remember(items, view);
+    EvictUnused();
+    return true;
+}
 
+ClipRect DrawListRenderer::BoundsOfItem(const DrawItem& item) {
+    ClipRect bounds{item.vertices[0].position, item.vertices[0].position};
+    for (const DrawVertex& vertex : item.vertices) {
+        bounds.min = {std::min(bounds.min.x, vertex.position.x),
+                      std::min(bounds.min.y, vertex.position.y)};
+        bounds.max = {std::max(bounds.max.x, vertex.position.x),
+                      std::max(bounds.max.y, vertex.position.y)};
+    }
+    return bounds;
+}
+
+bool DrawListRenderer::OverlapsRedrawn(const ClipRect& bounds) const {
+    return std::any_of(redrawn_.begin(), redrawn_.end(), [&](const ClipRect& other) {
+        return bounds.min.x < other.max.x && other.min.x < bounds.max.x &&
+               bounds.min.y < other.max.y && other.min.y < bounds.max.y;
+    });
+}
+
+// An item can come from the cache, drawn before the items drawn every frame, when it stayed the
+// same and nothing drawn every frame lies under it: then the two orders give the same pixels.
+bool DrawListRenderer::CacheHolds(std::span<const DrawItem> items) {
+    if (cached_.empty() || cached_.back() >= items.size()) {
+        return false;
+    }
+    inCache_.assign(items.size(), false);
+    for (std::size_t index : cached_) {
+        inCache_[index] = true;
+    }
+    redrawn_.clear();
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (items[i].vertices.empty()) {
+            continue;
+        }
+        const ClipRect bounds = BoundsOfItem(items[i]);
+        if (!inCache_[i]) {
+            redrawn_.push_back(bounds);
+        } else if (!stable_[i] || OverlapsRedrawn(bounds)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool DrawListRenderer::SameItem(const DrawItem& a, const DrawItem& b) {
+    return a.picture == b.picture && a.clip == b.clip && a.vertices == b.vertices &&
+           a.indices == b.indices;
+}
+
+void DrawListRenderer::Remember(std::span<const DrawItem> items, const View& view) {
+    previous_.resize(items.size());
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        // Element by element: each keeps its storage from the frames before.
+        previous_[i].picture = items[i].picture;
+        previous_[i].clip = items[i].clip;
+        previous_[i].vertices.assign(items[i].vertices.begin(), items[i].vertices.end());
+        previous_[i].indices.assign(items[i].indices.begin(), items[i].indices.end());
+    }
+    lastView_ = view;
+}
+
+void DrawListRenderer::BuildCache(std::span<const DrawItem> items, const Letterbox& box,
+                                  const Screen& screen, const View& view) {
+    cached_.clear();
+    inCache_.assign(items.size(), false);
+    redrawn_.clear();
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (items[i].vertices.empty()) {
+            continue;
+        }
+        const ClipRect bounds = BoundsOfItem(items[i]);
+        if (stable_[i] && !OverlapsRedrawn(bounds)) {
+            cached_.push_back(i);
+            inCache_[i] = true;
+        } else {
+            redrawn_.push_back(bounds);
+        }
+    }
+    if (cached_.size() < kCacheAtLeast) {
+        cached_.clear();
+        return;
+    }
+    const int width = static_cast<int>(view.output.x);
+    const int height = static_cast<int>(view.output.y);
+    if (cache_ != nullptr && (cacheWidth_ != width || cacheHeight_ != height)) {
+        SDL_DestroyTexture(cache_);
+        cache_ = nullptr;
+    }
+    if (cache_ == nullptr && !cacheFailed_) {
+        cache_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                   width, height);
+        cacheFailed_ = cache_ == nullptr;
+        if (cache_ != nullptr) {
+            SDL_SetTextureBlendMode(cache_, SDL_BLENDMODE_NONE);
+            cacheWidth_ = width;
+            cacheHeight_ = height;
+        }
+    }
+    if (cache_ == nullptr || SDL_SetRenderTarget(renderer_, cache_) != 0) {
+        cached_.clear();
+        return;
+    }
+    cacheBuiltFrame_ = frame_;
+    DrawBackground(box, view.clear);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        inCache_[i] = !inCache_[i];  // draw exactly the cached ones
+    }
+    DrawItems(items, box, screen, &inCache_);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        inCache_[i] = !inCache_[i];
+    }
+    SDL_SetRenderTarget(renderer_, nullptr);
+}
+
+void DrawListRenderer::DrawBackground(const Letterbox& box, Color clearColor) {
+    const SDL_Rect designRect = RectBetween(box.offset, box.offset + box.OutputSize());
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -163,15 +491,20 @@ void DrawListRenderer::Draw(const DrawList& list, const Screen& screen, Color cl
     SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
     SDL_RenderFillRect(renderer_, &designRect);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
 
+void DrawListRenderer::DrawItems(std::span<const DrawItem> items, const Letterbox& box,
+                                 const Screen& screen, const std::vector<bool>* skip) {
+    const SDL_Rect designRect = RectBetween(box.offset, box.offset + box.OutputSize());
     auto toOutput = [&](Vec2 world) { return box.ToOutput(screen.WorldToDesign(world)); };
-    for (const DrawItem& item : list.Items()) {
-        if (item.vertices.empty() || item.indices.empty()) {
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const DrawItem& item = items[i];
+        if ((skip != nullptr && (*skip)[i]) || item.vertices.empty() || item.indices.empty()) {
             continue;
         }
         SDL_Texture* texture = nullptr;
         if (item.picture && !item.picture->Empty()) {
-            texture = TextureFor(*item.picture);
+            texture = TextureFor(item.picture);
             if (texture == nullptr) {
                 continue;
             }
@@ -184,14 +517,18 @@ void DrawListRenderer::Draw(const DrawList& list, const Screen& screen, Color cl
                 continue;
             }
         }
-        SDL_RenderSetClipRect(renderer_, &clip);
-
         vertices_.clear();
         for (const DrawVertex& vertex : item.vertices) {
             const Vec2 p = toOutput(vertex.position);
             vertices_.push_back({{p.x, p.y}, ToSdl(vertex.color), {vertex.uv.x, vertex.uv.y}});
         }
-        if (item.picture && DrawAsCopy(item, texture, *item.picture)) {
+        const OutputBounds bounds = BoundsOf(vertices_);
+        if (!Overlaps(bounds, clip)) {
+            continue;
+        }
+        const bool within = Within(bounds, clip);
+        SDL_RenderSetClipRect(renderer_, &clip);
+        if (item.picture && DrawAsCopy(item, texture, *item.picture, clip, within)) {
             continue;
         }
         indices_.clear();
@@ -206,11 +543,16 @@ void DrawListRenderer::Draw(const DrawList& list, const Screen& screen, Color cl
         if (indices_.empty()) {
             continue;
         }
+        if (!within) {
+            ClipTriangles(clip);
+        }
+        if (indices_.empty()) {
+            continue;
+        }
         SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()),
                            indices_.data(), static_cast<int>(indices_.size()));
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
-    EvictUnused();
 }
 
 }  // namespace engine

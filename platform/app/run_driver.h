@@ -12,8 +12,8 @@
 #include <optional>
 #include <vector>
 
-#include "platform/app/autoplay.h"
-#include "platform/app/finger.h"
+#include "platform/bot/autoplay.h"
+#include "platform/bot/finger.h"
 #include "platform/app/script.h"
 
 namespace engine {

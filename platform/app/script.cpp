@@ -2,10 +2,11 @@
 
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <system_error>
 
-#include "platform/app/finger.h"
+#include "platform/bot/finger.h"
 
 namespace engine {
 
@@ -178,15 +179,32 @@ ScriptParseResult ParseScript(std::string_view text) {
 }
 
 ScriptParseResult LoadScript(const std::string& file) {
+    auto refuse = [&](const std::string& why) {
+        ScriptParseResult result;
+        result.error = "script file '" + file + "' " + why;
+        return result;
+    };
+    // A folder reads as empty and a device (/dev/zero) never ends: only plain files are scripts.
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(file, error);
+    if (error || !std::filesystem::exists(status)) {
+        return refuse("cannot be read");
+    }
+    if (!std::filesystem::is_regular_file(status)) {
+        return refuse("is not a regular file");
+    }
     std::ifstream in(file, std::ios::binary);
     if (!in) {
-        ScriptParseResult result;
-        result.error = "cannot read script file '" + file + "'";
-        return result;
+        return refuse("cannot be read");
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    ScriptParseResult result = ParseScript(text.str());
+    // Read with a bound, not by the size seen above: the file may grow in between.
+    std::string text(kMaxScriptBytes + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    if (text.size() > kMaxScriptBytes) {
+        return refuse("is larger than " + std::to_string(kMaxScriptBytes / (1024 * 1024)) + " MB");
+    }
+    ScriptParseResult result = ParseScript(text);
     if (!result.ok()) {
         result.error = file + ": " + result.error;
     }

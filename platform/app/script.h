@@ -14,6 +14,7 @@
 // an error naming its line number and text.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -44,9 +45,13 @@ struct ScriptParseResult {
     bool ok() const { return error.empty(); }
 };
 
+// Longest script file read; a longer one is refused, not read.
+inline constexpr std::size_t kMaxScriptBytes = 16 * 1024 * 1024;
+
 // Parses a whole script text.
 ScriptParseResult ParseScript(std::string_view text);
-// Reads and parses `file`; an unreadable file gives an error naming it.
+// Reads and parses `file`; a file that cannot be read, is not a regular file (a folder, a
+// device) or is larger than kMaxScriptBytes gives an error naming it.
 ScriptParseResult LoadScript(const std::string& file);
 
 // What the steps that are not input do.

@@ -2,7 +2,7 @@
 
 #include "platform/anim/animation_system.h"
 #include "platform/anim/tween.h"
-#include "platform/app/autoplay.h"
+#include "platform/bot/autoplay.h"
 #include "platform/audio/audio_system.h"
 #include "platform/audio/sdl_mixer_backend.h"
 #include "platform/core/engine.h"

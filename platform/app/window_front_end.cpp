@@ -151,6 +151,10 @@ void WindowFrontEnd::HandleWindowEvent(const SDL_WindowEvent& event) {
     switch (event.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             UpdateWindowSize();
+            drawer_->AskRedraw();
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+            drawer_->AskRedraw();
             break;
         case SDL_WINDOWEVENT_MINIMIZED:
             minimised_ = true;
@@ -250,14 +254,19 @@ void WindowFrontEnd::HandleEvent(const SDL_Event& event) {
     }
 }
 
-void WindowFrontEnd::Present() {
+bool WindowFrontEnd::Present() {
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
     const RenderSystem& renderSystem = engine_.GetSystem<RenderSystem>();
-    drawer_->Draw(renderSystem.drawList(), engine_.GetSystem<Screen>(), renderSystem.clearColor(),
-                  {static_cast<float>(width), static_cast<float>(height)});
+    // An unchanged frame is not presented: the window still shows it.
+    if (!drawer_->Draw(renderSystem.drawList(), engine_.GetSystem<Screen>(),
+                       renderSystem.clearColor(),
+                       {static_cast<float>(width), static_cast<float>(height)})) {
+        return false;
+    }
     SDL_RenderPresent(renderer_);
+    return true;
 }
 
 void WindowFrontEnd::Run(RunDriver& driver, std::chrono::steady_clock::time_point started) {
@@ -291,7 +300,7 @@ void WindowFrontEnd::Run(RunDriver& driver, std::chrono::steady_clock::time_poin
         engine_.Frame(delta);
         driver.AfterFrame(delta);
         FollowOrientation();
-        Present();
+        const bool presented = Present();
         ++frames;
         if (!firstPresented) {
             firstPresented = true;
@@ -299,8 +308,9 @@ void WindowFrontEnd::Run(RunDriver& driver, std::chrono::steady_clock::time_poin
                 std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - started);
             Log::Write("First frame presented after " + std::to_string(ms.count()) + " ms");
         }
-        if (!vsync_) {
-            // Without vsync, keep to about 60 frames a second instead of spinning.
+        if (!vsync_ || !presented) {
+            // Without a present waiting for vsync, keep to about 60 frames a second instead of
+            // spinning.
             const auto frameEnd = now + std::chrono::duration_cast<Clock::duration>(
                                             std::chrono::duration<float>(kFrameSeconds));
             std::this_thread::sleep_until(frameEnd);

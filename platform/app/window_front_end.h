@@ -47,7 +47,8 @@ class WindowFrontEnd {
     void UpdateWindowSize();
     void FollowOrientation();
     void ToggleFullscreen();
-    void Present();
+    // Draws and presents the frame; false when it was unchanged and nothing was presented.
+    bool Present();
 
     Engine& engine_;
     AppLifecycle& lifecycle_;

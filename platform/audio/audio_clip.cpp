@@ -1,5 +1,6 @@
 #include "platform/audio/audio_clip.h"
 
+#include "platform/core/engine.h"
 #include "platform/core/log.h"
 
 namespace engine {
@@ -42,9 +43,8 @@ std::vector<std::string> ClipLibrary::Names() const {
     return names;
 }
 
-ClipLibrary& ClipLibrary::Shared() {
-    static ClipLibrary library;
-    return library;
+ClipLibrary& ClipLibrary::Of(Engine& engine) {
+    return engine.Library<ClipLibrary>();
 }
 
 }  // namespace engine

@@ -1,7 +1,8 @@
 // AudioClip and ClipLibrary: sounds as 16-bit mono samples, registered by name.
 //
-// Every clip is synthesised from a recipe the first time it is asked for and kept for the
-// process. A missing clip is logged once and reads as null; playing a null clip plays nothing.
+// Every clip is synthesised from a recipe the first time it is asked for and kept by the library.
+// Each engine has its own library (ClipLibrary::Of), filled once by the content it registers. A
+// missing clip is logged once and reads as null; playing a null clip plays nothing.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +13,8 @@
 #include <vector>
 
 namespace engine {
+
+class Engine;
 
 struct AudioClip {
     static constexpr int kSampleRate = 44100;
@@ -35,7 +38,8 @@ class ClipLibrary {
     bool Has(const std::string& name) const;
     std::vector<std::string> Names() const;
 
-    static ClipLibrary& Shared();
+    // The library of `engine`, which its content registers into.
+    static ClipLibrary& Of(Engine& engine);
 
   private:
     struct Entry {

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/audio/music.h"
+#include "platform/audio/sound_kit.h"
 #include "platform/core/log.h"
 
 namespace engine {
@@ -13,70 +14,6 @@ namespace {
 
 // Loudest sample of a catalogue sound, as a fraction of full scale; music sits lower.
 constexpr float kCataloguePeak = 0.7f;
-
-// ---- building blocks ------------------------------------------------------------------------
-
-SoundRecipe Tone(Waveform wave, float hz, float endHz, float duration, float volume, Envelope env) {
-    SoundRecipe r;
-    r.wave = wave;
-    r.startHz = hz;
-    r.endHz = endHz;
-    r.duration = duration;
-    r.volume = volume;
-    r.envelope = env;
-    return r;
-}
-
-SoundRecipe NoiseBurst(float duration, float volume, float lowPassHz, float highPassHz,
-                       Envelope env, std::uint32_t seed) {
-    SoundRecipe r = Tone(Waveform::kNoise, 440.0f, 0.0f, duration, volume, env);
-    r.lowPassHz = lowPassHz;
-    r.highPassHz = highPassHz;
-    r.seed = seed;
-    return r;
-}
-
-// A struck, quickly fading sound.
-Envelope Pluck(float decay, float release = 0.02f) {
-    return {0.002f, decay, 0.0f, release};
-}
-// A held sound with soft ends.
-Envelope Soft(float attack, float release, float sustain = 0.8f) {
-    return {attack, 0.05f, sustain, release};
-}
-
-SoundRecipe At(SoundRecipe r, float delay) {
-    r.delay = delay;
-    return r;
-}
-
-// A silent carrier for layers only.
-SoundRecipe Group(std::vector<SoundRecipe> layers) {
-    SoundRecipe r;
-    r.duration = 0.0f;
-    r.volume = 0.0f;
-    r.layers = std::move(layers);
-    return r;
-}
-
-// A warm, bell-ish note for the musical cues (success, fanfare).
-SoundRecipe Chime(float hz, float duration, float volume) {
-    SoundRecipe r = Tone(Waveform::kTriangle, hz, 0.0f, duration, volume,
-                         {0.004f, duration * 0.6f, 0.25f, duration * 0.35f});
-    r.partials = {{2.0f, 0.3f}, {3.0f, 0.1f}};
-    return r;
-}
-
-// A short voice-like blip ("he", "ha") at `hz`, shaped by two formants.
-SoundRecipe VoiceBlip(float hz, float endHz, float duration, float f1, float f2, float volume) {
-    SoundRecipe r =
-        Tone(Waveform::kSaw, hz, endHz, duration, volume, {0.012f, 0.03f, 0.8f, duration * 0.45f});
-    r.formantsHz = {f1, f2};
-    r.lowPassHz = 3800.0f;  // a child's voice, not a buzzer: no fizz above the formants
-    r.vibratoHz = 9.0f;
-    r.vibratoDepth = 0.3f;
-    return r;
-}
 
 // ---- the catalogue --------------------------------------------------------------------------
 
@@ -297,32 +234,6 @@ const std::vector<std::pair<std::string, Maker>>& Catalogue() {
              r.echoCount = 2;
              return r;
          }},
-        {"baby_giggle",
-         [] {
-             std::vector<SoundRecipe> blips;
-             const float pitch[] = {560.0f, 600.0f, 540.0f, 580.0f, 500.0f};
-             for (int i = 0; i < 5; ++i) {
-                 // "hee-hee": a high front vowel (formants near 350 and 2300 Hz).
-                 blips.push_back(
-                     At(VoiceBlip(pitch[i], pitch[i] * 0.88f, 0.085f, 380.0f, 2300.0f, 0.6f),
-                        i * 0.115f));
-             }
-             return Group(blips);
-         }},
-        {"baby_cry",
-         [] {
-             // "waah ... waaah": an open vowel with a wobbling, falling pitch.
-             SoundRecipe wa = VoiceBlip(430.0f, 520.0f, 0.45f, 900.0f, 1400.0f, 0.5f);
-             wa.vibratoHz = 6.5f;
-             wa.vibratoDepth = 1.2f;
-             wa.envelope = {0.05f, 0.1f, 0.85f, 0.15f};
-             SoundRecipe waah = wa;
-             waah.startHz = 520.0f;
-             waah.endHz = 360.0f;
-             waah.duration = 0.7f;
-             waah.envelope = {0.05f, 0.1f, 0.85f, 0.3f};
-             return Group({wa, At(waah, 0.52f)});
-         }},
         {"camera_shutter",
          [] {
              SoundRecipe click =
@@ -332,39 +243,6 @@ const std::vector<std::pair<std::string, Maker>>& Catalogue() {
              SoundRecipe whir =
                  Tone(Waveform::kTriangle, 700.0f, 900.0f, 0.07f, 0.12f, Soft(0.01f, 0.03f));
              return Group({click, At(whir, 0.02f), At(clack, 0.09f)});
-         }},
-        {"rake",
-         [] {
-             std::vector<SoundRecipe> strokes;
-             for (int i = 0; i < 3; ++i) {
-                 SoundRecipe s =
-                     NoiseBurst(0.16f, 0.5f, 6000.0f, 1600.0f, Soft(0.02f, 0.06f), 101 + i);
-                 s.tremoloHz = 45.0f;
-                 s.tremoloDepth = 0.7f;
-                 strokes.push_back(At(s, i * 0.19f));
-             }
-             return Group(strokes);
-         }},
-        {"water_pour",
-         [] {
-             SoundRecipe stream = NoiseBurst(1.1f, 0.4f, 1800.0f, 200.0f, Soft(0.1f, 0.3f), 111);
-             std::vector<SoundRecipe> parts{stream};
-             const float glugs[][2] = {{0.1f, 420.0f},  {0.26f, 520.0f}, {0.41f, 470.0f},
-                                       {0.58f, 600.0f}, {0.72f, 540.0f}, {0.88f, 660.0f}};
-             for (const auto& g : glugs) {
-                 parts.push_back(At(
-                     Tone(Waveform::kSine, g[1], g[1] * 1.6f, 0.07f, 0.28f, Pluck(0.06f)), g[0]));
-             }
-             return Group(parts);
-         }},
-        {"slice",
-         [] {
-             SoundRecipe swish =
-                 NoiseBurst(0.14f, 0.45f, 2000.0f, 1000.0f, {0.03f, 0.03f, 0.8f, 0.08f}, 121);
-             swish.lowPassEndHz = 9000.0f;
-             SoundRecipe shing = Tone(Waveform::kSine, 3200.0f, 2600.0f, 0.22f, 0.22f, Pluck(0.2f));
-             shing.partials = {{1.5f, 0.3f}};
-             return Group({swish, At(shing, 0.06f)});
          }},
         {"buzz",
          [] {
@@ -385,24 +263,6 @@ const std::vector<std::pair<std::string, Maker>>& Catalogue() {
              SoundRecipe slap = NoiseBurst(0.07f, 0.7f, 3500.0f, 300.0f, Pluck(0.06f, 0.01f), 131);
              SoundRecipe thud = Tone(Waveform::kSine, 160.0f, 80.0f, 0.12f, 0.6f, Pluck(0.1f));
              return Group({slap, thud});
-         }},
-        {"snore",
-         [] {
-             // Breathing in with a rumble, then out with a little whistle.
-             SoundRecipe in =
-                 Tone(Waveform::kSaw, 68.0f, 74.0f, 0.8f, 0.5f, Soft(0.45f, 0.2f, 0.9f));
-             in.noiseMix = 0.35f;
-             in.lowPassHz = 450.0f;
-             in.tremoloHz = 34.0f;
-             in.tremoloDepth = 0.6f;
-             in.seed = 141;
-             SoundRecipe out =
-                 Tone(Waveform::kSine, 950.0f, 620.0f, 0.6f, 0.18f, Soft(0.15f, 0.3f, 0.8f));
-             out.noiseMix = 0.3f;
-             out.seed = 142;
-             SoundRecipe snore = Group({in, At(out, 0.9f)});
-             snore.peak = 0.5f;  // a background sound, under the voices
-             return snore;
          }},
         {"pickup",
          [] {
@@ -428,29 +288,6 @@ const std::vector<std::pair<std::string, Maker>>& Catalogue() {
              b.echoDecay = 0.3f;
              return Group({a, At(b, 0.12f)});
          }},
-        {"boing",
-         [] {
-             SoundRecipe r = Tone(Waveform::kTriangle, 180.0f, 620.0f, 0.35f, 0.5f,
-                                  {0.005f, 0.1f, 0.6f, 0.15f});
-             r.vibratoHz = 14.0f;
-             r.vibratoDepth = 1.5f;
-             return r;
-         }},
-        {"munch",
-         [] {
-             std::vector<SoundRecipe> bites;
-             for (int i = 0; i < 3; ++i) {
-                 bites.push_back(
-                     At(NoiseBurst(0.08f, 0.5f, 2200.0f, 300.0f, Pluck(0.07f, 0.01f), 151 + i),
-                        i * 0.13f));
-             }
-             return Group(bites);
-         }},
-        {"gulp",
-         [] {
-             SoundRecipe g = Tone(Waveform::kSine, 320.0f, 140.0f, 0.1f, 0.6f, Pluck(0.09f));
-             return Group({g, At(g, 0.22f)});
-         }},
         {"unlock",
          [] {
              SoundRecipe click =
@@ -458,14 +295,6 @@ const std::vector<std::pair<std::string, Maker>>& Catalogue() {
              click.lowPassHz = 4000.0f;
              return Group({click, At(Chime(880.0f, 0.2f, 0.35f), 0.07f),
                            At(Chime(1318.5f, 0.4f, 0.35f), 0.17f)});
-         }},
-        {"kiss",
-         [] {
-             SoundRecipe smack =
-                 Tone(Waveform::kSine, 1400.0f, 2400.0f, 0.05f, 0.45f, Pluck(0.04f, 0.006f));
-             smack.noiseMix = 0.3f;
-             smack.seed = 161;
-             return smack;
          }},
         // ---- tools and household things (loops are soft at both ends so they can repeat) ----
         {"shower",
@@ -521,13 +350,6 @@ const std::vector<std::pair<std::string, Maker>>& Catalogue() {
              r.seed = 211;
              return r;
          }},
-        {"snip",
-         [] {
-             SoundRecipe cut =
-                 NoiseBurst(0.04f, 0.5f, 9000.0f, 3000.0f, Pluck(0.035f, 0.005f), 221);
-             SoundRecipe ring = Tone(Waveform::kSine, 4200.0f, 0.0f, 0.05f, 0.15f, Pluck(0.045f));
-             return Group({cut, ring, At(cut, 0.15f)});
-         }},
         {"beep",
          [] {
              SoundRecipe b =
@@ -543,47 +365,6 @@ const std::vector<std::pair<std::string, Maker>>& Catalogue() {
              back.seed = 232;
              return Group({sweep, At(back, 0.3f)});
          }},
-        {"dig",
-         [] {
-             SoundRecipe crunch =
-                 NoiseBurst(0.18f, 0.6f, 1400.0f, 150.0f, Pluck(0.16f, 0.02f), 241);
-             crunch.tremoloHz = 60.0f;
-             crunch.tremoloDepth = 0.6f;
-             SoundRecipe thud = Tone(Waveform::kSine, 110.0f, 70.0f, 0.1f, 0.4f, Pluck(0.09f));
-             return Group({crunch, thud});
-         }},
-        {"bomb",
-         [] {
-             // A cartoon "boom": soft and round, never a real explosion.
-             SoundRecipe boom = Tone(Waveform::kSine, 90.0f, 40.0f, 0.7f, 0.8f, Pluck(0.6f, 0.08f));
-             SoundRecipe puff = NoiseBurst(0.5f, 0.5f, 900.0f, 40.0f, Pluck(0.45f, 0.05f), 251);
-             puff.lowPassEndHz = 200.0f;
-             return Group({boom, puff});
-         }},
-        {"chimes",
-         [] {
-             std::vector<SoundRecipe> bells;
-             const float notes[] = {1568.0f, 1976.0f, 2349.0f, 1760.0f, 2637.0f};
-             for (int i = 0; i < 5; ++i) {
-                 SoundRecipe b =
-                     Tone(Waveform::kSine, notes[i], 0.0f, 0.7f, 0.25f, Pluck(0.65f, 0.05f));
-                 b.partials = {{2.76f, 0.2f}};
-                 bells.push_back(At(b, i * 0.09f));
-             }
-             return Group(bells);
-         }},
-        {"blender",
-         [] {
-             SoundRecipe motor =
-                 Tone(Waveform::kSaw, 140.0f, 160.0f, 1.0f, 0.4f, Soft(0.15f, 0.15f, 1.0f));
-             motor.noiseMix = 0.3f;
-             motor.lowPassHz = 1800.0f;
-             motor.tremoloHz = 12.0f;
-             motor.tremoloDepth = 0.25f;
-             motor.seed = 261;
-             motor.peak = 0.5f;
-             return motor;
-         }},
         {"light_switch",
          [] {
              SoundRecipe click =
@@ -591,40 +372,6 @@ const std::vector<std::pair<std::string, Maker>>& Catalogue() {
              SoundRecipe body =
                  Tone(Waveform::kSine, 700.0f, 500.0f, 0.03f, 0.4f, Pluck(0.025f, 0.004f));
              return Group({click, body, At(click, 0.05f)});
-         }},
-        {"rattle",
-         [] {
-             std::vector<SoundRecipe> shakes;
-             for (int i = 0; i < 6; ++i) {
-                 shakes.push_back(
-                     At(NoiseBurst(0.05f, 0.5f, 9000.0f, 2500.0f, Pluck(0.045f, 0.005f), 281 + i),
-                        i * 0.07f));
-             }
-             return Group(shakes);
-         }},
-        {"creak",
-         [] {
-             SoundRecipe r =
-                 Tone(Waveform::kSaw, 300.0f, 380.0f, 0.5f, 0.35f, Soft(0.08f, 0.15f, 0.8f));
-             r.tremoloHz = 22.0f;
-             r.tremoloDepth = 0.7f;
-             r.formantsHz = {700.0f, 1600.0f};
-             r.lowPassHz = 2500.0f;
-             r.peak = 0.45f;
-             return r;
-         }},
-        {"chew",
-         [] {
-             std::vector<SoundRecipe> chews;
-             for (int i = 0; i < 4; ++i) {
-                 SoundRecipe c =
-                     Tone(Waveform::kSaw, 160.0f, 120.0f, 0.09f, 0.4f, Soft(0.02f, 0.05f));
-                 c.noiseMix = 0.5f;
-                 c.lowPassHz = 900.0f;
-                 c.seed = 291 + i;
-                 chews.push_back(At(c, i * 0.2f));
-             }
-             return Group(chews);
          }},
         {"popup_show",
          [] {
@@ -677,33 +424,6 @@ const std::vector<std::pair<std::string, Maker>>& Catalogue() {
              r.tremoloDepth = 0.6f;
              r.peak = 0.45f;
              return r;
-         }},
-        {"brush_teeth",
-         [] {
-             SoundRecipe r =
-                 NoiseBurst(0.6f, 0.5f, 8000.0f, 2500.0f, Soft(0.03f, 0.08f, 0.9f), 331);
-             r.tremoloHz = 8.0f;
-             r.tremoloDepth = 0.9f;
-             r.peak = 0.45f;
-             return r;
-         }},
-        {"sniff",
-         [] {
-             SoundRecipe r =
-                 NoiseBurst(0.3f, 0.5f, 1500.0f, 600.0f, {0.2f, 0.02f, 0.9f, 0.06f}, 341);
-             r.lowPassEndHz = 4000.0f;
-             r.formantsHz = {1200.0f, 2600.0f};
-             return r;
-         }},
-        {"powder",
-         [] {
-             std::vector<SoundRecipe> shakes;
-             for (int i = 0; i < 3; ++i) {
-                 SoundRecipe puff =
-                     NoiseBurst(0.1f, 0.4f, 3500.0f, 1200.0f, Soft(0.02f, 0.06f), 351 + i);
-                 shakes.push_back(At(puff, i * 0.16f));
-             }
-             return Group(shakes);
          }},
     };
     return catalogue;

@@ -7,12 +7,10 @@
 //              hint unlock coin star sparkle cheer popup_show popup_hide tool_click pickup drop
 //   cleaning:  scrub sponge_squish dust_puff broom towel spray shower trash_drop door_close
 //              drawer_slide light_switch camera_shutter
-//   garden:    rake dig water_pour snip slice powder chimes buzz swat bomb
+//   critters:  buzz swat
 //   water:     splash bubble plop whoosh
-//   baby:      baby_giggle baby_cry snore munch chew gulp kiss rattle creak blender brush_teeth
-//              sniff boing
 //   tools:     dryer laser hammer electroshock beep
-// Loops (shower, dryer, blender, buzz, scrub, towel, brush_teeth) start and end softly.
+// Loops (shower, dryer, buzz, scrub, towel) start and end softly.
 // Registration is lazy: a clip is synthesised the first time the library is asked for it, then kept
 // for the process.
 #pragma once

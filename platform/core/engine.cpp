@@ -41,6 +41,7 @@ GameObject& Engine::CreateObject(std::string name, Transform* parent) {
     if (parent != nullptr) {
         ref.transform_.parent_ = parent;
         parent->children_.push_back(&ref.transform_);
+        ref.RefreshActiveInHierarchy();
     }
     return ref;
 }

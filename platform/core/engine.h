@@ -103,6 +103,18 @@ class Engine {
     Random& random() { return random_; }
     RoutineScheduler& routines() { return routines_; }
 
+    // The engine's one library of type T (sprites, sound clips, fonts...), made on first use.
+    // Content registers into the libraries of the engine it runs in, so two engines never see
+    // each other's registrations; a library outlives every object and system of its engine.
+    template <class T>
+    T& Library() {
+        auto it = libraries_.find(std::type_index(typeid(T)));
+        if (it == libraries_.end()) {
+            it = libraries_.emplace(std::type_index(typeid(T)), std::make_shared<T>()).first;
+        }
+        return *static_cast<T*>(it->second.get());
+    }
+
     // The system of type T, created on first use (T needs a constructor taking Engine&).
     template <class T>
     T& GetSystem() {
@@ -195,6 +207,8 @@ class Engine {
     void DestroySceneObjects(const Scene& scene);
     void NotifySceneLoaded(Scene& scene);
 
+    // First member, so that it is destroyed last.
+    std::unordered_map<std::type_index, std::shared_ptr<void>> libraries_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::unique_ptr<SceneManager> scenes_;
     TemplateLibrary templates_;

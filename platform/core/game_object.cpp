@@ -18,22 +18,23 @@ std::string GameObject::Path() const {
     return path;
 }
 
-bool GameObject::activeInHierarchy() const {
-    for (const Transform* t = &transform_; t != nullptr; t = t->parent()) {
-        if (!t->gameObject().activeSelf_) {
-            return false;
-        }
+void GameObject::RefreshActiveInHierarchy() {
+    const Transform* parent = transform_.parent();
+    activeInHierarchy_ =
+        activeSelf_ && (parent == nullptr || parent->gameObject().activeInHierarchy_);
+    for (Transform* child : transform_.children()) {
+        child->gameObject().RefreshActiveInHierarchy();
     }
-    return true;
 }
 
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) {
         return;
     }
-    const bool wasActive = activeInHierarchy();
+    const bool wasActive = activeInHierarchy_;
     activeSelf_ = active;
-    const bool isActive = activeInHierarchy();
+    RefreshActiveInHierarchy();
+    const bool isActive = activeInHierarchy_;
     if (wasActive != isActive && !destroying_) {
         engine_.ActivateHierarchy(*this, isActive);
     }

@@ -36,7 +36,8 @@ class GameObject : public Object {
     std::string Path() const;
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    // Kept up to date by SetActive and reparenting, so asking costs nothing.
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     // Activates or deactivates this object; OnEnable/OnDisable run for every object whose
     // activity in the hierarchy changes. Deactivation stops the routines of their components.
     void SetActive(bool active);
@@ -128,6 +129,9 @@ class GameObject : public Object {
                           SendMessageOptions options = SendMessageOptions::RequireReceiver);
 
   private:
+    // Recomputes activeInHierarchy_ for this object and its descendants.
+    void RefreshActiveInHierarchy();
+
     friend class Engine;
     friend class Component;
     friend class Transform;
@@ -154,6 +158,7 @@ class GameObject : public Object {
     std::string tag_ = "Untagged";
     int layer_ = 0;
     bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
     bool awakened_ = false;  // its components have been woken (or it was live when they were added)
     bool destroying_ = false;
     bool surviving_ = false;  // marked to survive scene loads

@@ -206,6 +206,7 @@ void PhysicsWorld::RigidbodyEnabled(Rigidbody2D& body) {
         }
     }
     ApplyMass(body);
+    ApplySimulated(body);
 }
 
 void PhysicsWorld::RigidbodyDisabled(Rigidbody2D& body) {
@@ -281,7 +282,7 @@ void PhysicsWorld::SyncBody(Rigidbody2D& rb) {
     body.SetBullet(rb.bullet);
     body.SetLinearDamping(rb.linearDrag);
     body.SetAngularDamping(rb.angularDrag);
-    body.SetEnabled(rb.simulated);
+    ApplySimulated(rb);
 
     const Vec2 position = rb.transform().position();
     const float rotation = rb.transform().rotation();
@@ -372,6 +373,47 @@ void PhysicsWorld::SyncTransforms() {
         if (rb->body_ != nullptr && (rb->massDirty_ || rb->mass != rb->appliedMass_)) {
             ApplyMass(*rb);
         }
+        if (rb->body_ != nullptr) {
+            // Colliders may have joined or left a body since its own sync.
+            ApplySimulated(*rb);
+        }
+    }
+}
+
+void PhysicsWorld::ApplySimulated(Rigidbody2D& rb) {
+    const bool free = rb.MovesFreely();
+    rb.body_->SetEnabled(rb.simulated && !free);
+    if (!free) {
+        rb.freeForce_ = {};
+    }
+}
+
+void PhysicsWorld::MoveFreeBodies(float dt) {
+    const b2Vec2 gravity = world_->GetGravity();
+    for (Rigidbody2D* rb : bodies_) {
+        if (!rb->MovesFreely()) {
+            continue;
+        }
+        b2Body& body = *rb->body_;
+        const float inverseMass = body.GetMass() > 0.0f ? 1.0f / body.GetMass() : 0.0f;
+        b2Vec2 velocity = body.GetLinearVelocity();
+        float spin = body.GetAngularVelocity();
+        velocity += dt * (body.GetGravityScale() * gravity + inverseMass * ToB2(rb->freeForce_));
+        rb->freeForce_ = {};
+        velocity *= 1.0f / (1.0f + dt * body.GetLinearDamping());
+        spin *= 1.0f / (1.0f + dt * body.GetAngularDamping());
+        // Box2D's limits on how far one step may move and turn a body.
+        const b2Vec2 travel = dt * velocity;
+        if (b2Dot(travel, travel) > b2_maxTranslationSquared) {
+            velocity *= b2_maxTranslation / travel.Length();
+        }
+        const float turn = dt * spin;
+        if (turn * turn > b2_maxRotationSquared) {
+            spin *= b2_maxRotation / std::fabs(turn);
+        }
+        body.SetLinearVelocity(velocity);
+        body.SetAngularVelocity(spin);
+        body.SetTransform(body.GetPosition() + dt * velocity, body.GetAngle() + dt * spin);
     }
 }
 
@@ -393,6 +435,7 @@ void PhysicsWorld::ApplyMass(Rigidbody2D& rb) {
 void PhysicsWorld::OnFixedStep(float fixedDeltaTime) {
     SyncTransforms();
     world_->Step(fixedDeltaTime, kVelocityIterations, kPositionIterations);
+    MoveFreeBodies(fixedDeltaTime);
     WriteBackBodies();
     UpdateTriggers();
 }
@@ -400,7 +443,7 @@ void PhysicsWorld::OnFixedStep(float fixedDeltaTime) {
 void PhysicsWorld::WriteBackBodies() {
     for (Rigidbody2D* rb : bodies_) {
         b2Body* body = rb->body_;
-        if (body == nullptr || body->GetType() == b2_staticBody || !body->IsEnabled()) {
+        if (body == nullptr || body->GetType() == b2_staticBody || !rb->simulated) {
             continue;
         }
         Vec2 position = FromB2(body->GetPosition());

@@ -4,7 +4,8 @@
 // Created on first use with engine.GetSystem<PhysicsWorld>() and owned by the engine; colliders and
 // rigid bodies register themselves when they wake. Each fixed step (none while timeScale is 0):
 //   1. sync: static and kinematic placements are read from the transforms (dragged objects move)
-//   2. the Box2D step (no game code runs inside it)
+//   2. the Box2D step (no game code runs inside it); dynamic bodies without colliders are moved
+//      beside it by the same rules
 //   3. dynamic bodies write their transforms
 //   4. trigger contacts: every pair of overlapping colliders of which at least one is a trigger,
 //      found by an overlap pass of our own (so two static colliders report too); then
@@ -100,6 +101,11 @@ class PhysicsWorld : public System {
     void RigidbodyDisabled(Rigidbody2D& body);
 
     void SyncBody(Rigidbody2D& body);
+    // Takes a freely moving body out of Box2D's step (its per-body bookkeeping costs more than the
+    // motion of hundreds of flying pieces) and puts any other simulated body back in.
+    void ApplySimulated(Rigidbody2D& body);
+    // Moves the free bodies one step exactly as Box2D moves a body that touches nothing.
+    void MoveFreeBodies(float dt);
     void ApplyMass(Rigidbody2D& body);
     void SyncCollider(Collider2D& collider);
     void Detach(Collider2D& collider);

@@ -46,6 +46,11 @@ Vec2 Rigidbody2D::velocity() const {
     return body_ ? FromB2(body_->GetLinearVelocity()) : pendingVelocity_;
 }
 
+Vec2 Rigidbody2D::GetPointVelocity(Vec2 worldPoint) const {
+    return body_ ? FromB2(body_->GetLinearVelocityFromWorldPoint(ToB2(worldPoint)))
+                 : pendingVelocity_;
+}
+
 void Rigidbody2D::SetVelocity(Vec2 velocity) {
     pendingVelocity_ = velocity;
     if (body_ != nullptr) {
@@ -75,8 +80,17 @@ bool Rigidbody2D::Refresh() {
     return body_->GetType() == b2_dynamicBody;
 }
 
+bool Rigidbody2D::MovesFreely() const {
+    return body_ != nullptr && simulated && body_->GetType() == b2_dynamicBody &&
+           body_->GetFixtureList() == nullptr;
+}
+
 void Rigidbody2D::AddForce(Vec2 force, ForceMode2D mode) {
     if (!Refresh()) {
+        return;
+    }
+    if (mode == ForceMode2D::Force && MovesFreely()) {
+        freeForce_ += force;
         return;
     }
     if (mode == ForceMode2D::Impulse) {
@@ -88,6 +102,11 @@ void Rigidbody2D::AddForce(Vec2 force, ForceMode2D mode) {
 
 void Rigidbody2D::AddForceAtPosition(Vec2 force, Vec2 worldPoint, ForceMode2D mode) {
     if (!Refresh()) {
+        return;
+    }
+    // Without colliders the body has no rotational inertia: a push anywhere only moves it.
+    if (mode == ForceMode2D::Force && MovesFreely()) {
+        freeForce_ += force;
         return;
     }
     if (mode == ForceMode2D::Impulse) {

@@ -4,7 +4,8 @@
 // after each physics step it writes its position and rotation to its transform. A kinematic body
 // moves only by its velocity; a static one never moves by itself. Moving the transform by code
 // teleports the body at the next sync. The colliders on the object and its children (that have no
-// nearer Rigidbody2D) form the body's shape. The Box2D body exists while the component is enabled
+// nearer Rigidbody2D) form the body's shape; a dynamic body without any moves the same way under
+// gravity, drag and forces, touching nothing. The Box2D body exists while the component is enabled
 // on an active object; values set before that are applied when it appears.
 #pragma once
 
@@ -50,6 +51,9 @@ class Rigidbody2D : public Component {
 
     Vec2 velocity() const;
     void SetVelocity(Vec2 velocity);
+    // The velocity of the body's material at `worldPoint` (its spin included); velocity() when the
+    // body does not exist yet.
+    Vec2 GetPointVelocity(Vec2 worldPoint) const;
     float angularVelocity() const;  // degrees per second
     void SetAngularVelocity(float degreesPerSecond);
     // Pushes the body at its centre of mass. Ignored (no log) for non-dynamic bodies and while the
@@ -77,6 +81,8 @@ class Rigidbody2D : public Component {
 
     // Applies field changes (type, mass, ...) made since the last sync before pushing the body.
     bool Refresh();
+    // A dynamic body without colliders touches nothing, so the physics world moves it itself.
+    bool MovesFreely() const;
 
     PhysicsWorld* world_ = nullptr;
     b2Body* body_ = nullptr;
@@ -87,6 +93,7 @@ class Rigidbody2D : public Component {
     bool placed_ = false;    // lastPosition_/lastRotation_ are valid
     bool massDirty_ = true;  // fixtures or mass changed since the mass was applied
     float appliedMass_ = -1.0f;
+    Vec2 freeForce_;  // continuous force for the next step of a freely moving body
 };
 
 }  // namespace engine

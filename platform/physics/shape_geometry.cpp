@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/physics/ear_clipping.h"
+
 namespace engine {
 
 namespace {
@@ -67,56 +69,6 @@ bool PolygonsOverlap(const std::vector<Vec2>& a, const std::vector<Vec2>& b) {
     }
     // No edges cross: either one lies inside the other or they are apart.
     return PointInPolygon(b, a.front()) || PointInPolygon(a, b.front());
-}
-
-bool IsEar(const std::vector<Vec2>& polygon, const std::vector<int>& indices, std::size_t i) {
-    const std::size_t n = indices.size();
-    const Vec2 a = polygon[indices[(i + n - 1) % n]];
-    const Vec2 b = polygon[indices[i]];
-    const Vec2 c = polygon[indices[(i + 1) % n]];
-    if (Cross(b - a, c - b) <= 0.0f) {
-        return false;  // reflex or flat corner
-    }
-    for (std::size_t k = 0; k < n; ++k) {
-        if (k == i || k == (i + n - 1) % n || k == (i + 1) % n) {
-            continue;
-        }
-        const Vec2 p = polygon[indices[k]];
-        if (Cross(b - a, p - a) >= 0.0f && Cross(c - b, p - b) >= 0.0f &&
-            Cross(a - c, p - c) >= 0.0f) {
-            return false;
-        }
-    }
-    return true;
-}
-
-std::vector<std::vector<Vec2>> Triangulate(const std::vector<Vec2>& polygon) {
-    std::vector<std::vector<Vec2>> triangles;
-    std::vector<int> indices(polygon.size());
-    for (std::size_t i = 0; i < polygon.size(); ++i) {
-        indices[i] = static_cast<int>(i);
-    }
-    while (indices.size() > 3) {
-        bool clipped = false;
-        for (std::size_t i = 0; i < indices.size(); ++i) {
-            if (!IsEar(polygon, indices, i)) {
-                continue;
-            }
-            const std::size_t n = indices.size();
-            triangles.push_back({polygon[indices[(i + n - 1) % n]], polygon[indices[i]],
-                                 polygon[indices[(i + 1) % n]]});
-            indices.erase(indices.begin() + static_cast<std::ptrdiff_t>(i));
-            clipped = true;
-            break;
-        }
-        if (!clipped) {
-            break;  // self-intersecting outline: keep what was clipped so far
-        }
-    }
-    if (indices.size() == 3) {
-        triangles.push_back({polygon[indices[0]], polygon[indices[1]], polygon[indices[2]]});
-    }
-    return triangles;
 }
 
 }  // namespace
@@ -231,7 +183,11 @@ std::vector<std::vector<Vec2>> ConvexPieces(std::vector<Vec2> polygon, int maxVe
     if (static_cast<int>(polygon.size()) <= maxVertices && IsConvex(polygon)) {
         return {std::move(polygon)};
     }
-    return Triangulate(polygon);
+    std::vector<std::vector<Vec2>> triangles;
+    for (const TriangleIndices& t : TriangulateEarClipping(polygon)) {
+        triangles.push_back({polygon[t[0]], polygon[t[1]], polygon[t[2]]});
+    }
+    return triangles;
 }
 
 std::vector<Vec2> CirclePoints(Vec2 center, float radius, int count) {

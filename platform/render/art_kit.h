@@ -81,6 +81,7 @@ struct ShadowStyle {
     Vec2 offset{0.0f, 5.0f};
     float blur = 5.0f;
     Color color = palette::kShadow;
+    bool operator==(const ShadowStyle&) const = default;
 };
 
 // How a shape is painted: a fill (optionally a top-to-bottom gradient), an outline, a shadow.

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "platform/core/math.h"
@@ -18,6 +19,7 @@ struct DrawVertex {
     Vec2 position;  // world units
     Vec2 uv;        // 0..1 across the picture, (0,0) top-left
     Color color;
+    bool operator==(const DrawVertex&) const = default;
 };
 
 struct SortKey {
@@ -32,6 +34,7 @@ struct SortKey {
 struct ClipRect {
     Vec2 min;
     Vec2 max;
+    bool operator==(const ClipRect&) const = default;
 };
 
 struct DrawItem {
@@ -42,24 +45,30 @@ struct DrawItem {
     std::optional<ClipRect> clip;
 };
 
+// The items are recycled from frame to frame with their vertex and index storage, so a steady
+// frame allocates nothing for its quads.
 class DrawList {
   public:
-    void Clear() { items_.clear(); }
-    DrawItem& Add(DrawItem item) {
-        items_.push_back(std::move(item));
-        return items_.back();
-    }
+    // Empties the list; the items' pictures are let go, their storage kept.
+    void Clear();
+    // A fresh item to fill (its storage kept from earlier frames); Commit adds it, and the next
+    // Begin without a Commit reuses it.
+    DrawItem& Begin();
+    // Adds the item Begin gave unless nothing of it can show (every vertex fully transparent):
+    // invisible pictures and bare hit areas cost nothing to draw.
+    void Commit();
     // A quad with corners in world units (bottom-left, bottom-right, top-right, top-left) and the
-    // matching picture corners in uv.
+    // matching picture corners in uv; nothing when `color` is fully transparent.
     void AddQuad(PicturePtr picture, const Vec2 (&corners)[4], const Vec2 (&uvs)[4], Color color,
                  SortKey key, std::optional<ClipRect> clip = std::nullopt);
     // Orders the items for drawing (stable: equal keys keep the order they were added in).
     void Sort();
-    const std::vector<DrawItem>& Items() const { return items_; }
-    std::size_t Size() const { return items_.size(); }
+    std::span<const DrawItem> Items() const { return {items_.data(), size_}; }
+    std::size_t Size() const { return size_; }
 
   private:
-    std::vector<DrawItem> items_;
+    std::vector<DrawItem> items_;  // the first size_ are this frame's
+    std::size_t size_ = 0;
 };
 
 }  // namespace engine

@@ -444,10 +444,16 @@ void DrawOver(Picture& target, const Picture& source, int x, int y, float opacit
     Rgba8* dst = target.Data();
     const Rgba8* src = source.Data();
     constexpr float kInv = 1.0f / 255.0f;
+    // The same test BlendPixel makes: an opaque pixel at full opacity replaces what is under it.
+    const bool opaque = opacity >= 0.999f;
     for (int row = y0; row < y1; ++row) {
         for (int col = x0; col < x1; ++col) {
             const Rgba8 s = src[static_cast<std::size_t>(row - y) * source.Width() + (col - x)];
             if (s.a == 0) {
+                continue;
+            }
+            if (s.a == 255 && opaque) {
+                dst[static_cast<std::size_t>(row) * target.Width() + col] = s;
                 continue;
             }
             raster::BlendPixel(dst[static_cast<std::size_t>(row) * target.Width() + col],

@@ -7,21 +7,32 @@
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
 #include "platform/render/screen.h"
+#include "platform/render/sprite.h"
 
 namespace engine {
 
 SortKey Renderer::MakeKey(const RenderSystem& system, std::uint64_t sequence) const {
-    return {0, system.LayerOrder(sortingLayerName), sortingOrder, sequence};
+    return {0, system.LayerOrder(sortingLayerName, layerCache_), sortingOrder, sequence};
 }
 
 RenderSystem::RenderSystem(Engine& engine) : System(engine) {}
 
 void RenderSystem::SetSortingLayers(const std::vector<std::string>& names) {
     sortingLayers_ = names;
+    ++layersVersion_;
     if (std::find(sortingLayers_.begin(), sortingLayers_.end(), "Default") ==
         sortingLayers_.end()) {
         sortingLayers_.insert(sortingLayers_.begin(), "Default");
     }
+}
+
+int RenderSystem::LayerOrder(const std::string& name, LayerCache& cache) const {
+    if (cache.layersVersion != layersVersion_ || cache.name != name) {
+        cache.name = name;
+        cache.order = LayerOrder(name);
+        cache.layersVersion = layersVersion_;
+    }
+    return cache.order;
 }
 
 int RenderSystem::LayerOrder(const std::string& name) const {
@@ -69,6 +80,10 @@ Camera* RenderSystem::mainCamera() const {
         }
     }
     return first;
+}
+
+void RenderSystem::OnSceneLoaded(Scene& /*scene*/) {
+    SpriteLibrary::Of(engine()).ReleaseUnused(kSharedPictureBytes);
 }
 
 void RenderSystem::OnDraw() {

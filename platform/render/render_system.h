@@ -17,17 +17,34 @@ namespace engine {
 
 class Camera;
 
+// What a sorting layer name last resolved to, kept by each renderer so that the name is not
+// looked up among the layers every frame.
+struct LayerCache {
+    std::string name;
+    int order = 0;
+    unsigned layersVersion = 0;  // 0: never resolved
+};
+
 class RenderSystem : public System {
   public:
     explicit RenderSystem(Engine& engine);
 
+    // Unused pictures kept across scene loads, smallest first: what the hub, the map and a
+    // game's scenes share (buttons, icons, tiles) comes back without being painted again, while
+    // the large pictures of one scene (a room's background) are given back.
+    static constexpr std::size_t kSharedPictureBytes = 16u << 20;
+
     int Order() const override { return 1000; }
     void OnDraw() override;
+    // The pictures only the scenes just unloaded drew are released (beyond the shared budget).
+    void OnSceneLoaded(Scene& scene) override;
 
     // Replaces the sorting layers, back to front; "Default" is added first when missing.
     void SetSortingLayers(const std::vector<std::string>& names);
     const std::vector<std::string>& sortingLayers() const { return sortingLayers_; }
     int LayerOrder(const std::string& name) const;
+    // The same through `cache`, which it refreshes when the name or the layers changed.
+    int LayerOrder(const std::string& name, LayerCache& cache) const;
 
     const DrawList& drawList() const { return drawList_; }
     Color clearColor() const { return clearColor_; }
@@ -40,6 +57,7 @@ class RenderSystem : public System {
 
   private:
     std::vector<std::string> sortingLayers_{"Default"};
+    unsigned layersVersion_ = 1;
     mutable std::map<std::string, bool> unknownReported_;
     std::vector<Ref<Camera>> cameras_;
     DrawList drawList_;

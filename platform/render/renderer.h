@@ -9,10 +9,9 @@
 
 #include "platform/core/component.h"
 #include "platform/render/draw_list.h"
+#include "platform/render/render_system.h"
 
 namespace engine {
-
-class RenderSystem;
 
 struct DrawContext {
     DrawList& list;
@@ -37,6 +36,7 @@ class Renderer : public Component {
     friend class RenderSystem;
     SortKey lastKey_;
     long long lastDrawnFrame_ = -1;
+    mutable LayerCache layerCache_;
 };
 
 }  // namespace engine

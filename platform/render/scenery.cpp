@@ -18,6 +18,13 @@ using raster::WholeBox;
 
 namespace {
 
+// x modulo `period` for the pattern coordinates here (never negative): std::fmod's exact
+// remainder costs tens of cycles and patterns sample it several times per pixel.
+float Wrap(float x, float period) {
+    const float r = x - period * std::floor(x / period);
+    return r < 0.0f ? r + period : (r >= period ? r - period : r);
+}
+
 float SmoothStep(float edge0, float edge1, float x) {
     const float t = Clamp01((x - edge0) / (edge1 - edge0));
     return t * t * (3.0f - 2.0f * t);
@@ -450,14 +457,14 @@ Picture Wallpaper(int width, int height, const WallpaperStyle& style) {
             FillSolid(
                 picture, all,
                 [&](float x, float) {
-                    const float m = std::fmod(x, sp);
+                    const float m = Wrap(x, sp);
                     return std::fabs(m - sp * 0.5f) - sp * 0.22f;
                 },
                 style.accent);
             FillSolid(
                 picture, all,
                 [&](float x, float) {
-                    const float m = std::fmod(x, sp);
+                    const float m = Wrap(x, sp);
                     return std::fabs(m - sp * 0.5f) - sp * 0.04f;
                 },
                 Shade(style.accent, 0.3f));
@@ -469,8 +476,8 @@ Picture Wallpaper(int width, int height, const WallpaperStyle& style) {
                     // Every other row shifts by half a step, like printed polka dots.
                     const int row = static_cast<int>(std::floor(y / sp));
                     const float ox = (row % 2) ? sp * 0.5f : 0.0f;
-                    const float mx = std::fmod(x + ox, sp) - sp * 0.5f;
-                    const float my = std::fmod(y, sp) - sp * 0.5f;
+                    const float mx = Wrap(x + ox, sp) - sp * 0.5f;
+                    const float my = Wrap(y, sp) - sp * 0.5f;
                     return raster::Length(mx, my) - sp * 0.16f;
                 },
                 style.accent);
@@ -479,8 +486,8 @@ Picture Wallpaper(int width, int height, const WallpaperStyle& style) {
             Fill(
                 picture, all,
                 [&](float x, float y) {
-                    const float mx = std::fabs(std::fmod(x, sp) - sp * 0.5f);
-                    const float my = std::fabs(std::fmod(y, sp) - sp * 0.5f);
+                    const float mx = std::fabs(Wrap(x, sp) - sp * 0.5f);
+                    const float my = std::fabs(Wrap(y, sp) - sp * 0.5f);
                     return std::min(mx, my) - sp * 0.12f;
                 },
                 [&](float, float) { return style.accent.WithAlpha(0.6f); });
@@ -491,8 +498,8 @@ Picture Wallpaper(int width, int height, const WallpaperStyle& style) {
                 [&](float x, float y) {
                     const int row = static_cast<int>(std::floor(y / sp));
                     const float ox = (row % 2) ? sp * 0.5f : 0.0f;
-                    const float mx = (std::fmod(x + ox, sp) - sp * 0.5f) / (sp * 0.3f);
-                    const float my = (sp * 0.5f + sp * 0.15f - std::fmod(y, sp)) / (sp * 0.3f);
+                    const float mx = (Wrap(x + ox, sp) - sp * 0.5f) / (sp * 0.3f);
+                    const float my = (sp * 0.5f + sp * 0.15f - Wrap(y, sp)) / (sp * 0.3f);
                     const float ax = std::fabs(mx);
                     if (my + ax > 1.0f) {
                         return (raster::Length(ax - 0.25f, my - 0.75f) - 0.3536f) * sp * 0.3f;
@@ -623,7 +630,7 @@ Picture Rug(int width, int height, const Color& main, const Color& border) {
         [&](float x, float y) {
             const float ring = std::fabs(body(x, y) + 12.0f * unit) - 1.0f * unit;
             const float dash =
-                std::fabs(std::fmod(x + y + 1000.0f, 8.0f * unit) - 4.0f * unit) - 2.0f * unit;
+                std::fabs(Wrap(x + y + 1000.0f, 8.0f * unit) - 4.0f * unit) - 2.0f * unit;
             return std::max(ring, dash);
         },
         border.WithAlpha(0.9f));

@@ -1,5 +1,8 @@
 #include "platform/render/sprite.h"
 
+#include <algorithm>
+
+#include "platform/core/engine.h"
 #include "platform/core/log.h"
 
 namespace engine {
@@ -32,6 +35,7 @@ SpritePtr SpriteLibrary::Get(const std::string& path) {
         return nullptr;
     }
     Entry& entry = it->second;
+    entry.lastAsked = ++asks_;
     if (!entry.sprite && entry.recipe) {
         auto sprite = std::make_shared<Sprite>();
         auto [folder, name] = SplitPath(path);
@@ -41,6 +45,13 @@ SpritePtr SpriteLibrary::Get(const std::string& path) {
         entry.sprite = std::move(sprite);
     }
     return entry.sprite;
+}
+
+SpritePtr SpriteLibrary::Obtain(const std::string& path, SpriteRecipe recipe) {
+    if (entries_.count(path) == 0) {
+        Register(path, std::move(recipe));
+    }
+    return Get(path);
 }
 
 bool SpriteLibrary::Has(const std::string& path) const {
@@ -79,9 +90,48 @@ std::size_t SpriteLibrary::BuiltCount() const {
     return count;
 }
 
-SpriteLibrary& SpriteLibrary::Shared() {
-    static SpriteLibrary library;
-    return library;
+namespace {
+std::size_t BytesOf(const Sprite& sprite) {
+    return sprite.picture ? static_cast<std::size_t>(sprite.picture->Width()) *
+                                static_cast<std::size_t>(sprite.picture->Height()) * 4
+                          : 0;
+}
+}  // namespace
+
+std::size_t SpriteLibrary::BuiltBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [path, entry] : entries_) {
+        bytes += entry.sprite ? BytesOf(*entry.sprite) : 0;
+    }
+    return bytes;
+}
+
+void SpriteLibrary::ReleaseUnused(std::size_t keepBytes) {
+    std::vector<Entry*> unused;
+    for (auto& [path, entry] : entries_) {
+        if (entry.sprite && entry.recipe && entry.sprite.use_count() == 1) {
+            unused.push_back(&entry);
+        }
+    }
+    // Small pictures first: they cost little to keep and as much to paint again as large ones,
+    // which are the memory worth giving back. Among equals, the most recently asked for.
+    std::sort(unused.begin(), unused.end(), [](const Entry* a, const Entry* b) {
+        const std::size_t aBytes = BytesOf(*a->sprite), bBytes = BytesOf(*b->sprite);
+        return aBytes != bBytes ? aBytes < bBytes : a->lastAsked > b->lastAsked;
+    });
+    std::size_t kept = 0;
+    for (Entry* entry : unused) {
+        const std::size_t bytes = BytesOf(*entry->sprite);
+        if (kept + bytes <= keepBytes) {
+            kept += bytes;
+            continue;
+        }
+        entry->sprite.reset();
+    }
+}
+
+SpriteLibrary& SpriteLibrary::Of(Engine& engine) {
+    return engine.Library<SpriteLibrary>();
 }
 
 SpritePtr MakeSprite(PicturePtr picture, const std::string& name, float pixelsPerUnit) {

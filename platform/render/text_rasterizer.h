@@ -26,6 +26,7 @@ struct TextStyle {
     int wrapWidth = 0;  // pixels; 0 breaks only at '\n'
     TextAlign align = TextAlign::kCenter;
     float lineSpacing = 1.0f;  // multiple of the font's line height
+    bool operator==(const TextStyle&) const = default;
 };
 
 constexpr const char* kTextFontBold = "/usr/share/fonts/opentype/comic-neue/ComicNeue-Bold.otf";

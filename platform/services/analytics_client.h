@@ -1,26 +1,20 @@
-// AnalyticsClient: named events with optional parameters, written where nothing leaves the device.
+// AnalyticsClient: the service interface for named events with optional parameters.
 //
 // Events may be logged from any thread (the dependency check answers on another thread and the
-// caller may log from that answer). LocalAnalyticsClient appends one JSON line per event to
-// "analytics.jsonl" in the data folder; MemoryAnalyticsClient, the test double, keeps them in a
-// list. The names of the predefined event and parameters are the constants below.
+// caller may log from that answer). The implementations sit apart: LocalAnalyticsClient
+// (local_analytics_client.h) writes them where nothing leaves the device, MemoryAnalyticsClient
+// (memory_analytics_client.h) is the test double. The names of the predefined event and
+// parameters are the constants below.
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <functional>
-#include <mutex>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <variant>
 #include <vector>
 
-#include "platform/services/event_log_file.h"
-
 namespace engine {
-
-inline constexpr const char* kAnalyticsFileName = "analytics.jsonl";
 
 // Predefined event and parameter names.
 inline constexpr const char* kAnalyticsEventScreenView = "screen_view";
@@ -68,45 +62,6 @@ class AnalyticsClient {
   protected:
     // Stores one event; must be thread-safe. Failures are the implementation's to log.
     virtual void Record(AnalyticsEvent event) = 0;
-};
-
-// Writes events to a file; the dependency check always answers "available" from its own thread,
-// which the destructor joins.
-class LocalAnalyticsClient final : public AnalyticsClient {
-  public:
-    explicit LocalAnalyticsClient(const std::filesystem::path& dataFolder);
-    ~LocalAnalyticsClient() override;
-
-    void CheckDependencies(AnalyticsStatusCallback callback) override;
-
-  protected:
-    void Record(AnalyticsEvent event) override;
-
-  private:
-    EventLogFile file_;
-    std::mutex threadsMutex_;
-    std::vector<std::thread> checks_;
-};
-
-// Test double: keeps every event; the dependency check answers at once, on the calling thread,
-// with the status a test sets (available by default).
-class MemoryAnalyticsClient final : public AnalyticsClient {
-  public:
-    void SetDependencyStatus(AnalyticsDependencyStatus status) { status_ = status; }
-    void CheckDependencies(AnalyticsStatusCallback callback) override;
-
-    std::vector<AnalyticsEvent> Events() const;
-    // Names of the events so far, in order.
-    std::vector<std::string> EventNames() const;
-    void Clear();
-
-  protected:
-    void Record(AnalyticsEvent event) override;
-
-  private:
-    AnalyticsDependencyStatus status_ = AnalyticsDependencyStatus::Available;
-    mutable std::mutex mutex_;
-    std::vector<AnalyticsEvent> events_;
 };
 
 }  // namespace engine

@@ -1,7 +1,5 @@
 #include "platform/services/http_client.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
 #include <curl/curl.h>
 
 #include <algorithm>
@@ -16,132 +14,23 @@ namespace engine {
 
 // ------------------------------------------------------------------------------ pictures
 
-namespace {
-
-struct Size {
-    int width = 0;
-    int height = 0;
-};
-
-std::uint32_t BigEndian(std::span<const std::uint8_t> bytes, std::size_t at, int count) {
-    std::uint32_t value = 0;
-    for (int i = 0; i < count; ++i) {
-        value = (value << 8) | bytes[at + i];
-    }
-    return value;
-}
-
-// Reads the size from a PNG header (IHDR is always the first chunk).
-std::optional<Size> PngSize(std::span<const std::uint8_t> bytes) {
-    static constexpr std::uint8_t kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    if (bytes.size() < 24 ||
-        !std::equal(std::begin(kSignature), std::end(kSignature), bytes.begin()) ||
-        std::memcmp(bytes.data() + 12, "IHDR", 4) != 0) {
-        return std::nullopt;
-    }
-    const std::uint32_t width = BigEndian(bytes, 16, 4);
-    const std::uint32_t height = BigEndian(bytes, 20, 4);
-    if (width == 0 || height == 0 || width > 0x7FFFFFFF || height > 0x7FFFFFFF) {
-        return std::nullopt;
-    }
-    return Size{static_cast<int>(width), static_cast<int>(height)};
-}
-
-// Walks the JPEG markers up to the first start-of-frame, which holds the size.
-std::optional<Size> JpegSize(std::span<const std::uint8_t> bytes) {
-    if (bytes.size() < 4 || bytes[0] != 0xFF || bytes[1] != 0xD8) {
-        return std::nullopt;
-    }
-    std::size_t at = 2;
-    while (at + 4 <= bytes.size()) {
-        if (bytes[at] != 0xFF) {
-            return std::nullopt;
-        }
-        const std::uint8_t marker = bytes[at + 1];
-        if (marker == 0xFF) {
-            ++at;  // fill byte
-            continue;
-        }
-        const std::uint32_t length = BigEndian(bytes, at + 2, 2);
-        const bool startOfFrame =
-            marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
-        if (startOfFrame) {
-            if (at + 9 > bytes.size() || length < 7) {
-                return std::nullopt;
-            }
-            return Size{static_cast<int>(BigEndian(bytes, at + 7, 2)),
-                        static_cast<int>(BigEndian(bytes, at + 5, 2))};
-        }
-        if (length < 2) {
-            return std::nullopt;
-        }
-        at += 2 + length;
-    }
-    return std::nullopt;
-}
-
-PictureResult PictureError(std::string error) {
-    return {nullptr, std::move(error)};
-}
-
-struct SurfaceFree {
-    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
-};
-using Surface = std::unique_ptr<SDL_Surface, SurfaceFree>;
-
-}  // namespace
-
-PictureResult DecodePicture(std::span<const std::uint8_t> bytes, const PictureOptions& options) {
-    if (bytes.size() > options.maxBytes) {
-        return PictureError("Picture larger than " + std::to_string(options.maxBytes) + " bytes");
-    }
-    std::optional<Size> size = PngSize(bytes);
-    if (!size) {
-        size = JpegSize(bytes);
-    }
-    if (!size) {
-        return PictureError("Not a PNG or JPEG picture");
-    }
-    if (size->width > options.maxWidth || size->height > options.maxHeight) {
-        return PictureError("Picture of " + std::to_string(size->width) + "x" +
-                            std::to_string(size->height) + " exceeds the limit of " +
-                            std::to_string(options.maxWidth) + "x" +
-                            std::to_string(options.maxHeight));
-    }
-    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    Surface decoded(stream ? IMG_Load_RW(stream, 1) : nullptr);
-    if (!decoded) {
-        return PictureError(std::string("Cannot decode picture: ") + IMG_GetError());
-    }
-    Surface rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!rgba) {
-        return PictureError(std::string("Cannot convert picture: ") + SDL_GetError());
-    }
-    // The header may lie about the size; the decoded surface is what counts.
-    if (rgba->w > options.maxWidth || rgba->h > options.maxHeight) {
-        return PictureError("Decoded picture exceeds the size limit");
-    }
-    auto picture = std::make_shared<Picture>(rgba->w, rgba->h);
-    Rgba8* pixels = picture->Data();
-    for (int y = 0; y < rgba->h; ++y) {
-        const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch;
-        std::memcpy(pixels + static_cast<std::size_t>(y) * rgba->w, row,
-                    static_cast<std::size_t>(rgba->w) * sizeof(Rgba8));
-    }
-    return {std::move(picture), {}};
-}
-
 void HttpClient::GetPicture(const std::string& url, const PictureOptions& options,
                             PictureCallback callback) {
     const HttpOptions httpOptions{options.timeoutSeconds, options.maxBytes};
-    Get(url, httpOptions, [options, callback = std::move(callback)](const HttpResponse& response) {
-        if (!response.ok) {
-            callback(PictureError(response.error));
-            return;
-        }
-        const auto* data = reinterpret_cast<const std::uint8_t*>(response.body.data());
-        callback(DecodePicture({data, response.body.size()}, options));
-    });
+    // The response callbacks run inside this client's Poll(), so `this` is alive for them.
+    Get(url, httpOptions,
+        [this, options, callback = std::move(callback)](HttpResponse response) mutable {
+            if (!response.ok) {
+                callback(PictureResult{nullptr, response.error});
+                return;
+            }
+            pictures_.Decode(std::move(response.body), options, std::move(callback));
+        });
+}
+
+void HttpClient::Poll() {
+    PollRequests();
+    pictures_.DeliverFinished();
 }
 
 // ------------------------------------------------------------------------------ curl
@@ -180,7 +69,7 @@ std::string Trimmed(std::string_view text) {
 
 struct CurlHttpClient::Request {
     std::unique_ptr<CURL, EasyCleanup> easy;
-    HttpCallback callback;
+    std::uint64_t id = 0;
     std::size_t maxBytes = 0;
     bool tooLarge = false;
     std::string body;
@@ -193,6 +82,15 @@ struct CurlHttpClient::Request {
         if (request->body.size() + bytes > request->maxBytes) {
             request->tooLarge = true;
             return 0;  // aborts the transfer
+        }
+        if (request->body.empty()) {
+            // Room for the announced length (within the limit) at once, not by doubling.
+            curl_off_t announced = -1;
+            curl_easy_getinfo(request->easy.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
+            if (announced > 0) {
+                request->body.reserve(
+                    std::min(static_cast<std::size_t>(announced), request->maxBytes));
+            }
         }
         request->body.append(data, bytes);
         return bytes;
@@ -207,15 +105,14 @@ struct CurlHttpClient::Request {
         return size * count;
     }
 
-    HttpResponse Finish(CURLcode result) const {
+    HttpResponse Finish(CURLcode result) {
         HttpResponse response;
         curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &response.code);
+        response.body = std::move(body);
         if (result == CURLE_OK && response.code >= 200 && response.code < 300) {
             response.ok = true;
-            response.body = body;
             return response;
         }
-        response.body = body;
         if (result == CURLE_OK) {
             response.error =
                 statusLine.empty() ? "HTTP " + std::to_string(response.code) : statusLine;
@@ -258,39 +155,119 @@ void CurlHttpClient::MultiCleanup::operator()(void* multi) const {
     curl_multi_cleanup(static_cast<CURLM*>(multi));
 }
 
+struct CurlHttpClient::Start {
+    std::uint64_t id = 0;
+    std::string url;
+    HttpOptions options;
+};
+
 CurlHttpClient::CurlHttpClient() {
     InitCurlOnce();
     multi_.reset(curl_multi_init());
 }
 
 CurlHttpClient::~CurlHttpClient() {
-    auto* multi = static_cast<CURLM*>(multi_.get());
-    for (auto& [easy, request] : running_) {
-        curl_multi_remove_handle(multi, easy);
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
     }
-    running_.clear();
+    if (network_.joinable()) {
+        curl_multi_wakeup(static_cast<CURLM*>(multi_.get()));
+        network_.join();
+    }
 }
 
 void CurlHttpClient::Get(const std::string& url, const HttpOptions& options,
                          HttpCallback callback) {
-    auto refuse = [&](std::string error) {
-        refused_.emplace_back(std::move(callback), HttpResponse{false, 0, {}, std::move(error)});
-    };
     if (!IsHttpUrl(url)) {
-        refuse("Unsupported address (only http and https are allowed)");
+        refused_.emplace_back(std::move(callback),
+                              HttpResponse{false,
+                                           0,
+                                           {},
+                                           "Unsupported address (only http and "
+                                           "https are allowed)"});
         return;
     }
+    if (!multi_) {
+        refused_.emplace_back(std::move(callback),
+                              HttpResponse{false, 0, {}, "HTTP client unavailable"});
+        return;
+    }
+    const std::uint64_t id = nextId_++;
+    callbacks_.emplace(id, std::move(callback));
+    {
+        std::lock_guard lock(mutex_);
+        starts_.push_back({id, url, options});
+    }
+    if (!network_.joinable()) {
+        network_ = std::thread([this] { RunTransfers(); });
+    }
+    curl_multi_wakeup(static_cast<CURLM*>(multi_.get()));
+}
+
+void CurlHttpClient::RunTransfers() {
+    auto* multi = static_cast<CURLM*>(multi_.get());
+    std::map<CURL*, std::unique_ptr<Request>> running;
+    std::vector<Done> done;
+    while (true) {
+        std::vector<Start> starts;
+        {
+            std::lock_guard lock(mutex_);
+            if (stopping_) {
+                break;
+            }
+            starts.swap(starts_);
+            for (Done& finished : done) {
+                finished_.push_back(std::move(finished));
+            }
+            done.clear();
+        }
+        for (Start& start : starts) {
+            std::unique_ptr<Request> request = StartTransfer(multi, start);
+            if (request) {
+                CURL* easy = request->easy.get();
+                running.emplace(easy, std::move(request));
+            } else {
+                done.push_back({start.id, {false, 0, {}, "HTTP client cannot start the request"}});
+            }
+        }
+        int stillRunning = 0;
+        curl_multi_perform(multi, &stillRunning);
+        int queued = 0;
+        while (CURLMsg* message = curl_multi_info_read(multi, &queued)) {
+            if (message->msg != CURLMSG_DONE) {
+                continue;
+            }
+            const auto it = running.find(message->easy_handle);
+            if (it == running.end()) {
+                continue;
+            }
+            const CURLcode result = message->data.result;
+            curl_multi_remove_handle(multi, message->easy_handle);
+            done.push_back({it->second->id, it->second->Finish(result)});
+            running.erase(it);
+        }
+        if (!done.empty()) {
+            continue;  // hand them over before waiting
+        }
+        curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+    }
+    for (auto& [easy, request] : running) {
+        curl_multi_remove_handle(multi, easy);
+    }
+}
+
+std::unique_ptr<CurlHttpClient::Request> CurlHttpClient::StartTransfer(void* multi,
+                                                                       const Start& start) {
     auto request = std::make_unique<Request>();
     request->easy.reset(curl_easy_init());
-    request->callback = std::move(callback);
-    request->maxBytes = options.maxBytes;
+    request->id = start.id;
+    request->maxBytes = start.options.maxBytes;
     CURL* easy = request->easy.get();
-    if (!easy || !multi_) {
-        callback = std::move(request->callback);
-        refuse("HTTP client unavailable");
-        return;
+    if (!easy) {
+        return nullptr;
     }
-    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(easy, CURLOPT_URL, start.url.c_str());
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
@@ -304,52 +281,44 @@ void CurlHttpClient::Get(const std::string& url, const HttpOptions& options,
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, request.get());
     curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Request::OnHeader);
     curl_easy_setopt(easy, CURLOPT_HEADERDATA, request.get());
-    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options.maxBytes));
-    if (options.timeoutSeconds > 0.0) {
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE,
+                     static_cast<curl_off_t>(start.options.maxBytes));
+    if (start.options.timeoutSeconds > 0.0) {
         curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS,
-                         std::max(1L, static_cast<long>(options.timeoutSeconds * 1000.0)));
+                         std::max(1L, static_cast<long>(start.options.timeoutSeconds * 1000.0)));
     }
-    if (curl_multi_add_handle(static_cast<CURLM*>(multi_.get()), easy) != CURLM_OK) {
-        callback = std::move(request->callback);
-        refuse("HTTP client cannot start the request");
-        return;
+    if (curl_multi_add_handle(static_cast<CURLM*>(multi), easy) != CURLM_OK) {
+        return nullptr;
     }
-    running_.emplace(easy, std::move(request));
+    return request;
 }
 
-void CurlHttpClient::Poll() {
+void CurlHttpClient::PollRequests() {
     // Callbacks may start new requests, so the finished ones are collected before any runs.
-    std::vector<std::pair<HttpCallback, HttpResponse>> finished = std::move(refused_);
+    std::vector<std::pair<HttpCallback, HttpResponse>> ready = std::move(refused_);
     refused_.clear();
-    auto* multi = static_cast<CURLM*>(multi_.get());
-    if (multi && !running_.empty()) {
-        int stillRunning = 0;
-        curl_multi_perform(multi, &stillRunning);
-        int queued = 0;
-        while (CURLMsg* message = curl_multi_info_read(multi, &queued)) {
-            if (message->msg != CURLMSG_DONE) {
-                continue;
-            }
-            const auto it = running_.find(message->easy_handle);
-            if (it == running_.end()) {
-                continue;
-            }
-            const CURLcode result = message->data.result;
-            curl_multi_remove_handle(multi, message->easy_handle);
-            std::unique_ptr<Request> request = std::move(it->second);
-            running_.erase(it);
-            finished.emplace_back(std::move(request->callback), request->Finish(result));
-        }
+    std::vector<Done> finished;
+    {
+        std::lock_guard lock(mutex_);
+        finished.swap(finished_);
     }
-    for (auto& [callback, response] : finished) {
+    for (Done& done : finished) {
+        const auto it = callbacks_.find(done.id);
+        if (it == callbacks_.end()) {
+            continue;
+        }
+        ready.emplace_back(std::move(it->second), std::move(done.response));
+        callbacks_.erase(it);
+    }
+    for (auto& [callback, response] : ready) {
         if (callback) {
-            callback(response);
+            callback(std::move(response));
         }
     }
 }
 
-std::size_t CurlHttpClient::InFlight() const {
-    return running_.size() + refused_.size();
+std::size_t CurlHttpClient::RequestsInFlight() const {
+    return callbacks_.size() + refused_.size();
 }
 
 // ------------------------------------------------------------------------------ fake
@@ -377,12 +346,12 @@ void FakeHttpClient::Get(const std::string& url, const HttpOptions& options,
     pending_.emplace_back(std::move(callback), std::move(response));
 }
 
-void FakeHttpClient::Poll() {
+void FakeHttpClient::PollRequests() {
     std::deque<std::pair<HttpCallback, HttpResponse>> ready = std::move(pending_);
     pending_.clear();
     for (auto& [callback, response] : ready) {
         if (callback) {
-            callback(response);
+            callback(std::move(response));
         }
     }
 }

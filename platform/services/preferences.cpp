@@ -1,9 +1,13 @@
 #include "platform/services/preferences.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <limits>
 #include <optional>
@@ -158,48 +162,146 @@ void SqlitePreferences::DatabaseCloser::operator()(sqlite3* db) const {
     sqlite3_close_v2(db);
 }
 
+namespace {
+
+// Whether a file can be created in `folder`; `reason` says why not. Write permission alone is
+// not enough to know (a read-only mount, an immutable folder), so a file is made and removed.
+bool FolderWritable(const std::filesystem::path& folder, std::string& reason) {
+    std::string probe = (folder / ".write-probe-XXXXXX").string();
+    const int fd = ::mkstemp(probe.data());
+    if (fd < 0) {
+        reason = std::strerror(errno);
+        return false;
+    }
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return true;
+}
+
+// `file` as an SQLite URI with `query`; the characters a URI path gives a meaning are escaped.
+std::string FileUri(const std::filesystem::path& file, const char* query) {
+    std::string uri = "file:";
+    for (const char c : file.string()) {
+        if (c == '%' || c == '?' || c == '#') {
+            static constexpr char kHex[] = "0123456789ABCDEF";
+            uri += '%';
+            uri += kHex[static_cast<unsigned char>(c) >> 4];
+            uri += kHex[static_cast<unsigned char>(c) & 0x0F];
+        } else {
+            uri += c;
+        }
+    }
+    return uri + "?" + query;
+}
+
+// Whether SQLite's `code` means the file is not a database of the expected shape, as opposed
+// to a file that cannot be reached (permissions, full disk, I/O).
+bool IsForeignOrCorrupt(int code) {
+    const int primary = code & 0xFF;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_ERROR;
+}
+
+}  // namespace
+
 SqlitePreferences::SqlitePreferences(std::filesystem::path file) : file_(std::move(file)) {
     std::string error;
-    if (TryOpen(error)) {
+    std::string folderError;
+    const std::filesystem::path folder =
+        file_.has_parent_path() ? file_.parent_path() : std::filesystem::path(".");
+    if (!FolderWritable(folder, folderError)) {
+        OpenReadOnly(error);
+        ReportCannotSave("the data folder " + folder.string() + " cannot be written (" +
+                         folderError + ")");
         return;
     }
-    MoveAside(error);
-    if (!TryOpen(error)) {
-        db_.reset();
-        Log::Write("Preferences kept in memory only, cannot open " + file_.string() + ": " + error);
+    OpenOutcome outcome = TryOpen(OpenMode::ReadWrite, error);
+    if (outcome == OpenOutcome::NotOurs) {
+        MoveAside(error);
+        outcome = TryOpen(OpenMode::ReadWrite, error);
     }
+    if (outcome == OpenOutcome::Opened) {
+        canSave_ = true;
+        return;
+    }
+    // The file cannot be opened for writing (a full disk, a read-only file): what it holds is
+    // still the child's progress, so it is read.
+    const std::string writeError = error;
+    OpenReadOnly(error);
+    ReportCannotSave(file_.string() + " cannot be opened for writing (" + writeError + ")");
 }
 
 SqlitePreferences::~SqlitePreferences() = default;
 
-bool SqlitePreferences::TryOpen(std::string& error) {
+bool SqlitePreferences::OpenReadOnly(std::string& error) {
+    // Read-only, a database in write-ahead-log mode is readable only while its -shm file exists
+    // (after a crash). After a clean close there is no log to read, and the file alone (opened
+    // as immutable, without the shared-memory file) holds every saved value.
+    if (TryOpen(OpenMode::ReadOnly, error) == OpenOutcome::Opened) {
+        return true;
+    }
+    std::error_code ignored;
+    const std::filesystem::path log = file_.string() + "-wal";
+    if (std::filesystem::exists(log, ignored) && std::filesystem::file_size(log, ignored) > 0) {
+        Log::Write("Preferences: the last changes in " + log.string() +
+                   " cannot be read in a read-only folder; reading the older saved values");
+    }
+    if (TryOpen(OpenMode::Immutable, error) == OpenOutcome::Opened) {
+        return true;
+    }
     db_.reset();
+    Log::Write("Preferences: cannot read " + file_.string() + " (" + error +
+               "); the game starts without stored progress");
+    return false;
+}
+
+void SqlitePreferences::ReportCannotSave(const std::string& why) {
+    canSave_ = false;
+    failureReported_ = true;
+    Log::Write("Progress cannot be saved: " + why + ". Stored progress is read; new progress " +
+               "lasts only until the game ends.");
+}
+
+SqlitePreferences::OpenOutcome SqlitePreferences::TryOpen(OpenMode mode, std::string& error) {
+    db_.reset();
+    const bool readOnly = mode != OpenMode::ReadWrite;
+    const std::string name = mode == OpenMode::ReadWrite  ? file_.string()
+                             : mode == OpenMode::ReadOnly ? FileUri(file_, "mode=ro")
+                                                          : FileUri(file_, "immutable=1");
+    const int flags = readOnly ? SQLITE_OPEN_READONLY | SQLITE_OPEN_URI
+                               : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
     sqlite3* raw = nullptr;
-    const int opened =
-        sqlite3_open_v2(file_.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int opened = sqlite3_open_v2(name.c_str(), &raw, flags, nullptr);
     Database db(raw);
     if (opened != SQLITE_OK) {
         error = raw ? sqlite3_errmsg(raw) : "out of memory";
-        return false;
+        return OpenOutcome::Unavailable;
     }
     sqlite3_busy_timeout(db.get(), 2000);
+    auto failure = [&](OpenOutcome ifCorrupt) {
+        error = sqlite3_errmsg(db.get());
+        return IsForeignOrCorrupt(sqlite3_errcode(db.get())) ? ifCorrupt : OpenOutcome::Unavailable;
+    };
     const std::optional<std::int64_t> applicationId = QueryInt(db.get(), "PRAGMA application_id");
     const std::optional<std::int64_t> tableCount =
         QueryInt(db.get(), "SELECT count(*) FROM sqlite_master");
     if (!applicationId || !tableCount) {
-        error = sqlite3_errmsg(db.get());
-        return false;
+        return failure(OpenOutcome::NotOurs);
     }
     const bool fresh = *applicationId == 0 && *tableCount == 0;
     if (!fresh && *applicationId != kApplicationId) {
         error = "not a preferences database of this application";
-        return false;
+        return OpenOutcome::NotOurs;
+    }
+    if (fresh && readOnly) {
+        db_ = std::move(db);
+        ResetValues({});
+        return OpenOutcome::Opened;
     }
     // Only now that the file is known to be ours may it be changed. WAL keeps the last committed
     // state readable whatever moment the process dies at; FULL syncs the log at every commit so a
     // completed Save() survives a power cut too.
-    if (!Exec(db.get(), "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;", error)) {
-        return false;
+    if (!readOnly && !Exec(db.get(), "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;", error)) {
+        return OpenOutcome::Unavailable;
     }
     if (fresh) {
         const std::string schema =
@@ -207,17 +309,20 @@ bool SqlitePreferences::TryOpen(std::string& error) {
             "NULL, value); PRAGMA application_id=" +
             std::to_string(kApplicationId) + "; COMMIT;";
         if (!Exec(db.get(), schema.c_str(), error)) {
-            return false;
+            return OpenOutcome::Unavailable;
         }
     }
-    if (QueryText(db.get(), "PRAGMA quick_check") != "ok") {
+    const std::string check = QueryText(db.get(), "PRAGMA quick_check");
+    if (check != "ok") {
+        if (check.empty()) {
+            return failure(OpenOutcome::NotOurs);
+        }
         error = "integrity check failed";
-        return false;
+        return OpenOutcome::NotOurs;
     }
     Statement rows = Prepare(db.get(), "SELECT key, type, value FROM preferences");
     if (!rows) {
-        error = sqlite3_errmsg(db.get());
-        return false;
+        return failure(OpenOutcome::NotOurs);
     }
     std::map<std::string, Value, std::less<>> values;
     int step = SQLITE_ROW;
@@ -242,13 +347,12 @@ bool SqlitePreferences::TryOpen(std::string& error) {
         }
     }
     if (step != SQLITE_DONE) {
-        error = sqlite3_errmsg(db.get());
-        return false;
+        return failure(OpenOutcome::NotOurs);
     }
     rows.reset();
     db_ = std::move(db);
     ResetValues(std::move(values));
-    return true;
+    return OpenOutcome::Opened;
 }
 
 void SqlitePreferences::MoveAside(const std::string& reason) {
@@ -277,24 +381,30 @@ void SqlitePreferences::MoveAside(const std::string& reason) {
 }
 
 bool SqlitePreferences::Commit(const Changes& changes) {
-    if (!db_) {
-        Log::Write("Preferences not saved: no database at " + file_.string());
-        return false;
+    if (!canSave_) {
+        return false;  // said once when the store was opened
     }
     if (!changes.deleteAll && changes.keys.empty()) {
         return true;  // nothing to write: no transaction, no sync
     }
     sqlite3* db = db_.get();
     std::string error;
-    auto fail = [&](const std::string& what) {
-        std::string ignored;
-        Exec(db, "ROLLBACK", ignored);
-        Log::Write("Preferences not saved (" + what + "): " + sqlite3_errmsg(db));
+    auto report = [&](const std::string& what, const std::string& why) {
+        if (!failureReported_) {
+            failureReported_ = true;
+            Log::Write("Progress cannot be saved: preferences not saved (" + what + "): " + why);
+        }
         return false;
     };
+    auto fail = [&](const std::string& what) {
+        // Read before the rollback, which replaces it with its own (successful) outcome.
+        const std::string why = sqlite3_errmsg(db);
+        std::string ignored;
+        Exec(db, "ROLLBACK", ignored);
+        return report(what, why);
+    };
     if (!Exec(db, "BEGIN IMMEDIATE", error)) {
-        Log::Write("Preferences not saved (begin): " + error);
-        return false;
+        return report("begin", error);
     }
     if (changes.deleteAll && !Exec(db, "DELETE FROM preferences", error)) {
         return fail("delete all");
@@ -332,6 +442,7 @@ bool SqlitePreferences::Commit(const Changes& changes) {
     if (!Exec(db, "COMMIT", error)) {
         return fail("commit");
     }
+    failureReported_ = false;
     return true;
 }
 

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "platform/core/log.h"
+#include "platform/services/memory_analytics_client.h"
+#include "platform/services/memory_attribution_client.h"
 
 namespace engine {
 

@@ -1,5 +1,8 @@
 #include "platform/services/services.h"
 
+#include "platform/services/local_analytics_client.h"
+#include "platform/services/local_attribution_client.h"
+
 namespace engine {
 
 Services CreateServices(const std::filesystem::path& dataFolder, Settings settings) {

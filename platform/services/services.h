@@ -15,6 +15,8 @@
 #include "platform/services/gallery.h"
 #include "platform/services/http_client.h"
 #include "platform/services/link_opener.h"
+#include "platform/services/memory_analytics_client.h"
+#include "platform/services/memory_attribution_client.h"
 #include "platform/services/preferences.h"
 #include "platform/services/settings.h"
 #include "platform/services/web_view.h"

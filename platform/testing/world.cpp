@@ -7,7 +7,7 @@
 #include <chrono>
 #include <system_error>
 
-#include "platform/app/finger.h"
+#include "platform/bot/finger.h"
 #include "platform/app/headless_front_end.h"
 #include "platform/app/offscreen_renderer.h"
 #include "platform/app/standard_systems.h"

@@ -51,7 +51,7 @@ float Canvas::scaleFactor() const {
 
 SortKey Canvas::MakeKey(const RenderSystem& system, std::uint64_t sequence) const {
     const int group = rootCanvas().renderMode == RenderMode::ScreenSpaceOverlay ? 1 : 0;
-    return {group, system.LayerOrder(sortingLayerName), sortingOrder, sequence};
+    return {group, system.LayerOrder(sortingLayerName, layerCache_), sortingOrder, sequence};
 }
 
 void Canvas::Layout() {

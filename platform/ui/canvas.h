@@ -27,6 +27,7 @@
 #include "platform/core/object.h"
 #include "platform/core/system.h"
 #include "platform/render/draw_list.h"
+#include "platform/render/render_system.h"
 
 namespace engine {
 
@@ -71,6 +72,9 @@ class Canvas : public Component {
     static const Canvas* SortingCanvasOf(const Transform& start, const RectTransform* rect);
     // The nearest enabled canvas at or above `object`, or null.
     static Canvas* Of(const GameObject& object);
+
+  private:
+    mutable LayerCache layerCache_;
 };
 
 enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };

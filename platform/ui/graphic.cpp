@@ -102,22 +102,20 @@ void Graphic::AddPolygon(DrawContext& context, const PicturePtr& picture,
         return;
     }
     const Affine2 matrix = transform().LocalToWorld();
-    DrawItem item;
+    DrawItem& item = context.list.Begin();
     item.picture = picture;
     item.key = context.key;
     item.clip = Clip();
-    item.vertices.reserve(points.size());
     for (const Vec2& p : points) {
         const float fx = (p.x - area.x) / area.width;
         const float fy = (p.y - area.y) / area.height;
         const Vec2 uv{uvArea.x + fx * uvArea.width, uvArea.y + (1.0f - fy) * uvArea.height};
         item.vertices.push_back({matrix.Apply(p), uv, color});
     }
-    item.indices.reserve((points.size() - 2) * 3);
     for (std::uint32_t i = 1; i + 1 < points.size(); ++i) {
         item.indices.insert(item.indices.end(), {0u, i, i + 1});
     }
-    context.list.Add(std::move(item));
+    context.list.Commit();
 }
 
 }  // namespace engine

@@ -30,6 +30,17 @@ Vec2 Text::PreferredSize() const {
     return MeasureText(text, fontSize, StyleOf(*this, 0.0f));
 }
 
+const PicturePtr& Text::PictureFor(const TextStyle& style) {
+    const Color opaque = color.WithAlpha(1.0f);
+    if (!drawn_.picture || drawn_.fontSize != fontSize || !(drawn_.color == opaque) ||
+        drawn_.text != text || !(drawn_.style == style)) {
+        // The glyphs are rasterised in the opaque colour; alpha, press tint and group fades go
+        // on the vertices, so a fade does not make a new picture every frame.
+        drawn_ = {text, fontSize, opaque, style, SharedTextPicture(text, fontSize, opaque, style)};
+    }
+    return drawn_.picture;
+}
+
 void Text::Draw(DrawContext& context) {
     const RectTransform* rect = rectTransform();
     if (text.empty() || rect == nullptr || fontSize < 1) {
@@ -40,10 +51,7 @@ void Text::Draw(DrawContext& context) {
         return;
     }
     const Rect area = DrawRect();
-    // The glyphs are rasterised in the opaque colour; alpha, press tint and group fades go on the
-    // vertices, so a fade does not make a new picture every frame.
-    const PicturePtr picture = SharedTextPicture(text, fontSize, color.WithAlpha(1.0f),
-                                                 StyleOf(*this, rect->rect().width));
+    const PicturePtr& picture = PictureFor(StyleOf(*this, rect->rect().width));
     if (!picture || picture->Empty()) {
         return;
     }

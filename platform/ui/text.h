@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/core/math.h"
+#include "platform/render/text_rasterizer.h"
 #include "platform/ui/graphic.h"
 
 namespace engine {
@@ -46,6 +47,19 @@ class Text : public Graphic {
 
     void Draw(DrawContext& context) override;
     std::string TypeName() const override { return "Text"; }
+
+  private:
+    // The picture last drawn and what it was made from: an unchanged text reuses it without
+    // building the rasteriser's cache key every frame.
+    struct Drawn {
+        std::string text;
+        int fontSize = 0;
+        Color color;
+        TextStyle style;
+        PicturePtr picture;
+    };
+    const PicturePtr& PictureFor(const TextStyle& style);
+    Drawn drawn_;
 };
 
 }  // namespace engine

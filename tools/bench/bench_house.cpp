@@ -26,8 +26,8 @@ void BM_HouseRoom8Frame(benchmark::State& state) {
                             std::make_shared<engine::Services>(std::move(doubles.services)));
     engine.scenes().Register(kHouseRoomScene, BuildRoomScene);
     RegisterHouseRoomContent(engine);
-    RoomScene::selectedRoom = 8;
-    GameData::CurrentLevel = 8;
+    RoomScene::selectedRoom(engine) = 8;
+    GameData::CurrentLevel(engine) = 8;
     engine.scenes().LoadScene("Room");
     // Past the start pause, with every picture built and drawn once.
     for (int frame = 0; frame < 150; ++frame) {
@@ -36,7 +36,7 @@ void BM_HouseRoom8Frame(benchmark::State& state) {
     for (auto _ : state) {
         engine.Frame(kFrame);
         // Keep the room in play: the clock must never run out while we measure.
-        GameData::TimeLeft = 180;
+        GameData::TimeLeft(engine) = 180;
     }
     state.counters["objects"] = static_cast<double>(engine.objects().size());
 }

@@ -2,7 +2,12 @@
 // cache, and frame capture through the services.
 #include "platform/app/draw_list_renderer.h"
 
+#include <sys/resource.h>
+
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
 
 #include "platform/app/frame_capture.h"
 #include "platform/core/engine.h"
@@ -47,6 +52,120 @@ DrawList FullScreenQuad(std::optional<ClipRect> clip = std::nullopt) {
     const Vec2 uvs[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
     list.AddQuad(picture, corners, uvs, Color::White(), {}, clip);
     return list;
+}
+
+bool Close(Rgba8 a, Rgba8 b) {
+    return std::abs(a.r - b.r) <= 8 && std::abs(a.g - b.g) <= 8 && std::abs(a.b - b.b) <= 8;
+}
+
+// The output pixel column of world x on a 960-pixel-wide output (the camera shows 17.78 units).
+int ColumnOf(float worldX) {
+    return static_cast<int>(std::lround((worldX + 960.0f / 108.0f) * 54.0f));
+}
+
+void DrawHugeQuadsInOneGigabyte() {
+#if !defined(__SANITIZE_ADDRESS__)
+    const rlimit limit{1L << 30, 1L << 30};
+    if (setrlimit(RLIMIT_AS, &limit) != 0) {
+        std::exit(2);
+    }
+#endif
+    Engine engine;
+    const Screen& screen = engine.GetSystem<Screen>();
+    SurfaceTarget target(960, 540);
+    DrawListRenderer drawer(target.renderer());
+    DrawList list;
+    auto picture = std::make_shared<Picture>(8, 8, kRed);
+    const Vec2 uvs[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+    // Thousands of screens wide: as one texture copy or one triangle pair, SDL would make a
+    // surface of that size.
+    const Vec2 straight[4] = {{-4000, -3000}, {4000, -3000}, {4000, 3000}, {-4000, 3000}};
+    list.AddQuad(picture, straight, uvs, Color::White(), {});
+    const float c = std::cos(0.087f), s = std::sin(0.087f);
+    Vec2 turned[4];
+    for (int i = 0; i < 4; ++i) {
+        turned[i] = {straight[i].x * c - straight[i].y * s, straight[i].x * s + straight[i].y * c};
+    }
+    list.AddQuad(picture, turned, uvs, Color::White(), {});
+    drawer.Draw(list, screen, Color::Hex(0x00ff00), {960, 540});
+    const Picture frame = target.Read();
+    std::exit(frame.At(10, 10) == kRed && frame.At(950, 530) == kRed ? 0 : 1);
+}
+
+TEST(DrawListRendererTest, HugeAndRotatedQuadsAreCutToTheOutputBeforeSdlSeesThem) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(DrawHugeQuadsInOneGigabyte(), ::testing::ExitedWithCode(0), "");
+}
+
+TEST(DrawListRendererTest, APictureCrossingTheEdgeKeepsItsPixelsWhereTheyWere) {
+    Engine engine;
+    const Screen& screen = engine.GetSystem<Screen>();
+    SurfaceTarget target(960, 540);
+    DrawListRenderer drawer(target.renderer());
+    const Rgba8 colours[4] = {kRed, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 255, 255}};
+    for (const bool flipped : {false, true}) {
+        SCOPED_TRACE(flipped ? "flipped" : "plain");
+        auto picture = std::make_shared<Picture>(4, 1);
+        for (int x = 0; x < 4; ++x) {
+            picture->Set(x, 0, colours[flipped ? 3 - x : x]);
+        }
+        // Source pixels 4.5 units wide from x = -12: the first lies mostly off screen.
+        DrawList list;
+        const Vec2 corners[4] = {{-12, -2}, {6, -2}, {6, 2}, {-12, 2}};
+        const Vec2 plain[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+        const Vec2 mirrored[4] = {{1, 1}, {0, 1}, {0, 0}, {1, 0}};
+        list.AddQuad(picture, corners, flipped ? mirrored : plain, Color::White(), {});
+        drawer.Draw(list, screen, Color::Hex(0x000000), {960, 540});
+        const Picture frame = target.Read();
+        // Filtering blends neighbours; each source pixel's centre shows it alone.
+        EXPECT_GT(frame.At(0, 270).r, 150);
+        EXPECT_TRUE(Close(frame.At(ColumnOf(-5.25f), 270), colours[1]));
+        EXPECT_TRUE(Close(frame.At(ColumnOf(-0.75f), 270), colours[2]));
+        EXPECT_TRUE(Close(frame.At(ColumnOf(3.75f), 270), colours[3]));
+        EXPECT_EQ(frame.At(ColumnOf(6.5f), 270), (Rgba8{0, 0, 0, 255}));
+    }
+}
+
+// Three overlapping quads; the top one in `topColour`.
+DrawList Layers(Color topColour) {
+    DrawList list;
+    const Vec2 uvs[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+    const Vec2 sky[4] = {{-9, -5}, {9, -5}, {9, 5}, {-9, 5}};
+    const Vec2 floor[4] = {{-9, -5}, {9, -5}, {9, -1}, {-9, -1}};
+    const Vec2 ball[4] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+    list.AddQuad(std::make_shared<Picture>(4, 4, Rgba8{90, 160, 255, 255}), sky, uvs,
+                 Color::White(), {});
+    list.AddQuad(std::make_shared<Picture>(4, 4, Rgba8{120, 80, 40, 255}), floor, uvs,
+                 Color::White(), {});
+    list.AddQuad(nullptr, ball, uvs, topColour, {});
+    return list;
+}
+
+TEST(DrawListRendererTest, AnUnchangedFrameIsNotDrawnAndTheStillBottomIsDrawnFromTheCache) {
+    Engine engine;
+    const Screen& screen = engine.GetSystem<Screen>();
+    SurfaceTarget cached(480, 270);
+    DrawListRenderer drawer(cached.renderer());
+    const DrawList first = Layers(Color::Hex(0xff0000));
+    EXPECT_TRUE(drawer.Draw(first, screen, Color::Hex(0x000000), {480, 270}));
+    EXPECT_FALSE(drawer.Draw(first, screen, Color::Hex(0x000000), {480, 270}));
+    drawer.AskRedraw();
+    EXPECT_TRUE(drawer.Draw(first, screen, Color::Hex(0x000000), {480, 270}));
+    // The sky and the floor stayed: they come from the cache, the moved ball is drawn over them.
+    const DrawList second = Layers(Color::Hex(0x00ff00, 0.5f));
+    EXPECT_TRUE(drawer.Draw(second, screen, Color::Hex(0x000000), {480, 270}));
+    SurfaceTarget direct(480, 270);
+    DrawListRenderer fresh(direct.renderer());
+    fresh.Draw(second, screen, Color::Hex(0x000000), {480, 270});
+    const Picture a = cached.Read();
+    const Picture b = direct.Read();
+    int different = 0;
+    for (int y = 0; y < a.Height(); ++y) {
+        for (int x = 0; x < a.Width(); ++x) {
+            different += a.At(x, y) == b.At(x, y) ? 0 : 1;
+        }
+    }
+    EXPECT_EQ(different, 0);
 }
 
 TEST(DrawListRendererTest, LetterboxBarsAreBlackAroundTheDesignPicture) {

@@ -69,6 +69,7 @@ TEST_F(HeadlessRunTest, BadInputExitsWithTwo) {
     WriteFile("bad.txt", "tap 1 2\nhop 3\n");
     EXPECT_EQ(Run({"--script", Path("bad.txt")}), kExitBadArguments);
     EXPECT_EQ(Run({"--script", Path("missing.txt")}), kExitBadArguments);
+    EXPECT_EQ(Run({"--script", "/dev/zero"}), kExitBadArguments);
     EXPECT_EQ(Run({"--bogus"}), kExitBadArguments);
     EXPECT_EQ(Run({"--autoplay", "nobody"}), kExitBadArguments);
 }

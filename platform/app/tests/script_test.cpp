@@ -1,7 +1,10 @@
 #include "platform/app/script.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <ostream>
 #include <string>
 
@@ -70,10 +73,41 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{"tap-object \"A B", "unclosed quote"}, BadScript{"quit now", "expected 'quit'"},
         BadScript{"screenshot", "screenshot FILE"}));
 
-TEST(ScriptTest, MissingFileIsNamed) {
-    const ScriptParseResult result = LoadScript("/nonexistent/steps.txt");
-    ASSERT_FALSE(result.ok());
-    EXPECT_NE(result.error.find("/nonexistent/steps.txt"), std::string::npos);
+// Each refusal names the file and says why; nothing is read without bound.
+TEST(ScriptTest, FilesThatAreNotScriptsAreRefusedByName) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("lh-script-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const std::string large = (folder / "large.txt").string();
+    {
+        std::ofstream out(large, std::ios::binary);
+        const std::string line = "wait 0.1\n";
+        for (std::size_t written = 0; written <= kMaxScriptBytes; written += line.size()) {
+            out << line;
+        }
+    }
+    const std::string atLimit = (folder / "at-limit.txt").string();
+    std::ofstream(atLimit, std::ios::binary) << std::string(kMaxScriptBytes - 5, '#') << "\nback";
+    struct Case {
+        std::string file;
+        std::string why;
+    };
+    const Case cases[] = {
+        {"/nonexistent/steps.txt", "cannot be read"},
+        {folder.string(), "is not a regular file"},
+        {"/dev/zero", "is not a regular file"},
+        {large, "is larger than 16 MB"},
+    };
+    for (const Case& c : cases) {
+        const ScriptParseResult result = LoadScript(c.file);
+        ASSERT_FALSE(result.ok()) << c.file;
+        EXPECT_NE(result.error.find("'" + c.file + "'"), std::string::npos) << result.error;
+        EXPECT_NE(result.error.find(c.why), std::string::npos) << result.error;
+    }
+    const ScriptParseResult limit = LoadScript(atLimit);
+    EXPECT_TRUE(limit.ok()) << limit.error;
+    EXPECT_EQ(limit.steps.size(), 1u);
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

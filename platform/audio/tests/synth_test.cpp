@@ -8,6 +8,7 @@
 
 #include "platform/audio/sound_catalogue.h"
 #include "platform/audio/wav_file.h"
+#include "platform/core/engine.h"
 #include "platform/core/log.h"
 
 namespace engine {
@@ -168,6 +169,15 @@ TEST(Synth, CatalogueRegistersLazilyByName) {
     ASSERT_TRUE(pop);
     EXPECT_EQ(pop->name, "sfx/pop");
     EXPECT_EQ(library.Get("sfx/pop").get(), pop.get());
+}
+
+TEST(ClipLibrary, EachEngineKeepsItsOwnClips) {
+    Engine first;
+    Engine second;
+    RegisterSynthCatalogue(ClipLibrary::Of(first));
+    EXPECT_TRUE(ClipLibrary::Of(first).Has("sfx/click"));
+    EXPECT_FALSE(ClipLibrary::Of(second).Has("sfx/click"));
+    EXPECT_EQ(ClipLibrary::Of(second).Get("sfx/click"), nullptr);
 }
 
 TEST(WavFile, RoundTripsSamples) {

@@ -263,6 +263,75 @@ TEST_F(PhysicsTest, GravityScaleAndImpulse) {
     EXPECT_GT(ball.transform().position().x, 0.9f);
 }
 
+// A body without colliders moves beside Box2D: it must follow the path Box2D gives a body that
+// touches nothing (here one with only a trigger collider, of the same mass).
+struct FreeMotionCase {
+    std::string name;
+    Vec2 velocity;
+    Vec2 force;  // continuous, pushed once before the first step
+    float gravityScale;
+    float linearDrag;
+    float spin;  // degrees per second
+
+    friend void PrintTo(const FreeMotionCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class FreeMotion : public PhysicsTest, public ::testing::WithParamInterface<FreeMotionCase> {
+  protected:
+    Rigidbody2D& Throw(const std::string& name, bool withTrigger) {
+        GameObject& object = engine.CreateObject(name);
+        if (withTrigger) {
+            auto& trigger = object.AddComponent<CircleCollider2D>();
+            trigger.isTrigger = true;
+            trigger.radius = 0.1f;
+        }
+        auto& body = object.AddComponent<Rigidbody2D>();
+        body.mass = 0.5f;
+        body.gravityScale = GetParam().gravityScale;
+        body.linearDrag = GetParam().linearDrag;
+        body.SetVelocity(GetParam().velocity);
+        body.SetAngularVelocity(GetParam().spin);
+        body.AddForceAtPosition(GetParam().force, {0.3f, 0.2f});
+        return body;
+    }
+};
+
+TEST_P(FreeMotion, ABodyWithoutCollidersMovesAsBox2DMovesOne) {
+    Rigidbody2D& free = Throw("Free", false);
+    Rigidbody2D& simulated = Throw("Simulated", true);
+    Frames(45);
+
+    const Vec2 a = free.transform().position();
+    const Vec2 b = simulated.transform().position();
+    EXPECT_NEAR(a.x, b.x, 1e-3f);
+    EXPECT_NEAR(a.y, b.y, 1e-3f);
+    EXPECT_NEAR(free.velocity().x, simulated.velocity().x, 1e-3f);
+    EXPECT_NEAR(free.velocity().y, simulated.velocity().y, 1e-3f);
+    // 37 steps of 0.02 s; the default angular drag takes a degree or two off. Without colliders
+    // the body has no rotational inertia, so the push off its centre does not turn it.
+    EXPECT_NEAR(free.transform().rotation(), GetParam().spin * 37 * 0.02f, 2.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Throws, FreeMotion,
+    ::testing::Values(
+        FreeMotionCase{"thrown up", {1, 6}, {0, 0}, 1.0f, 0.0f, 0.0f},
+        FreeMotionCase{"pushed and spinning", {0, 0}, {60, -20}, 1.0f, 0.0f, 90.0f},
+        FreeMotionCase{"with drag and half gravity", {3, 2}, {10, 0}, 0.5f, 0.8f, 0.0f},
+        FreeMotionCase{"faster than a step may move", {150, 0}, {0, 0}, 0.0f, 0.0f, 0.0f}));
+
+TEST_F(PhysicsTest, ABodyThatGainsAColliderCollidesAgain) {
+    BoxCollider2D& floor = MakeCollider<BoxCollider2D>("Floor", {0, -3});
+    floor.size = {10, 1};
+    GameObject& fruit = engine.CreateObject("Fruit");
+    fruit.AddComponent<Rigidbody2D>();
+    Frames(5);
+    fruit.AddComponent<CircleCollider2D>().radius = 0.5f;
+    Frames(120);
+    // Floor top at -2.5: the fruit rests on it instead of falling through.
+    EXPECT_NEAR(fruit.transform().position().y, -2.0f, 0.05f);
+}
+
 TEST_F(PhysicsTest, RaycastHitsTheNearestCollider) {
     MakeCollider<BoxCollider2D>("Near", {2, 0});
     MakeCollider<BoxCollider2D>("Far", {5, 0});

@@ -6,8 +6,12 @@
 #include <fstream>
 #include <future>
 
-#include "platform/services/attribution_client.h"
+#include "platform/services/event_log_file.h"
 #include "platform/services/json.h"
+#include "platform/services/local_analytics_client.h"
+#include "platform/services/local_attribution_client.h"
+#include "platform/services/memory_analytics_client.h"
+#include "platform/services/memory_attribution_client.h"
 #include "platform/services/tests/temp_folder.h"
 
 namespace engine {
@@ -105,6 +109,49 @@ TEST(AttributionClient, LocalAppendsTokensAndMemoryRecordsThem) {
     MemoryAttributionClient memory;
     memory.TrackEvent("app_open");
     EXPECT_EQ(memory.Tokens(), std::vector<std::string>{"app_open"});
+}
+
+// A full log moves aside to ".1" (replacing the older one) and a new file begins: the newest
+// events are always kept, and the two files stay near the bound.
+TEST(EventLogFile, FullFileRotatesKeepingOneOldFile) {
+    testing::TempFolder folder;
+    EventLogFile log(folder / "events.jsonl", 1000);
+    for (int n = 0; n < 100; ++n) {
+        ASSERT_TRUE(log.Append(Json{{"n", n}}));
+    }
+    const std::vector<Json> current = ReadLines(log.File());
+    const std::vector<Json> old = ReadLines(log.OldFile());
+    EXPECT_LE(std::filesystem::file_size(log.File()), 1000u);
+    EXPECT_LE(std::filesystem::file_size(log.OldFile()), 1000u);
+    ASSERT_FALSE(current.empty());
+    ASSERT_FALSE(old.empty());
+    EXPECT_EQ(current.back()["n"], 99);
+    EXPECT_EQ(old.back()["n"], current.front()["n"].get<int>() - 1);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 2);
+}
+
+// Both clients' files are bounded at 10 MB, counting what earlier runs left in them.
+TEST(EventLogFile, ClientLogsRotateAtTenMegabytes) {
+    for (const char* name : {kAnalyticsFileName, kAttributionFileName}) {
+        SCOPED_TRACE(name);
+        testing::TempFolder folder;
+        const std::string earlier = "{\"event\":\"earlier\"}\n";
+        {
+            std::ofstream out(folder / name, std::ios::binary);
+            for (std::size_t size = 0; size + earlier.size() <= kEventLogMaxBytes;
+                 size += earlier.size()) {
+                out << earlier;
+            }
+        }
+        const auto fullSize = std::filesystem::file_size(folder / name);
+        if (std::string(name) == kAnalyticsFileName) {
+            LocalAnalyticsClient(folder.Path()).LogEvent("AppStart");
+        } else {
+            LocalAttributionClient(folder.Path()).TrackEvent("abc123");
+        }
+        EXPECT_EQ(ReadLines(folder / name).size(), 1u);
+        EXPECT_EQ(std::filesystem::file_size(folder / (std::string(name) + ".1")), fullSize);
+    }
 }
 
 }  // namespace

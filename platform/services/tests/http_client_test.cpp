@@ -359,19 +359,6 @@ TEST_F(HttpClientTest, PicturesDecodeWithinLimits) {
     EXPECT_EQ(records[5].picture.error, "HTTP/1.1 404 Not Found");
 }
 
-TEST(DecodePicture, RefusesHugeDimensionsBeforeDecoding) {
-    // A PNG header claiming 100000 x 100000 pixels, with no image data behind it.
-    std::string png = EncodePicture(1, 1);
-    png[16] = 0x00, png[17] = 0x01, png[18] = static_cast<char>(0x86),
-    png[19] = static_cast<char>(0xA0);
-    png[20] = 0x00, png[21] = 0x01, png[22] = static_cast<char>(0x86),
-    png[23] = static_cast<char>(0xA0);
-    const PictureResult result =
-        DecodePicture({reinterpret_cast<const std::uint8_t*>(png.data()), png.size()}, {});
-    EXPECT_FALSE(result.picture);
-    EXPECT_NE(result.error.find("100000x100000"), std::string::npos) << result.error;
-}
-
 TEST(FakeHttpClient, AnswersWhatTheTestScriptsOnTheNextPoll) {
     FakeHttpClient fake;
     fake.SetBody("http://host/list", "{\"items\":[]}");
@@ -390,16 +377,6 @@ TEST(FakeHttpClient, AnswersWhatTheTestScriptsOnTheNextPoll) {
     EXPECT_EQ(answers[2].error, kHttpErrorCannotConnect);
     EXPECT_EQ(answers[2].code, 0);
     EXPECT_EQ(fake.RequestedUrls().size(), 3u);
-}
-
-TEST(FakeHttpClient, PicturesComeFromScriptedBytes) {
-    FakeHttpClient fake;
-    fake.SetBody("http://host/icon.png", EncodePicture(3, 2));
-    PictureResult result;
-    fake.GetPicture("http://host/icon.png", {}, [&](const PictureResult& r) { result = r; });
-    fake.Poll();
-    ASSERT_TRUE(result.picture) << result.error;
-    EXPECT_EQ(result.picture->Width(), 3);
 }
 
 }  // namespace

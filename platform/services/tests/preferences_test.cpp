@@ -12,6 +12,7 @@
 
 #include "platform/core/log.h"
 #include "platform/services/tests/temp_folder.h"
+#include "platform/testing/read_only_folder.h"
 
 namespace engine {
 namespace {
@@ -257,6 +258,85 @@ TEST(SqlitePreferences, SurvivesKillsDuringSaves) {
         ASSERT_GE(counter, lastReported) << "a completed save was lost in round " << round;
     }
     EXPECT_GT(lastReported, 30);
+}
+
+int LinesContaining(const Log::Capture& log, std::string_view text) {
+    int count = 0;
+    for (const std::string& line : log.Lines()) {
+        count += line.find(text) != std::string::npos ? 1 : 0;
+    }
+    return count;
+}
+
+// In a folder that cannot be written the saved values are still read, both after a clean close
+// (no write-ahead log left) and after a crash (log and shared-memory file left behind); the log
+// says once that progress cannot be saved, and saves fail without touching anything.
+TEST(SqlitePreferences, ReadOnlyFolderStillGivesTheStoredValues) {
+    for (const bool crashed : {false, true}) {
+        SCOPED_TRACE(crashed ? "left by a crash" : "closed cleanly");
+        TempFolder folder;
+        const auto file = folder / "preferences.db";
+        if (crashed) {
+            const pid_t child = ::fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                Log::SetEcho(false);
+                SqlitePreferences prefs(file);
+                prefs.SetInt("Level_3", 1);
+                ::_exit(prefs.Save() ? 0 : 1);  // no close: the log stays as a crash leaves it
+            }
+            int status = 0;
+            ::waitpid(child, &status, 0);
+            ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+            ASSERT_TRUE(std::filesystem::exists(file.string() + "-wal"));
+        } else {
+            SqlitePreferences prefs(file);
+            prefs.SetInt("Level_3", 1);
+            ASSERT_TRUE(prefs.Save());
+        }
+        const std::optional<int> result = testing::RunInReadOnlyFolder(folder.Path(), [&] {
+            Log::SetEcho(false);
+            Log::Capture log;
+            SqlitePreferences prefs(file);
+            EXPECT_EQ(prefs.GetInt("Level_3"), 1);
+            EXPECT_FALSE(prefs.CanSave());
+            prefs.SetInt("Level_4", 1);
+            EXPECT_FALSE(prefs.Save());
+            EXPECT_FALSE(prefs.Save());
+            EXPECT_EQ(prefs.GetInt("Level_4"), 1) << "kept in memory for this run";
+            EXPECT_EQ(LinesContaining(log, "Progress cannot be saved"), 1);
+            EXPECT_FALSE(log.Contains("moved aside"));
+            return ::testing::Test::HasFailure() ? 1 : 0;
+        });
+        if (!result) {
+            GTEST_SKIP() << "this machine cannot make a folder read-only for a test";
+        }
+        EXPECT_EQ(*result, 0);
+        EXPECT_EQ(SqlitePreferences(file).GetInt("Level_3"), 1);
+        EXPECT_TRUE(FilesStartingWith(folder.Path(), "preferences.db.corrupt-").empty());
+    }
+}
+
+// A save that fails logs what SQLite said (not the outcome of the rollback after it), once until
+// a save succeeds again, and keeps the changes for the next save.
+TEST(SqlitePreferences, FailedSaveLogsSqliteErrorTextOnce) {
+    TempFolder folder;
+    const auto file = folder / "preferences.db";
+    SqlitePreferences prefs(file);
+    prefs.SetInt("kept", 1);
+    ASSERT_TRUE(prefs.Save());
+    ExecSql(file, "ALTER TABLE preferences RENAME TO elsewhere;");
+    Log::Capture log;
+    prefs.SetInt("Level_1", 1);
+    EXPECT_FALSE(prefs.Save());
+    EXPECT_FALSE(prefs.Save());
+    EXPECT_EQ(LinesContaining(log, "Progress cannot be saved"), 1);
+    EXPECT_TRUE(log.Contains("no such table: preferences"))
+        << ::testing::PrintToString(log.Lines());
+    EXPECT_FALSE(log.Contains("not an error"));
+    ExecSql(file, "ALTER TABLE elsewhere RENAME TO preferences;");
+    EXPECT_TRUE(prefs.Save());
+    EXPECT_EQ(SqlitePreferences(file).GetInt("Level_1"), 1);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/services/local_analytics_client.h"
+#include "platform/services/local_attribution_client.h"
 #include "platform/services/tests/temp_folder.h"
 
 namespace engine {

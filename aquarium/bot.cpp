@@ -1,0 +1,196 @@
+#include "aquarium/bot.h"
+
+#include <cmath>
+#include <memory>
+
+#include "aquarium/cleaning_item.h"
+#include "aquarium/cleaning_manager.h"
+#include "aquarium/decos_script.h"
+#include "aquarium/fish_net_script.h"
+#include "aquarium/object_movement_script.h"
+#include "aquarium/scoop_tool.h"
+#include "platform/bot/finger.h"
+#include "platform/core/engine.h"
+#include "platform/core/game_object.h"
+#include "platform/physics/collider2d.h"
+
+namespace Aquarium {
+
+namespace {
+
+constexpr float kDrag = 0.6f;
+constexpr const char* kMessageOk =
+    "PopUps/PopUpMessage/AnimationHolder/Body/ButtonsHolder/ButtonOk";
+
+engine::Vec2 WorldOf(engine::Engine& engine, const char* path) {
+    engine::GameObject* object = engine.FindIncludingInactive(path);
+    return object ? object->transform().position() : engine::Vec2{};
+}
+
+// Where `fish` will be in `seconds`, swimming on as it does now.
+engine::Vec2 Ahead(engine::GameObject& fish, float seconds) {
+    const auto* swimming = fish.GetComponent<ObjectMovementScript>();
+    if (swimming == nullptr) {
+        return fish.transform().position();
+    }
+    const float radians = fish.transform().rotation() * 3.14159265f / 180.0f;
+    const engine::Vec2 step = swimming->translationVector * (swimming->movementSpeed / -100.0f);
+    const engine::Vec2 perFrame{step.x * std::cos(radians) - step.y * std::sin(radians),
+                                step.x * std::sin(radians) + step.y * std::cos(radians)};
+    return fish.transform().position() + perFrame * (60.0f * seconds);
+}
+
+}  // namespace
+
+bool AquariumBot::DragTool(engine::Engine& engine, engine::Finger& finger, const std::string& path,
+                           engine::Vec2 goal, float seconds) {
+    engine::GameObject* tool = engine.Find(path);
+    auto* area = tool ? tool->GetComponent<engine::Collider2D>() : nullptr;
+    if (area == nullptr) {
+        return false;
+    }
+    finger.DragAt(WorldToDesign(area->bounds().center()), WorldToDesign(goal), seconds);
+    return true;
+}
+
+void AquariumBot::Drive(engine::Engine& engine, engine::Finger& finger) {
+    const std::string scene = engine.scenes().ActiveSceneName();
+    ++gestures_;
+    if (scene == "MainScene") {
+        if (cleaned_) {
+            finished_ = true;
+            return;
+        }
+        finger.Wait(1.0f);
+        finger.Tap("Canvas/ButtonAquarium");
+        finger.Wait(1.0f);
+    } else if (scene == "AquariumMainScene") {
+        finger.Wait(0.8f);
+        finger.Tap(cleaned_ ? "Canvas/ButtonHome" : "Canvas/ButtonCleaning");
+        finger.Wait(1.0f);
+    } else if (scene == "AquariumCleaning") {
+        OnCleaning(engine, finger);
+    } else {
+        finger.Wait(0.5f);
+    }
+}
+
+void AquariumBot::OnCleaning(engine::Engine& engine, engine::Finger& finger) {
+    if (engine.Find(kMessageOk) != nullptr) {
+        cleaned_ = true;
+        finger.Tap(kMessageOk);
+        finger.Wait(1.0f);
+        finger.Tap("Canvas/ButtonBack");
+        finger.Wait(1.0f);
+        return;
+    }
+    const bool moved = MoveNet(engine, finger) || MoveScoopTool(engine, finger) ||
+                       WipeStain(engine, finger, "PlayerObjects/SpongeHolder") ||
+                       WipeStain(engine, finger, "PlayerObjects/ShowerHolder") ||
+                       MoveDecoration(engine, finger);
+    // Between phases nothing is to be moved for a moment.
+    finger.Wait(moved ? 0.2f : 0.5f);
+}
+
+bool AquariumBot::MoveNet(engine::Engine& engine, engine::Finger& finger) {
+    engine::GameObject* net = engine.Find("PlayerObjects/FishNet");
+    auto* script = net ? net->GetComponent<FishNetScript>() : nullptr;
+    auto* manager = engine.FindObjectOfType<CleaningManager>();
+    if (script == nullptr || manager == nullptr || script->isAnimating) {
+        return false;
+    }
+    const bool carrying = script->fishHolder && script->fishHolder->transform().childCount() > 0;
+    const engine::Vec2 tank = WorldOf(engine, "Tank");
+    const engine::Vec2 spare = WorldOf(engine, "HelpTank");
+    if (!script->fishesOut) {
+        DragTool(engine, finger, "PlayerObjects/FishNet", carrying ? tank : spare, kDrag);
+        finger.Wait(0.8f);
+        return true;
+    }
+    if (carrying) {
+        DragTool(engine, finger, "PlayerObjects/FishNet", spare, kDrag);
+        finger.Wait(0.8f);
+        return true;
+    }
+    engine::GameObject* inside = engine.FindIncludingInactive("Tank/InsideTank");
+    for (auto& fish : manager->fishes) {
+        if (fish && inside && fish->transform().parent() == &inside->transform()) {
+            constexpr float kAim = 0.8f;
+            DragTool(engine, finger, "PlayerObjects/FishNet", Ahead(*fish, kAim), kAim);
+            finger.Wait(0.5f);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool AquariumBot::MoveScoopTool(engine::Engine& engine, engine::Finger& finger) {
+    for (const char* path : {"PlayerObjects/WaterBucket", "PlayerObjects/Shovel"}) {
+        engine::GameObject* tool = engine.Find(path);
+        auto* scoop = tool ? tool->GetComponent<ScoopTool>() : nullptr;
+        if (scoop == nullptr) {
+            continue;
+        }
+        if (scoop->isAnimating) {
+            return true;
+        }
+        const auto* water = tool->GetComponent<WaterBucket>();
+        const auto* shovel = tool->GetComponent<Shovel>();
+        const bool emptying = water ? water->waterOut : shovel != nullptr && shovel->sandOut;
+        // Emptying: fetch a load from the tank and drop it in the bucket; refilling: the reverse.
+        const bool toTank = emptying != scoop->objectFull;
+        DragTool(engine, finger, path,
+                 toTank ? WorldOf(engine, "Tank") : WorldOf(engine, "PlayerObjects/Bucket"), kDrag);
+        finger.Wait(1.1f);
+        return true;
+    }
+    return false;
+}
+
+bool AquariumBot::WipeStain(engine::Engine& engine, engine::Finger& finger, const char* tool) {
+    auto* manager = engine.FindObjectOfType<CleaningManager>();
+    if (manager == nullptr || engine.Find(tool) == nullptr) {
+        return false;
+    }
+    for (auto& stain : manager->stainList) {
+        auto* area = stain ? stain->GetComponent<engine::Collider2D>() : nullptr;
+        if (area != nullptr && area->enabled()) {
+            DragTool(engine, finger, tool, stain->transform().position(), 0.5f);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool AquariumBot::MoveDecoration(engine::Engine& engine, engine::Finger& finger) {
+    auto* manager = engine.FindObjectOfType<CleaningManager>();
+    if (manager == nullptr) {
+        return false;
+    }
+    const bool out = CleaningCountersOf(engine).decosOut;
+    for (auto& deco : manager->decosList) {
+        auto* area = deco ? deco->GetComponent<engine::Collider2D>() : nullptr;
+        auto* script = deco ? deco->GetComponent<DecosScript>() : nullptr;
+        if (area == nullptr || !area->enabled() || script == nullptr || !script->posInsideTank) {
+            continue;
+        }
+        const engine::Vec2 goal = out ? WorldOf(engine, "PlayerObjects/Bucket")
+                                      : script->posInsideTank->transform().position();
+        finger.DragAt(WorldToDesign(deco->transform().position()), WorldToDesign(goal), kDrag);
+        finger.Wait(0.4f);
+        return true;
+    }
+    return false;
+}
+
+std::string AquariumBot::Progress() const {
+    return std::string("aquarium bot: ") + (cleaned_ ? "tank cleaned" : "cleaning") + ", " +
+           std::to_string(gestures_) + " decisions";
+}
+
+void RegisterAquariumBot(engine::Engine& engine) {
+    engine.GetSystem<engine::AutoplayRegistry>().Register(
+        "aquarium", [] { return std::make_unique<AquariumBot>(); });
+}
+
+}  // namespace Aquarium

@@ -1,0 +1,108 @@
+#include "aquarium/cleaning_item.h"
+
+#include <algorithm>
+
+#include "aquarium/cleaning_manager.h"
+#include "aquarium/cleaning_tutorial.h"
+#include "platform/core/engine.h"
+#include "platform/core/game_object.h"
+#include "platform/physics/collider2d.h"
+#include "platform/render/sprite_renderer.h"
+
+namespace Aquarium {
+
+namespace {
+
+constexpr float kDesignWidth = 1920.0f;
+constexpr float kDesignHeight = 1080.0f;
+constexpr float kPixelsPerUnit = 108.0f;
+
+}  // namespace
+
+engine::Vec2 DesignToWorld(engine::Vec2 design) {
+    return {(design.x - kDesignWidth / 2) / kPixelsPerUnit,
+            (design.y - kDesignHeight / 2) / kPixelsPerUnit};
+}
+
+engine::Vec2 WorldToDesign(engine::Vec2 world) {
+    return {world.x * kPixelsPerUnit + kDesignWidth / 2,
+            world.y * kPixelsPerUnit + kDesignHeight / 2};
+}
+
+void CleaningItem::OnPointerDown(engine::PointerEvent& event) {
+    fingerDown_ = true;
+    ignoreFinger_ = false;
+    fingerDesign_ = event.position;
+    // Kept, so the object stays under the finger where it was grabbed.
+    grabOffset_ = transform().position() - event.worldPosition;
+    isHoldingItem = true;
+    OnHoldStart();
+}
+
+void CleaningItem::OnDrag(engine::PointerEvent& event) {
+    fingerDesign_ = event.position;
+}
+
+void CleaningItem::OnPointerUp(engine::PointerEvent& /*event*/) {
+    fingerDown_ = false;
+    const bool wasHolding = isHoldingItem && !ignoreFinger_;
+    ignoreFinger_ = false;
+    isHoldingItem = false;
+    if (wasHolding) {
+        OnHoldEnd();
+    }
+}
+
+void CleaningItem::LetGo() {
+    isHoldingItem = false;
+    ignoreFinger_ = fingerDown_;
+}
+
+void CleaningItem::Update() {
+    if (isHoldingItem && !ignoreFinger_ && MayFollow()) {
+        Follow();
+    }
+}
+
+float CleaningItem::FollowFraction() const {
+    return draggingSpeed * engine().time().deltaTime;
+}
+
+void CleaningItem::Follow() {
+    engine::Vec2 design = ClampDesignPoint(fingerDesign_ + offsetVector);
+    design.y = std::min(design.y, topMarker * kDesignHeight);
+    const engine::Vec2 goal = DesignToWorld(design) + grabOffset_;
+    const float fraction = std::clamp(FollowFraction(), 0.0f, 1.0f);
+    const engine::Vec2 from = transform().position();
+    transform().SetPosition(from + (goal - from) * fraction);
+}
+
+void CleaningItem::SetDrawingOrder(int order) {
+    for (auto* sprite : gameObject().GetComponentsInChildren<engine::SpriteRenderer>(true)) {
+        sprite->sortingOrder = order;
+    }
+}
+
+void CleaningItem::SetColliderEnabled(bool enabled) {
+    if (auto* collider = gameObject().GetComponent<engine::Collider2D>()) {
+        collider->SetEnabled(enabled);
+    }
+}
+
+void CleaningItem::TutorialTarget(int target) {
+    if (CleaningTutorial* hand = tutorial.Get()) {
+        hand->SetTarget(target);
+    }
+}
+
+void CleaningItem::TutorialDecosMode(bool on) {
+    if (CleaningTutorial* hand = tutorial.Get()) {
+        hand->decosMode = on;
+    }
+}
+
+CleaningManager* CleaningItem::Manager() const {
+    return engine().FindObjectOfType<CleaningManager>(true);
+}
+
+}  // namespace Aquarium

@@ -1,0 +1,27 @@
+// Pieces every aquarium scene is built from: the session objects (GlobalVariables and the sound
+// manager, made by the first aquarium scene and kept), the aquarium's template canvas with its
+// pop-ups and transition screen, the coin counter and the big home/back button.
+#pragma once
+
+#include <string>
+
+#include "platform/core/engine.h"
+#include "platform/core/game_object.h"
+#include "platform/core/math.h"
+
+namespace Aquarium {
+
+// Creates "GlobalVariables" and "SoundManager" unless the aquarium session has them.
+void EnsureAquariumSession(engine::Engine& engine);
+// The canvas with the aquarium's menu manager, an underwater background and the message pop-up.
+engine::GameObject& BuildAquariumCanvas(engine::Engine& engine, bool background = true);
+// The pop-ups, the transition screen and the blocker; call after the scene's own content.
+void FinishAquariumCanvas(engine::GameObject& canvas, bool withSettings = false);
+// "Canvas/Coins" with its "Text" showing the coins.
+engine::GameObject& AddCoinCounter(engine::GameObject& canvas);
+// A big picture button at the top-left corner sending `operation` (with `arg`) to the canvas.
+engine::GameObject& AddCornerButton(engine::GameObject& canvas, const std::string& name,
+                                    const std::string& emoji, const std::string& operation,
+                                    const std::string& arg);
+
+}  // namespace Aquarium

@@ -1,0 +1,21 @@
+// A headless world with the hub and the whole baby-sitter game, for the baby tests.
+#pragma once
+
+#include "babysitter/babysitter_content.h"
+#include "hub/hub_content.h"
+#include "hub/tests/hub_test_scenes.h"
+#include "platform/testing/world.h"
+
+inline void BabyGameContent(engine::Engine& engine) {
+    RegisterHubScenes(engine);
+    RegisterHubContent(engine);
+    RegisterBabySitterScenes(engine);
+    RegisterBabySitterContent(engine);
+}
+
+inline engine::testing::WorldOptions BabyWorldOptions(std::uint64_t seed = 1) {
+    engine::testing::WorldOptions options;
+    options.registerContent = BabyGameContent;
+    options.seed = seed;
+    return options;
+}

@@ -1,0 +1,109 @@
+#include "garden/garden_bot.h"
+
+#include <memory>
+
+#include "garden/game_manager.h"
+#include "garden/global_variables.h"
+#include "garden/map.h"
+#include "garden/screen_shot.h"
+#include "platform/bot/finger.h"
+#include "platform/core/engine.h"
+
+namespace CleaningGarden {
+
+namespace {
+
+constexpr float kLookSeconds = 0.6f;  // a child looks before tapping again
+constexpr const char* kPopUpButtons = "/AnimationHolder/Body/ButtonsHolder/";
+
+bool Shown(engine::Engine& engine, const std::string& path) {
+    engine::GameObject* object = engine.Find(path);
+    return object != nullptr && object->activeInHierarchy();
+}
+
+std::string LevelButton(int level) {
+    // The map's path below its scroll view ("Viewport" names one object only).
+    return "Viewport/Map/Levels/Level" + std::to_string(level);
+}
+
+}  // namespace
+
+std::string GardenBot::Progress() const {
+    return "garden bot: " + std::to_string(levelsPlayed_) + " levels played, " +
+           std::to_string(miniGamesWon_) + " minigames won";
+}
+
+void GardenBot::Drive(engine::Engine& engine, engine::Finger& finger) {
+    if (finished_) {
+        return;
+    }
+    const std::string scene = engine.scenes().ActiveSceneName();
+    if (Shown(engine, "Canvas/PopUps/PopUpRate")) {
+        finger.Tap(std::string("Canvas/PopUps/PopUpRate") + kPopUpButtons + "ButtonNoThanks");
+    } else if (scene == "MainScene") {
+        if (leaving_) {
+            finished_ = true;
+            return;
+        }
+        finger.Tap("Canvas/ButtonGarden");
+    } else if (scene == "CleaningGardenMap") {
+        OnMap(engine, finger);
+    } else if (scene == "CleaningGardenHome") {
+        finger.Tap(leaving_ ? "Canvas/Home/AnimationHolder/Body/ButtonHub"
+                            : "Canvas/Home/AnimationHolder/Body/ButtonPlay");
+    } else if (scene == "CleaningGardenMemoryGame" || scene == "CleaningGardenMiniGameFruitSlice") {
+        ++miniGamesWon_;
+        finger.Tap("Canvas/ButtonWin");
+    } else if (IsLevelScene(scene)) {
+        OnLevel(engine, finger);
+    }
+    finger.Wait(kLookSeconds);
+}
+
+void GardenBot::OnMap(engine::Engine& engine, engine::Finger& finger) {
+    const GardenProgress& progress = GlobalVariables::Of(engine);
+    const int levels = static_cast<int>(engine.Find(kMapLevelsPath) != nullptr
+                                            ? engine.Find(kMapLevelsPath)->transform().childCount()
+                                            : 0);
+    for (int level = 1; level <= levels; ++level) {
+        if (GlobalVariables::Contains(progress.unlockedLevels, level) &&
+            !GlobalVariables::Contains(progress.finishedLevels, level)) {
+            finger.Tap(LevelButton(level));
+            return;
+        }
+    }
+    const int locked = progress.lastFinished + 1;
+    if (locked >= 5 && locked <= levels) {
+        const std::string popUp =
+            "Viewport/Map/MiniPopUps/MiniPopUp" + std::to_string(locked) + "/Body/ButtonMiniGame";
+        if (Shown(engine, popUp)) {
+            finger.Tap(popUp);
+        } else {
+            finger.Tap(LevelButton(locked));
+        }
+        return;
+    }
+    leaving_ = true;
+    finger.Tap("Canvas/ButtonBack");
+}
+
+void GardenBot::OnLevel(engine::Engine& engine, engine::Finger& finger) {
+    for (const char* popUp : {"PopUpLevelCompleteGardenDecoration", "PopUpTimeUp"}) {
+        const std::string path = std::string("Canvas/PopUps/") + popUp;
+        if (Shown(engine, path)) {
+            finger.Tap(path + kPopUpButtons + "ButtonMap");
+            return;
+        }
+    }
+    ++levelsPlayed_;
+    const bool decoration = engine.Find(kDecorationButtonsPath) != nullptr;
+    finger.Tap(decoration ? std::string(kDecorationButtonsPath) + "/ButtonDone"
+                          : "Canvas/ButtonDone");
+}
+
+void RegisterGardenBot(engine::Engine& engine) {
+    engine.GetSystem<engine::AutoplayRegistry>().Register(
+        "garden", [] { return std::make_unique<GardenBot>(); });
+}
+
+}  // namespace CleaningGarden

@@ -1,0 +1,35 @@
+// GardenBot: plays the garden from the hub to its end through pointer input, as a child's finger
+// would: opens the garden from the hub, plays every open map level in order (the stand-in level
+// scenes are won with their done button), starts the minigame that opens each locked level from
+// level 5 on and wins it, and, once all levels are finished, goes home and back to the hub.
+//
+// It reads the scene by object names and the garden's progress, and acts only with taps pushed
+// through the finger. One bot drives one engine and must not outlive it.
+#pragma once
+
+#include <string>
+
+#include "platform/bot/autoplay.h"
+
+namespace CleaningGarden {
+
+class GardenBot : public engine::AutoplayBot {
+  public:
+    void Drive(engine::Engine& engine, engine::Finger& finger) override;
+    bool Finished() const override { return finished_; }
+    std::string Progress() const override;
+
+  private:
+    void OnMap(engine::Engine& engine, engine::Finger& finger);
+    void OnLevel(engine::Engine& engine, engine::Finger& finger);
+
+    bool finished_ = false;
+    bool leaving_ = false;  // every level is finished: on the way back to the hub
+    int levelsPlayed_ = 0;
+    int miniGamesWon_ = 0;
+};
+
+// Registers the bot as `--autoplay garden`.
+void RegisterGardenBot(engine::Engine& engine);
+
+}  // namespace CleaningGarden

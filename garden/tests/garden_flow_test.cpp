@@ -1,0 +1,346 @@
+// The garden's scenes played through taps: splash, map, transition, level scenes, minigame
+// launch, rewarded unlock, countdown and the back key in every garden scene.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "garden/level_on_map_script.h"
+#include "garden/settings_button_on_click.h"
+#include "garden/start_mini_game.h"
+#include "garden/tests/garden_test_world.h"
+#include "hub/attribution_controller.h"
+#include "platform/anim/animator.h"
+#include "platform/testing/world.h"
+#include "platform/ui/text.h"
+
+namespace {
+
+using CleaningGarden::LevelType;
+using engine::testing::World;
+using garden_testing::LevelPath;
+using garden_testing::Manager;
+using garden_testing::PopUpShown;
+using garden_testing::Progress;
+
+std::string Active(World& world) {
+    return world.engine().scenes().ActiveSceneName();
+}
+
+// Taps map level `level` and waits for the transition to reach the level scene.
+bool PlayFromMap(World& world, int level) {
+    if (!world.Tap(LevelPath(level))) {
+        return false;
+    }
+    world.Step(0.8f);
+    return true;
+}
+
+bool Contains(const std::vector<std::string>& list, const std::string& item) {
+    return std::find(list.begin(), list.end(), item) != list.end();
+}
+
+class GardenFlowTest : public ::testing::Test {
+  protected:
+    World world{garden_testing::GardenWorldOptions()};
+};
+
+TEST_F(GardenFlowTest, TheHubsGardenButtonLeadsThroughTheSplashToAMapOfTwentyFourLevels) {
+    ASSERT_TRUE(world.LoadScene("MainScene"));
+    const int starts = world.preferences().GetInt("appStartedNumber");
+    ASSERT_TRUE(world.Tap("Canvas/ButtonGarden"));
+    world.Step(0.5f);
+    EXPECT_EQ(Active(world), "CleaningGardenSplash");
+    EXPECT_EQ(world.preferences().GetInt("appStartedNumber"), starts + 1);
+    world.Step(2.0f);
+    auto* bar = world.Find("Canvas/ProgressFrame/ProgressBar")->GetComponent<engine::Image>();
+    EXPECT_GT(bar->fillAmount, 0.3f);
+    EXPECT_LT(bar->fillAmount, 0.7f);
+    world.Step(3.2f);
+    ASSERT_EQ(Active(world), "CleaningGardenMap");
+    EXPECT_GE(world.Find(garden_testing::kLevels)->transform().childCount(), 24);
+}
+
+TEST_F(GardenFlowTest, AnOpenLevelPlaysThroughTheTransitionAndItsFinishShowsOnTheMap) {
+    ASSERT_TRUE(world.LoadScene("CleaningGardenMap"));
+    ASSERT_TRUE(world.Tap(LevelPath(1)));
+    EXPECT_TRUE(Contains(world.attribution().Tokens(),
+                         AttributionController::LoadLevelToken(world.engine(), 1)));
+    world.Step(0.1f);
+    EXPECT_EQ(Active(world), "CleaningGardenTransitionScene");
+    world.Step(0.7f);
+    ASSERT_EQ(Active(world), "CleaningGarden1");
+    EXPECT_TRUE(world.log.Contains("Handler OnSceneLoaded (ucitava nivo)"));
+    EXPECT_EQ(Manager(world).levelType, LevelType::CleaningGarden);
+    EXPECT_EQ(Manager(world).currentCGLevel.numberOfWebs,
+              Manager(world).cleaningGardenLevels[0].numberOfWebs);
+
+    ASSERT_TRUE(world.Tap("Canvas/ButtonDone"));
+    world.Step(0.5f);
+    EXPECT_TRUE(PopUpShown(world, "PopUpLevelCompleteGardenDecoration"));
+    EXPECT_FALSE(Manager(world).onSceneLoadedRegistered());
+    ASSERT_TRUE(world.Tap(
+        "Canvas/PopUps/PopUpLevelCompleteGardenDecoration/AnimationHolder/Body/ButtonsHolder/"
+        "ButtonMap"));
+    EXPECT_TRUE(Contains(world.attribution().Tokens(),
+                         AttributionController::WinLevelToken(world.engine(), 1)));
+    world.Step(1.0f);
+    ASSERT_EQ(Active(world), "CleaningGardenMap");
+    engine::Transform& first = world.Find(LevelPath(1))->transform();
+    EXPECT_FALSE(first.GetChild(0)->gameObject().activeSelf());
+    EXPECT_FALSE(first.GetChild(1)->gameObject().activeSelf());
+    EXPECT_TRUE(first.GetChild(2)->gameObject().activeSelf());
+    auto* map = world.engine().FindObjectOfType<CleaningGarden::Map>();
+    EXPECT_EQ(world.Find(LevelPath(2))
+                  ->transform()
+                  .GetChild(1)
+                  ->gameObject()
+                  .GetComponent<engine::Image>()
+                  ->sprite,
+              map->nextToPlaySprite);
+}
+
+TEST_F(GardenFlowTest, LockedLevelsOfferTheMinigameOnlyRightAfterTheLastFinishedFromFiveOn) {
+    world.preferences().SetString("Unlocked", "1,2,3,4,");
+    world.preferences().SetString("Finished", "1,2,3,4,");
+    world.preferences().SetInt("LastFinished", 4);
+    world.preferences().SetInt("Next", 4);
+    ASSERT_TRUE(world.LoadScene("CleaningGardenMap"));
+    const std::string popUps =
+        "Canvas/MapMenu/AnimationHolder/Body/Scroll View/Viewport/Map/MiniPopUps/MiniPopUp";
+    auto shown = [&](int level) {
+        engine::GameObject* popUp =
+            world.engine().FindIncludingInactive(popUps + std::to_string(level));
+        return popUp != nullptr && popUp->activeSelf();
+    };
+    world.Tap(LevelPath(6));
+    EXPECT_FALSE(shown(6));
+    world.Tap(LevelPath(5));
+    EXPECT_TRUE(shown(5));
+    EXPECT_EQ(Active(world), "CleaningGardenMap");
+}
+
+TEST_F(GardenFlowTest, MinigamesAlternateAndPositionFiveUsesTheFirstUnlockEntry) {
+    world.preferences().SetInt("LastFinished", 4);
+    ASSERT_TRUE(world.LoadScene("CleaningGardenMap"));
+    const std::string button =
+        "Canvas/MapMenu/AnimationHolder/Body/Scroll View/Viewport/Map/MiniPopUps/MiniPopUp5/Body/"
+        "ButtonMiniGame";
+    world.Tap(LevelPath(5));
+    ASSERT_TRUE(world.Tap(button));
+    world.Step(0.2f);
+    EXPECT_EQ(Active(world), "CleaningGardenMemoryGame");
+    const auto& memory = CleaningGarden::StartMiniGame::memoryGame(world.engine());
+    EXPECT_EQ(memory.levelToUnlock, 5);
+    EXPECT_EQ(memory.currentLevel, 1);
+    EXPECT_TRUE(memory.startingTime >= 90.0f && memory.startingTime <= 140.0f &&
+                static_cast<int>(memory.startingTime) % 10 == 0);
+    EXPECT_EQ(world.preferences().GetString("MGT"), "FruitSlice");
+
+    ASSERT_TRUE(world.LoadScene("CleaningGardenMap"));
+    world.Tap(LevelPath(5));
+    ASSERT_TRUE(world.Tap(button));
+    world.Step(0.2f);
+    EXPECT_EQ(Active(world), "CleaningGardenMiniGameFruitSlice");
+    const auto& fruit = CleaningGarden::StartMiniGame::fruitSlice(world.engine());
+    EXPECT_EQ(fruit.levelToUnlock, 5);
+    EXPECT_EQ(fruit.pointsToScore, Manager(world).miniGamesLevelUnlock[0].pointsToScore);
+    EXPECT_EQ(world.preferences().GetString("MGT"), "Memory");
+
+    // Winning the minigame opens map level 5.
+    ASSERT_TRUE(world.Tap("Canvas/ButtonWin"));
+    world.Step(0.2f);
+    EXPECT_EQ(Active(world), "CleaningGardenMap");
+    EXPECT_TRUE(CleaningGarden::GlobalVariables::Contains(Progress(world).unlockedLevels, 5));
+}
+
+TEST_F(GardenFlowTest, RestartingAGardeningLevelLeavesExactlyOneCountdownFromTheTableValue) {
+    world.preferences().SetString("Unlocked", "1,2,3,");
+    ASSERT_TRUE(world.LoadScene("CleaningGardenMap"));
+    ASSERT_TRUE(PlayFromMap(world, 3));
+    ASSERT_EQ(Active(world), "GardeningFlowers");
+    const int start = Manager(world).gardeningFlowersTimes[0];
+    world.Step(3.0f);
+    EXPECT_LT(Manager(world).timer, start - 1);
+    ASSERT_TRUE(world.Tap("Canvas/ButtonRestart"));
+    EXPECT_EQ(Manager(world).timer, start - 1);  // counted down at once from the table value
+    world.Step(2.05f);
+    EXPECT_EQ(Manager(world).timer, start - 3);  // one step a second: a single countdown
+    EXPECT_EQ(Active(world), "GardeningFlowers");
+    // Level 1 plays on two lots.
+    engine::Transform& lots =
+        world.engine().Find("GardeningFlowers/AnimationHolder/Body/Lots")->transform();
+    EXPECT_TRUE(lots.GetChild(1)->gameObject().activeSelf());
+    EXPECT_FALSE(lots.GetChild(2)->gameObject().activeSelf());
+}
+
+TEST_F(GardenFlowTest, RestartingACleaningLevelReloadsItsSceneAndSetsItUpAgain) {
+    ASSERT_TRUE(world.LoadScene("CleaningGardenMap"));
+    ASSERT_TRUE(PlayFromMap(world, 1));
+    Manager(world).currentInstructionIndex = 3;
+    engine::GameObject* before = world.Find("Canvas");
+    ASSERT_TRUE(world.Tap("Canvas/ButtonRestart"));
+    world.Step(0.2f);
+    EXPECT_EQ(Active(world), "CleaningGarden1");
+    EXPECT_NE(world.Find("Canvas"), before);
+    EXPECT_EQ(Manager(world).currentInstructionIndex, 0);
+    EXPECT_TRUE(Manager(world).onSceneLoadedRegistered());
+}
+
+TEST_F(GardenFlowTest, TheCountdownEndsOnTheTimeUpPopUpWithTheCustomerLeaving) {
+    world.preferences().SetString("Unlocked", "1,2,3,4,");
+    ASSERT_TRUE(world.LoadScene("CleaningGardenMap"));
+    ASSERT_TRUE(PlayFromMap(world, 3));
+    Manager(world).timer = 125;
+    Manager(world).UpdateTimerText();
+    auto* text = world.engine()
+                     .FindWithTag("Timer")
+                     ->transform()
+                     .GetChild(0)
+                     ->gameObject()
+                     .GetComponent<engine::Text>();
+    EXPECT_EQ(text->text, "2 : 05");
+    Manager(world).timer = 2;
+    world.Step(3.2f);
+    EXPECT_EQ(text->text, "0 : 00");
+    EXPECT_TRUE(PopUpShown(world, "PopUpTimeUp"));
+    auto* customer =
+        world.engine()
+            .Find("GardeningFlowers/AnimationHolder/Body/CharacterHolder/AnimationHolder")
+            ->GetComponent<engine::Animator>();
+    EXPECT_TRUE(customer->IsName("CharacterMadDeparting"));
+    EXPECT_FALSE(CleaningGarden::GlobalVariables::Contains(Progress(world).finishedLevels, 3));
+}
+
+TEST_F(GardenFlowTest, TheFlowerShopShowsItsTimeAndWaitsForTheFirstOrder) {
+    world.preferences().SetString("Unlocked", "1,2,3,4,");
+    ASSERT_TRUE(world.LoadScene("CleaningGardenMap"));
+    ASSERT_TRUE(PlayFromMap(world, 4));
+    ASSERT_EQ(Active(world), "CleaningGardenFlowerShop");
+    EXPECT_EQ(Manager(world).numberOfFlowerShopOrders, 3);
+    const int time = Manager(world).flowerShopLevels[0].time;
+    world.Step(2.0f);
+    EXPECT_EQ(Manager(world).timer, time);
+    EXPECT_FALSE(Manager(world).timerRunning());
+}
+
+TEST_F(GardenFlowTest, LeavingADecorationLevelEitherWayRecordsItAndOpensTheNext) {
+    for (const bool byBackKey : {false, true}) {
+        SCOPED_TRACE(byBackKey ? "back key" : "back button");
+        World run(garden_testing::GardenWorldOptions());
+        run.preferences().SetString("Unlocked", "1,2,");
+        ASSERT_TRUE(run.LoadScene("CleaningGardenMap"));
+        ASSERT_TRUE(PlayFromMap(run, 2));
+        ASSERT_EQ(Active(run), "GardenDecoration1");
+        if (byBackKey) {
+            run.Back();
+        } else {
+            ASSERT_TRUE(run.Tap("Canvas/GardenDecoration/AnimationHolder/Body/UI/ButtonBack"));
+        }
+        run.Step(1.0f);
+        EXPECT_EQ(Active(run), "CleaningGardenMap");
+        EXPECT_EQ(run.preferences().GetString("Finished"), "2,");
+        EXPECT_TRUE(CleaningGarden::GlobalVariables::Contains(Progress(run).unlockedLevels, 3));
+    }
+}
+
+TEST_F(GardenFlowTest, TheBackKeyActsByGardenScene) {
+    const struct {
+        const char* scene;
+        const char* sceneAfter;
+        const char* popUp;  // shown after the key, or null
+    } cases[] = {
+        {"CleaningGardenHome", "CleaningGardenHome", nullptr},
+        {"CleaningGardenMap", "CleaningGardenHome", nullptr},
+        {"CleaningGardenMemoryGame", "CleaningGardenMemoryGame", "PopUpDialog"},
+        {"CleaningGardenMiniGameFruitSlice", "CleaningGardenMiniGameFruitSlice", "PopUpDialog"},
+        {"CleaningGarden2", "CleaningGarden2", "PopUpDialogBackToMap"},
+        {"GardeningFlowers", "GardeningFlowers", "PopUpDialogBackToMap"},
+        {"CleaningGardenFlowerShop", "CleaningGardenFlowerShop", "PopUpDialogBackToMap"},
+        {"GardenDecoration3", "CleaningGardenMap", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scene);
+        World run(garden_testing::GardenWorldOptions());
+        ASSERT_TRUE(run.LoadScene(c.scene));
+        run.Step(0.2f);
+        run.Back();
+        run.Step(0.5f);
+        EXPECT_EQ(Active(run), c.sceneAfter);
+        if (c.popUp != nullptr) {
+            EXPECT_TRUE(PopUpShown(run, c.popUp));
+        }
+    }
+}
+
+TEST_F(GardenFlowTest, ARewardedLevelOpensOnceItsVideoIsWatchedToTheEnd) {
+    engine::Settings settings;
+    settings.Set("garden.reward_video_levels", "1,junk");
+    World run(garden_testing::GardenWorldOptions(settings));
+    run.adverts().SetRewardedVideoLoaded(true);
+    ASSERT_TRUE(run.LoadScene("CleaningGardenMap"));
+    EXPECT_TRUE(run.log.Contains("skipped \"junk\""));
+    EXPECT_TRUE(run.Find(LevelPath(1) + "/VideoButton") != nullptr);
+    ASSERT_TRUE(run.Tap(LevelPath(1)));
+    run.Step(0.5f);
+    EXPECT_EQ(Active(run), "CleaningGardenMap");
+    EXPECT_TRUE(PopUpShown(run, "PopUpRewardVideo"));
+    ASSERT_TRUE(
+        run.Tap("Canvas/PopUps/PopUpRewardVideo/AnimationHolder/Body/ButtonsHolder/ButtonWatch"));
+    ASSERT_TRUE(run.adverts().FinishRewardedVideo(true));
+    EXPECT_EQ(run.preferences().GetInt("CleaningGarden11"), 1);
+    EXPECT_TRUE(Contains(run.analytics().EventNames(), "RewardVideo_Garden_UnlocLevel_1"));
+    const AttributionTokens& tokens = AttributionController::Tokens(run.engine());
+    EXPECT_TRUE(Contains(run.attribution().Tokens(), tokens.first_level_unlock_ad_garden));
+    EXPECT_TRUE(Contains(run.attribution().Tokens(), tokens.level_unlock_ad_garden));
+    EXPECT_FALSE(run.preferences().GetString("first_level_unlock_ad_garden").empty());
+    run.Step(0.8f);
+    EXPECT_EQ(Active(run), "CleaningGarden1");
+}
+
+TEST_F(GardenFlowTest, WithNoAdvertNetworkNoLevelWaitsForAVideo) {
+    ASSERT_TRUE(world.LoadScene("CleaningGardenMap"));
+    for (int level = 1; level <= 24; ++level) {
+        auto* button =
+            world.Find(LevelPath(level))->GetComponent<CleaningGarden::LevelOnMapScript>();
+        EXPECT_FALSE(button->openWithRewardVideo) << level;
+        EXPECT_FALSE(world.Find(LevelPath(level) + "/VideoButton")) << level;
+    }
+}
+
+TEST_F(GardenFlowTest, ALaterLevelControllerRemovesItselfAndTheFirstKeepsItsTables) {
+    ASSERT_TRUE(world.LoadScene("CleaningGardenMap"));
+    CleaningGarden::GameManager* first = &Manager(world);
+    first->flowerShopLevels[0].time = 42;
+    world.engine().CreateObject("Second").AddComponent<CleaningGarden::GameManager>();
+    world.Step(0.1f);
+    EXPECT_EQ(world.Find("Second"), nullptr);
+    ASSERT_TRUE(world.LoadScene("CleaningGardenHome"));
+    EXPECT_EQ(&Manager(world), first);
+    EXPECT_EQ(Manager(world).flowerShopLevels[0].time, 42);
+}
+
+TEST_F(GardenFlowTest, TheSettingsButtonSlidesThePanelInAndOut) {
+    ASSERT_TRUE(world.LoadScene("CleaningGardenHome"));
+    auto* panel =
+        world.engine().Find(CleaningGarden::kSettingsPanelPath)->GetComponent<engine::Animator>();
+    const std::string button = "Canvas/Home/AnimationHolder/Body/ButtonSettings";
+    ASSERT_TRUE(world.Tap(button));
+    world.Step(0.1f);
+    EXPECT_TRUE(panel->IsName("Open"));
+    ASSERT_TRUE(world.Tap(button));
+    world.Step(0.1f);
+    EXPECT_TRUE(panel->IsName("Close"));
+}
+
+TEST_F(GardenFlowTest, LevelsAboveTwentySendNoLevelEvents) {
+    world.preferences().SetString("Unlocked", "1,21,");
+    world.preferences().SetInt("Next", 21);  // the map opens with level 21 in view
+    ASSERT_TRUE(world.LoadScene("CleaningGardenMap"));
+    const std::size_t before = world.attribution().Tokens().size();
+    ASSERT_TRUE(PlayFromMap(world, 21));
+    EXPECT_EQ(Active(world), "CleaningGarden6");
+    EXPECT_EQ(world.attribution().Tokens().size(), before);
+}
+
+}  // namespace

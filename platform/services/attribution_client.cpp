@@ -1,9 +1,0 @@
-#include "platform/services/attribution_client.h"
-
-namespace engine {
-
-void LocalAttributionClient::TrackEvent(std::string_view token) {
-    file_.Append(Json{{"token", std::string(token)}});
-}
-
-}  // namespace engine

@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# CPU of the idle hub, map and room 8 in a window, against a reference program that presents one
+# full-screen picture per frame at the same frame rate, one after the other under one virtual
+# display (at once, the software GL stack's threads would share the cores and blur the figures).
+#   tools/bench/idle_cpu.sh BUILD_DIR [OTHER_BUILD_DIR]
+# OTHER_BUILD_DIR (an older build, say) is measured beside BUILD_DIR in the same run. Needs Xvfb
+# (Debian xvfb). Prints each program's share of one core over 30 s and its ratio to the reference.
+set -euo pipefail
+
+build=${1:?usage: tools/bench/idle_cpu.sh BUILD_DIR [OTHER_BUILD_DIR]}
+other=${2:-}
+here=$(cd "$(dirname "$0")" && pwd)
+work=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
+
+c++ -O2 -std=c++20 "$here/reference/present_picture.cpp" -o "$work/reference" $(sdl2-config --cflags --libs)
+
+display=:$((90 + RANDOM % 400))
+Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
+sleep 2
+export DISPLAY=$display SDL_AUDIODRIVER=dummy
+
+settle=10     # seconds to reach the scene and let its intro end
+measure=30
+
+# Every room unlocked, so the map leads to room 8.
+data=$work/data
+mkdir -p "$data"
+"$build/launcher/little-helpers" --headless --data-dir "$data" --autoplay house >/dev/null 2>&1
+
+script() {  # script NAME STEPS...
+    local file=$work/$1.txt
+    shift
+    printf '%s\n' "$@" "wait $((settle + measure + 5))" quit >"$file"
+    echo "$file"
+}
+hub=$(script hub "wait 1")
+map=$(script map "wait 4" "tap-object Canvas/ButtonHouse")
+room=$(script room "wait 4" "tap-object Canvas/ButtonHouse" "wait 5" "tap-object Canvas/House/Rooms/Room8/on")
+
+ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+hz=$(getconf CLK_TCK)
+measure_one() {  # measure_one COMMAND...: its share of one core after it settled, in percent
+    "$@" >/dev/null 2>&1 &
+    local pid=$!
+    sleep "$settle"
+    local first
+    first=$(ticks "$pid")
+    sleep "$measure"
+    local last
+    last=$(ticks "$pid")
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+    awk -v a="$first" -v b="$last" -v hz="$hz" -v s="$measure" \
+        'BEGIN {printf "%.1f", (b - a) / hz / s * 100}'
+}
+
+declare -A share
+share[reference]=$(measure_one "$work/reference" --frames $(((settle + measure + 5) * 60)))
+for scene in hub map room; do
+    rm -rf "$work/run" && cp -r "$data" "$work/run"
+    share[$scene]=$(measure_one "$build/launcher/little-helpers" --data-dir "$work/run" \
+        --script "${!scene}")
+    if [ -n "$other" ]; then
+        rm -rf "$work/run" && cp -r "$data" "$work/run"
+        share[$scene-other]=$(measure_one "$other/launcher/little-helpers" --data-dir "$work/run" \
+            --script "${!scene}")
+    fi
+done
+printf '%-12s %8s %8s\n' program "% core" "x ref"
+for label in reference hub map room hub-other map-other room-other; do
+    [ -n "${share[$label]:-}" ] || continue
+    printf '%-12s %8s %8s\n' "$label" "${share[$label]}" \
+        "$(awk -v a="${share[$label]}" -v r="${share[reference]}" 'BEGIN {printf "%.2f", a / r}')"
+done

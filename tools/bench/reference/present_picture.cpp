@@ -1,0 +1,65 @@
+// The reference the game's frame costs are measured against: an SDL window of the game's size
+// and renderer that presents one full-screen picture per frame at 60 frames a second, the least
+// any game frame could cost. With --frames 1 it opens, presents once and quits (the start-up
+// reference). Built and run by tools/bench/idle_cpu.sh and tools/bench/start_and_memory.sh.
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <thread>
+#include <vector>
+
+int main(int argc, char** argv) {
+    int frames = 60 * 30;
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], "--frames") == 0) {
+            frames = std::atoi(argv[i + 1]);
+        }
+    }
+    const auto started = std::chrono::steady_clock::now();
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        std::cerr << "SDL: " << SDL_GetError() << "\n";
+        return 1;
+    }
+    SDL_Window* window = SDL_CreateWindow("reference", SDL_WINDOWPOS_CENTERED,
+                                          SDL_WINDOWPOS_CENTERED, 1280, 720, SDL_WINDOW_RESIZABLE);
+    SDL_Renderer* renderer =
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (renderer == nullptr) {
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    const bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    std::vector<Uint32> pixels(1920 * 1080);
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+        pixels[i] = 0xFF000000u | static_cast<Uint32>(i * 2654435761u >> 8);
+    }
+    SDL_Texture* picture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1920, 1080);
+    SDL_UpdateTexture(picture, nullptr, pixels.data(), 1920 * 4);
+    for (int frame = 0; frame < frames; ++frame) {
+        const auto now = std::chrono::steady_clock::now();
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) {
+        }
+        SDL_RenderClear(renderer);
+        SDL_RenderCopy(renderer, picture, nullptr, nullptr);
+        SDL_RenderPresent(renderer);
+        if (frame == 0) {
+            const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                std::chrono::steady_clock::now() - started);
+            std::cout << "First frame presented after " << ms.count() << " ms\n";
+        }
+        if (!vsync) {
+            std::this_thread::sleep_until(now + std::chrono::microseconds(16667));
+        }
+    }
+    SDL_DestroyTexture(picture);
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+    return 0;
+}
