@@ -225,6 +225,11 @@ void CrossAds::getAds_v2() {
         Invoke("getAds_v2", kListRetrySeconds);
         return;
     }
+    if (connection->HostUrl.empty()) {
+        // No advert server is set (the default): nothing is asked for, now or later.
+        engine::Log::Write("CrossAd: no advert server set, no adverts");
+        return;
+    }
     connection->GetAdsJson_v2([self = engine::Ref<CrossAds>(this)](const ServerResponse& response) {
         if (self) {
             self->OnAdsAnswer(response);

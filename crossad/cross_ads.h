@@ -82,7 +82,8 @@ class CrossAds : public engine::Component {
     // The live instance of `engine`, or null.
     static CrossAds* instance(engine::Engine& engine);
 
-    // Requests the advert list; a failed answer asks again after 30 s.
+    // Requests the advert list; a failed answer asks again after 30 s. Without a server address
+    // nothing is asked.
     void getAds_v2();
     // Refills the active placements (and builds the grid once).
     void callSetAds();

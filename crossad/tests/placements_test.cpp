@@ -136,7 +136,7 @@ TEST(CrossAdsPlacements, SlowServerNeverHoldsTheGameBack) {
     EXPECT_TRUE(ads.AdvanceUntil([&] { return Shown(ads, "Banner"); }, 25.0f));
 }
 
-TEST(CrossAdsPlacements, WithoutAnAddressNothingLeavesTheMachineAndTheListIsRetriedQuietly) {
+TEST(CrossAdsPlacements, WithoutAnAddressNothingIsAskedForAndNothingFails) {
     engine::testing::WorldOptions options;
     options.registerContent = [](engine::Engine& engine) {
         engine.scenes().Register("Splash", [](engine::Engine&) {});
@@ -145,13 +145,11 @@ TEST(CrossAdsPlacements, WithoutAnAddressNothingLeavesTheMachineAndTheListIsRetr
     };
     engine::testing::World world(options);
     ASSERT_TRUE(world.LoadScene("MainScene"));
-    world.Step(95.0f);
-    const std::vector<std::string>& urls = world.http().RequestedUrls();
-    EXPECT_EQ(urls.size(), 4u);
-    for (const std::string& url : urls) {
-        EXPECT_EQ(url.rfind("/ads_v2/2/", 0), 0u) << url;
-    }
+    world.Step(95.0f);  // past three retry periods
+    EXPECT_TRUE(world.http().RequestedUrls().empty());
     EXPECT_TRUE(world.analytics().EventNames().empty());
+    EXPECT_TRUE(world.log.Contains("CrossAd: no advert server set"));
+    EXPECT_FALSE(world.log.Contains("advert list failed"));
 }
 
 TEST(CrossAdsPlacements, SceneChangeHidesUnlistedPlacementsAndRestartsTheCycle) {
