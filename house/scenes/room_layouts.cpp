@@ -239,7 +239,7 @@ class Builder {
         std::vector<Placed> placed;
         auto fits = [&](engine::Vec2 at, float half, const std::string& only) {
             if (at.x - half < kRoomLeft || at.x + half > kRoomRight || at.y - half < kRoomBottom ||
-                at.y + half > kRoomTop) {
+                at.y + half > kStartTop) {
                 return false;
             }
             if (std::fabs(at.x - kBinPosition.x) < 0.75f + half &&
@@ -292,7 +292,7 @@ class Builder {
                 best = spot.position;
             } else {
                 for (float x = firstX; x <= kRoomRight - half + 1e-3f; x += step) {
-                    for (float y = firstY; y <= kRoomTop - half + 1e-3f; y += step) {
+                    for (float y = firstY; y <= kStartTop - half + 1e-3f; y += step) {
                         const float distance = engine::Vec2::Distance(spot.position, {x, y});
                         if (distance < bestDistance && fits({x, y}, half, only)) {
                             best = engine::Vec2{x, y};
@@ -422,7 +422,7 @@ class Builder {
         const bool nearBin = std::fabs(spot.x - kBinPosition.x) < 0.8f + reach &&
                              std::fabs(spot.y - kBinPosition.y) < 0.8f + reach;
         const bool inRoom = spot.x - reach >= kRoomLeft && spot.x + reach <= kRoomRight &&
-                            spot.y - reach >= kRoomBottom && spot.y + reach <= kRoomTop;
+                            spot.y - reach >= kRoomBottom && spot.y + reach <= kStartTop;
         return !nearBin && inRoom;
     }
 

@@ -8,6 +8,7 @@
 #include "house/tests/room_fixture.h"
 #include "platform/physics/collider2d.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/ui/rect_transform.h"
 
 namespace {
 
@@ -126,6 +127,14 @@ TEST_P(RoomContent, EveryTouchableThingIsFingerSizedApartAndClearOfTheTopBar) {
         std::string name;
         engine::Bounds2D box;
     };
+    // The top bar's pieces as drawn on the canvas, in world units.
+    std::vector<Hit> bar;
+    for (const char* piece : {"BtnPause", "BtnMenu", "TimerBar", "TaskCounter", "BtnHint"}) {
+        engine::GameObject* object = world.Find(std::string("Canvas/") + piece);
+        ASSERT_NE(object, nullptr) << piece;
+        const auto corners = object->GetComponent<engine::RectTransform>()->GetWorldCorners();
+        bar.push_back({piece, {corners[0], corners[2]}});
+    }
     std::vector<Hit> hits;
     for (auto& item : Room().items) {
         ASSERT_TRUE(item);
@@ -136,8 +145,12 @@ TEST_P(RoomContent, EveryTouchableThingIsFingerSizedApartAndClearOfTheTopBar) {
         // Turned pictures have wider boxes; across is the smaller side.
         EXPECT_GE(std::min(box.size().x, box.size().y) * 108.0f, 130.0f)
             << "room " << room << ": " << name << " is too small to touch";
-        EXPECT_LE(box.max.y, kRoomTop + 0.05f)
-            << "room " << room << ": " << name << " starts under the top bar";
+        EXPECT_LE(box.max.y, kRoomTop + 0.05f) << "room " << room << ": " << name;
+        for (const Hit& piece : bar) {
+            EXPECT_FALSE(box.min.x < piece.box.max.x && piece.box.min.x < box.max.x &&
+                         box.min.y < piece.box.max.y && piece.box.min.y < box.max.y)
+                << "room " << room << ": " << name << " starts under " << piece.name;
+        }
         EXPECT_GE(box.min.x, kRoomLeft - 0.05f) << "room " << room << ": " << name;
         EXPECT_LE(box.max.x, kRoomRight + 0.05f) << "room " << room << ": " << name;
         EXPECT_GE(box.min.y, kRoomBottom - 0.05f) << "room " << room << ": " << name;
