@@ -4,8 +4,11 @@
 #include "babysitter/scenes/baby_art.h"
 #include "babysitter/scenes/frame_builders.h"
 #include "babysitter/scenes/minigame1_scene.h"
+#include "babysitter/scenes/minigame2_scene.h"
 #include "babysitter/scenes/minigame3_scene.h"
 #include "babysitter/scenes/minigame4_scene.h"
+#include "babysitter/scenes/minigame5a_scene.h"
+#include "babysitter/scenes/minigame5b_scene.h"
 #include "babysitter/scenes/minigame6_scene.h"
 #include "babysitter/scenes/minigame7_scene.h"
 #include "babysitter/scenes/minigame8_scene.h"
@@ -32,7 +35,7 @@ void BuildBabySitterMinigame1Scene(engine::Engine& engine) {
     BabySitter::BuildMiniGame1Scene(engine);
 }
 void BuildBabySitterMinigame2Scene(engine::Engine& engine) {
-    BabySitter::BuildMinigamePlaceholder(engine, 1);
+    BabySitter::BuildMinigame2Scene(engine);
 }
 void BuildBabySitterMinigame3Scene(engine::Engine& engine) {
     BabySitter::BuildMinigame3Scene(engine);
@@ -41,10 +44,10 @@ void BuildBabySitterMinigame4Scene(engine::Engine& engine) {
     BabySitter::BuildMinigame4Scene(engine);
 }
 void BuildBabySitterMinigame5AScene(engine::Engine& engine) {
-    BabySitter::BuildMinigamePlaceholder(engine, 4);
+    BabySitter::BuildMinigame5AScene(engine);
 }
 void BuildBabySitterMinigame5BScene(engine::Engine& engine) {
-    BabySitter::BuildMinigamePlaceholder(engine, 4);
+    BabySitter::BuildMinigame5BScene(engine);
 }
 void BuildBabySitterMinigame6Scene(engine::Engine& engine) {
     BabySitter::BuildMinigame6Scene(engine);

@@ -164,6 +164,9 @@ void BabySitterBot::PlayDressing(engine::Engine& engine, engine::Finger& finger)
         return;
     }
     const int layer = step - 1;
+    if (layer > 4) {
+        return;  // dressed: Next is on its way
+    }
     if (game->selectedMenu != layer) {
         finger.Tap("Layer" + std::to_string(layer));
         return;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "babysitter/bubbles_list_holder.h"
 #include "babysitter/item_messages.h"
 #include "babysitter/minigame_controller.h"
 #include "babysitter/sound_manager.h"
@@ -158,7 +159,13 @@ void ItemAction::CreateBubbles() {
             ShampoDrop->gameObject().SetActive(false);
         }
     }
+    // Lather joins the scene's bubble list, beside the bubbles already made, so one rinse
+    // washes soap and shampoo away alike.
+    BubblesListHolder* lather = engine().FindObjectOfType<BubblesListHolder>();
     engine::Transform* parent = bubblesAnimHolder ? &bubblesAnimHolder->transform() : nullptr;
+    if (engine::GameObject* first = lather ? lather->FirstBubble() : nullptr) {
+        parent = first->transform().parent();
+    }
     if (engine::GameObject* bubble =
             BubblesPref.empty() ? nullptr : engine().Instantiate(BubblesPref, parent)) {
         engine::Random& random = engine().random();
@@ -166,6 +173,9 @@ void ItemAction::CreateBubbles() {
             transform().position() +
             engine::Vec2{random.Range(-0.8f, 0.8f), random.Range(-0.2f, 0.2f)});
         bubbles.emplace_back(bubble);
+        if (lather) {
+            lather->Add(*bubble);
+        }
     }
     if (SoundManager* sounds = SoundManager::Instance(engine())) {
         sounds->StopAndPlay_Sound("Bubble", engine().random().Range(0.9f, 1.7f));

@@ -1,6 +1,7 @@
 #include "babysitter/top_menu.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "babysitter/item_messages.h"
 #include "babysitter/minigame_controller.h"
@@ -147,7 +148,38 @@ void TopMenuItem::OnPointerDown(engine::PointerEvent& event) {
     }
 }
 
+void TopMenuItem::StartScrolling(const engine::PointerEvent& event) {
+    const engine::Vec2 moved = event.position - event.pressPosition;
+    auto* menu = gameObject().GetComponentInParent<TopMenu>();
+    if (menu == nullptr || !menu->CanScroll() || std::abs(moved.x) <= 2.0f * std::abs(moved.y)) {
+        return;
+    }
+    if (ActiveItem) {
+        if (SwapsIcon()) {
+            auto* picture = ActiveItem->GetComponent<engine::Image>();
+            GiveIconBack(picture ? picture->sprite : nullptr);
+        }
+        engine().Destroy(ActiveItem.Get());
+        ActiveItem = {};
+    }
+    bDrag = false;
+    scrolling_ = true;
+    menu->ScrollBy(moved.x);
+}
+
+void TopMenuItem::OnBeginDrag(engine::PointerEvent& event) {
+    if (!snapping_) {
+        StartScrolling(event);
+    }
+}
+
 void TopMenuItem::OnDrag(engine::PointerEvent& event) {
+    if (scrolling_) {
+        if (auto* menu = gameObject().GetComponentInParent<TopMenu>()) {
+            menu->ScrollBy(event.delta.x);
+        }
+        return;
+    }
     if (!bDrag || !ActiveItem) {
         return;
     }
@@ -172,6 +204,10 @@ void TopMenuItem::Update() {
 }
 
 void TopMenuItem::OnPointerUp(engine::PointerEvent& /*event*/) {
+    if (scrolling_) {
+        scrolling_ = false;
+        return;
+    }
     if (bDrag && bEnableDrag && !bLocked && !snapping_) {
         StartRoutine(TestEndDrag());
     }
@@ -378,7 +414,37 @@ void TopMenu::SetMenuItems(int subMenuNo) {
         item->ImgeSize = data.ImgeSize;
         item->SetLockImage();
     }
+    if (scrollContent) {
+        if (auto* rect = scrollContent->GetComponent<engine::RectTransform>()) {
+            rect->SetAnchoredPosition({0.0f, rect->anchoredPosition().y});
+        }
+    }
     gameObject().SendMessage("MenuChanged", engine::SendMessageOptions::DontRequireReceiver);
+}
+
+bool TopMenu::CanScroll() const {
+    const auto* row =
+        scrollContent ? scrollContent->GetComponent<engine::RectTransform>() : nullptr;
+    const engine::Transform* window = row ? row->transform().parent() : nullptr;
+    const auto* view =
+        window ? window->gameObject().GetComponent<engine::RectTransform>() : nullptr;
+    return view != nullptr && row->rect().width > view->rect().width;
+}
+
+void TopMenu::ScrollBy(float dx) {
+    if (!CanScroll()) {
+        return;
+    }
+    auto* row = scrollContent->GetComponent<engine::RectTransform>();
+    const auto* view =
+        row->transform().parent()->gameObject().GetComponent<engine::RectTransform>();
+    const float overflow = row->rect().width - view->rect().width;
+    const engine::Vec2 at = row->anchoredPosition();
+    row->SetAnchoredPosition({std::clamp(at.x + dx, -overflow, 0.0f), at.y});
+}
+
+void TopMenu::OnDrag(engine::PointerEvent& event) {
+    ScrollBy(event.delta.x);
 }
 
 void TopMenu::ShowTopMenu() {

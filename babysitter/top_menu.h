@@ -8,7 +8,8 @@
 // SnapDistance of the drop point when bUseSnapDistance is set) the copy slides onto the nearest
 // drop point, replacing what was there, and the minigame hears of it; otherwise it fades away in
 // about half a second. In the dressing minigame a button of menu m can be picked up only once the
-// step counter has reached m + 1.
+// step counter has reached m + 1. A row longer than its window scrolls when the child drags it
+// sideways, on the shelf or on a button (a sideways drag on a button takes no copy).
 #pragma once
 
 #include <map>
@@ -64,6 +65,7 @@ class TopMenuItem : public engine::Component, public engine::PointerHandler {
     void Start() override;
     void Update() override;
     void OnPointerDown(engine::PointerEvent& event) override;
+    void OnBeginDrag(engine::PointerEvent& event) override;
     void OnDrag(engine::PointerEvent& event) override;
     void OnPointerUp(engine::PointerEvent& event) override;
     // Never locked: clears bLocked and hides the lock marker (the second child).
@@ -83,11 +85,15 @@ class TopMenuItem : public engine::Component, public engine::PointerHandler {
     engine::Routine FadeOut(engine::Ref<engine::GameObject> copy);
     void TellMinigame(const engine::GameObject& point);
 
+    // A sideways drag that scrolls the row instead of carrying a copy.
+    void StartScrolling(const engine::PointerEvent& event);
+
     engine::Vec2 dragTarget_{};
     bool snapping_ = false;
+    bool scrolling_ = false;
 };
 
-class TopMenu : public engine::Component {
+class TopMenu : public engine::Component, public engine::PointerHandler {
   public:
     engine::Ref<engine::GameObject> scrollContent;
     engine::Ref<engine::Animator> animTopMenu;
@@ -103,6 +109,11 @@ class TopMenu : public engine::Component {
     void SetMenuItems(int subMenuNo);
     void ShowTopMenu();
     void HideTopMenu();
+    // Whether the row is wider than the window it shows through (its parent).
+    bool CanScroll() const;
+    // Moves the row sideways by `dx` canvas units, never past either end.
+    void ScrollBy(float dx);
+    void OnDrag(engine::PointerEvent& event) override;
 
     std::string TypeName() const override { return "BabySitter.TopMenu"; }
 

@@ -174,8 +174,12 @@ void Tutorial::PlacePointer(engine::Vec2 position) {
 }
 
 engine::Routine Tutorial::HidePointer() {
+    // A pointer stopped while it is still fading in is hidden too: left alone, it would finish
+    // appearing and stay on screen, pointing at a step already done.
     if (animTutorialHolder &&
-        engine::CanvasGroup::AlphaOf(animTutorialHolder->gameObject()) > kFade) {
+        (engine::CanvasGroup::AlphaOf(animTutorialHolder->gameObject()) > kFade ||
+         animTutorialHolder->IsName("ShowTutorial") ||
+         animTutorialHolder->nextStateName() == "ShowTutorial")) {
         animTutorialHolder->CrossFade("HideTutorial", kFade);
     }
     co_await engine::Wait(0.2f);

@@ -1,9 +1,10 @@
 // The hub's content: its scenes, templates, sprites and sounds.
 //
-// RegisterHubContent registers the synth catalogue into the engine's ClipLibrary (the hub's
-// sprites join its SpriteLibrary as scenes ask for them). The hub's scenes ("Splash", "MainScene",
-// "GameSplash") are built by the builders of hub/scenes/hub_scenes.h, which the application's
-// scene table lists with their build numbers ("Splash" must be 0 and "MainScene" 1).
+// RegisterHubContent registers the hub's sounds (hub/scenes/sounds.h) into the engine's
+// ClipLibrary (the hub's sprites join its SpriteLibrary as scenes ask for them). The hub's
+// scenes ("Splash", "MainScene", "GameSplash") are built by the builders of
+// hub/scenes/hub_scenes.h, which the application's scene table lists with their build numbers
+// ("Splash" must be 0 and "MainScene" 1).
 #pragma once
 
 #include "platform/core/engine.h"

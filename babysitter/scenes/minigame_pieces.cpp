@@ -129,7 +129,7 @@ TopMenu& BuildTopMenuBar(GameObject& canvas, const TopMenuBarDef& def) {
                                 [style] { return engine::RoundedRect(style); });
     }
     shelf.sprite = BabySprite(engine, "BabySitter/MenuShelf");
-    shelf.raycastTarget = false;
+    shelf.raycastTarget = true;  // a drag on the shelf scrolls a long row
     GameObject& viewport = PlaceUI(bar, "Viewport", {}, {kRowWidth, kRowHeight});
     viewport.AddComponent<engine::RectMask2D>();
     GameObject& row = engine::CreateUIObject(engine, "Row", &viewport.transform());

@@ -5,6 +5,7 @@
 #include "babysitter/mini_game1.h"
 #include "babysitter/tests/minigame_play.h"
 #include "babysitter/top_menu.h"
+#include "platform/ui/rect_transform.h"
 
 namespace {
 
@@ -104,6 +105,41 @@ TEST_F(Dressing, TheSideButtonsWaitForBothDirtyPiecesAndTheMenuForItsStep) {
     Dress("M03_01", 3);  // socks before the diaper: refused
     EXPECT_EQ(Worn(3), 0);
     EXPECT_EQ(Steps(), 2);
+}
+
+TEST_F(Dressing, ALongRowScrollsSidewaysToItsLastItems) {
+    DropInBasket("DirtyOnesie");
+    DropInBasket("DirtyDiaper");
+    world.Step(0.6f);
+    const auto window = [this] {
+        return world.Find("TopMenu/Viewport")
+            ->GetComponent<engine::RectTransform>()
+            ->GetWorldCorners();
+    };
+    const auto inWindow = [&](const char* key) {
+        const float x = world.Find(key)->transform().position().x;
+        return x > window()[0].x && x < window()[2].x;
+    };
+    ASSERT_FALSE(inWindow("M01_12")) << "twelve diapers do not fit";
+
+    // A sideways drag on a diaper scrolls the row and carries nothing.
+    const engine::Vec2 start = world.ScreenPointOf(*world.Find("M01_06"));
+    world.DragAt(start, start + engine::Vec2{-1500.0f, 0.0f}, 0.8f);
+    world.Step(0.5f);
+    EXPECT_EQ(world.Find("ActiveItemHolder")->transform().childCount(), 0);
+    EXPECT_EQ(Steps(), 2);
+    EXPECT_TRUE(inWindow("M01_12"));
+    EXPECT_FALSE(inWindow("M01_01"));
+    const float end = world.Find("M01_12")->transform().position().x;
+    world.DragAt(start, start + engine::Vec2{-600.0f, 0.0f}, 0.5f);
+    EXPECT_NEAR(world.Find("M01_12")->transform().position().x, end, 1e-3f)
+        << "the row stops at its end";
+
+    Dress("M01_12", 1);
+    EXPECT_EQ(Steps(), 3);
+    ASSERT_TRUE(world.Tap("Layer2"));
+    world.Step(0.3f);
+    EXPECT_TRUE(inWindow("M02_01")) << "a new layer starts at the row's beginning";
 }
 
 }  // namespace

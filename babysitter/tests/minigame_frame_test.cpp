@@ -86,8 +86,9 @@ TEST_F(BabyFrame, AFinishedMinigameRotatesItsSlotAndBringsTheSpareBaby) {
               1);
     EXPECT_EQ(world.Find("ButtonNext"), nullptr) << "Next stays hidden until the end";
 
-    for (int step = 1; step <= 3; ++step) {
-        ASSERT_TRUE(world.Tap("ButtonTask"));
+    // Every step reported the way the scene's items report theirs; the frame does the rest.
+    for (int step = 1; step <= Controller().stepCount; ++step) {
+        Controller().gameObject().SendMessage("CompletedAction");
         EXPECT_EQ(BabySitter::MinigameController::CompletedActionNo(engine()), step);
         world.Step(0.3f);
     }

@@ -37,7 +37,7 @@ TEST_F(Hints, TheTapHintShowsOnTheTaskHidesAndComesBack) {
     ASSERT_GT(shown, 1.0f) << "the first hint waits for the curtain and its delay";
     world.Step(0.1f);
     const engine::Vec2 hand = world.Find("Canvas/TutorialHolder/Pointer")->transform().position();
-    const engine::Vec2 task = world.Find("Canvas/ButtonTask")->transform().position();
+    const engine::Vec2 task = world.Find("Canvas/ShowerTap")->transform().position();
     EXPECT_NEAR(hand.x, task.x, 0.01f);
     EXPECT_NEAR(hand.y, task.y, 0.01f);
     EXPECT_GT(engine::CanvasGroup::AlphaOf(*world.Find("Canvas/TutorialHolder")), 0.5f);
@@ -45,6 +45,15 @@ TEST_F(Hints, TheTapHintShowsOnTheTaskHidesAndComesBack) {
     EXPECT_GT(Until(false, 3.0f), 0.0f);
     EXPECT_EQ(Pointer().lastTutorial, "TapOnPosition");
     EXPECT_GT(Until(true, 5.0f), 1.5f) << "it repeats after a pause";
+}
+
+TEST_F(Hints, AHintStoppedAsItAppearsLeavesNoPointerBehind) {
+    ASSERT_TRUE(world.LoadScene("BabySitterMinigame 2"));
+    ASSERT_GT(Until(true, 5.0f), 0.0f);
+    Pointer().StopTutorial();  // the frame it shows, while it is still fading in
+    world.Step(1.0f);
+    EXPECT_FALSE(Pointer().bActive);
+    EXPECT_LT(engine::CanvasGroup::AlphaOf(*world.Find("Canvas/TutorialHolder")), 0.05f);
 }
 
 TEST_F(Hints, PausingStopsOnlyTheHintThatPointsAtTheItemInUse) {

@@ -41,10 +41,10 @@ constexpr const char* kTrophy = "\xF0\x9F\x8F\x86";           // 🏆
 constexpr const char* kCustomer = "\xF0\x9F\x91\xA9";         // 👩
 constexpr const char* kSeedling = "\xF0\x9F\x8C\xB1";         // 🌱
 
-enum class Kind { Cleaning, Decoration, Gardening, FlowerShop };
+enum class Kind { Decoration, Gardening, FlowerShop };
 
 struct LevelLook {
-    Kind kind = Kind::Cleaning;
+    Kind kind = Kind::Gardening;
     std::string root{};   // the scene's content object ("GardeningFlowers", ...)
     std::string title{};  // the level's name
     std::string emoji{};
@@ -113,7 +113,7 @@ void BuildLevelScene(engine::Engine& engine, const LevelLook& look) {
     GameObject& restart = AddHandler<RestartButtonOnClick>(engine, "Restart");
     GameObject& placeholder = AddHandler<PlaceholderLevel>(engine, "Level");
 
-    if (look.kind == Kind::Cleaning || look.kind == Kind::Gardening) {
+    if (look.kind == Kind::Gardening) {
         AddTutorial(body);
     }
     if (look.kind == Kind::Gardening || look.kind == Kind::FlowerShop) {
@@ -221,14 +221,6 @@ void BuildGardenMemoryGameScene(engine::Engine& engine) {
 
 void BuildGardenFruitSliceScene(engine::Engine& engine) {
     BuildMiniGameScene(engine, MiniGameType::FruitSlice);
-}
-
-engine::SceneBuilder CleaningGardenSceneBuilder(int level) {
-    return [level](engine::Engine& engine) {
-        BuildLevelScene(engine, {Kind::Cleaning, "CleaningGardenView",
-                                 "Clean the garden " + std::to_string(level), "\xF0\x9F\xA7\xB9",
-                                 palette::kSky, palette::kGrassDark});
-    };
 }
 
 engine::SceneBuilder GardenDecorationSceneBuilder(int level) {

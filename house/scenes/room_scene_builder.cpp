@@ -24,16 +24,17 @@
 #include "house/scenes/reward_art.h"
 #include "house/scenes/room_layouts.h"
 #include "house/scenes/room_pictures.h"
+#include "house/scenes/sounds.h"
 #include "house/scenes/tutorial_overlay.h"
 #include "hub/more_games_button.h"
 #include "hub/scenes/hub_art.h"
 #include "hub/scenes/scene_kit.h"
+#include "hub/scenes/sounds.h"
 #include "hub/scenes/template_builders.h"
 #include "platform/anim/animator.h"
 #include "platform/anim/animator_controller.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
-#include "platform/audio/sound_catalogue.h"
 #include "platform/core/engine.h"
 #include "platform/physics/collider2d.h"
 #include "platform/render/art_kit.h"
@@ -652,8 +653,10 @@ RoomSceneParts BuildRoomScene(engine::Engine& engine) {
 }
 
 void RegisterHouseRoomContent(engine::Engine& engine) {
-    // A room may be opened without the hub (tests, benchmarks); it still needs its sounds.
-    engine::RegisterSynthCatalogue(engine::ClipLibrary::Of(engine));
+    // A room may be opened without the hub (tests, benchmarks); it still needs the template's
+    // sounds besides its own.
+    RegisterHubSounds(engine);
+    RegisterHouseSounds(engine);
     RegisterRoomSprites(engine);
     RegisterWorldSprites(engine);
     RegisterItemTemplates(engine);

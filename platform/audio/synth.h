@@ -2,9 +2,10 @@
 // AudioClip of 16-bit mono samples at AudioClip::kSampleRate.
 //
 // Synthesis is pure: the same recipe (noise seed included) gives the same samples on every run and
-// machine. Nothing is cached here; the ClipLibrary keeps each clip once made (see sound_catalogue.h
-// for the named sounds the games use). Output never clips: a mix that would exceed full scale is
-// scaled down to fit, and every voice ends on its release, so clips end in silence.
+// machine. Nothing is cached here; the ClipLibrary keeps each clip once made (each game's
+// scenes/sounds.cpp holds the named sounds it plays, written with sound_kit.h). Output never clips:
+// a mix that would exceed full scale is scaled down to fit, and every voice ends on its release, so
+// clips end in silence.
 #pragma once
 
 #include <cstdint>

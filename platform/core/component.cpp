@@ -23,6 +23,7 @@ void Component::SetEnabled(bool enabled) {
         return;
     }
     enabled_ = enabled;
+    engine().NoteStructureChange();
     if (!owner_->awakened_ || !owner_->activeInHierarchy() || destroying_) {
         return;
     }

@@ -38,6 +38,7 @@ GameObject& Engine::CreateObject(std::string name, Transform* parent) {
         pendingWake_.emplace_back(&ref);
     }
     objects_.push_back(std::move(object));
+    NoteStructureChange();
     if (parent != nullptr) {
         ref.transform_.parent_ = parent;
         parent->children_.push_back(&ref.transform_);
@@ -86,6 +87,7 @@ void Engine::Destroy(GameObject* object, float seconds) {
         }
     };
     mark(mark, *object);
+    NoteStructureChange();
     pendingDestroy_.emplace_back(object);
 }
 
@@ -94,6 +96,7 @@ void Engine::Destroy(Component* component) {
         return;
     }
     component->destroying_ = true;
+    NoteStructureChange();
     pendingComponentDestroy_.emplace_back(component);
 }
 
@@ -251,6 +254,7 @@ void Engine::EndBuild() {
 }
 
 void Engine::OnComponentAttached(GameObject& object, Component& component) {
+    NoteStructureChange();
     if (!object.awakened_ || !object.activeInHierarchy() || object.destroying_) {
         return;
     }
@@ -273,6 +277,7 @@ void Engine::EnableComponent(Component& component) {
         return;
     }
     component.enabledCalled_ = true;
+    NoteStructureChange();
     component.OnEnable();
     if (!component.started_) {
         pendingStart_.emplace_back(&component);
@@ -284,6 +289,7 @@ void Engine::DisableComponent(Component& component) {
         return;
     }
     component.enabledCalled_ = false;
+    NoteStructureChange();
     component.OnDisable();
 }
 
@@ -466,6 +472,7 @@ void Engine::DestroyComponentNow(Component& component) {
     list.erase(std::remove_if(list.begin(), list.end(),
                               [&](const auto& c) { return c.get() == &component; }),
                list.end());
+    NoteStructureChange();
 }
 
 void Engine::DestroyNow(GameObject& object) {
@@ -504,6 +511,7 @@ void Engine::DestroyNow(GameObject& object) {
     }
     std::erase_if(objects_,
                   [&](const auto& candidate) { return doomed.count(candidate.get()) > 0; });
+    NoteStructureChange();
 }
 
 void Engine::DestroySceneObjects(const Scene& scene) {

@@ -103,6 +103,13 @@ class Engine {
     Random& random() { return random_; }
     RoutineScheduler& routines() { return routines_; }
 
+    // A number that changes whenever the tree of objects or what is switched on in it changes:
+    // an object made, destroyed, moved to another parent or sibling place, (de)activated, or a
+    // component added, removed, enabled or disabled. Systems that walk the tree each frame keep
+    // what they found while it stays the same.
+    std::uint64_t structureVersion() const { return structureVersion_; }
+    void NoteStructureChange() { ++structureVersion_; }
+
     // The engine's one library of type T (sprites, sound clips, fonts...), made on first use.
     // Content registers into the libraries of the engine it runs in, so two engines never see
     // each other's registrations; a library outlives every object and system of its engine.
@@ -228,6 +235,7 @@ class Engine {
     std::vector<Ref<GameObject>> pendingWake_;
     int buildDepth_ = 0;
     std::uint64_t nextCreationOrder_ = 1;
+    std::uint64_t structureVersion_ = 1;
     double fixedAccumulator_ = 0.0;
     bool paused_ = false;
     bool quitRequested_ = false;

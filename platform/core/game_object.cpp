@@ -33,6 +33,7 @@ void GameObject::SetActive(bool active) {
     }
     const bool wasActive = activeInHierarchy_;
     activeSelf_ = active;
+    engine_.NoteStructureChange();
     RefreshActiveInHierarchy();
     const bool isActive = activeInHierarchy_;
     if (wasActive != isActive && !destroying_) {

@@ -24,6 +24,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     const bool wasActive = owner_.activeInHierarchy();
 
     DetachFromParent();
+    owner_.engine().NoteStructureChange();
     parent_ = parent;
     if (parent_ != nullptr) {
         parent_->children_.push_back(this);
@@ -117,6 +118,7 @@ void Transform::SetSiblingIndex(int index) {
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     index = std::clamp(index, 0, static_cast<int>(siblings.size()));
     siblings.insert(siblings.begin() + index, this);
+    owner_.engine().NoteStructureChange();
 }
 
 void Transform::SetAsLastSibling() {

@@ -150,8 +150,8 @@ std::vector<std::unique_ptr<b2Shape>> CircleCollider2D::BuildShapes(const Affine
     return shapes;
 }
 
-std::vector<float> CircleCollider2D::ShapeKey() const {
-    return {radius, offset.x, offset.y};
+void CircleCollider2D::AppendShapeKey(std::vector<float>& key) const {
+    key.insert(key.end(), {radius, offset.x, offset.y});
 }
 
 // --- box -------------------------------------------------------------------------------------
@@ -166,8 +166,8 @@ std::vector<std::unique_ptr<b2Shape>> BoxCollider2D::BuildShapes(const Affine2& 
     return PolygonShapes(Mapped(toBody, LocalOutline()));
 }
 
-std::vector<float> BoxCollider2D::ShapeKey() const {
-    return {size.x, size.y, offset.x, offset.y};
+void BoxCollider2D::AppendShapeKey(std::vector<float>& key) const {
+    key.insert(key.end(), {size.x, size.y, offset.x, offset.y});
 }
 
 // --- polygon ---------------------------------------------------------------------------------
@@ -188,13 +188,12 @@ std::vector<std::unique_ptr<b2Shape>> PolygonCollider2D::BuildShapes(const Affin
     return PolygonShapes(Mapped(toBody, LocalOutline()));
 }
 
-std::vector<float> PolygonCollider2D::ShapeKey() const {
-    std::vector<float> key{offset.x, offset.y};
+void PolygonCollider2D::AppendShapeKey(std::vector<float>& key) const {
+    key.insert(key.end(), {offset.x, offset.y});
     for (Vec2 p : points) {
         key.push_back(p.x);
         key.push_back(p.y);
     }
-    return key;
 }
 
 }  // namespace engine

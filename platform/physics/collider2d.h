@@ -71,8 +71,9 @@ class Collider2D : public Component {
     // The Box2D shapes of this collider in the space of `toBody` (collider local -> body space).
     // Empty for a degenerate shape.
     virtual std::vector<std::unique_ptr<b2Shape>> BuildShapes(const Affine2& toBody) const = 0;
-    // A value that changes whenever a shape field changes (the world rebuilds on change).
-    virtual std::vector<float> ShapeKey() const = 0;
+    // Appends to `key` values that change whenever a shape field changes (the world rebuilds on
+    // change); appending lets the world reuse one buffer for every collider.
+    virtual void AppendShapeKey(std::vector<float>& key) const = 0;
     // The exact shape in world space, as the transform places it now.
     virtual void GetWorldShape(WorldShape& shape) const;
 
@@ -88,6 +89,9 @@ class Collider2D : public Component {
     Affine2 lastWorld_;            // transform last written to the own static body
     bool placed_ = false;          // lastWorld_ is valid
     std::uint64_t sequence_ = 0;   // registration order: stable query results
+    // The rigid body above this collider as found when the engine's tree was at this version.
+    Rigidbody2D* foundRigidbody_ = nullptr;
+    std::uint64_t foundAtVersion_ = 0;
 };
 
 class CircleCollider2D : public Collider2D {
@@ -99,7 +103,7 @@ class CircleCollider2D : public Collider2D {
 
   protected:
     std::vector<std::unique_ptr<b2Shape>> BuildShapes(const Affine2& toBody) const override;
-    std::vector<float> ShapeKey() const override;
+    void AppendShapeKey(std::vector<float>& key) const override;
     void GetWorldShape(WorldShape& shape) const override;
 };
 
@@ -112,7 +116,7 @@ class BoxCollider2D : public Collider2D {
 
   protected:
     std::vector<std::unique_ptr<b2Shape>> BuildShapes(const Affine2& toBody) const override;
-    std::vector<float> ShapeKey() const override;
+    void AppendShapeKey(std::vector<float>& key) const override;
 };
 
 // A simple polygon (convex or not, any number of points, either winding) in local units.
@@ -125,7 +129,7 @@ class PolygonCollider2D : public Collider2D {
 
   protected:
     std::vector<std::unique_ptr<b2Shape>> BuildShapes(const Affine2& toBody) const override;
-    std::vector<float> ShapeKey() const override;
+    void AppendShapeKey(std::vector<float>& key) const override;
 };
 
 }  // namespace engine

@@ -302,7 +302,14 @@ void PhysicsWorld::SyncCollider(Collider2D& collider) {
         Detach(collider);
         return;
     }
-    Rigidbody2D* rb = collider.gameObject().GetComponentInParent<Rigidbody2D>();
+    // Which body a collider belongs to changes only with the tree (a body added, removed,
+    // switched or reparented), so it is looked for again only then.
+    const std::uint64_t version = engine().structureVersion();
+    if (collider.foundAtVersion_ != version) {
+        collider.foundRigidbody_ = collider.gameObject().GetComponentInParent<Rigidbody2D>();
+        collider.foundAtVersion_ = version;
+    }
+    Rigidbody2D* rb = collider.foundRigidbody_;
     b2Body* target = rb != nullptr ? rb->body_ : nullptr;
     if (target == nullptr) {
         rb = nullptr;
@@ -332,7 +339,9 @@ void PhysicsWorld::SyncCollider(Collider2D& collider) {
     }
 
     const Affine2 toBody = BodyFrame(*collider.body_).Inverse() * world;
-    std::vector<float> key = collider.ShapeKey();
+    std::vector<float>& key = shapeKey_;
+    key.clear();
+    collider.AppendShapeKey(key);
     key.insert(key.end(), {toBody.a, toBody.b, toBody.c, toBody.d, toBody.tx, toBody.ty,
                            collider.isTrigger ? 1.0f : 0.0f, collider.density, collider.friction,
                            collider.bounciness});
@@ -355,7 +364,7 @@ void PhysicsWorld::SyncCollider(Collider2D& collider) {
         def.userData.pointer = reinterpret_cast<uintptr_t>(&collider);
         collider.fixtures_.push_back(collider.body_->CreateFixture(&def));
     }
-    collider.builtKey_ = std::move(key);
+    collider.builtKey_ = key;
     if (rb != nullptr) {
         rb->massDirty_ = true;
     }

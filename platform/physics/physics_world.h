@@ -117,6 +117,7 @@ class PhysicsWorld : public System {
     std::unique_ptr<b2World> world_;
     std::vector<Collider2D*> colliders_;  // registered, alive (they unregister in their destructor)
     std::vector<Rigidbody2D*> bodies_;
+    std::vector<float> shapeKey_;    // one buffer for every collider's sync
     std::vector<Contact> contacts_;  // sorted by (keyA, keyB)
     std::uint64_t nextSequence_ = 1;
     bool dispatching_ = false;

@@ -1,12 +1,66 @@
 #include "platform/render/draw_list.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace engine {
 
 namespace {
 // Below half a step of an 8-bit alpha nothing reaches the screen.
 constexpr float kInvisibleAlpha = 0.5f / 255.0f;
+constexpr std::uint32_t kQuadIndices[] = {0, 1, 2, 0, 2, 3};
+
+float Cross(Vec2 a, Vec2 b, Vec2 c) {
+    return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+}
+
+// True if the quad of `item` (any rotation, either winding) contains every corner of `view`.
+bool QuadCovers(const DrawItem& item, const ClipRect& view) {
+    const Vec2 corners[4] = {
+        view.min, {view.max.x, view.min.y}, view.max, {view.min.x, view.max.y}};
+    const auto& v = item.vertices;
+    const float winding = Cross(v[0].position, v[1].position, v[2].position);
+    if (winding == 0.0f) {
+        return false;
+    }
+    for (int edge = 0; edge < 4; ++edge) {
+        const Vec2 from = v[edge].position, to = v[(edge + 1) % 4].position;
+        for (const Vec2& corner : corners) {
+            if (Cross(from, to, corner) * winding < 0.0f) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+bool HidesView(const DrawItem& item, const ClipRect& view,
+               const std::function<bool(const Picture&)>& opaque) {
+    if (item.vertices.size() != 4 || item.vertices[0].color.a < 1.0f) {
+        return false;
+    }
+    // Most items are far smaller than the view: their bounds already tell.
+    Vec2 low = item.vertices[0].position, high = low;
+    for (const DrawVertex& v : item.vertices) {
+        low = {std::min(low.x, v.position.x), std::min(low.y, v.position.y)};
+        high = {std::max(high.x, v.position.x), std::max(high.y, v.position.y)};
+    }
+    if (low.x > view.min.x || low.y > view.min.y || high.x < view.max.x || high.y < view.max.y) {
+        return false;
+    }
+    if (item.indices.size() != 6 ||
+        !std::equal(item.indices.begin(), item.indices.end(), std::begin(kQuadIndices))) {
+        return false;
+    }
+    if (item.clip && (item.clip->min.x > view.min.x || item.clip->min.y > view.min.y ||
+                      item.clip->max.x < view.max.x || item.clip->max.y < view.max.y)) {
+        return false;
+    }
+    const bool opaqueColour = std::all_of(item.vertices.begin(), item.vertices.end(),
+                                          [](const DrawVertex& v) { return v.color.a >= 1.0f; });
+    return opaqueColour && QuadCovers(item, view) && (!item.picture || opaque(*item.picture));
+}
+
 }  // namespace
 
 void DrawList::Clear() {
@@ -53,13 +107,31 @@ void DrawList::AddQuad(PicturePtr picture, const Vec2 (&corners)[4], const Vec2 
     for (int i = 0; i < 4; ++i) {
         item.vertices.push_back({corners[i], uvs[i], color});
     }
-    item.indices.insert(item.indices.end(), {0, 1, 2, 0, 2, 3});
+    item.indices.insert(item.indices.end(), std::begin(kQuadIndices), std::end(kQuadIndices));
     ++size_;
 }
 
 void DrawList::Sort() {
     std::stable_sort(items_.begin(), items_.begin() + static_cast<std::ptrdiff_t>(size_),
                      [](const DrawItem& a, const DrawItem& b) { return a.key < b.key; });
+}
+
+void DrawList::DropHidden(const ClipRect& view, const std::function<bool(const Picture&)>& opaque) {
+    std::size_t first = size_;
+    while (first > 0 && !HidesView(items_[first - 1], view, opaque)) {
+        --first;
+    }
+    if (first <= 1) {
+        return;
+    }
+    const std::size_t hidden = first - 1;
+    // The hidden items' storage moves behind the kept ones, to be reused next frame.
+    std::rotate(items_.begin(), items_.begin() + static_cast<std::ptrdiff_t>(hidden),
+                items_.begin() + static_cast<std::ptrdiff_t>(size_));
+    size_ -= hidden;
+    for (std::size_t i = size_; i < size_ + hidden; ++i) {
+        items_[i].picture.reset();
+    }
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
@@ -63,6 +64,10 @@ class DrawList {
                  SortKey key, std::optional<ClipRect> clip = std::nullopt);
     // Orders the items for drawing (stable: equal keys keep the order they were added in).
     void Sort();
+    // After Sort: drops every item drawn before the last one that hides all of `view` (a quad
+    // of opaque colour covering it, unclipped, whose picture `opaque` says has no transparent
+    // pixel, or no picture): nothing of them would show.
+    void DropHidden(const ClipRect& view, const std::function<bool(const Picture&)>& opaque);
     std::span<const DrawItem> Items() const { return {items_.data(), size_}; }
     std::size_t Size() const { return size_; }
 

@@ -4,7 +4,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
-#include <set>
+#include <utility>
 
 #include "platform/core/log.h"
 #include "platform/render/font_library.h"
@@ -18,16 +18,17 @@ namespace {
 // The only size the colour font's bitmap strike is drawn at.
 constexpr int kStrikeSize = 109;
 
-struct EmojiState {
+// The trimmed glyphs at strike size by (font file, emoji), null for a missing font or glyph. A
+// glyph never changes once rendered, so the whole process shares them and no engine paints one
+// again; a missing one is remembered too, so its log line is written once.
+struct GlyphStore {
     std::mutex mutex;
-    std::string fontPath = kEmojiFontPath;
-    std::map<std::string, std::shared_ptr<const Picture>> glyphs;  // trimmed, at strike size
-    std::set<std::string> reported;
+    std::map<std::pair<std::string, std::string>, std::shared_ptr<const Picture>> glyphs;
 };
 
-EmojiState& State() {
-    static EmojiState state;
-    return state;
+GlyphStore& Glyphs() {
+    static GlyphStore store;
+    return store;
 }
 
 // Decodes the first UTF-8 code point of `text`; 0 if there is none or it is malformed.
@@ -74,37 +75,40 @@ Picture Placeholder(int size) {
     return RoundedRect(style);
 }
 
-void ReportOnce(EmojiState& state, const std::string& line) {
-    if (state.reported.insert(line).second) {
-        Log::Write(line);
-    }
-}
-
-// The trimmed glyph at strike size, rendered on first use; null if the font or glyph is missing.
-std::shared_ptr<const Picture> Glyph(EmojiState& state, const std::string& emoji) {
-    if (auto it = state.glyphs.find(emoji); it != state.glyphs.end()) {
-        return it->second;
-    }
-    FontLibrary& fonts = FontLibrary::Shared();
+// The glyph of `emoji` in the font at `fontPath`, trimmed; null (and a log line) if either is
+// missing.
+std::shared_ptr<const Picture> RenderGlyph(const std::string& fontPath, const std::string& emoji) {
+    SharedFonts& fonts = SharedFonts::Instance();
     std::lock_guard fontLock(fonts.Mutex());
-    TTF_Font* font = fonts.Open(state.fontPath, kStrikeSize);
+    TTF_Font* font = fonts.Open(fontPath, kStrikeSize);
     if (!font) {
-        ReportOnce(state, "Emoji font missing: " + state.fontPath);
+        Log::Write("Emoji font missing: " + fontPath);
         return nullptr;
     }
     const char32_t first = FirstCodePoint(emoji);
     if (first == 0 || !TTF_GlyphIsProvided32(font, first)) {
-        ReportOnce(state, "Emoji glyph missing: " + emoji);
+        Log::Write("Emoji glyph missing: " + emoji);
         return nullptr;
     }
     SurfacePtr surface(TTF_RenderUTF8_Blended(font, emoji.c_str(), SDL_Color{255, 255, 255, 255}));
     Picture trimmed = TrimTransparent(PictureFromSurface(surface.get()), 8);
     if (trimmed.Empty()) {
-        ReportOnce(state, "Emoji glyph missing: " + emoji);
+        Log::Write("Emoji glyph missing: " + emoji);
         return nullptr;
     }
-    auto glyph = std::make_shared<const Picture>(std::move(trimmed));
-    state.glyphs.emplace(emoji, glyph);
+    return std::make_shared<const Picture>(std::move(trimmed));
+}
+
+// The glyph from the store, rendered on first use.
+std::shared_ptr<const Picture> Glyph(const std::string& fontPath, const std::string& emoji) {
+    GlyphStore& store = Glyphs();
+    std::lock_guard lock(store.mutex);
+    auto key = std::make_pair(fontPath, emoji);
+    if (auto it = store.glyphs.find(key); it != store.glyphs.end()) {
+        return it->second;
+    }
+    std::shared_ptr<const Picture> glyph = RenderGlyph(fontPath, emoji);
+    store.glyphs.emplace(std::move(key), glyph);
     return glyph;
 }
 
@@ -121,12 +125,15 @@ float EffectPadding(const EmojiStyle& style) {
 }  // namespace
 
 Picture EmojiPicture(std::string_view utf8Emoji, int sizePixels, const EmojiStyle& style) {
+    return EmojiPictureFrom(kEmojiFontPath, utf8Emoji, sizePixels, style);
+}
+
+Picture EmojiPictureFrom(const std::string& fontPath, std::string_view utf8Emoji, int sizePixels,
+                         const EmojiStyle& style) {
     if (sizePixels < 1) {
         return {};
     }
-    EmojiState& state = State();
-    std::lock_guard lock(state.mutex);
-    const std::shared_ptr<const Picture> glyph = Glyph(state, std::string(utf8Emoji));
+    const std::shared_ptr<const Picture> glyph = Glyph(fontPath, std::string(utf8Emoji));
     if (!glyph) {
         return Placeholder(sizePixels);
     }
@@ -174,12 +181,10 @@ Picture EmojiPicture(std::string_view utf8Emoji, int sizePixels, const EmojiStyl
     return out;
 }
 
-bool HasEmoji(std::string_view utf8Emoji) {
-    EmojiState& state = State();
-    std::lock_guard lock(state.mutex);
-    FontLibrary& fonts = FontLibrary::Shared();
+bool FontHasEmoji(const std::string& fontPath, std::string_view utf8Emoji) {
+    SharedFonts& fonts = SharedFonts::Instance();
     std::lock_guard fontLock(fonts.Mutex());
-    TTF_Font* font = fonts.Open(state.fontPath, kStrikeSize);
+    TTF_Font* font = fonts.Open(fontPath, kStrikeSize);
     const char32_t first = FirstCodePoint(utf8Emoji);
     return font && first != 0 && TTF_GlyphIsProvided32(font, first);
 }
@@ -189,13 +194,6 @@ SpriteRecipe EmojiRecipe(std::string utf8Emoji, int sizePixels, const EmojiStyle
     return PictureRecipe([emoji = std::move(utf8Emoji), sizePixels,
                           style] { return EmojiPicture(emoji, sizePixels, style); },
                          options);
-}
-
-void SetEmojiFontPath(const std::string& path) {
-    EmojiState& state = State();
-    std::lock_guard lock(state.mutex);
-    state.fontPath = path;
-    state.glyphs.clear();
 }
 
 }  // namespace engine

@@ -1,11 +1,13 @@
 // Emoji: pictures of Noto Color Emoji glyphs for objects, food, animals, toys and tools.
 //
 // The colour font is a bitmap font with one strike, so every glyph is rendered once at that strike,
-// trimmed and kept for the process; each EmojiPicture call then derives its variant (tint, flip,
-// rotation, sticker outline, shadow, grey) from the kept glyph and scales it with area filtering.
-// The result is always `sizePixels` square with the glyph centred and fitted inside (outline and
-// shadow included). A missing font or glyph logs one line and gives a grey placeholder square, so
-// a scene still shows where the object is. Safe to call from any thread (calls are serialised).
+// trimmed and kept for the process (a glyph never changes, so every engine shares it); each
+// EmojiPicture call then derives its variant (tint, flip, rotation, sticker outline, shadow, grey)
+// from the kept glyph and scales it with area filtering. The result is always `sizePixels` square
+// with the glyph centred and fitted inside (outline and shadow included). A missing font or glyph
+// logs one line and gives a grey placeholder square, so a scene still shows where the object is.
+// Safe to call from any thread (glyph rendering is serialised). An engine's FontLibrary draws
+// with that engine's emoji font (font_library.h).
 #pragma once
 
 #include <optional>
@@ -39,12 +41,13 @@ constexpr const char* kEmojiFontPath = "/usr/share/fonts/truetype/noto/NotoColor
 // A `sizePixels` square picture of `utf8Emoji` in `style`; a grey placeholder (and one log line per
 // emoji) if the font or the glyph is missing; empty if `sizePixels` is below 1.
 Picture EmojiPicture(std::string_view utf8Emoji, int sizePixels, const EmojiStyle& style = {});
-// True if the font has a glyph for the first character of `utf8Emoji`.
-bool HasEmoji(std::string_view utf8Emoji);
+// The same, drawn from the colour font at `fontPath`.
+Picture EmojiPictureFrom(const std::string& fontPath, std::string_view utf8Emoji, int sizePixels,
+                         const EmojiStyle& style = {});
+// True if the colour font at `fontPath` has a glyph for the first character of `utf8Emoji`.
+bool FontHasEmoji(const std::string& fontPath, std::string_view utf8Emoji);
 // A sprite recipe that renders the emoji when the sprite is first used.
 SpriteRecipe EmojiRecipe(std::string utf8Emoji, int sizePixels, const EmojiStyle& style = {},
                          const SpriteOptions& options = {});
-// Uses another emoji font file from now on (tests point this at a missing file).
-void SetEmojiFontPath(const std::string& path);
 
 }  // namespace engine

@@ -1,33 +1,82 @@
-// FontLibrary: the process's open SDL_ttf fonts, one per (file, size), shared by emoji and text.
+// FontLibrary: an engine's text and emoji pictures, and the font files every engine draws from.
 //
-// SDL_ttf is started on first use and stopped when the process ends, after every font is closed.
-// SDL_ttf is not thread-safe: hold Mutex() while opening a font or rendering with one. Fonts live
-// until the process ends; the TTF_Font pointers handed out are owned here and must not be closed.
+// Each engine has its own library (FontLibrary::Of): the emoji font it draws with and the text
+// pictures it drew lately (a few hundred, the least recently used dropped beyond that), so two
+// engines never see each other's settings or evict each other's text. What is costly and never
+// changes once made is shared by the whole process instead of being made again per engine: the
+// opened font files (SharedFonts) and the emoji glyphs at the colour font's strike (emoji.cpp).
+// Main thread only, like the rest of an engine; the shared part is safe from any thread.
 #pragma once
 
 #include <SDL_ttf.h>
 
+#include <cstddef>
+#include <list>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <set>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
+
+#include "platform/render/emoji.h"
+#include "platform/render/text_rasterizer.h"
 
 namespace engine {
 
+class Engine;
+
 class FontLibrary {
   public:
-    static FontLibrary& Shared();
+    // The library of `engine`.
+    static FontLibrary& Of(Engine& engine);
+
+    // The picture of `utf8` as TextPicture draws it, kept for the next ask: after the first call
+    // this is a lookup, and the picture keeps its id, so the renderer's texture cache hits too.
+    PicturePtr Text(std::string_view utf8, int sizePixels, Color color,
+                    const TextStyle& style = {});
+    // How many text pictures are kept now; and dropping them all (memory pressure).
+    std::size_t TextCacheSize() const { return textEntries_.size(); }
+    void ClearTextCache();
+
+    // The emoji as EmojiPicture draws it, from this engine's emoji font.
+    Picture Emoji(std::string_view utf8Emoji, int sizePixels, const EmojiStyle& style = {});
+    // True if this engine's emoji font has a glyph for the first character of `utf8Emoji`.
+    bool HasEmoji(std::string_view utf8Emoji);
+    // Draws this engine's emoji with another font file from now on (tests point it at a missing
+    // file to see the placeholder).
+    void SetEmojiFontPath(std::string path) { emojiFontPath_ = std::move(path); }
+    const std::string& EmojiFontPath() const { return emojiFontPath_; }
+
+  private:
+    std::string emojiFontPath_ = kEmojiFontPath;
+    std::list<std::string> textOrder_;  // most recent first
+    struct TextEntry {
+        PicturePtr picture;
+        std::list<std::string>::iterator position;
+    };
+    std::unordered_map<std::string, TextEntry> textEntries_;
+};
+
+// The process's open SDL_ttf fonts, one per (file, size), shared by every engine: a font file is
+// read-only, so sharing it changes nothing an engine sees. SDL_ttf is started on first use and
+// stopped when the process ends, after every font is closed. SDL_ttf is not thread-safe: hold
+// Mutex() while opening a font or rendering with one. The TTF_Font pointers handed out live until
+// the process ends and must not be closed.
+class SharedFonts {
+  public:
+    static SharedFonts& Instance();
 
     // The font `path` at `pointSize`, opened on first use; null (one log line per font) on failure.
     TTF_Font* Open(const std::string& path, int pointSize);
     std::mutex& Mutex() { return mutex_; }
 
-    ~FontLibrary();
+    ~SharedFonts();
 
   private:
-    FontLibrary() = default;
+    SharedFonts() = default;
     struct FontCloser {
         void operator()(TTF_Font* font) const { TTF_CloseFont(font); }
     };

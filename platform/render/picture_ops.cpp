@@ -346,18 +346,30 @@ Picture AddOutline(const Picture& source, float width, const Color& color) {
     const int outW = out.Width();
     const int outH = out.Height();
     // Disk kernel: each neighbour's alpha counts with how far inside the outline radius it lies.
-    struct Tap {
-        int dx, dy;
-        float weight;
+    // Kept as rows of neighbours side by side, so that spreading one pixel runs along memory.
+    struct KernelRow {
+        int dy;
+        int firstDx;
+        std::vector<float> weights;
     };
-    std::vector<Tap> kernel;
+    std::vector<KernelRow> kernel;
     for (int dy = -reach; dy <= reach; ++dy) {
+        KernelRow row{dy, 0, {}};
         for (int dx = -reach; dx <= reach; ++dx) {
             const float weight = Clamp01(
                 width + 0.5f - raster::Length(static_cast<float>(dx), static_cast<float>(dy)));
-            if (weight > 0.0f) {
-                kernel.push_back({dx, dy, weight});
+            if (weight <= 0.0f) {
+                continue;
             }
+            if (row.weights.empty()) {
+                row.firstDx = dx;
+            }
+            // The disk's row is one run: no weightless neighbour lies between two weighted ones.
+            row.weights.resize(static_cast<std::size_t>(dx - row.firstDx + 1), 0.0f);
+            row.weights.back() = weight;
+        }
+        if (!row.weights.empty()) {
+            kernel.push_back(std::move(row));
         }
     }
     std::vector<float> alpha(static_cast<std::size_t>(outW) * outH, 0.0f);
@@ -381,14 +393,23 @@ Picture AddOutline(const Picture& source, float width, const Color& color) {
                 continue;
             }
             const float a = a8 * (1.0f / 255.0f);
-            for (const Tap& tap : kernel) {
-                const int ox = x + grow + tap.dx;
-                const int oy = y + grow + tap.dy;
-                if (ox < 0 || oy < 0 || ox >= outW || oy >= outH) {
+            for (const KernelRow& row : kernel) {
+                const int oy = y + grow + row.dy;
+                if (oy < 0 || oy >= outH) {
                     continue;
                 }
-                float& slot = alpha[static_cast<std::size_t>(oy) * outW + ox];
-                slot = std::max(slot, a * tap.weight);
+                const int first = x + grow + row.firstDx;
+                const int count = static_cast<int>(row.weights.size());
+                const int from = std::max(0, -first);
+                const int to = std::min(count, outW - first);
+                if (from >= to) {
+                    continue;
+                }
+                float* line = alpha.data() + static_cast<std::size_t>(oy) * outW + (first + from);
+                const float* weights = row.weights.data() + from;
+                for (int i = 0; i < to - from; ++i) {
+                    line[i] = std::max(line[i], a * weights[i]);
+                }
             }
         }
     }

@@ -84,10 +84,33 @@ Camera* RenderSystem::mainCamera() const {
 
 void RenderSystem::OnSceneLoaded(Scene& /*scene*/) {
     SpriteLibrary::Of(engine()).ReleaseUnused(kSharedPictureBytes);
+    opaqueById_.clear();
 }
 
 void RenderSystem::OnDraw() {
     Rebuild();
+}
+
+void RenderSystem::CollectRenderers() {
+    renderers_.clear();
+    auto visit = [&](auto& self, const GameObject& object) -> void {
+        if (!object.activeInHierarchy() || object.destroying()) {
+            return;
+        }
+        for (const auto& component : object.components()) {
+            auto* renderer = dynamic_cast<Renderer*>(component.get());
+            if (renderer != nullptr && renderer->enabled()) {
+                renderers_.push_back(renderer);
+            }
+        }
+        for (const Transform* child : object.transform().children()) {
+            self(self, child->gameObject());
+        }
+    };
+    for (GameObject* root : engine().RootObjects()) {
+        visit(visit, *root);
+    }
+    renderersVersion_ = engine().structureVersion();
 }
 
 void RenderSystem::Rebuild() {
@@ -96,32 +119,38 @@ void RenderSystem::Rebuild() {
         screen.SetCamera(camera->transform().position(), camera->orthographicSize);
         clearColor_ = camera->backgroundColor;
     }
+    if (renderersVersion_ != engine().structureVersion()) {
+        CollectRenderers();
+    }
     drawList_.Clear();
     std::uint64_t sequence = 0;
     const long long frame = engine().time().frameCount;
-    auto visit = [&](auto& self, GameObject& object) -> void {
-        if (!object.activeInHierarchy() || object.destroying()) {
-            return;
-        }
-        for (const auto& component : object.components()) {
-            auto* renderer = dynamic_cast<Renderer*>(component.get());
-            if (renderer == nullptr || !renderer->enabled()) {
-                continue;
-            }
-            DrawContext context{drawList_, renderer->MakeKey(*this, ++sequence), *this};
-            renderer->lastKey_ = context.key;
-            renderer->lastDrawnFrame_ = frame;
-            renderer->Draw(context);
-        }
-        const std::vector<Transform*> children = object.transform().children();
-        for (Transform* child : children) {
-            self(self, child->gameObject());
-        }
-    };
-    for (GameObject* root : engine().RootObjects()) {
-        visit(visit, *root);
+    // A renderer's Draw may change the tree (the list stays this frame's; the next one looks
+    // again), but it cannot free an object before the frame ends.
+    for (Renderer* renderer : renderers_) {
+        DrawContext context{drawList_, renderer->MakeKey(*this, ++sequence), *this};
+        renderer->lastKey_ = context.key;
+        renderer->lastDrawnFrame_ = frame;
+        renderer->Draw(context);
     }
     drawList_.Sort();
+    const Vec2 corner = screen.DesignToWorld({0.0f, 0.0f});
+    const Vec2 opposite = screen.DesignToWorld(screen.designSize());
+    const ClipRect view{{std::min(corner.x, opposite.x), std::min(corner.y, opposite.y)},
+                        {std::max(corner.x, opposite.x), std::max(corner.y, opposite.y)}};
+    drawList_.DropHidden(view, [this](const Picture& picture) { return Opaque(picture); });
+}
+
+bool RenderSystem::Opaque(const Picture& picture) {
+    auto [it, added] = opaqueById_.try_emplace(picture.Id(), false);
+    if (added) {
+        const Rgba8* pixels = picture.Data();
+        const std::size_t count =
+            static_cast<std::size_t>(picture.Width()) * static_cast<std::size_t>(picture.Height());
+        it->second = count > 0 &&
+                     std::all_of(pixels, pixels + count, [](const Rgba8& p) { return p.a == 255; });
+    }
+    return it->second;
 }
 
 }  // namespace engine

@@ -5,8 +5,10 @@
 // Screen, so coordinate conversions always use the camera being drawn.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/object.h"
@@ -16,6 +18,7 @@
 namespace engine {
 
 class Camera;
+class Renderer;
 
 // What a sorting layer name last resolved to, kept by each renderer so that the name is not
 // looked up among the layers every frame.
@@ -56,6 +59,15 @@ class RenderSystem : public System {
     void Rebuild();
 
   private:
+    // The enabled renderers of active objects, in hierarchy order (depth first), found again
+    // only when the engine's tree changed since they were last found.
+    void CollectRenderers();
+    // Whether every pixel of `picture` is opaque, found once per picture contents.
+    bool Opaque(const Picture& picture);
+
+    std::vector<Renderer*> renderers_;
+    std::uint64_t renderersVersion_ = 0;
+    std::unordered_map<std::uint64_t, bool> opaqueById_;
     std::vector<std::string> sortingLayers_{"Default"};
     unsigned layersVersion_ = 1;
     mutable std::map<std::string, bool> unknownReported_;

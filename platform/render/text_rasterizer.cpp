@@ -2,10 +2,8 @@
 
 #include <cmath>
 #include <cstdio>
-#include <list>
 #include <mutex>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/render/font_library.h"
@@ -16,46 +14,8 @@ namespace engine {
 
 namespace {
 
-constexpr std::size_t kCacheCapacity = 384;
-
-// Least-recently-used cache of text pictures.
-struct TextCache {
-    std::mutex mutex;
-    std::list<std::string> order;  // most recent first
-    struct Entry {
-        PicturePtr picture;
-        std::list<std::string>::iterator position;
-    };
-    std::unordered_map<std::string, Entry> entries;
-};
-
-TextCache& Cache() {
-    static TextCache cache;
-    return cache;
-}
-
-std::string CacheKey(std::string_view text, int size, const Color& color, const TextStyle& s) {
-    const Rgba8 c = Rgba8::From(color);
-    const Rgba8 o = Rgba8::From(s.outlineColor);
-    char head[200];
-    std::snprintf(head, sizeof head, "%d|%02x%02x%02x%02x|%d|%.2f|%02x%02x%02x%02x|%d|%d|%.3f|",
-                  size, c.r, c.g, c.b, c.a, s.bold ? 1 : 0, s.outlineWidth, o.r, o.g, o.b, o.a,
-                  s.wrapWidth, static_cast<int>(s.align), s.lineSpacing);
-    std::string key = head;
-    if (s.shadow) {
-        const Rgba8 sc = Rgba8::From(s.shadow->color);
-        char shadow[120];
-        std::snprintf(shadow, sizeof shadow, "S%.2f,%.2f,%.2f,%02x%02x%02x%02x|",
-                      s.shadow->offset.x, s.shadow->offset.y, s.shadow->blur, sc.r, sc.g, sc.b,
-                      sc.a);
-        key += shadow;
-    }
-    key.append(text);
-    return key;
-}
-
 TTF_Font* FontFor(int size, const TextStyle& style) {
-    return FontLibrary::Shared().Open(style.bold ? kTextFontBold : kTextFontRegular, size);
+    return SharedFonts::Instance().Open(style.bold ? kTextFontBold : kTextFontRegular, size);
 }
 
 int LineWidth(TTF_Font* font, const std::string& line) {
@@ -120,16 +80,16 @@ Layout MakeLayout(TTF_Font* font, std::string_view text, const TextStyle& style)
     return layout;
 }
 
-PicturePtr Render(std::string_view text, int size, const Color& color, const TextStyle& style) {
-    FontLibrary& fonts = FontLibrary::Shared();
+Picture Render(std::string_view text, int size, const Color& color, const TextStyle& style) {
+    SharedFonts& fonts = SharedFonts::Instance();
     std::lock_guard fontLock(fonts.Mutex());
     TTF_Font* font = FontFor(size, style);
     if (!font) {
-        return std::make_shared<const Picture>();
+        return {};
     }
     const Layout layout = MakeLayout(font, text, style);
     if (layout.width <= 0) {
-        return std::make_shared<const Picture>();
+        return {};
     }
     Picture page(layout.width, layout.height);
     const Rgba8 ink = Rgba8::From(color);
@@ -154,42 +114,43 @@ PicturePtr Render(std::string_view text, int size, const Color& color, const Tex
     if (style.shadow) {
         page = AddShadow(page, style.shadow->offset, style.shadow->blur, style.shadow->color);
     }
-    return std::make_shared<const Picture>(std::move(page));
+    return page;
 }
 
 }  // namespace
 
-PicturePtr SharedTextPicture(std::string_view utf8, int sizePixels, Color color,
-                             const TextStyle& style) {
-    if (utf8.empty() || sizePixels < 1) {
-        return std::make_shared<const Picture>();
+std::string TextPictureKey(std::string_view utf8, int sizePixels, Color color, const TextStyle& s) {
+    const Rgba8 c = Rgba8::From(color);
+    const Rgba8 o = Rgba8::From(s.outlineColor);
+    char head[200];
+    std::snprintf(head, sizeof head, "%d|%02x%02x%02x%02x|%d|%.2f|%02x%02x%02x%02x|%d|%d|%.3f|",
+                  sizePixels, c.r, c.g, c.b, c.a, s.bold ? 1 : 0, s.outlineWidth, o.r, o.g, o.b,
+                  o.a, s.wrapWidth, static_cast<int>(s.align), s.lineSpacing);
+    std::string key = head;
+    if (s.shadow) {
+        const Rgba8 sc = Rgba8::From(s.shadow->color);
+        char shadow[120];
+        std::snprintf(shadow, sizeof shadow, "S%.2f,%.2f,%.2f,%02x%02x%02x%02x|",
+                      s.shadow->offset.x, s.shadow->offset.y, s.shadow->blur, sc.r, sc.g, sc.b,
+                      sc.a);
+        key += shadow;
     }
-    TextCache& cache = Cache();
-    std::string key = CacheKey(utf8, sizePixels, color, style);
-    std::lock_guard lock(cache.mutex);
-    if (auto it = cache.entries.find(key); it != cache.entries.end()) {
-        cache.order.splice(cache.order.begin(), cache.order, it->second.position);
-        return it->second.picture;
-    }
-    PicturePtr picture = Render(utf8, sizePixels, color, style);
-    cache.order.push_front(key);
-    cache.entries.emplace(std::move(key), TextCache::Entry{picture, cache.order.begin()});
-    while (cache.entries.size() > kCacheCapacity) {
-        cache.entries.erase(cache.order.back());
-        cache.order.pop_back();
-    }
-    return picture;
+    key.append(utf8);
+    return key;
 }
 
 Picture TextPicture(std::string_view utf8, int sizePixels, Color color, const TextStyle& style) {
-    return *SharedTextPicture(utf8, sizePixels, color, style);
+    if (utf8.empty() || sizePixels < 1) {
+        return {};
+    }
+    return Render(utf8, sizePixels, color, style);
 }
 
 Vec2 MeasureText(std::string_view utf8, int sizePixels, const TextStyle& style) {
     if (utf8.empty() || sizePixels < 1) {
         return {};
     }
-    FontLibrary& fonts = FontLibrary::Shared();
+    SharedFonts& fonts = SharedFonts::Instance();
     std::lock_guard fontLock(fonts.Mutex());
     TTF_Font* font = FontFor(sizePixels, style);
     if (!font) {
@@ -204,19 +165,6 @@ SpriteRecipe TextRecipe(std::string utf8, int sizePixels, Color color, const Tex
     return PictureRecipe([text = std::move(utf8), sizePixels, color,
                           style] { return TextPicture(text, sizePixels, color, style); },
                          options);
-}
-
-std::size_t TextCacheSize() {
-    TextCache& cache = Cache();
-    std::lock_guard lock(cache.mutex);
-    return cache.entries.size();
-}
-
-void ClearTextCache() {
-    TextCache& cache = Cache();
-    std::lock_guard lock(cache.mutex);
-    cache.entries.clear();
-    cache.order.clear();
 }
 
 }  // namespace engine

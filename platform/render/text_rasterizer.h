@@ -1,15 +1,12 @@
 // Text rasteriser: pictures of UI text in Comic Neue, with outline, shadow, wrapping and alignment.
 //
-// Every picture is cached by (text, size, colour, style), so a Text component may ask for its
-// picture every frame: after the first call SharedTextPicture is a lookup (TextPicture also
-// copies the pixels), and the picture keeps its id so the renderer's texture cache hits too. The
-// cache holds the most recently used pictures (a few hundred) and drops the oldest beyond that.
-// Fonts are opened once per size and kept. A missing font logs one line and gives an empty picture.
-// Safe to call from any thread.
+// Drawing keeps nothing but the opened fonts (shared by the process, see font_library.h): an
+// engine keeps the text pictures it asks for again in its FontLibrary. A missing font logs one
+// line and gives an empty picture. Safe to call from any thread.
 #pragma once
 
-#include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/render/art_kit.h"
@@ -38,17 +35,13 @@ constexpr const char* kTextFontRegular =
 // 1, or a missing font (one log line).
 Picture TextPicture(std::string_view utf8, int sizePixels, Color color,
                     const TextStyle& style = {});
-// The same picture, shared from the cache without copying its pixels.
-PicturePtr SharedTextPicture(std::string_view utf8, int sizePixels, Color color,
-                             const TextStyle& style = {});
+// A text naming the picture TextPicture draws for these arguments, equal only for equal pictures.
+std::string TextPictureKey(std::string_view utf8, int sizePixels, Color color,
+                           const TextStyle& style);
 // Width and height the text would take before outline and shadow; {0, 0} if it cannot be laid out.
 Vec2 MeasureText(std::string_view utf8, int sizePixels, const TextStyle& style = {});
 // A sprite recipe that renders the text when the sprite is first used.
 SpriteRecipe TextRecipe(std::string utf8, int sizePixels, Color color, const TextStyle& style = {},
                         const SpriteOptions& options = {});
-
-// How many pictures the cache holds now; and emptying it (tests, memory pressure).
-std::size_t TextCacheSize();
-void ClearTextCache();
 
 }  // namespace engine

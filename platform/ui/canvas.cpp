@@ -7,6 +7,7 @@
 #include "platform/core/game_object.h"
 #include "platform/render/render_system.h"
 #include "platform/render/screen.h"
+#include "platform/ui/event_system.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_walk.h"
 
@@ -143,6 +144,13 @@ float CanvasScaler::ScaleFactorFor(Vec2 designSize) const {
     const float logHeight = std::log2(designSize.y / referenceResolution.y);
     const float match = Clamp01(matchWidthOrHeight);
     return std::exp2(Lerp(logWidth, logHeight, match));
+}
+
+void CanvasSystem::OnInput() {
+    const EventSystem* events = engine().FindSystem<EventSystem>();
+    if (events == nullptr || events->HasQueuedPointers()) {
+        LayoutAll();
+    }
 }
 
 void CanvasSystem::LayoutAll() {

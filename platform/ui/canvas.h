@@ -95,9 +95,11 @@ class CanvasSystem : public System {
   public:
     explicit CanvasSystem(Engine& engine) : System(engine) {}
 
-    // Before the event system (input) and before the render system (drawing).
+    // Before the event system (input) and before the render system (drawing). The layout
+    // before input places what Start moved for this frame's hit tests, so a frame without
+    // pointer events skips it (setters lay out at once, and drawing lays out again).
     int Order() const override { return 90; }
-    void OnInput() override { LayoutAll(); }
+    void OnInput() override;
     void OnDraw() override { LayoutAll(); }
 
     // Lays out every enabled root canvas now.

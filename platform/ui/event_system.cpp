@@ -130,12 +130,14 @@ void EventSystem::OnInput() {
             onBackKey_.Emit();
         }
     }
-    // Handlers may push events of their own; those wait for the next frame.
-    std::deque<Queued> events;
-    events.swap(queue_);
-    for (const Queued& queued : events) {
-        if (Counted(queued)) {
-            Route(queued);
+    if (!queue_.empty()) {
+        // Handlers may push events of their own; those wait for the next frame.
+        std::deque<Queued> events;
+        events.swap(queue_);
+        for (const Queued& queued : events) {
+            if (Counted(queued)) {
+                Route(queued);
+            }
         }
     }
     input_.touchCount = static_cast<int>(std::count_if(

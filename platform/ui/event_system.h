@@ -100,6 +100,8 @@ class EventSystem : public System {
 
     // --- reading ------------------------------------------------------------------------------
     const Input& input() const { return input_; }
+    // True while pointer events wait for this frame's input phase.
+    bool HasQueuedPointers() const { return !queue_.empty(); }
     // Emitted in the input phase when the back key goes down.
     Signal<>& onBackKey() { return onBackKey_; }
     // The topmost object hit at `windowPoint` (a graphic's or collider's object, before any

@@ -1,5 +1,6 @@
 #include "platform/ui/text.h"
 
+#include "platform/render/font_library.h"
 #include "platform/render/text_rasterizer.h"
 #include "platform/ui/rect_transform.h"
 
@@ -36,7 +37,8 @@ const PicturePtr& Text::PictureFor(const TextStyle& style) {
         drawn_.text != text || !(drawn_.style == style)) {
         // The glyphs are rasterised in the opaque colour; alpha, press tint and group fades go
         // on the vertices, so a fade does not make a new picture every frame.
-        drawn_ = {text, fontSize, opaque, style, SharedTextPicture(text, fontSize, opaque, style)};
+        drawn_ = {text, fontSize, opaque, style,
+                  FontLibrary::Of(engine()).Text(text, fontSize, opaque, style)};
     }
     return drawn_.picture;
 }

@@ -1,10 +1,13 @@
 // Benchmarks of the art kit and the synthesiser: what start-up pays to build typical content.
 #include <benchmark/benchmark.h>
 
+#include "house/scenes/sounds.h"
+#include "hub/scenes/sounds.h"
 #include "platform/audio/music.h"
-#include "platform/audio/sound_catalogue.h"
+#include "platform/core/engine.h"
 #include "platform/render/art_kit.h"
 #include "platform/render/emoji.h"
+#include "platform/render/font_library.h"
 #include "platform/render/scenery.h"
 #include "platform/render/text_rasterizer.h"
 
@@ -72,20 +75,25 @@ void BM_TextFirstTime(benchmark::State& state) {
 BENCHMARK(BM_TextFirstTime)->Unit(benchmark::kMicrosecond);
 
 void BM_TextCached(benchmark::State& state) {
+    Engine engine(1);
+    FontLibrary& fonts = FontLibrary::Of(engine);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(SharedTextPicture("Level 1", 48, Color::White()));
+        benchmark::DoNotOptimize(fonts.Text("Level 1", 48, Color::White()));
     }
 }
 BENCHMARK(BM_TextCached)->Unit(benchmark::kMicrosecond);
 
-void BM_EveryCatalogueSound(benchmark::State& state) {
+void BM_EveryHubAndHouseSound(benchmark::State& state) {
     for (auto _ : state) {
-        for (const std::string& name : SoundNames()) {
-            benchmark::DoNotOptimize(Synthesize(NamedSound(name)));
+        for (const std::string& name : HubSoundNames()) {
+            benchmark::DoNotOptimize(Synthesize(*HubSoundRecipe(name)));
+        }
+        for (const std::string& name : HouseSoundNames()) {
+            benchmark::DoNotOptimize(Synthesize(*HouseSoundRecipe(name)));
         }
     }
 }
-BENCHMARK(BM_EveryCatalogueSound)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EveryHubAndHouseSound)->Unit(benchmark::kMillisecond);
 
 void BM_TuneTwinkle(benchmark::State& state) {
     for (auto _ : state) {

@@ -2,18 +2,21 @@
 // content, as the launcher registers it): the median, the 99th percentile and the worst frame,
 // and the scene loads among them (the frames that apply a load, building the scene).
 // Run it on one core, a few times: taskset -c 2 build/tools/bench/bench_frames
+// Beside the wall-clock times, the same figures in the thread's CPU time (the *_cpu_us counters):
+// on a shared machine a frame's wall time also holds the time other processes had the core.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <memory>
 #include <vector>
 
 #include "launcher/content.h"
-#include "platform/app/autoplay.h"
 #include "platform/app/offscreen_renderer.h"
 #include "platform/app/run_driver.h"
 #include "platform/app/standard_systems.h"
+#include "platform/bot/autoplay.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/services/services.h"
@@ -22,6 +25,12 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 using Clock = std::chrono::steady_clock;
+
+double ThreadCpuMicros() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
+}
 
 double Percentile(std::vector<double> values, double fraction) {
     if (values.empty()) {
@@ -34,7 +43,7 @@ double Percentile(std::vector<double> values, double fraction) {
 
 void BM_HouseBotFrames(benchmark::State& state) {
     engine::Log::SetEcho(false);
-    std::vector<double> frames, loads;
+    std::vector<double> frames, loads, frameCpu, loadCpu;
     for (auto _ : state) {
         engine::Engine engine(7);
         engine::InstallStandardSystems(engine, engine::AudioOutput::Silent);
@@ -55,10 +64,13 @@ void BM_HouseBotFrames(benchmark::State& state) {
             driver.BeforeFrame(kFrame);
             loaded = false;
             const auto start = Clock::now();
+            const double cpuStart = ThreadCpuMicros();
             engine.Frame(kFrame);
+            const double cpu = ThreadCpuMicros() - cpuStart;
             const double micros =
                 std::chrono::duration<double, std::micro>(Clock::now() - start).count();
             (loaded ? loads : frames).push_back(micros);
+            (loaded ? loadCpu : frameCpu).push_back(cpu);
             driver.AfterFrame(kFrame);
         }
     }
@@ -69,6 +81,9 @@ void BM_HouseBotFrames(benchmark::State& state) {
     state.counters["loads"] = static_cast<double>(loads.size());
     state.counters["load_median_ms"] = Percentile(loads, 0.5) / 1000.0;
     state.counters["load_max_ms"] = Percentile(loads, 1.0) / 1000.0;
+    state.counters["p50_cpu_us"] = Percentile(frameCpu, 0.50);
+    state.counters["p99_cpu_us"] = Percentile(frameCpu, 0.99);
+    state.counters["load_median_cpu_ms"] = Percentile(loadCpu, 0.5) / 1000.0;
 }
 // One run a process: a second run in the same process would find pictures already painted.
 BENCHMARK(BM_HouseBotFrames)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "platform/audio/sound_catalogue.h"
+#include "platform/audio/sound_kit.h"
 #include "platform/audio/wav_file.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
@@ -101,87 +101,22 @@ TEST(Synth, SweepRaisesThePitch) {
     EXPECT_GT(crossings(2 * third, 3 * third), 2 * crossings(0, third));
 }
 
-class CatalogueSound : public ::testing::TestWithParam<std::string> {};
-
-TEST_P(CatalogueSound, IsAudibleShortUnclippedAndEndsQuietly) {
-    const AudioClip clip = Synthesize(NamedSound(GetParam()));
-    ASSERT_GT(clip.SampleCount(), 100u);
-    EXPECT_LT(clip.Length(), 2.5f);
-    EXPECT_LE(Peak(clip), 32767);
-    EXPECT_GT(Peak(clip), 2000);
-    EXPECT_LT(std::abs(clip.samples.back()), 200);
-}
-
-INSTANTIATE_TEST_SUITE_P(Synth, CatalogueSound, ::testing::ValuesIn(SoundNames()),
-                         [](const auto& info) { return info.param; });
-
-// A rough sound fingerprint: length, and per quarter of the clip its loudness and brightness
-// (zero-crossing rate), so tones, noises, sweeps and rhythms all tell apart.
-std::vector<double> Fingerprint(const AudioClip& clip) {
-    std::vector<double> f{clip.Length() * 10.0};
-    const std::size_t quarter = clip.SampleCount() / 4;
-    for (std::size_t q = 0; q < 4; ++q) {
-        int crossings = 0;
-        for (std::size_t i = q * quarter + 1; i < (q + 1) * quarter; ++i) {
-            crossings += (clip.samples[i - 1] < 0) != (clip.samples[i] < 0) ? 1 : 0;
-        }
-        f.push_back(
-            crossings *
-            (AudioClip::kSampleRate / static_cast<double>(std::max<std::size_t>(1, quarter))) /
-            2000.0);
-        f.push_back(Rms(clip, q * quarter, (q + 1) * quarter) / 3000.0);
-    }
-    return f;
-}
-
-TEST(Synth, CatalogueSoundsAreClearlyDifferentFromEachOther) {
-    const std::vector<std::string>& names = SoundNames();
-    std::vector<std::vector<double>> prints;
-    for (const std::string& name : names) {
-        prints.push_back(Fingerprint(Synthesize(NamedSound(name))));
-    }
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        for (std::size_t j = i + 1; j < names.size(); ++j) {
-            double distance = 0.0;
-            for (std::size_t k = 0; k < prints[i].size(); ++k) {
-                distance += std::fabs(prints[i][k] - prints[j][k]);
-            }
-            EXPECT_GT(distance, 1.0) << names[i] << " vs " << names[j];
-        }
-    }
-}
-
-TEST(Synth, UnknownNameLogsAndFallsBackToTap) {
-    Log::Capture capture;
-    const AudioClip fallback = Synthesize(NamedSound("no_such_sound"));
-    EXPECT_EQ(fallback.samples, Synthesize(NamedSound("tap")).samples);
-    EXPECT_TRUE(capture.Contains("Sound not in the catalogue: no_such_sound"));
-    EXPECT_FALSE(FindSound("no_such_sound").has_value());
-}
-
-TEST(Synth, CatalogueRegistersLazilyByName) {
-    ClipLibrary library;
-    RegisterSynthCatalogue(library);
-    EXPECT_TRUE(library.Has("sfx/click"));
-    EXPECT_TRUE(library.Has("sfx/level_complete"));
-    EXPECT_TRUE(library.Has("music/twinkle"));
-    const AudioClipPtr pop = library.Get("sfx/pop");
-    ASSERT_TRUE(pop);
-    EXPECT_EQ(pop->name, "sfx/pop");
-    EXPECT_EQ(library.Get("sfx/pop").get(), pop.get());
+AudioClip Coin() {
+    return Synthesize(Group({Chime(988.0f, 0.12f, 0.5f), At(Chime(1319.0f, 0.3f, 0.5f), 0.08f)}),
+                      "sfx/coin");
 }
 
 TEST(ClipLibrary, EachEngineKeepsItsOwnClips) {
     Engine first;
     Engine second;
-    RegisterSynthCatalogue(ClipLibrary::Of(first));
+    ClipLibrary::Of(first).Register("sfx/click", [] { return Coin(); });
     EXPECT_TRUE(ClipLibrary::Of(first).Has("sfx/click"));
     EXPECT_FALSE(ClipLibrary::Of(second).Has("sfx/click"));
     EXPECT_EQ(ClipLibrary::Of(second).Get("sfx/click"), nullptr);
 }
 
 TEST(WavFile, RoundTripsSamples) {
-    const AudioClip clip = Synthesize(NamedSound("coin"));
+    const AudioClip clip = Coin();
     const char* out = std::getenv("LH_SYNTH_WAV");
     const std::string path =
         out ? out : (std::filesystem::path(::testing::TempDir()) / "coin.wav").string();

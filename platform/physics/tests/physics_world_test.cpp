@@ -332,6 +332,40 @@ TEST_F(PhysicsTest, ABodyThatGainsAColliderCollidesAgain) {
     EXPECT_NEAR(fruit.transform().position().y, -2.0f, 0.05f);
 }
 
+// A collider rests on a floor only while it is part of a falling body; which body it belongs to
+// follows the tree however late it changes.
+TEST_F(PhysicsTest, AColliderFollowsTheBodyItIsPartOfAsTheTreeChanges) {
+    BoxCollider2D& floor = MakeCollider<BoxCollider2D>("Floor", {0, -3});
+    floor.size = {10, 1};
+    GameObject& holder = engine.CreateObject("Holder");
+    GameObject& fruit = engine.CreateObject("Fruit", &holder.transform());
+    fruit.AddComponent<CircleCollider2D>().radius = 0.5f;
+    Frames(5);
+    EXPECT_EQ(fruit.transform().position().y, 0.0f) << "no body yet: the fruit stays";
+
+    auto& body = holder.AddComponent<Rigidbody2D>();
+    Frames(120);
+    EXPECT_NEAR(fruit.transform().position().y, -2.0f, 0.05f) << "a body added above it";
+    EXPECT_EQ(physics().OverlapPoint({0, -2})->attachedRigidbody(), &body);
+
+    // Moved under another body high above: that body now rests on the floor through the fruit
+    // instead of falling through it.
+    GameObject& other = engine.CreateObject("Other");
+    other.transform().SetPosition({0, 5});
+    auto& otherBody = other.AddComponent<Rigidbody2D>();
+    fruit.transform().SetParent(&other.transform());
+    Frames(60);
+    EXPECT_NEAR(other.transform().position().y, 5.0f, 0.1f) << "held up by the fruit";
+    EXPECT_NEAR(fruit.transform().position().y, -2.0f, 0.1f);
+    EXPECT_EQ(physics().OverlapPoint(fruit.transform().position())->attachedRigidbody(),
+              &otherBody);
+
+    engine.Destroy(&otherBody);
+    Frames(60);
+    EXPECT_NEAR(fruit.transform().position().y, -2.0f, 0.05f) << "back on a static body";
+    EXPECT_EQ(physics().OverlapPoint(fruit.transform().position())->attachedRigidbody(), nullptr);
+}
+
 TEST_F(PhysicsTest, RaycastHitsTheNearestCollider) {
     MakeCollider<BoxCollider2D>("Near", {2, 0});
     MakeCollider<BoxCollider2D>("Far", {5, 0});

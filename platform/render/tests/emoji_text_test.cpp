@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
+#include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/render/emoji.h"
+#include "platform/render/font_library.h"
 #include "platform/render/text_rasterizer.h"
 
 namespace engine {
@@ -11,6 +15,14 @@ struct Ink {
     int opaque = 0;
     int colourful = 0;  // opaque pixels whose channels differ clearly (not grey)
 };
+
+bool SamePixels(const Picture& a, const Picture& b) {
+    if (a.Width() != b.Width() || a.Height() != b.Height()) {
+        return false;
+    }
+    const auto bytes = static_cast<std::size_t>(a.Width()) * a.Height() * sizeof(Rgba8);
+    return bytes == 0 || std::memcmp(a.Data(), b.Data(), bytes) == 0;
+}
 
 Ink Measure(const Picture& p) {
     Ink ink;
@@ -70,23 +82,38 @@ TEST(Emoji, MissingGlyphOrFontGivesPlaceholderAndOneLogLine) {
     EXPECT_EQ(missing.Width(), 40);
     EXPECT_GT(missing.At(20, 20).a, 200);
     EXPECT_TRUE(capture.Contains("Emoji glyph missing: x"));
-    SetEmojiFontPath("/nonexistent/emoji.ttf");
-    const Picture noFont = EmojiPicture("🍎", 40);
-    SetEmojiFontPath(kEmojiFontPath);
-    EXPECT_EQ(noFont.Width(), 40);
-    EXPECT_TRUE(capture.Contains("Emoji font missing: /nonexistent/emoji.ttf"));
     EXPECT_TRUE(EmojiPicture("🍎", 0).Empty());
 }
 
-TEST(Text, CacheReturnsTheSamePictureForTheSameRequest) {
-    ClearTextCache();
-    const PicturePtr first = SharedTextPicture("Level 1", 40, palette::kTextDark);
-    const PicturePtr again = SharedTextPicture("Level 1", 40, palette::kTextDark);
+TEST(Emoji, EachEngineDrawsWithItsOwnEmojiFont) {
+    Log::Capture capture;
+    Engine broken(1), working(2);
+    FontLibrary::Of(broken).SetEmojiFontPath("/nonexistent/emoji.ttf");
+    const Picture noFont = FontLibrary::Of(broken).Emoji("🍎", 40);
+    EXPECT_EQ(noFont.Width(), 40);
+    EXPECT_LT(Measure(noFont).colourful, 40) << "the grey placeholder";
+    EXPECT_FALSE(FontLibrary::Of(broken).HasEmoji("🍎"));
+    EXPECT_TRUE(capture.Contains("Emoji font missing: /nonexistent/emoji.ttf"));
+    EXPECT_TRUE(FontLibrary::Of(working).HasEmoji("🍎"));
+    const Picture apple = FontLibrary::Of(working).Emoji("🍎", 40);
+    EXPECT_GT(Measure(apple).colourful, 200);
+    EXPECT_TRUE(SamePixels(apple, EmojiPicture("🍎", 40)));
+}
+
+TEST(Text, EachEngineKeepsTheTextPicturesItAskedFor) {
+    Engine engine(1), other(2);
+    FontLibrary& fonts = FontLibrary::Of(engine);
+    const PicturePtr first = fonts.Text("Level 1", 40, palette::kTextDark);
+    const PicturePtr again = fonts.Text("Level 1", 40, palette::kTextDark);
     EXPECT_EQ(first.get(), again.get());
-    EXPECT_EQ(TextPicture("Level 1", 40, palette::kTextDark).Id(), first->Id());
-    const PicturePtr other = SharedTextPicture("Level 1", 40, palette::kCoral);
-    EXPECT_NE(first.get(), other.get());
-    EXPECT_EQ(TextCacheSize(), 2u);
+    EXPECT_TRUE(SamePixels(*first, TextPicture("Level 1", 40, palette::kTextDark)));
+    const PicturePtr coral = fonts.Text("Level 1", 40, palette::kCoral);
+    EXPECT_NE(first.get(), coral.get());
+    EXPECT_EQ(fonts.TextCacheSize(), 2u);
+    EXPECT_EQ(FontLibrary::Of(other).TextCacheSize(), 0u);
+    fonts.ClearTextCache();
+    EXPECT_EQ(fonts.TextCacheSize(), 0u);
+    EXPECT_NE(fonts.Text("Level 1", 40, palette::kTextDark).get(), first.get());
 }
 
 TEST(Text, RendersInkInTheColourAskedFor) {

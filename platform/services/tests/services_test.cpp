@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
+#include "platform/services/service_access.h"
+
 #include "platform/services/local_analytics_client.h"
 #include "platform/services/local_attribution_client.h"
 #include "platform/services/tests/temp_folder.h"
@@ -26,6 +30,22 @@ TEST(Services, RealSetWritesIntoTheDataFolder) {
     EXPECT_TRUE(std::filesystem::exists(folder / kPreferencesFileName));
     EXPECT_TRUE(std::filesystem::exists(folder / kAnalyticsFileName));
     EXPECT_TRUE(std::filesystem::exists(folder / kAttributionFileName));
+}
+
+TEST(Services, EnginesWithoutServicesKeepTheirOwnStandIns) {
+    Log::Capture log;
+    Engine first(1), second(2);
+    PreferencesOf(first).SetInt("RoomsUnlocked", 4);
+    PreferencesOf(first).SetInt("RoomsUnlocked", 5);
+    EXPECT_EQ(PreferencesOf(first).GetInt("RoomsUnlocked"), 5);
+    EXPECT_FALSE(PreferencesOf(second).HasKey("RoomsUnlocked"));
+    AnalyticsOf(second);
+    int notices = 0;
+    for (const std::string& line : log.Lines()) {
+        notices += line.rfind("No preferences service", 0) == 0 ? 1 : 0;
+    }
+    EXPECT_EQ(notices, 2) << "one line for each engine that falls back";
+    EXPECT_TRUE(log.Contains("No analytics service"));
 }
 
 TEST(Services, NoAdvertClientNeverHasAnythingLoaded) {
