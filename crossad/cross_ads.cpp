@@ -12,6 +12,8 @@
 #include "crossad/scenes/ads_canvas_layout.h"
 #include "crossad/weighted_pick.h"
 #include "hub/attribution_controller.h"
+#include "hub/more_games_button.h"
+#include "hub/parental_gate.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
@@ -223,6 +225,11 @@ void CrossAds::getAds_v2() {
         Invoke("getAds_v2", kListRetrySeconds);
         return;
     }
+    if (connection->HostUrl.empty()) {
+        // No advert server is set (the default): nothing is asked for, now or later.
+        engine::Log::Write("CrossAd: no advert server set, no adverts");
+        return;
+    }
     connection->GetAdsJson_v2([self = engine::Ref<CrossAds>(this)](const ServerResponse& response) {
         if (self) {
             self->OnAdsAnswer(response);
@@ -387,6 +394,7 @@ void CrossAds::OnPictureLoaded(Placement placement, int slot,
             break;
         case Placement::Quad:
             quadDownloaded = true;
+            MoreGamesReady(engine()) = true;
             break;
     }
     switch (placement) {
@@ -440,7 +448,7 @@ void CrossAds::OnAdTapped(Placement placement, const ads& ad) {
     (placement == Placement::Banner ? statics.OnCrossAdBannerClick : statics.OnCrossAdIconClick)
         .Emit();
     SendAnalyticsEvent(ClickEventPrefix(placement) + std::to_string(ad.id));
-    engine::LinksOf(engine()).Open(StoreLinkFor(Market_, ad.url));
+    OpenLinkBehindGate(engine(), StoreLinkFor(Market_, ad.url));
 }
 
 void CrossAds::OnActiveSceneChanged(engine::Scene& scene) {
@@ -609,32 +617,43 @@ void CrossAds::OpenUrl(const std::string& url, bool isLandscape) {
 }
 
 void CrossAds::OpenInBrowser(const std::string& url, int orientation) {
+    if (url.empty()) {
+        TurnScreenFor(orientation);
+        return;
+    }
+    engine::WebViewOptions options;
+    options.showTopBar = false;
+    options.title = "";
+    options.backButtonCloses = false;
+    options.allowMixedContent = true;
+    // The screen turns and the view listens only once a grown-up has passed the gate.
+    OpenWebViewBehindGate(engine(), url, options,
+                          [self = engine::Ref<CrossAds>(this), orientation] {
+                              if (!self) {
+                                  return;
+                              }
+                              self->TurnScreenFor(orientation);
+                              engine::WebView& view = engine::WebViewOf(self->engine());
+                              view.SetMessageCallback([self](const std::string& message) {
+                                  if (self) {
+                                      self->OnMessageFromJS(message);
+                                  }
+                              });
+                              view.SetClosedCallback([self] {
+                                  if (self) {
+                                      self->RestoreOrientation();
+                                  }
+                              });
+                          });
+}
+
+void CrossAds::TurnScreenFor(int orientation) {
     engine::Screen& screen = engine().GetSystem<engine::Screen>();
     if (orientation == 2 && IsPortrait(int_orientation)) {
         screen.SetOrientation(engine::ScreenOrientation::Landscape);
     } else if (orientation == 1 && !IsPortrait(int_orientation)) {
         screen.SetOrientation(engine::ScreenOrientation::Portrait);
     }
-    if (url.empty()) {
-        return;
-    }
-    engine::WebView& view = engine::WebViewOf(engine());
-    view.SetMessageCallback([self = engine::Ref<CrossAds>(this)](const std::string& message) {
-        if (self) {
-            self->OnMessageFromJS(message);
-        }
-    });
-    view.SetClosedCallback([self = engine::Ref<CrossAds>(this)] {
-        if (self) {
-            self->RestoreOrientation();
-        }
-    });
-    engine::WebViewOptions options;
-    options.showTopBar = false;
-    options.title = "";
-    options.backButtonCloses = false;
-    options.allowMixedContent = true;
-    view.Open(url, options);
 }
 
 void CrossAds::OnMessageFromJS(const std::string& jsMessage) {

@@ -7,8 +7,8 @@
 // every 30 s, restarting that cycle at each change of scene. Each refill picks adverts by weight,
 // downloads their pictures and shows a placement only in the scenes its list marks with "1". Shows
 // and taps are reported to analytics; a tap opens the advertised app's store page or web address
-// through the link opener (whose scheme list is the only way out) and raises the statics' tap
-// notifications, which the attribution controller answers.
+// through the parental gate and the link opener (whose scheme list is the only way out) and raises
+// the statics' tap notifications, which the attribution controller answers.
 //
 // The first CrossAds created becomes the engine's `instance` and survives scene loads; a later
 // one destroys its own object. Every asynchronous answer holds a weak handle and is dropped once
@@ -82,7 +82,8 @@ class CrossAds : public engine::Component {
     // The live instance of `engine`, or null.
     static CrossAds* instance(engine::Engine& engine);
 
-    // Requests the advert list; a failed answer asks again after 30 s.
+    // Requests the advert list; a failed answer asks again after 30 s. Without a server address
+    // nothing is asked.
     void getAds_v2();
     // Refills the active placements (and builds the grid once).
     void callSetAds();
@@ -149,6 +150,7 @@ class CrossAds : public engine::Component {
                                      int slot);
     void RestoreOrientation();
     void OpenInBrowser(const std::string& url, int orientation);
+    void TurnScreenFor(int orientation);
 
     bool isInstance_ = false;
     bool listAnswered_ = false;

@@ -1,8 +1,8 @@
 #include "garden/open_link.h"
 
+#include "hub/parental_gate.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
-#include "platform/services/service_access.h"
 
 namespace CleaningGarden {
 
@@ -11,7 +11,7 @@ void OpenLink::OnClick() {
         engine::Log::Write("Garden link: no address to open");
         return;
     }
-    engine::LinksOf(engine()).Open(appLink);
+    OpenLinkBehindGate(engine(), appLink);
 }
 
 const engine::MessageTable& OpenLink::Messages() const {

@@ -1,5 +1,6 @@
 // CleaningGarden::OpenLink: a button that opens its address `appLink` outside the app through the
-// system's link opener (which asks the parental gate first). An empty address opens nothing.
+// system's link opener once a grown-up has passed the parental gate. An empty address opens
+// nothing.
 #pragma once
 
 #include <string>

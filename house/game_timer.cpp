@@ -6,6 +6,7 @@
 #include "house/room_links.h"
 #include "house/room_scene.h"
 #include "house/tutorial.h"
+#include "hub/relaxed_clock.h"
 
 const engine::MessageTable& GameTimer::Messages() const {
     static const engine::MessageTable table = [] {
@@ -39,7 +40,8 @@ void GameTimer::TimerTick() {
     if (!RoomScene::bPause(engine())) {
         const bool tutorialRuns =
             Tutorial::bTutorial(engine()) && GameData::TutorialShown(engine()) == 0;
-        if (!tutorialRuns) {
+        // The grown-ups' relaxed clock stands still: the room can never be lost.
+        if (!tutorialRuns && !RelaxedClockOn(engine())) {
             GameData::TimeLeft(engine()) -= 1;
         }
         if (GameData::TimeLeft(engine()) <= 0) {

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "house/cleaning_tool.h"
+#include "house/destination_ghost.h"
+#include "house/finger_sized_hit.h"
 #include "house/game_data.h"
 #include "house/glow.h"
 #include "house/room_links.h"
@@ -109,6 +111,7 @@ void Item::ReportTaskCompleted() {
 
 void Item::Start() {
     bCleaning(engine()) = false;
+    EnsureFingerSizedHitArea(gameObject());
     if (engine::SpriteRenderer* renderer = Renderer()) {
         sortingOrder = renderer->sortingOrder;
     }
@@ -116,6 +119,7 @@ void Item::Start() {
 
 void Item::Update() {
     if (GameData::bOutOfTime(engine()) && bDrag) {
+        DestinationGhost::HideFor(*this);
         StartMoveBack();
         bDrag = false;
     }
@@ -377,6 +381,7 @@ void Item::OnBeginDrag(engine::PointerEvent& event) {
         renderer->sortingLayerName = "MOVE";
     }
     SetGlow();
+    DestinationGhost::ShowFor(*this);
 }
 
 void Item::OnDrag(engine::PointerEvent& event) {
@@ -403,6 +408,7 @@ void Item::OnEndDrag(engine::PointerEvent& /*event*/) {
         return;
     }
     bDrag = false;
+    DestinationGhost::HideFor(*this);
     if (itemActionType == ItemActionType::dispose) {
         engine::PhysicsWorld& physics = engine().GetSystem<engine::PhysicsWorld>();
         const int trash = engine().layers().NameToLayer("Trash");

@@ -11,6 +11,10 @@ struct ActiveMenuName {
     std::string value;
 };
 
+struct HubStartsThisRun {
+    int count = 0;
+};
+
 constexpr float kOpenSoundDelay = 0.05f;
 constexpr float kCloseSoundDelay = 0.4f;
 
@@ -41,7 +45,10 @@ void MenuManager::Start() {
     if (scene == "Home") {
         RunRateOffer(2, HomeNextInterval, true);
     } else if (scene == "MainScene") {
-        RunRateOffer(2, HubNextInterval, false);
+        // Only when the app starts: a child coming back from a game to the hub must not meet a
+        // pop-up that asks for the store (the start still counts).
+        const bool appStart = PerEngineState<HubStartsThisRun>(engine()).count++ == 0;
+        RunRateOffer(2, HubNextInterval, false, appStart);
     } else {
         HideDisabledObjects();
     }

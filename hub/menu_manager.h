@@ -3,7 +3,8 @@
 // Besides PopUpMenuManager's pop-ups: outside "MainScene" each open and close plays the pop-up
 // sound (0.05 s after opening, 0.4 s after closing); outside "Room" each pop-up pushes
 // "ClosePopUpMenuEsc*<name>" on the back-key stack and each close pops one entry. At start it
-// clears `activeMenu`, runs the rate offer in "Home" and "MainScene" and hides `disabledObjects`.
+// clears `activeMenu`, runs the rate offer in "Home" and in "MainScene" (there only at the first
+// hub start of a run, never on a return from a game) and hides `disabledObjects`.
 #pragma once
 
 #include <string>

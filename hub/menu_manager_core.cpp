@@ -115,7 +115,7 @@ void MenuManagerCore::HideDisabledObjects() {
 }
 
 void MenuManagerCore::RunRateOffer(int defaultInterval, int (*nextInterval)(int current),
-                                   bool logCount) {
+                                   bool logCount, bool mayOffer) {
     engine::Preferences& preferences = engine::PreferencesOf(engine());
     showRate_intervals = preferences.GetInt("ShowRatePanelIntervals", defaultInterval);
     const int started = preferences.GetInt("appStartedNumber", 0) + 1;
@@ -129,7 +129,7 @@ void MenuManagerCore::RunRateOffer(int defaultInterval, int (*nextInterval)(int 
     if (logCount) {
         engine::Log::Write("appStartedNumber " + std::to_string(started));
     }
-    if (alreadyRated != 0 || started < showRate_intervals) {
+    if (!mayOffer || alreadyRated != 0 || started < showRate_intervals) {
         return;
     }
     showRate_intervals = nextInterval(showRate_intervals);

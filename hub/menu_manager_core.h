@@ -73,7 +73,9 @@ class MenuManagerCore : public engine::Component {
     // "appStartedNumber" and "alreadyRated": counts this start, and when the player has not rated
     // and the count reached the interval, sets the next interval (`nextInterval` of the current
     // one), resets the count and shows "PopUps/PopUpRate". `logCount` writes "appStartedNumber N".
-    void RunRateOffer(int defaultInterval, int (*nextInterval)(int current), bool logCount);
+    // Without `mayOffer` the start is counted but the offer waits for a later start.
+    void RunRateOffer(int defaultInterval, int (*nextInterval)(int current), bool logCount,
+                      bool mayOffer = true);
 
   private:
     void SetTextAt(const std::string& path, const std::string& text);

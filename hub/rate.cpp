@@ -1,5 +1,6 @@
 #include "hub/rate.h"
 
+#include "hub/parental_gate.h"
 #include "hub/per_engine_state.h"
 #include "platform/anim/animator.h"
 #include "platform/core/engine.h"
@@ -109,7 +110,7 @@ engine::Routine RateCore::ActivateStars(int stars) {
         CloseRatePopUp();
         co_return;
     }
-    engine::LinksOf(engine()).Open(rateURL.empty() ? StoreLink(engine()) : rateURL);
+    OpenLinkBehindGate(engine(), rateURL.empty() ? StoreLink(engine()) : rateURL);
     StoreRated(engine());
     co_await engine::Wait(kStarPause);
     CloseRatePopUp();

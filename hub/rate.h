@@ -2,7 +2,7 @@
 //
 // RateClicked(stars) records the answer: 1-3 stars light those stars, thank the player through
 // the message pop-up and make the next offer wait 10 starts; 4-5 stars light them and open the
-// store page (rateURL, through the engine's link opener) and no offer is made again. NoThanks
+// store page (rateURL, behind the parental gate) and no offer is made again. NoThanks
 // waits 10 starts. Any other answer does nothing. Every copy behaves the same and closes through
 // its own game's pop-up manager on "Canvas" (RateOf<Manager>). The class-wide `appStartedNumber`
 // and `alreadyRated` mirror the stored keys.

@@ -1,14 +1,19 @@
 #include "crossad/scenes/ads_canvas_layout.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "crossad/ad_cover.h"
 #include "crossad/cross_ads.h"
 #include "crossad/our_ads_icon_animation.h"
 #include "crossad/quad_layout.h"
 #include "platform/core/game_object.h"
 #include "platform/render/art_kit.h"
+#include "platform/render/picture_ops.h"
+#include "platform/render/text_rasterizer.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_mask_2d.h"
 #include "platform/ui/rect_transform.h"
@@ -20,10 +25,80 @@ namespace {
 constexpr const char* kBackgroundSprite = "CrossAd/QuadBackground";
 constexpr const char* kPrevSprite = "CrossAd/QuadPrev";
 constexpr const char* kNextSprite = "CrossAd/QuadNext";
+constexpr const char* kFrameSprite = "CrossAd/AdFrame";
+constexpr const char* kMarkSprite = "CrossAd/AdMark";
+constexpr engine::Vec2 kMarkSize{64.0f, 40.0f};  // design pixels, whatever the advert's size
 constexpr engine::Vec2 kBackgroundSize{1000.0f, 760.0f};
 constexpr float kArrowSize = 110.0f;
 constexpr float kSlotSize = 120.0f;
 constexpr float kSlotSpacing = 140.0f;
+constexpr float kColumnSpacing = 130.0f;
+
+// A white rounded outline with a thin dark edge, clear inside, drawn nine-sliced.
+engine::Picture FramePicture() {
+    constexpr int kSize = 96;
+    constexpr float kRadius = 18.0f, kWidth = 6.0f;
+    engine::Picture picture(kSize, kSize);
+    const engine::Rgba8 white = engine::Rgba8::From(engine::Color::White());
+    const engine::Rgba8 edge = engine::Rgba8::From(engine::palette::kTextDark);
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            // Distance from the rounded rectangle's outline, inside positive.
+            const float px = std::max(kRadius - (x + 0.5f), (x + 0.5f) - (kSize - kRadius));
+            const float py = std::max(kRadius - (y + 0.5f), (y + 0.5f) - (kSize - kRadius));
+            const float corner = std::hypot(std::max(px, 0.0f), std::max(py, 0.0f));
+            const float inside =
+                px > 0.0f && py > 0.0f
+                    ? kRadius - corner
+                    : std::min({x + 0.5f, y + 0.5f, kSize - x - 0.5f, kSize - y - 0.5f});
+            if (inside < 0.0f || inside > kWidth + 1.5f) {
+                continue;
+            }
+            engine::Rgba8 pixel = inside < 1.5f || inside > kWidth ? edge : white;
+            pixel.a = static_cast<std::uint8_t>(255.0f * std::clamp(inside + 0.5f, 0.0f, 1.0f));
+            picture.Set(x, y, pixel);
+        }
+    }
+    return picture;
+}
+
+// A yellow tab with "Ad" on it, for the grown-ups: this picture is an advert.
+engine::Picture MarkPicture() {
+    engine::RoundedRectStyle tab;
+    tab.width = 128;
+    tab.height = 80;
+    tab.radius = 22.0f;
+    tab.fill = engine::Color::Hex(0xFFD54A);
+    tab.outlineWidth = 5.0f;
+    tab.outline = engine::Color::White();
+    engine::Picture picture = engine::RoundedRect(tab);
+    const engine::Picture label = engine::TextPicture("Ad", 58, engine::palette::kTextDark);
+    engine::DrawOver(picture, label, (picture.Width() - label.Width()) / 2,
+                     (picture.Height() - label.Height()) / 2);
+    return picture;
+}
+
+// A picture on `parent` that ignores taps, shown with the advert's picture.
+engine::Image& Overlay(engine::Engine& engine, const char* name, engine::GameObject& parent,
+                       const char* sprite) {
+    engine::GameObject& object = engine::CreateUIObject(engine, name, &parent.transform());
+    auto& image = object.AddComponent<engine::Image>();
+    image.sprite = engine::SpriteLibrary::Of(engine).Get(sprite);
+    image.raycastTarget = false;
+    object.SetActive(false);
+    return image;
+}
+
+// The frame over the whole advert and the "Ad" tab in its top-left corner, so an advert never
+// looks like one of the game's own cards.
+void AddFrame(engine::Engine& engine, engine::GameObject& button) {
+    engine::Image& frame = Overlay(engine, "Frame", button, kFrameSprite);
+    frame.type = engine::ImageType::Sliced;
+    frame.gameObject().GetComponent<engine::RectTransform>()->StretchToParent();
+    engine::Image& mark = Overlay(engine, "AdMark", button, kMarkSprite);
+    mark.gameObject().GetComponent<engine::RectTransform>()->Set({0.0f, 1.0f}, {0.0f, 1.0f},
+                                                                 {4.0f, -4.0f}, kMarkSize);
+}
 
 engine::GameObject& Child(engine::Engine& engine, const char* name, engine::GameObject& parent,
                           engine::Vec2 localPosition = {}, engine::Vec2 size = {}) {
@@ -47,8 +122,8 @@ engine::GameObject& Anchored(engine::Engine& engine, const char* name, engine::G
 // A page-turn button: a fixed picture whose tap calls the grid operation `operation`.
 void PageButton(engine::Engine& engine, const char* name, engine::GameObject& quad, float x,
                 const char* sprite, void (CrossAds::*operation)()) {
-    engine::GameObject& object =
-        MakeAdButtonObject(engine, name, quad.transform(), {x, 0.0f}, {kArrowSize, kArrowSize});
+    engine::GameObject& object = MakeAdButtonObject(engine, name, quad.transform(), {x, 0.0f},
+                                                    {kArrowSize, kArrowSize}, false);
     SetAdPicture(object, engine::SpriteLibrary::Of(engine).Get(sprite));
     engine::Engine* owner = &engine;
     SetAdAction(object, [owner, operation] {
@@ -58,8 +133,14 @@ void PageButton(engine::Engine& engine, const char* name, engine::GameObject& qu
     });
 }
 
-void BuildQuad(engine::Engine& engine, engine::GameObject& panel) {
-    engine::GameObject& quad = Child(engine, "Quad", panel, {0.0f, -20.0f});
+engine::GameObject& BuildQuad(engine::Engine& engine, engine::GameObject& panel) {
+    // Where the template's pop-up bodies sit (20 above the centre): the "more games" pop-up's
+    // content, drawn over that pop-up (see AdCover).
+    engine::GameObject& quad = Child(engine, "Quad", panel, {0.0f, 20.0f});
+    auto& own = quad.AddComponent<engine::Canvas>();
+    own.overrideSorting = true;
+    own.sortingOrder = kAdSortingOrder + 1;
+    quad.AddComponent<engine::CanvasGroup>().ignoreParentGroups = true;
     // The grid's face, drawn first so the adverts lie on it. A ray target with no action: a tap
     // anywhere on the panel, between pictures or on a slot whose picture has not come, stops here
     // instead of reaching the game's button underneath.
@@ -80,18 +161,22 @@ void BuildQuad(engine::Engine& engine, engine::GameObject& panel) {
     PageButton(engine, "Prev", quad, -arrowX, kPrevSprite, &CrossAds::PrevQuadPage);
     PageButton(engine, "Next", quad, arrowX, kNextSprite, &CrossAds::NextQuadPage);
     quad.SetActive(false);
+    return quad;
 }
 
 }  // namespace
 
 engine::GameObject& MakeAdButtonObject(engine::Engine& engine, std::string name,
                                        engine::Transform& parent, engine::Vec2 localPosition,
-                                       engine::Vec2 size) {
+                                       engine::Vec2 size, bool framed) {
     engine::GameObject& object = engine::CreateUIObject(engine, std::move(name), &parent);
     object.GetComponent<engine::RectTransform>()->Set({0.5f, 0.5f}, {0.5f, 0.5f}, localPosition,
                                                       size);
     object.AddComponent<engine::Image>().SetEnabled(false);  // until its picture arrives
     object.AddComponent<engine::Button>();
+    if (framed) {
+        AddFrame(engine, object);
+    }
     return object;
 }
 
@@ -101,6 +186,11 @@ void SetAdPicture(engine::GameObject& button, engine::SpritePtr sprite) {
         return;
     }
     image->SetEnabled(sprite != nullptr);
+    for (const char* overlay : {"Frame", "AdMark"}) {
+        if (engine::Transform* child = button.transform().Find(overlay)) {
+            child->gameObject().SetActive(sprite != nullptr);
+        }
+    }
     image->sprite = std::move(sprite);
 }
 
@@ -131,15 +221,21 @@ void RegisterAdsSprites(engine::Engine& engine) {
     };
     engine::RegisterPicture(library, kPrevSprite, arrow(180.0f));
     engine::RegisterPicture(library, kNextSprite, arrow(0.0f));
+    engine::SpriteOptions frame;
+    frame.borders = {24.0f, 24.0f, 24.0f, 24.0f};
+    engine::RegisterPicture(library, kFrameSprite, FramePicture, frame);
+    engine::RegisterPicture(library, kMarkSprite, MarkPicture);
 }
 
 void BuildAdsCanvas(engine::Engine& engine, engine::GameObject& owner) {
     // An overlay canvas without a scaler: one canvas unit is one design pixel, over every game's
     // canvas and pop-ups.
     engine::GameObject& canvas = engine::CreateUIObject(engine, "AdsCanvas", &owner.transform());
-    canvas.AddComponent<engine::Canvas>().sortingOrder = kAdSortingOrder;
+    auto& drawn = canvas.AddComponent<engine::Canvas>();
+    drawn.sortingOrder = kAdSortingOrder;
     engine::GameObject& panel = engine::CreateUIObject(engine, "Panel", &canvas.transform());
     panel.GetComponent<engine::RectTransform>()->StretchToParent();
+    auto& placements = panel.AddComponent<engine::CanvasGroup>();
 
     // A band in the top-left corner, clear of the games' centre and their bottom bars.
     engine::GameObject& banner = Anchored(engine, "Banner", panel, {-1.0f, 1.0f}, {330.0f, -70.0f});
@@ -149,17 +245,20 @@ void BuildAdsCanvas(engine::Engine& engine, engine::GameObject& owner) {
     MakeAdButtonObject(engine, "Button", icon.transform(), {}, {160.0f, 160.0f})
         .AddComponent<OurAdsIconAnimation>();
 
-    engine::GameObject& column =
-        Anchored(engine, "vertical", panel, {1.0f, 0.0f}, {-80.0f, -40.0f});
+    // The right edge's band, between the icon's corner and the hub's bottom buttons.
+    engine::GameObject& column = Anchored(engine, "vertical", panel, {1.0f, 0.0f}, {-80.0f, 0.0f});
     engine::GameObject& row = Anchored(engine, "Horizontal", panel, {0.0f, -1.0f}, {0.0f, 80.0f});
     for (int s = 0; s < kSlotCount; ++s) {
         const float step = kSlotSpacing * static_cast<float>(s - kSlotCount / 2);
-        MakeAdButtonObject(engine, std::to_string(s), column.transform(), {0.0f, -step},
+        MakeAdButtonObject(engine, std::to_string(s), column.transform(),
+                           {0.0f, -kColumnSpacing * static_cast<float>(s - kSlotCount / 2)},
                            {kSlotSize, kSlotSize});
         MakeAdButtonObject(engine, std::to_string(s), row.transform(), {step, 0.0f},
                            {kSlotSize, kSlotSize});
     }
-    BuildQuad(engine, panel);
+    engine::GameObject& quad = BuildQuad(engine, panel);
+    CoverOf(engine).Watch(drawn, placements, *quad.GetComponent<engine::Canvas>(),
+                          *quad.GetComponent<engine::CanvasGroup>());
 }
 
 }  // namespace CrossAd

@@ -9,6 +9,8 @@
 #include <unistd.h>
 
 #include "crossad/crossad_content.h"
+#include "hub/hub_content.h"
+#include "hub/scenes/hub_scenes.h"
 #include "platform/core/game_object.h"
 #include "platform/render/camera.h"
 #include "platform/services/http_client.h"
@@ -28,6 +30,16 @@ void RegisterTestContent(engine::Engine& engine) {
     for (const char* name : {"Splash", "MainScene", "Map", "Room"}) {
         engine.scenes().Register(name, CameraScene);
     }
+    RegisterCrossAdContent(engine);
+}
+
+void RegisterRealHubContent(engine::Engine& engine) {
+    engine.scenes().Register("Splash", BuildSplashScene);
+    engine.scenes().Register("MainScene", BuildMainScene);
+    for (const char* name : {"Map", "Room"}) {
+        engine.scenes().Register(name, CameraScene);
+    }
+    RegisterHubContent(engine);
     RegisterCrossAdContent(engine);
 }
 
@@ -73,7 +85,7 @@ const std::filesystem::path& SampleFolder() {
     return folder;
 }
 
-CrossAdWorld::CrossAdWorld(std::vector<std::string> overrides, bool startServer)
+CrossAdWorld::CrossAdWorld(std::vector<std::string> overrides, bool startServer, bool realHub)
     : server(Options()) {
     if (startServer) {
         EXPECT_NE(server.Start(), 0);
@@ -91,7 +103,7 @@ CrossAdWorld::CrossAdWorld(std::vector<std::string> overrides, bool startServer)
         EXPECT_TRUE(settings.ApplyOverride(line)) << line;
     }
     engine::testing::WorldOptions options;
-    options.registerContent = RegisterTestContent;
+    options.registerContent = realHub ? RegisterRealHubContent : RegisterTestContent;
     options.settings = settings;
     world = std::make_unique<engine::testing::World>(std::move(options));
     world->engine().services().Provide<engine::HttpClient>(
@@ -133,6 +145,15 @@ bool CrossAdWorld::StartInHub() {
         return false;
     }
     return AdvanceUntil([this] { return FirstFillShown(); });
+}
+
+bool CrossAdWorld::OpenMoreGames() {
+    if (world->Find("Canvas/ButtonMoreGames") == nullptr) {
+        return false;
+    }
+    world->Tap("Canvas/ButtonMoreGames");
+    Advance(0.6f);
+    return world->Find("PopUps/PopUpMoreGames") != nullptr;
 }
 
 bool CrossAdWorld::FirstFillShown(int refills) {

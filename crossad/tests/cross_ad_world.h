@@ -25,7 +25,9 @@ class CrossAdWorld {
   public:
     // `overrides` are "key=value" settings applied over the fixture's defaults (server address,
     // all five placements active and shown in "MainScene").
-    explicit CrossAdWorld(std::vector<std::string> overrides = {}, bool startServer = true);
+    // With `realHub`, "Splash" and "MainScene" are the hub's own scenes (cards, buttons, pop-ups).
+    explicit CrossAdWorld(std::vector<std::string> overrides = {}, bool startServer = true,
+                          bool realHub = false);
 
     crossad_server::DevServer server;
     std::unique_ptr<engine::testing::World> world;
@@ -39,6 +41,8 @@ class CrossAdWorld {
     // Requests of the engine's HTTP client still waiting for an answer.
     std::size_t HttpInFlight();
     // Loads "MainScene" and waits until the first refill of the sample has loaded every picture.
+    // Opens the hub's "more games" pop-up, which the grid fills; false without its button.
+    bool OpenMoreGames();
     bool StartInHub();
     // True once `refills` refills of the sample have sent their show events (the grid's 14 once).
     bool FirstFillShown(int refills = 1);

@@ -1,6 +1,8 @@
 // The placements against the development server: fill, refill, scene rules, taps, the grid.
 #include <gtest/gtest.h>
 
+#include "hub/tests/parental_gate_steps.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -16,6 +18,7 @@
 #include "platform/core/pointer_handler.h"
 #include "platform/physics/collider2d.h"
 #include "platform/render/screen.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 
@@ -78,7 +81,7 @@ TEST(CrossAdsPlacements, ListFetchedAndEveryPlacementFilled) {
         EXPECT_FALSE(name.ends_with("_108")) << name;
     }
     // The column's slots have slid back to their resting places.
-    EXPECT_EQ(Placement(ads, "vertical/0")->transform().localPosition().y, 280.0f);
+    EXPECT_EQ(Placement(ads, "vertical/0")->transform().localPosition().y, 260.0f);
     EXPECT_EQ(Placement(ads, "Horizontal/0")->transform().localPosition().y, 0.0f);
 }
 
@@ -133,7 +136,7 @@ TEST(CrossAdsPlacements, SlowServerNeverHoldsTheGameBack) {
     EXPECT_TRUE(ads.AdvanceUntil([&] { return Shown(ads, "Banner"); }, 25.0f));
 }
 
-TEST(CrossAdsPlacements, WithoutAnAddressNothingLeavesTheMachineAndTheListIsRetriedQuietly) {
+TEST(CrossAdsPlacements, WithoutAnAddressNothingIsAskedForAndNothingFails) {
     engine::testing::WorldOptions options;
     options.registerContent = [](engine::Engine& engine) {
         engine.scenes().Register("Splash", [](engine::Engine&) {});
@@ -142,13 +145,11 @@ TEST(CrossAdsPlacements, WithoutAnAddressNothingLeavesTheMachineAndTheListIsRetr
     };
     engine::testing::World world(options);
     ASSERT_TRUE(world.LoadScene("MainScene"));
-    world.Step(95.0f);
-    const std::vector<std::string>& urls = world.http().RequestedUrls();
-    EXPECT_EQ(urls.size(), 4u);
-    for (const std::string& url : urls) {
-        EXPECT_EQ(url.rfind("/ads_v2/2/", 0), 0u) << url;
-    }
+    world.Step(95.0f);  // past three retry periods
+    EXPECT_TRUE(world.http().RequestedUrls().empty());
     EXPECT_TRUE(world.analytics().EventNames().empty());
+    EXPECT_TRUE(world.log.Contains("CrossAd: no advert server set"));
+    EXPECT_FALSE(world.log.Contains("advert list failed"));
 }
 
 TEST(CrossAdsPlacements, SceneChangeHidesUnlistedPlacementsAndRestartsTheCycle) {
@@ -175,7 +176,7 @@ TEST(CrossAdsPlacements, SceneChangeHidesUnlistedPlacementsAndRestartsTheCycle) 
 }
 
 TEST(CrossAdsPlacements, TapsSendTheirEventsOpenTheirLinksAndAttributeOnce) {
-    CrossAdWorld ads;
+    CrossAdWorld ads({}, true, true);
     ads.engine().CreateObject("Attribution").AddComponent<AttributionController>();
     ASSERT_TRUE(ads.StartInHub());
     ads.Advance(1.0f);
@@ -191,10 +192,17 @@ TEST(CrossAdsPlacements, TapsSendTheirEventsOpenTheirLinksAndAttributeOnce) {
         {"Quad/Panel/Pages/Quadpanel/Quad_image", "cross_quad_ad_click_"},
     };
     for (const Tap& tap : taps) {
+        if (std::string(tap.path).starts_with("Quad/")) {
+            ASSERT_TRUE(ads.OpenMoreGames());  // the grid lives in the "more games" pop-up
+        }
         ASSERT_TRUE(ads.world->Tap(kPanel + std::string(tap.path))) << tap.path;
         const std::vector<std::string> clicks = ads.EventsStartingWith(tap.event);
         ASSERT_EQ(clicks.size(), 1u) << tap.path;
         const std::string id = clicks[0].substr(std::string(tap.event).size());
+        // Nothing leaves before a grown-up passes the gate.
+        ASSERT_EQ(ads.world->links().Opened().size(), static_cast<std::size_t>(&tap - taps));
+        ASSERT_TRUE(PassParentalGate(*ads.world)) << tap.path;
+        ASSERT_EQ(ads.world->links().Opened().size(), static_cast<std::size_t>(&tap - taps + 1));
         const std::string& opened = ads.world->links().Opened().back();
         if (tap.path == std::string("Banner/Button")) {
             EXPECT_TRUE(id == "201" ? opened == "market://details?id=com.quorvane.samplebanner"
@@ -272,7 +280,7 @@ std::vector<float> PageXs(CrossAds& cross) {
 }
 
 TEST(CrossAdsPlacements, GridTurnsItselfUntilThePlayerTurnsAndADoubleTapTurnsOnePage) {
-    CrossAdWorld ads;
+    CrossAdWorld ads({}, true, true);
     ads.server.SetListBody(IconAnswer(16));
     ASSERT_TRUE(ads.world->LoadScene("MainScene"));
     ads.Advance(2.0f);
@@ -281,6 +289,7 @@ TEST(CrossAdsPlacements, GridTurnsItselfUntilThePlayerTurnsAndADoubleTapTurnsOne
     ads.Advance(30.0f);  // pages itself 30 s after it was set up
     EXPECT_EQ(PageXs(cross), (std::vector<float>{-900, 0, 900}));
 
+    ASSERT_TRUE(ads.OpenMoreGames());
     ASSERT_TRUE(ads.world->Tap(kPanel + std::string("Quad/Next")));
     ASSERT_TRUE(ads.world->Tap(kPanel + std::string("Quad/Next")));
     ads.Advance(1.0f);
@@ -326,14 +335,20 @@ TEST(CrossAdsPlacements, GridPanelTakesEveryTapOnItsWholeAreaLoadedOrNot) {
         [&] { return ads.EventsStartingWith("cross_quad_ad_show_").size() >= 6; }));
     ads.Advance(0.5f);
     ASSERT_TRUE(Shown(ads, "Quad"));
+    // The grid is the content of a "more games" pop-up: an open one with nothing of its own to
+    // tap, so every tap the grid does not take reaches what lies under it.
+    engine::GameObject& host = engine::CreateCanvas(ads.engine(), "Host");
+    engine::GameObject& popUps = engine::CreateUIObject(ads.engine(), "PopUps", &host.transform());
+    engine::CreateUIObject(ads.engine(), "PopUpMoreGames", &popUps.transform());
+    ads.Advance(0.1f);
     engine::GameObject& under = ads.engine().CreateObject("Hub button");
     auto& box = under.AddComponent<engine::BoxCollider2D>();
     box.size = {1000.0f, 1000.0f};
     box.isTrigger = true;
     auto& counter = under.AddComponent<TapCounter>();
 
-    // The grid's centre in design pixels: the canvas centre, 20 below.
-    const engine::Vec2 grid{960.0f, 520.0f};
+    // The grid's centre in design pixels: the canvas centre, 20 above (where pop-ups sit).
+    const engine::Vec2 grid{960.0f, 560.0f};
     ads.world->TapAt(grid + engine::Vec2{115.0f, 120.0f});  // between the big picture and two small
     ads.world->TapAt(grid + engine::Vec2{-440.0f, 330.0f});  // the panel's top-left corner
     EXPECT_EQ(counter.taps, 0);
@@ -416,6 +431,9 @@ TEST(CrossAdsPlacements, BrowserOpensWithItsOptionsAndRestoresTheOrientation) {
     CrossAds& cross = *CrossAds::instance(ads.engine());
     engine::Screen& screen = ads.engine().GetSystem<engine::Screen>();
     cross.OpenAppUrl();  // landscape game, landscape app: nothing turns
+    ads.Advance(0.5f);
+    EXPECT_TRUE(ads.world->webView().OpenedUrls().empty());  // the gate comes first
+    ASSERT_TRUE(PassParentalGate(*ads.world));
     ASSERT_EQ(ads.world->webView().OpenedUrls(),
               std::vector<std::string>{"http://127.0.0.1/web-game"});
     const engine::WebViewOptions& options = ads.world->webView().LastOptions();
@@ -430,6 +448,8 @@ TEST(CrossAdsPlacements, BrowserOpensWithItsOptionsAndRestoresTheOrientation) {
     EXPECT_FALSE(ads.world->webView().IsOpen());
 
     cross.OpenUrl("https://games.example/portrait", false);
+    EXPECT_EQ(screen.orientation(), engine::ScreenOrientation::Landscape);  // not before the gate
+    ASSERT_TRUE(PassParentalGate(*ads.world));
     EXPECT_EQ(screen.orientation(), engine::ScreenOrientation::Portrait);
     ads.world->webView().Close();  // the player closes it
     EXPECT_EQ(screen.orientation(), engine::ScreenOrientation::Landscape);

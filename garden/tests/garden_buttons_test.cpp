@@ -5,6 +5,7 @@
 #include "garden/anim_events.h"
 #include "garden/tests/garden_test_world.h"
 #include "garden/timer_script.h"
+#include "hub/tests/parental_gate_steps.h"
 #include "platform/testing/world.h"
 
 namespace {
@@ -13,7 +14,7 @@ using engine::testing::World;
 using garden_testing::Manager;
 using garden_testing::Progress;
 
-TEST(GardenButtons, TheLinkButtonOpensOnlyAConfiguredAddressThroughTheLinkOpener) {
+TEST(GardenButtons, TheLinkButtonOpensOnlyAConfiguredAddressBehindTheGate) {
     {
         World world(garden_testing::GardenWorldOptions());
         ASSERT_TRUE(world.LoadScene("CleaningGardenHome"));
@@ -26,6 +27,8 @@ TEST(GardenButtons, TheLinkButtonOpensOnlyAConfiguredAddressThroughTheLinkOpener
     world.Tap("Canvas/Home/AnimationHolder/Body/ButtonSettings");
     world.Step(0.6f);
     ASSERT_TRUE(world.Tap("Canvas/Home/AnimationHolder/Body/SettingsPanel/ButtonLink"));
+    EXPECT_TRUE(world.links().Opened().empty());
+    ASSERT_TRUE(PassParentalGate(world));
     EXPECT_EQ(world.links().Opened(), std::vector<std::string>{"https://example.org/garden"});
 }
 

@@ -227,6 +227,80 @@ Picture Stool(int px) {
     return picture;
 }
 
+// A hair dryer seen from the side: a round body, a nozzle to the right and a handle below.
+Picture HairDryer(int px) {
+    Picture picture(px, px);
+    const Color body = Color::Hex(0xFF9EC7);
+    const Color rim = Color::Hex(0xB54568);
+    engine::DrawOver(picture, Box(px / 4, px / 2, Color::Hex(0xC3A6FF), 10.0f, rim), px / 5,
+                     px / 2 - px / 16);
+    engine::DrawOver(picture, Box(px * 2 / 5, px / 4, body, 10.0f, rim), px * 11 / 20, px / 5);
+    engine::DrawOver(picture, engine::Circle(px / 2, Fill(body, rim, 5.0f)), px / 8, px / 12);
+    engine::DrawOver(picture, engine::Circle(px / 5, Fill(Color::White(), rim, 4.0f)),
+                     px / 4 + px / 40, px / 5 + px / 40);
+    return picture;
+}
+
+// Three soft hair rollers, side by side, striped.
+Picture Curlers(int px) {
+    Picture picture(px, px);
+    const Color colours[] = {Color::Hex(0xFF9EC7), Color::Hex(0xC3A6FF), Color::Hex(0x7FDBFF)};
+    for (int i = 0; i < 3; ++i) {
+        Picture roller = Box(px / 4, px * 3 / 5, colours[i], 12.0f, palette::kTextDark);
+        for (int stripe = 1; stripe <= 3; ++stripe) {
+            engine::DrawOver(roller, Box(px / 4 - 10, 6, Color::White(), 3.0f, Color::White()), 5,
+                             stripe * px * 3 / 20);
+        }
+        engine::DrawOver(picture, roller, px / 16 + i * px * 5 / 16, px / 5 + (i % 2) * px / 10);
+    }
+    return picture;
+}
+
+// A hair straightener: two long padded arms meeting at a hinge, slightly open.
+Picture Straightener(int px) {
+    Picture picture(px, px);
+    const Color arm = Color::Hex(0x5A4A7A);
+    const Color plate = Color::Hex(0xFF7F6E);
+    Picture one = Box(px / 6, px * 4 / 5, arm, 10.0f, palette::kTextDark);
+    engine::DrawOver(one, Box(px / 6 - 10, px * 2 / 5, plate, 6.0f, plate), 5, 6);
+    engine::DrawOver(picture, engine::Rotate(one, 10.0f), px / 5, px / 20);
+    engine::DrawOver(picture, engine::Rotate(one, -10.0f), px / 2, px / 20);
+    engine::DrawOver(picture, engine::Circle(px / 5, Fill(palette::kSilver)), px * 2 / 5,
+                     px * 3 / 4);
+    return picture;
+}
+
+// A wig on its stand: a full head of hair with no face, on a post and a round foot.
+Picture Wig(int px, Color hair) {
+    Picture picture(px, px);
+    const Color dark{hair.r * 0.7f, hair.g * 0.7f, hair.b * 0.7f, 1.0f};
+    engine::DrawOver(picture, Box(px / 10, px / 3, palette::kWood, 4.0f), px * 9 / 20, px * 3 / 5);
+    engine::DrawOver(picture, engine::Ellipse(px / 2, px / 8, Fill(palette::kWoodDark)), px / 4,
+                     px * 7 / 8);
+    engine::DrawOver(picture,
+                     engine::Blob(px * 4 / 5, px * 2 / 3, 21u, Fill(hair, dark, 5.0f), 0.22f),
+                     px / 10, px / 20);
+    // Curls on the hair's rim.
+    for (int i = 0; i < 4; ++i) {
+        engine::DrawOver(picture, engine::Circle(px / 6, Fill(hair, dark, 3.0f)),
+                         px / 10 + i * px / 5, px / 2);
+    }
+    return picture;
+}
+
+// A round-ended butter knife: a silver blade with no point, on a wooden handle.
+Picture ButterKnife(int px) {
+    Picture knife(px / 5, px);
+    engine::DrawOver(knife,
+                     Box(px / 5, px * 11 / 20, palette::kSilver, static_cast<float>(px) / 10.0f,
+                         Color::Hex(0x7F8A99)),
+                     0, 0);
+    engine::DrawOver(knife, Box(px / 6, px * 2 / 5, palette::kWood, 8.0f), px / 60, px * 3 / 5);
+    Picture picture(px, px);
+    engine::DrawOver(picture, engine::Rotate(knife, -35.0f), px / 4, 0);
+    return picture;
+}
+
 Picture Emoji(const char* emoji, int px, std::uint32_t tint, bool recolour, bool flip) {
     engine::EmojiStyle style;
     if (tint != 0) {
@@ -318,16 +392,17 @@ const std::map<std::string, Look>& Looks() {
             "DoorWashingMachine_A", [](int px) { return WasherDoor(px, false); }, 1.3f);
         paint(
             "DoorWashingMachine_B", [](int px) { return WasherDoor(px, true); }, 1.3f);
-        emoji("HairCurlers", "🌀", 0xff9ec7, true);
+        paint("HairCurlers", Curlers);
         emoji("HairBrushRound", "🪮", 0xc3a6ff, true);
         emoji("HairGel", "🧴", 0x7fdbff, true);
-        emoji("HairDryer", "💨");
+        paint("HairDryer", HairDryer);
         emoji("HairBrushFlat", "🪮");
-        emoji("HairStraightener", "🥢", 0xff7f6e, true);
+        paint("HairStraightener", Straightener);
         emoji("Apple1", "🍏");
         emoji("Apple2", "🍎");
         emoji("ShampooPurple", "🧴", 0xa779f2, true);
-        emoji("Sponge", "🧽");
+        // A bar of soap: a sponge here would look like the sponge tool.
+        emoji("Sponge", "🧼");
         emoji("SoapBotle", "🧴", 0x7be07b, true);
         paint("Towel_A",
               [](int px) { return Cloth(px, palette::kButtonBlue, Color::White(), false); });
@@ -366,8 +441,8 @@ const std::map<std::string, Look>& Looks() {
         emoji("Fork_B", "🍴");
         emoji("Spoon_A", "🥄");
         emoji("Spoon_B", "🥄");
-        emoji("Knife_A", "🔪");
-        emoji("Knife_B", "🔪");
+        paint("Knife_A", ButterKnife);
+        paint("Knife_B", ButterKnife);
         emoji("Glowe_A", "🧤");
         emoji("Glowe_B", "🧤");
         paint("TeaTowel_A",
@@ -423,7 +498,8 @@ const std::map<std::string, Look>& Looks() {
         emoji("Vase_A", "🏺");
         emoji("Vase_B", "🏺");
         emoji("Box", "📦");
-        emoji("Quill", "🪶");
+        // A fountain pen: a feather here would look like the duster.
+        emoji("Quill", "🖋️");
         emoji("PinkCandle", "🕯️", 0xff9ec7, true);
         emoji("BlueCandle", "🕯️", 0x4aa8ff, true);
         paint("Painting2", [](int px) { return Framed("🌻", palette::kGold, px); });
@@ -497,8 +573,8 @@ const std::map<std::string, Look>& Looks() {
         emoji("EyeShadow_B", "🎨");
         emoji("Powder", "🧁");
         emoji("Perfume2", "🧴", 0xc3a6ff, true);
-        emoji("Wig1", "👱‍♀️");
-        emoji("Wig2", "👩‍🦰");
+        paint("Wig1", [](int px) { return Wig(px, Color::Hex(0xFFD54A)); });
+        paint("Wig2", [](int px) { return Wig(px, Color::Hex(0xE8743B)); });
         emoji("Comb", "🪮", 0xffd23f, true);
         emoji("Bracelete", "📿");
         emoji("Necklace", "💎");

@@ -44,9 +44,13 @@ constexpr const char* kHandEmoji = "\xF0\x9F\x91\x87";          // 👇
 constexpr const char* kHouseEmoji = "\xF0\x9F\x8F\xA0";         // 🏠
 
 constexpr float kHouseX = -150.0f;
-constexpr Vec2 kRoomButtonSize{300.0f, 305.0f};
+constexpr Vec2 kRoomButtonSize{300.0f, 290.0f};
 constexpr float kColumns[] = {-480.0f, -160.0f, 160.0f, 480.0f};
-constexpr float kRows[] = {80.0f, -240.0f};
+// Both rows, their names included, lie inside the wall: it reaches from 15 above the bottom of
+// the screen up under the roof.
+constexpr float kWallY = -102.5f;
+constexpr Vec2 kWallSize{1340.0f, 725.0f};
+constexpr float kRows[] = {192.5f, -197.5f};
 
 struct OtherGame {
     const char* name;
@@ -112,10 +116,10 @@ void BuildHouse(GameObject& canvas, GameObject& camera, HouseMenu& menu, MapScen
                          .size = {1500.0f, 260.0f}});
     BuildPicture(house, {.name = "Wall",
                          .sprite = HouseWallSprite(canvas.engine()),
-                         .position = {0.0f, -80.0f},
-                         .size = {1340.0f, 650.0f}});
+                         .position = {0.0f, kWallY},
+                         .size = kWallSize});
     GameObject& rooms =
-        BuildUiBox(house, {.name = "Rooms", .position = {0.0f, -60.0f}, .size = {1340.0f, 650.0f}});
+        BuildUiBox(house, {.name = "Rooms", .position = {0.0f, kWallY}, .size = kWallSize});
     for (int room = 1; room <= 8; ++room) {
         const Vec2 position{kColumns[(room - 1) % 4], kRows[(room - 1) / 4]};
         const MapRoomLook& look = MapRoomLookOf(room);

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <optional>
 
+#include "house/finger_sized_hit.h"
 #include "house/items_data.h"
 #include "house/scenes/item_looks.h"
 
@@ -18,6 +21,8 @@ struct Rect {
 };
 
 constexpr float kPitch = 1.1f;
+// Between the places of things that go into one holder.
+constexpr float kHolderPlaceStep = 1.05f;
 // Where scattered things may lie, in order of preference: the floor, the foot of the wall, the
 // middle of the wall.
 const Rect kZones[] = {
@@ -49,6 +54,92 @@ float StartReach(int room, const std::string& anchor) {
         }
     }
     return 0.0f;
+}
+
+// Half the side of the square an item starting at `anchor` answers to touch in: its picture's
+// (turned any way) or a fingertip's, whichever is larger.
+float StartHalf(int room, const std::string& anchor) {
+    const RoomTable* table = ItemsData::Room(room);
+    float half = kFingerUnits * 0.5f;
+    if (table == nullptr) {
+        return half;
+    }
+    for (const auto& [key, row] : *table) {
+        for (const std::string& start : row.StartAnchors()) {
+            if (start == anchor) {
+                const std::string name = ItemNameOfKey(key);
+                const float units = kItemUnitsAt40 / 40.0f * RoomItemScale(room) *
+                                    ItemSizeFactor(name) * std::max(row.SCALE.x, row.SCALE.y);
+                // A turned box reaches further across.
+                const float turn = static_cast<float>(row.START_ROT) * 3.14159265f / 180.0f;
+                const float widening = std::fabs(std::cos(turn)) + std::fabs(std::sin(turn));
+                const float picture = 0.45f * units * ItemAspect(name) * widening;
+                // A turned or larger picture gets a little room to spare; a fingertip box does
+                // not need it (the lattice keeps such boxes just apart).
+                half = std::max({half,
+                                 kFingerUnits * 0.5f * widening + (widening > 1.01f ? 0.04f : 0.0f),
+                                 picture > kFingerUnits * 0.5f ? picture + 0.04f : 0.0f});
+            }
+        }
+    }
+    return half + 0.004f;
+}
+
+// True when some item of `room` may start at `anchor`.
+bool IsStartAnchor(int room, const std::string& anchor) {
+    const RoomTable* table = ItemsData::Room(room);
+    if (table == nullptr) {
+        return false;
+    }
+    for (const auto& [key, row] : *table) {
+        const std::vector<std::string> starts = row.StartAnchors();
+        if (std::find(starts.begin(), starts.end(), anchor) != starts.end()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The key of the only row that may start at `anchor` when it is a single item's; "" when
+// several rows (or items) may start there.
+std::string OnlyRowStartingAt(int room, const std::string& anchor) {
+    const RoomTable* table = ItemsData::Room(room);
+    std::string only;
+    if (table == nullptr) {
+        return only;
+    }
+    for (const auto& [key, row] : *table) {
+        const std::vector<std::string> starts = row.StartAnchors();
+        if (std::find(starts.begin(), starts.end(), anchor) == starts.end()) {
+            continue;
+        }
+        if (!only.empty()) {
+            return {};
+        }
+        only = key;
+    }
+    return only;
+}
+
+// True when an item starting at `anchor` holds others (a drawer, a cabinet door).
+bool StartsAHolder(int room, const std::string& anchor) {
+    const RoomTable* table = ItemsData::Room(room);
+    if (table == nullptr) {
+        return false;
+    }
+    for (const auto& [key, row] : *table) {
+        const std::vector<std::string> starts = row.StartAnchors();
+        if (std::find(starts.begin(), starts.end(), anchor) == starts.end()) {
+            continue;
+        }
+        const std::string name = ItemNameOfKey(key);
+        for (const auto& [otherKey, other] : *table) {
+            if (other.ITEM_HOLDER == name || other.ITEM_HOLDER.ends_with("/" + name)) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 // Builds one layout: fixed anchors first, then the scattered start anchors in the free cells.
@@ -128,9 +219,191 @@ class Builder {
         }
         return *this;
     }
-    RoomLayout Build() { return std::move(layout_); }
+    RoomLayout Build() {
+        SpreadHolderPlaces();
+        SpreadStarts();
+        return std::move(layout_);
+    }
 
   private:
+    // Moves start places until no two of them overlap at a fingertip's size (or their picture's,
+    // when larger), inside the room, below the top bar and off the bin: each place, in order,
+    // stays where it is when it is free, else goes to the nearest free spot. Holders (the
+    // drawer, the cabinet) stay where they are: things may rest on them.
+    void SpreadStarts() {
+        struct Placed {
+            engine::Vec2 at;
+            engine::Vec2 half;
+            std::string only;  // the one row that may start here, "" when several may
+        };
+        std::vector<Placed> placed;
+        auto fits = [&](engine::Vec2 at, float half, const std::string& only) {
+            if (at.x - half < kRoomLeft || at.x + half > kRoomRight || at.y - half < kRoomBottom ||
+                at.y + half > kStartTop) {
+                return false;
+            }
+            if (std::fabs(at.x - kBinPosition.x) < 0.75f + half &&
+                std::fabs(at.y - kBinPosition.y) < 0.8f + half) {
+                return false;
+            }
+            for (const Placed& other : placed) {
+                // Two places of one and the same thing are never taken together.
+                if (!only.empty() && only == other.only) {
+                    continue;
+                }
+                if (std::fabs(at.x - other.at.x) < half + other.half.x &&
+                    std::fabs(at.y - other.at.y) < half + other.half.y) {
+                    return false;
+                }
+            }
+            return true;
+        };
+        // Big things first, each kept where it is when it fits, else moved to the nearest free
+        // spot; then the fingertip-sized ones, each on the nearest free cell of a tight lattice
+        // (packing them closely is what lets a crowded room keep every one of them).
+        std::vector<AnchorSpot*> order;
+        for (AnchorSpot& spot : layout_.anchors) {
+            if (!IsStartAnchor(layout_.room, spot.name)) {
+                continue;
+            }
+            if (StartsAHolder(layout_.room, spot.name)) {
+                // A holder stays, and the things to carry keep off it.
+                placed.push_back({spot.position, HolderHalf(spot.name), {}});
+                continue;
+            }
+            order.push_back(&spot);
+        }
+        std::stable_sort(order.begin(), order.end(),
+                         [this](const AnchorSpot* a, const AnchorSpot* b) {
+                             return TurnedHalf(a->name) > TurnedHalf(b->name);
+                         });
+        const float small = kFingerUnits * 0.5f + 0.005f;
+        for (AnchorSpot* spotPointer : order) {
+            AnchorSpot& spot = *spotPointer;
+            const float half = TurnedHalf(spot.name);
+            const std::string only = OnlyRowStartingAt(layout_.room, spot.name);
+            const bool onLattice = half <= small;
+            const float step = onLattice ? 2.0f * small : 0.2f;
+            const float firstX = kRoomLeft + (onLattice ? small : half);
+            const float firstY = kRoomBottom + (onLattice ? small : half);
+            std::optional<engine::Vec2> best;
+            float bestDistance = 1e9f;
+            if (!onLattice && fits(spot.position, half, only)) {
+                best = spot.position;
+            } else {
+                for (float x = firstX; x <= kRoomRight - half + 1e-3f; x += step) {
+                    for (float y = firstY; y <= kStartTop - half + 1e-3f; y += step) {
+                        const float distance = engine::Vec2::Distance(spot.position, {x, y});
+                        if (distance < bestDistance && fits({x, y}, half, only)) {
+                            best = engine::Vec2{x, y};
+                            bestDistance = distance;
+                        }
+                    }
+                }
+            }
+            if (best) {
+                spot.position = *best;
+            }
+            if (spot.scattered) {
+                spot.reach = half;  // the little wall shelf under it fits its new size
+            }
+            placed.push_back({spot.position, {half, half}, only});
+        }
+    }
+
+    // Where several things go into one holder, lays their places out on a grid around where
+    // they were, one step apart, so that each ghost is seen and reached on its own.
+    void SpreadHolderPlaces() {
+        std::map<std::string, std::vector<std::string>> byHolder;
+        for (const auto& [key, row] : *ItemsData::Room(layout_.room)) {
+            if (row.ITEM_HOLDER.empty() || row.END_POS_ANCHOR.empty()) {
+                continue;
+            }
+            std::vector<std::string>& places = byHolder[row.ITEM_HOLDER];
+            if (std::find(places.begin(), places.end(), row.END_POS_ANCHOR) == places.end()) {
+                places.push_back(row.END_POS_ANCHOR);
+            }
+        }
+        for (auto& [holder, names] : byHolder) {
+            std::vector<AnchorSpot*> spots;
+            engine::Vec2 centre;
+            for (const std::string& name : names) {
+                if (AnchorSpot* spot = FindSpot(name)) {
+                    spots.push_back(spot);
+                    centre = centre + spot->position;
+                }
+            }
+            if (spots.size() < 2) {
+                continue;
+            }
+            centre = centre * (1.0f / static_cast<float>(spots.size()));
+            // Left to right, then top to bottom, as they were.
+            std::stable_sort(spots.begin(), spots.end(),
+                             [](const AnchorSpot* a, const AnchorSpot* b) {
+                                 return a->position.x < b->position.x;
+                             });
+            const int count = static_cast<int>(spots.size());
+            const int columns = std::min(count, count > 6 ? 4 : 3);
+            const int rows = (count + columns - 1) / columns;
+            for (int i = 0; i < count; ++i) {
+                const int column = i % columns;
+                const int row = i / columns;
+                const int inRow = std::min(columns, count - row * columns);
+                spots[static_cast<std::size_t>(i)]->position = {
+                    centre.x + kHolderPlaceStep * (static_cast<float>(column) -
+                                                   0.5f * static_cast<float>(inRow - 1)),
+                    centre.y - kHolderPlaceStep *
+                                   (static_cast<float>(row) - 0.5f * static_cast<float>(rows - 1))};
+            }
+        }
+    }
+
+    AnchorSpot* FindSpot(const std::string& name) {
+        for (AnchorSpot& spot : layout_.anchors) {
+            if (spot.name == name) {
+                return &spot;
+            }
+        }
+        return nullptr;
+    }
+
+    // StartHalf, widened where the layout turns the picture of a thing starting at `anchor`.
+    float TurnedHalf(const std::string& anchor) const {
+        float widening = 1.0f;
+        for (const auto& [key, row] : *ItemsData::Room(layout_.room)) {
+            const std::vector<std::string> starts = row.StartAnchors();
+            if (std::find(starts.begin(), starts.end(), anchor) != starts.end()) {
+                const float turn = layout_.PreRotation(ItemNameOfKey(key)) * 3.14159265f / 180.0f;
+                widening =
+                    std::max(widening, std::fabs(std::cos(turn)) + std::fabs(std::sin(turn)));
+            }
+        }
+        return StartHalf(layout_.room, anchor) * widening;
+    }
+
+    // Half the width and height of the holder starting at `anchor` (its picture is wide).
+    engine::Vec2 HolderHalf(const std::string& anchor) const {
+        const RoomTable* table = ItemsData::Room(layout_.room);
+        engine::Vec2 half{0.0f, 0.0f};
+        for (const auto& [key, row] : *table) {
+            const std::vector<std::string> starts = row.StartAnchors();
+            if (std::find(starts.begin(), starts.end(), anchor) == starts.end()) {
+                continue;
+            }
+            const std::string name = ItemNameOfKey(key);
+            const float units = kItemUnitsAt40 / 40.0f * RoomItemScale(layout_.room) *
+                                ItemSizeFactor(name) * std::max(row.SCALE.x, row.SCALE.y);
+            engine::Vec2 size{0.45f * units * ItemAspect(name), 0.45f * units};
+            const float turn =
+                std::fabs(layout_.PreRotation(name)) + std::fabs(float(row.START_ROT));
+            if (std::fabs(std::fmod(turn, 180.0f) - 90.0f) < 20.0f) {
+                std::swap(size.x, size.y);
+            }
+            half = {std::max(half.x, size.x), std::max(half.y, size.y)};
+        }
+        return half;
+    }
+
     bool Free(engine::Vec2 spot, float reach) const {
         if (spot.x > 100.0f) {
             return false;
@@ -149,7 +422,7 @@ class Builder {
         const bool nearBin = std::fabs(spot.x - kBinPosition.x) < 0.8f + reach &&
                              std::fabs(spot.y - kBinPosition.y) < 0.8f + reach;
         const bool inRoom = spot.x - reach >= kRoomLeft && spot.x + reach <= kRoomRight &&
-                            spot.y - reach >= kRoomBottom && spot.y + reach <= kRoomTop;
+                            spot.y - reach >= kRoomBottom && spot.y + reach <= kStartTop;
         return !nearBin && inRoom;
     }
 

@@ -52,6 +52,9 @@ const RoomLayout& LayoutOf(int room);
 
 // World rectangle where items may lie: left of the tool panel, below the top bar.
 inline constexpr float kRoomLeft = -8.5f, kRoomRight = 6.6f, kRoomBottom = -4.8f, kRoomTop = 4.0f;
+// Nothing starts above this line: the room's top bar (pause, options, clock, task counter) reaches
+// down to 155 design pixels from the top of a 16:9 screen, 3.56 world units above the centre.
+inline constexpr float kStartTop = 3.5f;
 // The floor line between wall and floor.
 inline constexpr float kFloorLine = -1.6f;
 // Where the rubbish bin stands in every room.

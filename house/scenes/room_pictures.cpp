@@ -1,5 +1,7 @@
 #include "house/scenes/room_pictures.h"
 
+#include <algorithm>
+#include <optional>
 #include <set>
 
 #include "house/items_data.h"
@@ -40,6 +42,108 @@ Color Darker(std::uint32_t rgb) {
     return {c.r * 0.6f, c.g * 0.6f, c.b * 0.6f, 1.0f};
 }
 
+Color Lighter(std::uint32_t rgb, float amount) {
+    const Color c = Color::Hex(rgb);
+    return {c.r + (1.0f - c.r) * amount, c.g + (1.0f - c.g) * amount, c.b + (1.0f - c.b) * amount,
+            1.0f};
+}
+
+// Brown enough to be wood: red over green over blue, not too pale.
+bool Woody(std::uint32_t rgb) {
+    const Color c = Color::Hex(rgb);
+    return c.r > c.g && c.g > c.b && c.r - c.b > 0.25f;
+}
+
+Picture Rounded(int w, int h, Color fill, Color outline, float width, float radius,
+                std::optional<Color> bottom = std::nullopt) {
+    engine::RoundedRectStyle style;
+    style.width = std::max(1, w);
+    style.height = std::max(1, h);
+    style.radius = std::min(radius, std::min(w, h) * 0.45f);
+    style.fill = fill;
+    style.fillBottom = bottom;
+    style.outline = outline;
+    style.outlineWidth = width;
+    return engine::RoundedRect(style);
+}
+
+// A piece of furniture as a solid box: shaded face, dark outline, a light top edge, wood grain
+// on wooden ones, and door or drawer panels with knobs on the big ones (a wide low box gets
+// drawer fronts, a tall one doors).
+Picture CabinetPicture(const Furniture& f, int w, int h, const PictureSpace& space) {
+    const Color face = Color::Hex(f.color);
+    const Color edge = Color::Hex(f.accent);
+    engine::RoundedRectStyle style;
+    style.width = w;
+    style.height = h;
+    style.radius = std::min(18.0f, std::min(w, h) * 0.3f);
+    style.fill = Lighter(f.color, 0.08f);
+    style.fillBottom = Darker(f.color) * Color{1.35f, 1.35f, 1.35f, 1.0f};
+    style.outline = edge;
+    style.outlineWidth = 5.0f;
+    engine::ShadowStyle shadow;
+    shadow.offset = {0.0f, 6.0f};
+    style.shadow = shadow;
+    Picture picture = engine::RoundedRect(style);
+    if (h > 24) {
+        engine::DrawOver(picture,
+                         Rounded(w - 16, std::max(6, h / 10), Lighter(f.color, 0.45f),
+                                 Lighter(f.color, 0.45f), 0.0f, 6.0f),
+                         8, 6);
+    }
+    if (Woody(f.color)) {
+        // Grain: thin darker streaks, each a little shorter than the face.
+        const Color grain{face.r * 0.75f, face.g * 0.75f, face.b * 0.75f, 0.55f};
+        for (int line = 1; line <= 4; ++line) {
+            const int y = h * line / 5;
+            const int inset = 14 + (line * 37) % (std::max(1, w / 5));
+            if (w - 2 * inset > 10 && y > 10 && y < h - 8) {
+                engine::DrawOver(picture, Rounded(w - 2 * inset, 3, grain, grain, 0.0f, 1.5f),
+                                 inset, y);
+            }
+        }
+    }
+    const float wUnits = f.w, hUnits = f.h;
+    if (wUnits < 1.0f || hUnits < 0.6f) {
+        return picture;
+    }
+    // Panels: drawers across a wide low box, doors side by side on a tall one.
+    const bool drawers = wUnits > hUnits * 1.6f;
+    const int count = drawers ? std::clamp(static_cast<int>(hUnits / 0.7f), 1, 3)
+                              : std::clamp(static_cast<int>(wUnits / 1.3f), 1, 3);
+    const int margin = space.Pixels(0.12f);
+    const Color panelEdge{edge.r, edge.g, edge.b, 0.85f};
+    const int knob = std::max(10, space.Pixels(0.16f));
+    const engine::ShapeStyle brass{palette::kGold, {}, 3.0f, Color::Hex(0x8F5B2E), {}};
+    for (int i = 0; i < count; ++i) {
+        int x, y, pw, ph;
+        if (drawers) {
+            pw = w - 2 * margin;
+            ph = (h - (count + 1) * margin) / count;
+            x = margin;
+            y = margin + i * (ph + margin);
+        } else {
+            pw = (w - (count + 1) * margin) / count;
+            ph = h - 2 * margin;
+            x = margin + i * (pw + margin);
+            y = margin;
+        }
+        if (pw < 12 || ph < 12) {
+            continue;
+        }
+        engine::DrawOver(picture,
+                         Rounded(pw, ph, Lighter(f.color, 0.12f), panelEdge, 4.0f, 10.0f,
+                                 Darker(f.color) * Color{1.5f, 1.5f, 1.5f, 1.0f}),
+                         x, y);
+        // The knob: centred on a drawer, by the inner edge of a door.
+        const int kx = drawers ? x + pw / 2 - knob / 2
+                               : (i % 2 == 0 && count > 1 ? x + pw - knob * 2 : x + knob);
+        const int ky = drawers ? y + ph / 2 - knob / 2 : y + ph / 2 - knob / 2;
+        engine::DrawOver(picture, engine::Circle(knob, brass), kx, ky);
+    }
+    return picture;
+}
+
 Picture FurniturePicture(const Furniture& f, const PictureSpace& space) {
     const int w = std::max(1, space.Pixels(f.w));
     const int h = std::max(1, space.Pixels(f.h));
@@ -70,20 +174,8 @@ Picture FurniturePicture(const Furniture& f, const PictureSpace& space) {
         case FurnitureKind::kTiles:
             return engine::FloorTiles(w, h, 54);
         case FurnitureKind::kBox:
-        default: {
-            engine::RoundedRectStyle style;
-            style.width = w;
-            style.height = h;
-            style.radius = std::min(18.0f, std::min(w, h) * 0.3f);
-            style.fill = Color::Hex(f.color);
-            style.fillBottom = Darker(f.color) * Color{1.35f, 1.35f, 1.35f, 1.0f};
-            style.outline = Color::Hex(f.accent);
-            style.outlineWidth = 5.0f;
-            engine::ShadowStyle shadow;
-            shadow.offset = {0.0f, 6.0f};
-            style.shadow = shadow;
-            return engine::RoundedRect(style);
-        }
+        default:
+            return CabinetPicture(f, w, h, space);
     }
 }
 

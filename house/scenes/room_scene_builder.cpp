@@ -4,6 +4,8 @@
 // controller.
 #include "house/scenes/room_scene_builder.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "house/burst_fade.h"
@@ -12,6 +14,7 @@
 #include "house/game_timer.h"
 #include "house/glow.h"
 #include "house/hand_movement_on_hint.h"
+#include "house/hint_ring.h"
 #include "house/house_content.h"
 #include "house/item.h"
 #include "house/items_data.h"
@@ -23,6 +26,7 @@
 #include "house/scenes/room_pictures.h"
 #include "house/scenes/sounds.h"
 #include "house/scenes/tutorial_overlay.h"
+#include "hub/more_games_button.h"
 #include "hub/scenes/hub_art.h"
 #include "hub/scenes/scene_kit.h"
 #include "hub/scenes/sounds.h"
@@ -102,11 +106,28 @@ void RegisterWorldSprites(engine::Engine& engine) {
         },
         0.45f);
     picture("House/HintTarget", [] {
-        engine::ShapeStyle style;
-        style.fill = Color::Clear();
-        style.outline = Color::Hex(0xFFD23F);
-        style.outlineWidth = 10.0f;
-        return engine::Circle(140, style);
+        // A ring, never a disc: what it points at stays in sight inside it. Gold with a white
+        // inner rim, soft at its edges.
+        constexpr int kSize = 140;
+        engine::Picture ring(kSize, kSize);
+        const float centre = (kSize - 1) * 0.5f;
+        const engine::Rgba8 gold = engine::Rgba8::From(Color::Hex(0xFFD23F));
+        const engine::Rgba8 white = engine::Rgba8::From(Color::White());
+        for (int y = 0; y < kSize; ++y) {
+            for (int x = 0; x < kSize; ++x) {
+                const float d = std::hypot(x - centre, y - centre);
+                const float outer = std::clamp(68.0f - d, 0.0f, 1.0f);
+                const float inner = std::clamp(d - 52.0f, 0.0f, 1.0f);
+                const float coverage = std::min(outer, inner);
+                if (coverage <= 0.0f) {
+                    continue;
+                }
+                engine::Rgba8 pixel = d < 56.0f ? white : gold;
+                pixel.a = static_cast<std::uint8_t>(coverage * 255.0f);
+                ring.Set(x, y, pixel);
+            }
+        }
+        return ring;
     });
     emoji("House/Bin", "🗑️", 180, 120.0f);
     emoji("House/Hand", "👆", 140, 120.0f);
@@ -403,8 +424,11 @@ void BuildRoomWorld(engine::Engine& engine, RoomScene& scene, int room) {
     hand.AddComponent<HandMovementOnHint>();
     hand.AddComponent<engine::Animator>(HandAnimation());
     scene.hintHand = &hand;
-    scene.hintObjectTarget =
-        &Sprite(engine, {.name = "HintTarget", .layer = "MOVE", .order = 8}, "House/HintTarget");
+    GameObject& target =
+        Sprite(engine, {.name = "HintTarget", .layer = "Default", .order = kHintRingOrder},
+               "House/HintTarget");
+    target.AddComponent<HintRing>();
+    scene.hintObjectTarget = &target;
 
     // Task particles fly from a finished task to the counter.
     GameObject& particles = BuildWorldSprite(engine, {.name = "TaskParticles"});
@@ -472,6 +496,8 @@ void BuildOverlay(GameObject& canvas, GameObject& camera, RoomScene& scene, Game
                                      .operation = option.operation});
         y -= 160.0f;
     }
+    // Hidden while there are no games to show in its pop-up.
+    camera.AddComponent<MoreGamesButton>().button = &RequireChild(buttons, "BtnMoreApps");
     buttons.SetActive(false);
     scene.SoundOn = EmojiSprite(canvas.engine(), kSoundOnEmoji, 256);
     scene.SoundOff = EmojiSprite(canvas.engine(), kSoundOffEmoji, 256);

@@ -1,12 +1,14 @@
 // Every room's table against its built scene: anchors, hint anchors and templates exist, and the
 // items' start places keep clear of each other.
 #include <cmath>
+#include <map>
 
 #include "house/items_data.h"
 #include "house/scenes/item_looks.h"
 #include "house/tests/room_fixture.h"
 #include "platform/physics/collider2d.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/ui/rect_transform.h"
 
 namespace {
 
@@ -23,6 +25,17 @@ float ReachOf(engine::Engine& engine, int room, const std::string& name, const I
                  : 0.0f;
     engine.Destroy(probe);
     return reach;
+}
+
+// True when the row `key` of `room` is a holder other rows put things into.
+bool HoldsOthers(int room, const std::string& key) {
+    const std::string name = ItemNameOfKey(key);
+    for (const auto& [other, row] : *ItemsData::Room(room)) {
+        if (row.ITEM_HOLDER == name || row.ITEM_HOLDER.ends_with("/" + name)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 TEST_P(RoomContent, TableMatchesTheBuiltScene) {
@@ -86,9 +99,104 @@ TEST_P(RoomContent, TableMatchesTheBuiltScene) {
             << a.key << " at " << a.anchor << " leaves the room";
         for (std::size_t j = i + 1; j < starts.size(); ++j) {
             const Start& b = starts[j];
+            // One thing's other start places are never taken with it; things may rest on a
+            // holder (the drawer, the toy chest).
+            if (a.key == b.key || HoldsOthers(room, a.key) || HoldsOthers(room, b.key)) {
+                continue;
+            }
             EXPECT_GE(engine::Vec2::Distance(a.at, b.at), a.reach + b.reach)
                 << "room " << room << ": " << a.key << " at " << a.anchor << " overlaps " << b.key
                 << " at " << b.anchor;
+        }
+    }
+}
+
+std::string Describe(const engine::Bounds2D& box) {
+    return std::to_string(box.min.x) + "," + std::to_string(box.min.y) + " .. " +
+           std::to_string(box.max.x) + "," + std::to_string(box.max.y);
+}
+
+// Where several things go into one holder, their places lie at least this far apart, so that
+// each ghost is seen and reached on its own.
+constexpr float kHolderPlacesApart = 1.0f;
+
+TEST_P(RoomContent, EveryTouchableThingIsFingerSizedApartAndClearOfTheTopBar) {
+    const int room = GetParam();
+    Open(room);
+    struct Hit {
+        std::string name;
+        engine::Bounds2D box;
+    };
+    // The top bar's pieces as drawn on the canvas, in world units.
+    std::vector<Hit> bar;
+    for (const char* piece : {"BtnPause", "BtnMenu", "TimerBar", "TaskCounter", "BtnHint"}) {
+        engine::GameObject* object = world.Find(std::string("Canvas/") + piece);
+        ASSERT_NE(object, nullptr) << piece;
+        const auto corners = object->GetComponent<engine::RectTransform>()->GetWorldCorners();
+        bar.push_back({piece, {corners[0], corners[2]}});
+    }
+    std::vector<Hit> hits;
+    for (auto& item : Room().items) {
+        ASSERT_TRUE(item);
+        auto* collider = item->gameObject().GetComponent<engine::BoxCollider2D>();
+        ASSERT_NE(collider, nullptr) << item->gameObject().name();
+        const engine::Bounds2D box = collider->bounds();
+        const std::string name = item->gameObject().name();
+        // Turned pictures have wider boxes; across is the smaller side.
+        EXPECT_GE(std::min(box.size().x, box.size().y) * 108.0f, 130.0f)
+            << "room " << room << ": " << name << " is too small to touch";
+        EXPECT_LE(box.max.y, kRoomTop + 0.05f) << "room " << room << ": " << name;
+        for (const Hit& piece : bar) {
+            EXPECT_FALSE(box.min.x < piece.box.max.x && piece.box.min.x < box.max.x &&
+                         box.min.y < piece.box.max.y && piece.box.min.y < box.max.y)
+                << "room " << room << ": " << name << " starts under " << piece.name;
+        }
+        EXPECT_GE(box.min.x, kRoomLeft - 0.05f) << "room " << room << ": " << name;
+        EXPECT_LE(box.max.x, kRoomRight + 0.05f) << "room " << room << ": " << name;
+        EXPECT_GE(box.min.y, kRoomBottom - 0.05f) << "room " << room << ": " << name;
+        hits.push_back({name, box});
+    }
+    // Things may rest on furniture (a holder) but never on one another.
+    auto overlapArea = [](const engine::Bounds2D& a, const engine::Bounds2D& b) {
+        const float w = std::min(a.max.x, b.max.x) - std::max(a.min.x, b.min.x);
+        const float h = std::min(a.max.y, b.max.y) - std::max(a.min.y, b.min.y);
+        return w > 0.0f && h > 0.0f ? w * h : 0.0f;
+    };
+    const RoomTable& table = *ItemsData::Room(room);
+    auto isHolder = [&](const std::string& name) {
+        for (const auto& [key, row] : table) {
+            if (row.ITEM_HOLDER == name || row.ITEM_HOLDER.ends_with("/" + name)) {
+                return true;
+            }
+        }
+        return false;
+    };
+    for (std::size_t i = 0; i < hits.size(); ++i) {
+        for (std::size_t j = i + 1; j < hits.size(); ++j) {
+            if (isHolder(hits[i].name) || isHolder(hits[j].name)) {
+                continue;
+            }
+            EXPECT_LT(overlapArea(hits[i].box, hits[j].box), 0.02f)
+                << "room " << room << ": " << hits[i].name << " overlaps " << hits[j].name << " ("
+                << Describe(hits[i].box) << " / " << Describe(hits[j].box) << ")";
+        }
+    }
+    // Places inside one holder.
+    std::map<std::string, std::vector<std::pair<std::string, engine::Vec2>>> byHolder;
+    for (const auto& [key, row] : table) {
+        engine::GameObject* end = row.ITEM_HOLDER.empty() ? nullptr : Anchor(row.END_POS_ANCHOR);
+        if (end != nullptr) {
+            byHolder[row.ITEM_HOLDER].emplace_back(key, end->transform().position());
+        }
+    }
+    for (const auto& [holder, places] : byHolder) {
+        for (std::size_t i = 0; i < places.size(); ++i) {
+            for (std::size_t j = i + 1; j < places.size(); ++j) {
+                EXPECT_GE(engine::Vec2::Distance(places[i].second, places[j].second),
+                          kHolderPlacesApart)
+                    << "room " << room << ", " << holder << ": " << places[i].first << " and "
+                    << places[j].first << " go too close together";
+            }
         }
     }
 }

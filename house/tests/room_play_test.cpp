@@ -2,6 +2,7 @@
 // time offer and the hints.
 #include "house/hand_movement_on_hint.h"
 #include "house/tests/room_fixture.h"
+#include "hub/more_games_button.h"
 #include "platform/anim/animator.h"
 #include "platform/services/analytics_client.h"
 
@@ -276,6 +277,16 @@ TEST_F(RoomFixture, TheOptionsMenuHidesAfterFiveSecondsOfPlay) {
     world.Step(1.5f);
     EXPECT_FALSE(RoomScene::bMoreOptionsMenu(world.engine()));
     EXPECT_EQ(world.Find("MoreOptionsMenu/Buttons/BtnHome"), nullptr);
+}
+
+TEST_F(RoomFixture, TheMoreGamesButtonWaitsForGamesToShow) {
+    Open(1);
+    engine::GameObject* button = world.engine().FindIncludingInactive("BtnMoreApps");
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->activeSelf());
+    MoreGamesReady(world.engine()) = true;
+    world.StepFrames(2);
+    EXPECT_TRUE(button->activeSelf());
 }
 
 }  // namespace

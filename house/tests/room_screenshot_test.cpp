@@ -1,6 +1,6 @@
 // Screenshots of every room at its start, of room 1 half cleaned, of its pause pop-up and of its
-// success, written only when
-// LH_SCREENSHOT_DIR names a folder (they are looked at by people, not compared).
+// success, and of room 7 with a thing carried to its place showing and with the hint, written
+// only when LH_SCREENSHOT_DIR names a folder (they are looked at by people, not compared).
 #include <cstdlib>
 
 #include "house/tests/room_fixture.h"
@@ -44,6 +44,35 @@ TEST_F(RoomFixture, ScreenshotOfRoomOneHalfCleaned) {
     }
     world.Step(1.0f);
     EXPECT_TRUE(world.Screenshot(std::string(ScreenshotFolder()) + "/room1_half.png"));
+}
+
+TEST_F(RoomFixture, ScreenshotOfAThingCarriedWithItsPlaceShowing) {
+    if (ScreenshotFolder() == nullptr) {
+        GTEST_SKIP() << "set LH_SCREENSHOT_DIR to write screenshots";
+    }
+    Open(7);
+    Item* shirt = nullptr;
+    for (auto& item : Room().items) {
+        if (item && item->EndPosition && item->itemActionType == ItemActionType::move) {
+            shirt = item.Get();
+            break;
+        }
+    }
+    ASSERT_NE(shirt, nullptr);
+    PressAndGlide(shirt->transform().position(), {-1.0f, -0.5f}, 20);
+    world.Step(0.3f);
+    EXPECT_TRUE(world.Screenshot(std::string(ScreenshotFolder()) + "/room7_carrying.png"));
+    Pointer(engine::PointerPhase::Up, {-1.0f, -0.5f});
+}
+
+TEST_F(RoomFixture, ScreenshotOfTheHintRing) {
+    if (ScreenshotFolder() == nullptr) {
+        GTEST_SKIP() << "set LH_SCREENSHOT_DIR to write screenshots";
+    }
+    Open(7);
+    Room().ShowHint();
+    world.Step(0.8f);
+    EXPECT_TRUE(world.Screenshot(std::string(ScreenshotFolder()) + "/room7_hint.png"));
 }
 
 TEST_F(RoomFixture, ScreenshotsOfThePausePopUpAndTheSuccess) {

@@ -5,6 +5,7 @@
 #include "hub/goto_other_game.h"
 #include "hub/intro_loading.h"
 #include "hub/locked_game_controller.h"
+#include "hub/more_games_button.h"
 #include "hub/scenes/hub_art.h"
 #include "hub/scenes/scene_kit.h"
 #include "hub/scenes/template_builders.h"
@@ -36,6 +37,7 @@ constexpr const char* kBroom = "\xF0\x9F\xA7\xB9";          // 🧹
 constexpr const char* kSpeaker = "\xF0\x9F\x94\x8A";        // 🔊
 constexpr const char* kStar = "\xE2\xAD\x90";               // ⭐
 constexpr const char* kBubbles = "\xF0\x9F\xAB\xA7";        // 🫧
+constexpr const char* kGames = "\xF0\x9F\x8E\xAE";          // 🎮
 
 struct GameButton {
     const char* name;
@@ -82,10 +84,13 @@ void AddSky(GameObject& canvas) {
     }
 }
 
+constexpr float kFirstCardX = -690.0f;
+constexpr float kCardSpacing = 420.0f;
+constexpr Vec2 kCardSize{370.0f, 460.0f};
+
 void AddGameButton(GameObject& canvas, const GameButton& game, float x) {
-    GameObject& button =
-        AddPictureButton(canvas, game.name, game.emoji, {x, -40.0f}, {400.0f, 460.0f}, game.face,
-                         canvas, "LoadScene", std::string(game.scene));
+    GameObject& button = AddPictureButton(canvas, game.name, game.emoji, {x, -40.0f}, kCardSize,
+                                          game.face, canvas, "LoadScene", std::string(game.scene));
     // The button's picture, with its lock icon as first child (hidden by the controller).
     GameObject& icon = RequireChild(button, "Icon");
     icon.GetComponent<engine::RectTransform>()->SetSizeDelta({310.0f, 310.0f});
@@ -149,10 +154,12 @@ void BuildMainScene(engine::Engine& engine) {
     AddSky(canvas);
     AddTitle(canvas, "Title", "Little Helpers", {0.0f, -130.0f}, 110, palette::kTextLight,
              {0.5f, 1.0f});
-    float x = -705.0f;
+    // The cards leave the right edge to the advert column (and the corners to the banner and
+    // icon), so no advert ever lies on a card.
+    float x = kFirstCardX;
     for (const GameButton& game : kGameButtons) {
         AddGameButton(canvas, game, x);
-        x += 470.0f;
+        x += kCardSpacing;
     }
     AddPictureButton(canvas, "ButtonSettings", kSpeaker, {-130.0f, 120.0f}, {190.0f, 170.0f},
                      palette::kButtonPurple, canvas, "ShowPopUpMenu",
@@ -161,9 +168,16 @@ void BuildMainScene(engine::Engine& engine) {
                      palette::kGold, canvas, "ShowPopUpMenu", std::string("PopUps/PopUpRate"),
                      {0.0f, 0.0f});
 
+    GameObject& moreGames =
+        AddPictureButton(canvas, "ButtonMoreGames", kGames, {-340.0f, 120.0f}, {190.0f, 170.0f},
+                         palette::kButtonBlue, canvas, "ShowPopUpMenu",
+                         std::string("PopUps/PopUpMoreGames"), {1.0f, 0.0f});
+    canvas.AddComponent<MoreGamesButton>().button = &moreGames;
+
     BuildMessagePopUp(canvas);
     BuildRatePopUp(canvas);
     BuildSoundSettingsPopUp(canvas);
+    BuildMoreGamesPopUp(canvas);
     BuildBlockAll(canvas);
 }
 

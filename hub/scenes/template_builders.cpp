@@ -10,6 +10,7 @@
 #include "hub/menu.h"
 #include "hub/menu_manager.h"
 #include "hub/rate.h"
+#include "hub/relaxed_clock.h"
 #include "hub/scenes/hub_art.h"
 #include "hub/sound_manager.h"
 #include "hub/sound_settings.h"
@@ -368,19 +369,24 @@ GameObject& BuildSoundSettingsPopUp(GameObject& canvas) {
     GameObject& popUp = BuildPopUp(
         canvas, {.name = "PopUpSettings", .title = "Sounds", .panel = engine::palette::kWallBlue});
     popUp.AddComponent<SoundSettings>();
+    popUp.AddComponent<RelaxedClockToggle>();
     GameObject& content = RequireChild(popUp, "AnimationHolder/Body/ContentHolder");
     const struct {
         const char* button;
         const char* mark;
         const char* emoji;
+        const char* markEmoji;  // shown while the switch is in its unusual state
         const char* operation;
         float x;
         Color color;
     } toggles[] = {
-        {"ButtonSound", "SoundOnOff", "\xF0\x9F\x94\x8A", "SoundOnOff", -220.0f,
+        {"ButtonSound", "SoundOnOff", "\xF0\x9F\x94\x8A", "\xE2\x9D\x8C", "SoundOnOff", -330.0f,
          engine::palette::kButtonBlue},
-        {"ButtonMusic", "MusicOnOff", "\xF0\x9F\x8E\xB5", "MusicOnOff", 220.0f,
+        {"ButtonMusic", "MusicOnOff", "\xF0\x9F\x8E\xB5", "\xE2\x9D\x8C", "MusicOnOff", 0.0f,
          engine::palette::kButtonOrange},
+        // The grown-ups' relaxed clock (behind the parental gate): paused while on.
+        {"ButtonRelaxedClock", "RelaxedClockOn", "\xE2\x8F\xB0", "\xE2\x8F\xB8\xEF\xB8\x8F",
+         "RelaxedClockOnOff", 330.0f, engine::palette::kButtonGreen},
     };
     for (const auto& toggle : toggles) {
         GameObject& button =
@@ -390,15 +396,34 @@ GameObject& BuildSoundSettingsPopUp(GameObject& canvas) {
                                                                   toggle.operation);
         GameObject& icon = Placed(button, "Icon", {0.5f, 0.5f}, {0.0f, 8.0f}, {170.0f, 170.0f});
         AddImage(icon, EmojiSprite(icon.engine(), toggle.emoji, 180)).raycastTarget = false;
-        // The "off" mark: a red cross on the icon's corner, shown while the switch is off.
+        // The switch's mark on the icon's corner, shown in its unusual state (sound or music
+        // off, the relaxed clock on).
         GameObject& mark =
             Placed(button, toggle.mark, {0.5f, 0.5f}, {70.0f, -55.0f}, {130.0f, 130.0f});
-        auto& cross = AddImage(mark, EmojiSprite(mark.engine(), "\xE2\x9D\x8C", 200));
+        auto& cross = AddImage(mark, EmojiSprite(mark.engine(), toggle.markEmoji, 200));
         cross.raycastTarget = false;
         cross.SetEnabled(false);
     }
     AddPopUpButton(popUp, "ButtonClose", "\xE2\x9C\x85", canvas, "ClosePopUpMenu",
                    std::string("PopUps/PopUpSettings"));
+    return popUp;
+}
+
+GameObject& BuildMoreGamesPopUp(GameObject& canvas) {
+    // The body is the grid's own panel (1000 x 760, just above the screen centre, where the grid
+    // is drawn); the close button sits beside its top-right corner, clear of the grid.
+    constexpr Vec2 kBodySize{1000.0f, 760.0f};
+    GameObject& popUp = BuildPopUp(
+        canvas, {.name = "PopUpMoreGames", .panel = engine::palette::kWallBlue, .size = kBodySize});
+    if (engine::Transform* header = popUp.transform().Find("AnimationHolder/Body/HeaderHolder")) {
+        header->gameObject().SetActive(false);
+    }
+    GameObject& close =
+        AddPopUpButton(popUp, "ButtonClose", "\xE2\x9D\x8C", canvas, "ClosePopUpMenu",
+                       std::string("PopUps/PopUpMoreGames"), engine::palette::kButtonGrey);
+    // From the button row's centre (60 above the body's bottom).
+    RectOf(close).SetAnchoredPosition(
+        {(kBodySize.x + kButtonSize.x) * 0.5f + 10.0f, kBodySize.y - 60.0f - kButtonSize.y * 0.5f});
     return popUp;
 }
 

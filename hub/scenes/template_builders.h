@@ -114,8 +114,13 @@ engine::GameObject& BuildRatePopUp(engine::GameObject& canvas,
                                    const TemplateParts& parts = HouseHubParts());
 
 // A sound-settings pop-up "PopUps/PopUpSettings" with the toggles "SoundOnOff" and "MusicOnOff"
-// (house-and-hub SoundSettings) and a close button.
+// (house-and-hub SoundSettings), the grown-ups' relaxed clock "ButtonRelaxedClock" (its mark
+// "RelaxedClockOn", RelaxedClockToggle) and a close button.
 engine::GameObject& BuildSoundSettingsPopUp(engine::GameObject& canvas);
+
+// The "more games" pop-up "PopUps/PopUpMoreGames": an empty panel that the cross-promotion grid
+// fills (drawn over it while it is the top pop-up), with a close button in its top-right corner.
+engine::GameObject& BuildMoreGamesPopUp(engine::GameObject& canvas);
 
 // The house game's SoundManager object with every slot filled from the synth catalogue, unless
 // the house game already has a live one. Returns the live manager's object.

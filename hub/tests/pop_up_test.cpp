@@ -7,6 +7,7 @@
 #include "hub/menu_manager.h"
 #include "hub/rate.h"
 #include "hub/tests/hub_test_scenes.h"
+#include "hub/tests/parental_gate_steps.h"
 #include "platform/render/renderer.h"
 #include "platform/testing/world.h"
 #include "platform/ui/canvas_group.h"
@@ -184,6 +185,12 @@ TEST_P(StarAnswer, RecordsTheAnswer) {
     EXPECT_EQ(lit, c.lit);
     world.Step(1.5f);
     EXPECT_EQ(world.Find("PopUps/PopUpMessage") != nullptr, c.thanked);
+    // The store waits behind the parental gate.
+    EXPECT_TRUE(world.links().Opened().empty());
+    EXPECT_EQ(GateShown(world), c.storeOpened);
+    if (c.storeOpened) {
+        EXPECT_TRUE(PassParentalGate(world));
+    }
     EXPECT_EQ(world.links().Opened().size(), c.storeOpened ? 1u : 0u);
     if (c.storeOpened) {
         EXPECT_EQ(world.links().Opened()[0].rfind("market://details?id=", 0), 0u);
@@ -203,6 +210,22 @@ INSTANTIATE_TEST_SUITE_P(Stars, StarAnswer,
                          [](const auto& info) {
                              return "Stars" + std::to_string(info.param.stars);
                          });
+
+TEST(RateOfferOnReturn, AChildBackFromAGameMeetsNoRatePopUp) {
+    World world(RegisterTestContent);
+    world.preferences().SetInt("appStartedNumber", 1);
+    ASSERT_TRUE(world.LoadScene("MainScene"));
+    world.Step(0.5f);
+    ASSERT_NE(world.Find("PopUps/PopUpRate"), nullptr);  // the app's start offers it
+
+    world.preferences().SetInt("appStartedNumber", 20);
+    ASSERT_TRUE(world.LoadScene("GameSplash"));
+    ASSERT_TRUE(world.LoadScene("MainScene"));
+    world.Step(0.5f);
+    EXPECT_EQ(world.Find("PopUps/PopUpRate"), nullptr);
+    // The game's splash and the hub both counted; the offer waits for the next app start.
+    EXPECT_EQ(world.preferences().GetInt("appStartedNumber"), 22);
+}
 
 TEST(RateNoThanks, WaitsTenStartsAndCloses) {
     World world(RegisterTestContent);

@@ -1,0 +1,65 @@
+// AdCover: keeps the advert placements out of play's way, once per frame.
+//
+// While a pop-up is open (an active child of any object named "PopUps": the template canvases'
+// pop-ups and the parental gate's), the placements' canvas draws just under the canvas of the
+// lowest open pop-up, so that pop-up's veil and panel lie over them, and they take no taps.
+// They also take no taps while a scene load waits or a full-screen "BlockAll" blocks input (a
+// scene change or a pop-up animating). The grid is the content of the "more games" pop-ups (the
+// hub's "PopUpMoreGames", the room's "PopUpCrossPromotion"): it draws over such a pop-up and takes
+// taps while that pop-up is the top one, and is neither drawn nor tapped otherwise.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/core/engine.h"
+#include "platform/core/object.h"
+#include "platform/core/system.h"
+
+namespace engine {
+class Canvas;
+class CanvasGroup;
+}  // namespace engine
+
+namespace CrossAd {
+
+// Whether a pop-up named `name` holds the grid.
+bool HostsGrid(const std::string& name);
+
+class AdCover final : public engine::System {
+  public:
+    explicit AdCover(engine::Engine& engine) : engine::System(engine) {}
+
+    // After Update: the pop-ups, blockers and loads of this frame, applied to every watched
+    // placements canvas.
+    void OnAfterUpdate(float deltaTime) override;
+
+    // Keeps the placements canvas `canvas` (its "Panel" carrying `placements`, the grid carrying
+    // `grid` and its own sorting `gridCanvas`) out of play's way while they live.
+    void Watch(engine::Canvas& canvas, engine::CanvasGroup& placements, engine::Canvas& gridCanvas,
+               engine::CanvasGroup& grid);
+
+    bool covered() const { return covered_; }
+    bool gridShown() const { return gridShown_; }
+
+  private:
+    struct Watched {
+        engine::Ref<engine::Canvas> canvas;
+        engine::Ref<engine::CanvasGroup> placements;
+        engine::Ref<engine::Canvas> gridCanvas;
+        engine::Ref<engine::CanvasGroup> grid;
+    };
+
+    void Apply(const Watched& watched, const engine::Canvas* cover, bool blocked) const;
+
+    std::vector<Watched> watched_;
+    bool covered_ = false;
+    bool gridShown_ = false;
+};
+
+// The engine's cover (made on first use). Never fails.
+inline AdCover& CoverOf(engine::Engine& engine) {
+    return engine.GetSystem<AdCover>();
+}
+
+}  // namespace CrossAd
