@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "garden/bot_minigame_moves.h"
 #include "garden/game_manager.h"
 #include "garden/global_variables.h"
 #include "garden/map.h"
@@ -52,8 +53,9 @@ void GardenBot::Drive(engine::Engine& engine, engine::Finger& finger) {
         finger.Tap(leaving_ ? "Canvas/Home/AnimationHolder/Body/ButtonHub"
                             : "Canvas/Home/AnimationHolder/Body/ButtonPlay");
     } else if (scene == "CleaningGardenMemoryGame" || scene == "CleaningGardenMiniGameFruitSlice") {
-        ++miniGamesWon_;
-        finger.Tap("Canvas/ButtonWin");
+        if (PlayMiniGame(engine, finger, scene)) {
+            ++miniGamesWon_;
+        }
     } else if (IsLevelScene(scene)) {
         OnLevel(engine, finger);
     }
