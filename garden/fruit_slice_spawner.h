@@ -23,8 +23,8 @@ class FruitSpawner : public engine::Component {
 
     std::vector<std::string> fruit;  // template paths
     std::string bombPrefab;
-    float fruitSpeed = 640.0f;
-    float velOffset = 40.0f;
+    float fruitSpeed = 160.0f;
+    float velOffset = 10.0f;
     float fruitSpawnDelay = 1.0f;
     float bombSpawnDelay = 4.0f;
     float fruitTimer = 0.0f;

@@ -210,6 +210,10 @@ void MemoryGameManager::TurnAllCardsToBack() {
             card->turned = false;
             card->Show(backImage);
             card->transform().SetLocalRotation(0.0f);
+            // A pair removed just before the deal must not finish its animation on a new card.
+            if (card->anim) {
+                card->anim->Play("CardIdle", -1, 0.0f);
+            }
         }
     }
 }

@@ -46,7 +46,12 @@ void Timer::SetTime(float sec) {
 }
 
 void Timer::AddTime(float sec) {
+    // Whole minutes move over, so the clock never reads more than 59 seconds.
     seconds += sec;
+    while (seconds >= 60.0f) {
+        seconds -= 60.0f;
+        ++minutes;
+    }
 }
 
 void Timer::Update() {

@@ -3,8 +3,8 @@
 // Created paused (until the manager's StartGame) with `startingTime` split into minutes and
 // seconds. Each frame while running it counts `miliseconds` down from 100 per second and takes a
 // second (or a minute) off when it runs out; the text shows "m:ss", in red while fewer than 5
-// seconds of the last minute are left. Bonus seconds are added to `seconds` as they are, so the
-// seconds shown may pass 59 for a while. When the minutes fall below zero it shows "0:00" and,
+// seconds of the last minute are left. Bonus seconds are added to `seconds`, whole minutes carried
+// over into `minutes`. When the minutes fall below zero it shows "0:00" and,
 // once, switches off every card under "Cards", pauses the game and shows "PopUps/PopUpTimeUp".
 #pragma once
 
@@ -37,7 +37,7 @@ class Timer : public engine::Component {
 
     // minutes = whole `sec` / 60, seconds = the rest.
     void SetTime(float sec);
-    // Adds `sec` to the seconds.
+    // Adds `sec` to the seconds (whole minutes carried over).
     void AddTime(float sec);
 
     std::string TypeName() const override { return "CleaningGarden.Timer"; }

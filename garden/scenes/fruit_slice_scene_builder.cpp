@@ -162,6 +162,7 @@ GameObject& StartPopUp(GardenScene& scene, GameObject& controller, const std::st
                                       palette::kButtonGreen, GardenTemplateParts());
     play.GetComponent<engine::Button>()->onClick.AddListener(
         engine::Ref<GameObject>(&canvas), "ClosePopUpMenu", std::string("PopUps/" + name));
+    HidePopUpHeader(popUp);
     OnRealTime(popUp);
     return popUp;
 }
@@ -184,6 +185,7 @@ void BuildPopUps(GardenScene& scene, SpriteSlicer2DDemoManager& game) {
                    palette::kButtonBlue, GardenTemplateParts());
     AddPopUpButton(timeUp, "ButtonRestart", kAgain, controller, "RestartLevel", {},
                    palette::kButtonGreen, GardenTemplateParts());
+    HidePopUpHeader(timeUp);
     OnRealTime(timeUp);
 
     // The unlock message: the game is over, its button goes back to the map.
@@ -204,6 +206,7 @@ void BuildPopUps(GardenScene& scene, SpriteSlicer2DDemoManager& game) {
                    std::string("PopUps/PopUpDialog"), palette::kButtonRed, GardenTemplateParts());
     AddPopUpButton(dialog, "ButtonYes", kYes, canvas, "LoadScene", std::string(kGardenMapScene),
                    palette::kButtonGreen, GardenTemplateParts());
+    HidePopUpHeader(dialog);
     OnRealTime(dialog);
 }
 

@@ -183,6 +183,7 @@ void BuildPopUps(GardenScene& scene, GameObject& managerObject, MemoryGameManage
                    std::string("PopUps/PopUpDialog"), palette::kButtonRed, GardenTemplateParts());
     AddPopUpButton(dialog, "ButtonYes", kYes, canvas, "LoadScene", std::string(kGardenMapScene),
                    palette::kButtonGreen, GardenTemplateParts());
+    HidePopUpHeader(dialog);
 }
 
 }  // namespace

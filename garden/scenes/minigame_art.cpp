@@ -3,6 +3,7 @@
 #include <array>
 
 #include "garden/scenes/garden_art.h"
+#include "hub/scenes/template_builders.h"
 #include "platform/anim/animator.h"
 #include "platform/anim/animator_controller.h"
 #include "platform/anim/particle_presets.h"
@@ -33,6 +34,8 @@ constexpr int kBackgroundHeight = 540;
 constexpr float kBackgroundPixelsPerUnit = kBackgroundHeight / 10.0f;
 
 constexpr int kFruitOrder = 10;
+// Light, so the halves of a cut fruit fly well apart.
+constexpr float kFruitMass = 0.25f;
 constexpr int kSplashOrder = 5;
 constexpr int kExplosionOrder = 20;
 
@@ -142,7 +145,7 @@ engine::SpritePtr SplatPicture(engine::Engine& engine, const JuiceLook& juice) {
     return Lazy(engine, std::string("Garden/Splat") + juice.name, [color = juice.color] {
         engine::ShapeStyle style;
         style.fill = color;
-        return engine::Blob(260, 220, 31, style, 0.3f);
+        return engine::Blob(200, 170, 31, style, 0.3f);
     });
 }
 
@@ -155,7 +158,7 @@ void Thrown(engine::GameObject& root, const engine::SpritePtr& picture, const ch
     collider.radius = kFruitRadius;
     collider.isTrigger = true;  // fruits fly through one another
     auto& body = root.AddComponent<engine::Rigidbody2D>();
-    body.mass = 1.0f;
+    body.mass = kFruitMass;
     body.angularDrag = 0.0f;
     body.SetAngularVelocity(root.engine().random().Range(-90.0f, 90.0f));
 }
@@ -286,6 +289,10 @@ engine::SpritePtr FruitSkySprite(engine::Engine& engine) {
             return sky;
         },
         kBackgroundPixelsPerUnit);
+}
+
+void HidePopUpHeader(engine::GameObject& popUp) {
+    RequireChild(popUp, "AnimationHolder/Body/HeaderHolder").SetActive(false);
 }
 
 void RegisterMiniGameArt(engine::Engine& engine) {

@@ -12,7 +12,8 @@
 
 namespace engine {
 class Engine;
-}
+class GameObject;
+}  // namespace engine
 
 namespace CleaningGarden {
 
@@ -37,6 +38,9 @@ inline constexpr float kCardSize = 1.5f;
 // The screen-sized world backgrounds: grass with flowers round its edge, and the fruit game's sky.
 engine::SpritePtr MemoryGrassSprite(engine::Engine& engine);
 engine::SpritePtr FruitSkySprite(engine::Engine& engine);
+
+// Hides the header bar of a pop-up that speaks in pictures only (built with an empty title).
+void HidePopUpHeader(engine::GameObject& popUp);
 
 // Registers the fruit game's templates (fruits, bomb, splashes, explosion).
 void RegisterMiniGameArt(engine::Engine& engine);
