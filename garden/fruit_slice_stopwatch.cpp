@@ -6,7 +6,6 @@
 #include "garden/fruit_slice_manager.h"
 #include "hub/per_engine_state.h"
 #include "platform/core/engine.h"
-#include "platform/core/transform.h"
 #include "platform/ui/text.h"
 
 namespace CleaningGarden {
@@ -38,16 +37,7 @@ void StopwatchScript::Update() {
     if (stopTimer(e)) {
         return;
     }
-    const float step = e.time().deltaTime;
-    startingTime -= step;
-    // The hands turn as a real stopwatch's would: the long one once a second.
-    if (engine::GameObject* hand = longPin.Get()) {
-        hand->transform().SetLocalRotation(hand->transform().localRotation() - speed * step);
-    }
-    if (engine::GameObject* hand = shortPin.Get()) {
-        hand->transform().SetLocalRotation(hand->transform().localRotation() -
-                                           speed * step / 60.0f);
-    }
+    startingTime -= e.time().deltaTime;
     ShowSeconds();
     if (std::floor(startingTime) <= 0.0f) {
         stopTimer(e) = true;

@@ -23,10 +23,7 @@ class StopwatchScript : public engine::Component {
     static float& finishTime(engine::Engine& engine);
 
     engine::Ref<engine::Text> timerText;
-    float startingTime = 40.0f;                         // seconds left
-    engine::Ref<engine::GameObject> longPin, shortPin;  // the stopwatch's hands (optional)
-    float speed = 360.0f;                               // degrees per second of the long hand
-    bool countdown = true;
+    float startingTime = 40.0f;  // seconds left
 
     void Awake() override;
     void Update() override;

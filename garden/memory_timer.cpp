@@ -35,7 +35,8 @@ void Timer::Awake() {
     gameoverCalled = false;
     gamePaused = true;
     SetTime(MemoryGameManager::startingTime(engine()));
-    Show(std::to_string(static_cast<int>(seconds)) + ":00");
+    // The whole starting time, so the paused clock does not read as run out.
+    Show(std::to_string(minutes) + ":" + TwoDigits(static_cast<int>(seconds)));
     PerEngineState<TimerInstance>(engine()).timer = this;
 }
 

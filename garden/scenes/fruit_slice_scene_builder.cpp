@@ -127,12 +127,12 @@ void BuildHud(GardenScene& scene, SpriteSlicer2DDemoManager& game) {
     stopwatch.timerText = &seconds;
     stopwatch.startingTime = kStartingSeconds;
 
-    GameObject& score = HudPill(canvas, "Score", {-260.0f, -95.0f}, {480.0f, 160.0f}, {1.0f, 1.0f});
-    AddEmoji(score, "Icon", kWatermelon, {-165.0f, 0.0f}, 110.0f);
+    GameObject& score = HudPill(canvas, "Score", {-330.0f, -95.0f}, {620.0f, 160.0f}, {1.0f, 1.0f});
+    AddEmoji(score, "Icon", kWatermelon, {-230.0f, 0.0f}, 110.0f);
     game.scoreText =
-        &HudDigits(score, "ScoreText", {-10.0f, 0.0f}, {190.0f, 130.0f}, 96, palette::kButtonGreen);
+        &HudDigits(score, "ScoreText", {-30.0f, 0.0f}, {290.0f, 130.0f}, 96, palette::kButtonGreen);
     game.goalText =
-        &HudDigits(score, "GoalText", {150.0f, -10.0f}, {170.0f, 90.0f}, 56, palette::kTextLight);
+        &HudDigits(score, "GoalText", {215.0f, -12.0f}, {170.0f, 90.0f}, 52, palette::kTextLight);
 
     AddGardenButton(canvas,
                     {.name = "ButtonBack",

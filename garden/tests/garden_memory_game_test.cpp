@@ -186,6 +186,20 @@ TEST_F(MemoryGameTest, TheLevelUnlocksAtTheEighthPairOfTheSixthGridNeverEarlier)
     EXPECT_FALSE(Timer::instance(world.engine())->gamePaused);
 }
 
+TEST_F(MemoryGameTest, TheClockWaitsASecondShowingTheWholeStartingTime) {
+    CleaningGarden::StartMiniGame::memoryGame(world.engine()) = {100.0f, kLevel, 1};
+    ASSERT_TRUE(world.LoadScene("CleaningGardenMemoryGame"));
+    world.Step(0.5f);
+    const engine::Text* text =
+        world.Find("Canvas/Clock/TimerText")->GetComponent<engine::Text>();
+    EXPECT_EQ(text->text, "1:40");
+    ASSERT_EQ(ActiveCards(), 4);
+    TapCard(*TablePairs().begin()->second[0]);  // the clock is not running yet
+    EXPECT_TRUE(MemoryGameManager::clickedCards(world.engine()).empty());
+    world.Step(1.0f);
+    EXPECT_EQ(text->text, "1:39");
+}
+
 TEST_F(MemoryGameTest, TheLastSecondsTurnRedAndTimeUpEndsTheGameLocked) {
     StartGame(7.0f);
     const engine::Text* text = world.Find("Canvas/Clock/TimerText")->GetComponent<engine::Text>();
