@@ -24,6 +24,8 @@ namespace CleaningGarden {
 namespace {
 
 constexpr const char* kButtons = "/AnimationHolder/Body/ButtonsHolder/";
+// A child who knows where both cards of a pair are taps them one right after the other.
+constexpr float kBetweenCards = 0.15f;
 constexpr float kSwipeSeconds = 0.1f;
 constexpr float kSwipeHalfLength = 1.6f;
 // The swipe reaches the fruit about this long after it is queued (its first frames).
@@ -83,10 +85,15 @@ bool PlayMemory(engine::Engine& engine, engine::Finger& finger) {
     }
     for (CardScript* first : open.empty() ? closed : open) {
         for (CardScript* second : closed) {
-            if (second != first && second->index == first->index) {
-                finger.Tap(CardPath(open.empty() ? *first : *second));
-                return false;
+            if (second == first || second->index != first->index) {
+                continue;
             }
+            if (open.empty()) {
+                finger.Tap(CardPath(*first));
+                finger.Wait(kBetweenCards);
+            }
+            finger.Tap(CardPath(*second));
+            return false;
         }
     }
     return false;
