@@ -35,6 +35,7 @@ constexpr float kSwipeStep = 0.2f;
 // A swipe shorter than this has no direction of its own: the fruit is cut across.
 constexpr float kShortestCut = 0.05f;
 constexpr int kMostBreaksPerFrame = 16;
+constexpr float kBoomSeconds = 1.0f;
 
 struct FruitSliceState {
     int score = 0;
@@ -212,7 +213,8 @@ void SpriteSlicer2DDemoManager::Break(engine::GameObject& object, engine::Vec2 f
         Boom(at);
         StopwatchScript::stopTimer(e) = true;
         SwitchOffPlay();
-        EndGame();
+        // The child sees the bang before the pop-up covers it.
+        Invoke("EndGame", kBoomSeconds);
     } else if (tag == "Fruits") {
         Play(e, &SoundManager::sliceFruit);
         Play(e, &SoundManager::splashFruit);

@@ -4,7 +4,8 @@
 // object with a physics body under the stretch of the swipe drawn since the last frame is broken:
 // a fruit scores 100 points with a slice sound, a splash of juice and its two halves falling apart
 // along the swipe; a bomb explodes, stops the stopwatch, switches the thrower and this controller
-// off and ends the game (the time-up pop-up) whatever the score. When the stopwatch runs out the
+// off and ends the game whatever the score (the time-up pop-up comes a second later, once the bang
+// has been seen). When the stopwatch runs out the
 // map level the game was started for is unlocked if the score reached `pointsToScore`
 // ("CONGRATULATIONS!" / "Level successfully unlocked!"), else the game ends the same way.
 //

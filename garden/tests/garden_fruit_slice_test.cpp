@@ -151,10 +151,11 @@ TEST_F(FruitSliceTest, ABombEndsTheGameAtOnceWhateverTheScore) {
     Swipe({0.0f, 2.0f}, {0.0f, -2.0f});
     world.Step(0.1f);
     EXPECT_TRUE(world.log.Contains("Destroyed: Bomb"));
+    EXPECT_NE(world.engine().Find("Explosion"), nullptr);
+    world.Step(1.0f);
     EXPECT_TRUE(garden_testing::PopUpShown(world, "PopUpTimeUp"));
     EXPECT_TRUE(CleaningGarden::StopwatchScript::stopTimer(world.engine()));
     EXPECT_FALSE(SpriteSlicer2DDemoManager::instance(world.engine())->enabled());
-    EXPECT_NE(world.engine().Find("Explosion"), nullptr);
 
     engine::Ref<engine::GameObject> fruit = &Fruit({0.0f, 1.0f});
     Swipe({-3.0f, 1.0f}, {3.0f, 1.0f});  // the game is over: nothing more is cut
