@@ -184,14 +184,21 @@ TEST_F(MemoryGameTest, TheLevelUnlocksAtTheEighthPairOfTheSixthGridNeverEarlier)
 
     world.Tap("Canvas/PopUps/PopUpMessage/AnimationHolder/Body/ButtonsHolder/ButtonOk");
     EXPECT_FALSE(Timer::instance(world.engine())->gamePaused);
+
+    // The seventh grid is the last: after its message the game ends with the finished panel.
+    world.Step(1.5f);  // the message has closed
+    ClearGrid();
+    EXPECT_TRUE(garden_testing::PopUpShown(world, "PopUpMessage"));
+    EXPECT_EQ(ActiveCards(), 20);  // no further grid
+    world.Tap("Canvas/PopUps/PopUpMessage/AnimationHolder/Body/ButtonsHolder/ButtonOk");
+    EXPECT_TRUE(garden_testing::PopUpShown(world, "PopUpFinishedGame"));
 }
 
 TEST_F(MemoryGameTest, TheClockWaitsASecondShowingTheWholeStartingTime) {
     CleaningGarden::StartMiniGame::memoryGame(world.engine()) = {100.0f, kLevel, 1};
     ASSERT_TRUE(world.LoadScene("CleaningGardenMemoryGame"));
     world.Step(0.5f);
-    const engine::Text* text =
-        world.Find("Canvas/Clock/TimerText")->GetComponent<engine::Text>();
+    const engine::Text* text = world.Find("Canvas/Clock/TimerText")->GetComponent<engine::Text>();
     EXPECT_EQ(text->text, "1:40");
     ASSERT_EQ(ActiveCards(), 4);
     TapCard(*TablePairs().begin()->second[0]);  // the clock is not running yet
