@@ -1,11 +1,11 @@
 // CleaningGarden::Timer: the memory game's countdown, on its clock text.
 //
 // Created paused (until the manager's StartGame) with `startingTime` split into minutes and
-// seconds, and showing them. Each frame while running it counts `miliseconds` down from 100 per second and takes a
-// second (or a minute) off when it runs out; the text shows "m:ss", in red while fewer than 5
-// seconds of the last minute are left. Bonus seconds are added to `seconds`, whole minutes carried
-// over into `minutes`. When the minutes fall below zero it shows "0:00" and,
-// once, switches off every card under "Cards", pauses the game and shows "PopUps/PopUpTimeUp".
+// seconds, and showing them. Each frame while running it counts `miliseconds` down from 100 per
+// second and takes a second (or a minute) off when it runs out; the text shows "m:ss", in red while
+// fewer than 5 seconds of the last minute are left. Bonus seconds are added to `seconds`, whole
+// minutes carried over into `minutes`. When the minutes fall below zero it shows "0:00" and, once,
+// switches off every card under "Cards", pauses the game and shows "PopUps/PopUpTimeUp".
 #pragma once
 
 #include <string>

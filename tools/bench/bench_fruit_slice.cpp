@@ -69,9 +69,11 @@ class FruitSliceScene {
         for (engine::GameObject* fruit : thrown) {
             const engine::Vec2 at = fruit->transform().position();
             if (shatter_) {
-                engine::ShatterSprite(*fruit, CleaningGarden::SpriteSlicer2DDemoManager::kBreakForce);
+                engine::ShatterSprite(*fruit,
+                                      CleaningGarden::SpriteSlicer2DDemoManager::kBreakForce);
             } else {
-                game_->Break(*fruit, at + engine::Vec2{-1.0f, 0.8f}, at + engine::Vec2{1.0f, -0.8f});
+                game_->Break(*fruit, at + engine::Vec2{-1.0f, 0.8f},
+                             at + engine::Vec2{1.0f, -0.8f});
             }
         }
     }
