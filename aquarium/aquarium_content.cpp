@@ -2,10 +2,12 @@
 
 #include "aquarium/bot.h"
 #include "aquarium/scenes/aquarium_art.h"
+#include "aquarium/scenes/aquarium_scenes.h"
 #include "aquarium/scenes/sounds.h"
 
 void RegisterAquariumContent(engine::Engine& engine) {
     Aquarium::RegisterAquariumSprites(engine);
     Aquarium::RegisterAquariumSounds(engine);
+    Aquarium::RegisterAquariumTemplates(engine);
     Aquarium::RegisterAquariumBot(engine);
 }

@@ -7,8 +7,13 @@
 #include "aquarium/cleaning_manager.h"
 #include "aquarium/decos_script.h"
 #include "aquarium/fish_net_script.h"
+#include "aquarium/global_variables.h"
+#include "aquarium/hold_item_over_item.h"
+#include "aquarium/level_manager.h"
+#include "aquarium/needle_controls.h"
 #include "aquarium/object_movement_script.h"
 #include "aquarium/scoop_tool.h"
+#include "aquarium/taping_item.h"
 #include "platform/bot/finger.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
@@ -57,7 +62,7 @@ void AquariumBot::Drive(engine::Engine& engine, engine::Finger& finger) {
     const std::string scene = engine.scenes().ActiveSceneName();
     ++gestures_;
     if (scene == "MainScene") {
-        if (cleaned_) {
+        if (doctored_) {
             finished_ = true;
             return;
         }
@@ -66,10 +71,17 @@ void AquariumBot::Drive(engine::Engine& engine, engine::Finger& finger) {
         finger.Wait(1.0f);
     } else if (scene == "AquariumMainScene") {
         finger.Wait(0.8f);
-        finger.Tap(cleaned_ ? "Canvas/ButtonHome" : "Canvas/ButtonCleaning");
+        finger.Tap(!cleaned_     ? "Canvas/ButtonCleaning"
+                   : !decorated_ ? "Canvas/ButtonDecoration"
+                   : !doctored_  ? "Canvas/ButtonDoctor"
+                                 : "Canvas/ButtonHome");
         finger.Wait(1.0f);
     } else if (scene == "AquariumCleaning") {
         OnCleaning(engine, finger);
+    } else if (scene == "AquariumDecoration") {
+        OnDecoration(engine, finger);
+    } else if (scene == "AquariumDoctor") {
+        OnDoctor(engine, finger);
     } else {
         finger.Wait(0.5f);
     }
@@ -183,9 +195,160 @@ bool AquariumBot::MoveDecoration(engine::Engine& engine, engine::Finger& finger)
     return false;
 }
 
+namespace {
+
+constexpr const char* kFishContent = "Canvas/Catalogues/FishPanel/ScrollView/Viewport/Content/";
+constexpr const char* kDecoContent = "Canvas/Catalogues/DecoPanel/ScrollView/Viewport/Content/";
+constexpr const char* kDialogOk =
+    "Canvas/PopUps/PopUpDialog/AnimationHolder/Body/ButtonsHolder/ButtonNo";
+
+engine::Vec2 PointOf(engine::Engine& engine, const engine::GameObject& object) {
+    return engine::DesignPointOf(engine, object);
+}
+
+}  // namespace
+
+void AquariumBot::OnDecoration(engine::Engine& engine, engine::Finger& finger) {
+    if (decorated_) {
+        finger.Tap("Canvas/Footer/HomeButtonCheck");
+        finger.Wait(1.0f);
+        return;
+    }
+    engine::GameObject* tank = engine.Find("Canvas/MainFishTank/InsideTank");
+    const bool tutorial = !GlobalVariables::State(engine).decoTutorialShown;
+    if (tank == nullptr || GlobalVariables::State(engine).sceneLoading) {
+        finger.Wait(0.5f);
+        return;
+    }
+    if (tutorial) {
+        if (engine.Find("Canvas/DecorationTutorial/Hand") == nullptr) {
+            finger.Wait(0.5f);
+        } else if (tank->transform().childCount() < 2) {
+            finger.Tap(std::string(kFishContent) + "FishButton0");
+            finger.Wait(1.5f);
+        } else {
+            // The tutorial's fish goes into the trash.
+            engine::GameObject& fish = tank->transform().GetChild(1)->gameObject();
+            finger.DragAt(PointOf(engine, fish),
+                          PointOf(engine, *engine.Find("Canvas/Footer/Trash")), 1.0f);
+            finger.Wait(1.0f);
+        }
+        return;
+    }
+    // A fish, a castle and a coral, each bought through its lock.
+    const std::string buys[] = {std::string(kFishContent) + "FishButton0/Lock",
+                                std::string(kDecoContent) + "DecoButton0/Lock",
+                                std::string(kDecoContent) + "DecoButton4/Lock"};
+    if (decorationSteps_ < 3) {
+        finger.Tap(buys[decorationSteps_++]);
+        finger.Wait(1.0f);
+        return;
+    }
+    decorated_ = true;
+    finger.Wait(2.0f);
+}
+
+void AquariumBot::OnDoctor(engine::Engine& engine, engine::Finger& finger) {
+    LevelManager* level = LevelManagerOf(engine);
+    if (level == nullptr) {
+        finger.Wait(0.5f);
+        return;
+    }
+    if (engine.Find(kDialogOk) != nullptr) {
+        ++cured_;
+        finger.Wait(0.5f);
+        finger.Tap(kDialogOk);
+        finger.Wait(1.0f);
+        return;
+    }
+    if (level->patient() != 0) {
+        if (!TreatPatient(engine, finger)) {
+            finger.Wait(0.5f);
+        }
+        return;
+    }
+    const std::string patient =
+        "Canvas/Panels/CharSelect/Board/Patients/Patient" + std::to_string(cured_ + 1);
+    engine::GameObject* button = cured_ < 5 ? engine.Find(patient) : nullptr;
+    const int price = cured_ + 1 >= 3 ? 5 * (cured_ + 1) - 5 : 0;
+    if (button == nullptr || GlobalVariables::State(engine).coins < price) {
+        doctored_ = true;
+        finger.Tap("Canvas/ButtonBack");
+        finger.Wait(1.0f);
+        return;
+    }
+    finger.Tap(engine.Find(patient + "/Lock") != nullptr ? patient + "/Lock" : patient);
+    finger.Wait(1.0f);
+}
+
+bool AquariumBot::TreatPatient(engine::Engine& engine, engine::Finger& finger) {
+    engine::GameObject* items = engine.Find("Items");
+    if (items == nullptr) {
+        return false;
+    }
+    for (engine::Transform* child : items->transform().children()) {
+        engine::GameObject& item = child->gameObject();
+        if (!item.activeInHierarchy()) {
+            continue;
+        }
+        const engine::Vec2 from = PointOf(engine, item);
+        if (auto* tap = item.GetComponent<TapingItem>(); tap && !tap->finished()) {
+            finger.DragAt(from, PointOf(engine, *tap->NextSpot()), 0.8f);
+            finger.Wait(1.0f);
+            for (int n = 0; n < tap->tapsNeeded; ++n) {
+                finger.Tap("Items/" + item.name());
+                finger.Wait(0.9f);
+            }
+            finger.Wait(1.0f);
+            return true;
+        }
+        auto* hold = item.GetComponent<HoldItemOverItem>();
+        if (hold == nullptr || hold->finished() || hold->alreadyWaiting ||
+            (hold->itemThatNeedToBeDone && !hold->itemThatNeedToBeDone->finished())) {
+            continue;
+        }
+        engine::GameObject* spot = hold->NextSpot();
+        if (spot == nullptr) {
+            continue;
+        }
+        const engine::Vec2 to = PointOf(engine, *spot);
+        if (hold->rub) {
+            // Briskly across the spot, as a rubbing finger does.
+            finger.DragAt(from, {to.x - 260.0f, to.y}, (from.x - to.x + 260.0f) / 380.0f);
+            finger.Wait(1.2f);
+        } else if (!hold->justDragToAppropriatePlace) {
+            finger.DragAt(from, to, 2.5f);
+            finger.Wait(0.5f);
+        } else {
+            finger.DragAt(from, to, 0.8f);
+            finger.Wait(1.0f);
+            if (hold->opensPopup && hold->itemPopup) {
+                finger.Tap("Canvas/PopUps/" + hold->itemPopup->name() +
+                           "/AnimationHolder/Body/ContentHolder/Design0");
+                finger.Wait(3.0f);
+            } else if (hold->thisItemOpensMiniGame) {
+                const std::string fin =
+                    "Canvas/PopUps/PopUpSewing/AnimationHolder/Body/ContentHolder/Fin/Thread";
+                for (int t = 1; t <= 3; ++t) {
+                    const std::string n = std::to_string(t);
+                    finger.Drag(fin + n + "/Collider" + n + "1", fin + n + "/Collider" + n + "2",
+                                0.8f);
+                    finger.Wait(0.3f);
+                }
+                finger.Wait(1.5f);
+            } else {
+                finger.Wait(hold->waitTime + 1.0f);
+            }
+        }
+        return true;
+    }
+    return false;
+}
+
 std::string AquariumBot::Progress() const {
-    return std::string("aquarium bot: ") + (cleaned_ ? "tank cleaned" : "cleaning") + ", " +
-           std::to_string(gestures_) + " decisions";
+    return std::string("aquarium bot: ") + (cleaned_ ? "tank cleaned" : "cleaning") +
+           (decorated_ ? ", tank decorated" : "") + ", " + std::to_string(cured_) +
+           " patients cured, " + std::to_string(gestures_) + " decisions";
 }
 
 void RegisterAquariumBot(engine::Engine& engine) {

@@ -1,11 +1,13 @@
 // AquariumBot: plays the aquarium from the hub through finger gestures alone, like a child:
-// opens the aquarium from the hub, cleans the tank in its ten phases, closes the reward message,
-// goes back to the aquarium's main scene and leaves for the hub.
+// opens the aquarium from the hub, cleans the tank in its ten phases and closes the reward
+// message; in the decoration scene follows the tutorial (a free fish into the trash), then buys a
+// fish and two decorations; in the doctor cures every patient it can pay for, unlocking the
+// locked ones with the coins earned; then goes back to the aquarium's main scene and leaves for
+// the hub.
 //
-// It reads the scene as a UI test does (active objects, their positions, which tool is shown and
-// whether it carries a load) and acts only by queueing drags, taps and waits on its Finger. The
-// decoration and doctor modes are not played yet. One bot drives one engine and must not
-// outlive it.
+// It reads the scene as a UI test does (active objects, their positions, which tool is shown,
+// which item is finished) and acts only by queueing drags, taps and waits on its Finger. One bot
+// drives one engine and must not outlive it.
 #pragma once
 
 #include <string>
@@ -31,11 +33,19 @@ class AquariumBot : public engine::AutoplayBot {
     bool MoveScoopTool(engine::Engine& engine, engine::Finger& finger);
     bool WipeStain(engine::Engine& engine, engine::Finger& finger, const char* tool);
     bool MoveDecoration(engine::Engine& engine, engine::Finger& finger);
+    void OnDecoration(engine::Engine& engine, engine::Finger& finger);
+    void OnDoctor(engine::Engine& engine, engine::Finger& finger);
+    // Uses the next medical item that may be used now; false when none is left.
+    bool TreatPatient(engine::Engine& engine, engine::Finger& finger);
     // Drags the tool at `path` by its touch area so that the area ends on `goal` (world units).
     static bool DragTool(engine::Engine& engine, engine::Finger& finger, const std::string& path,
                          engine::Vec2 goal, float seconds);
 
     bool cleaned_ = false;
+    bool decorated_ = false;
+    bool doctored_ = false;
+    int cured_ = 0;
+    int decorationSteps_ = 0;
     bool finished_ = false;
     int gestures_ = 0;
 };

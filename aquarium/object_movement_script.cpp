@@ -79,6 +79,36 @@ void ObjectMovementScript::Redirect(float minAngle, float maxAngleDegrees, bool 
     transform().SetLocalRotation(transform().localScale().x < 0.0f ? -angle : angle);
 }
 
+void ObjectMovementScript::InitializeMovement(float speed, float angle, float redirectMin,
+                                              float redirectMax, bool randomPos, bool randFlip) {
+    translationVector = {1.0f, 0.0f};
+    if (setParentAsBorder) {
+        SetParentAsBorder(borderOffset);
+    }
+    engine::Random& random = engine().random();
+    if (randomPos) {
+        const engine::Vec2 point{random.Range(leftBorder, rightBorder),
+                                 random.Range(botBorder, topBorder)};
+        spawnPosition = point;
+        if (point.x > leftBorder && point.x < rightBorder && point.y > botBorder &&
+            point.y < topBorder) {
+            transform().SetLocalPosition(point);
+        } else {
+            engine::Log::Write(
+                "Starting position is out of borders. Check if borders are set correctly, or "
+                "change the starting position");
+        }
+    }
+    movementSpeed += speed;
+    maxAngle += angle;
+    redirectTimeMin += redirectMin;
+    redirectTimeMax += redirectMax;
+    const bool flip = randFlip && random.Value() > 0.79f;
+    swimming_ = true;
+    Redirect(-maxAngle, maxAngle, flip);
+    ScheduleRedirect();
+}
+
 void ObjectMovementScript::flipObject() {
     const float x = transform().localScale().x > 0.0f ? -1.0f : 1.0f;
     transform().SetLocalScale({x, 1.0f});

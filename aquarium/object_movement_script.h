@@ -49,6 +49,11 @@ class ObjectMovementScript : public engine::Component {
     void flipObject();
     void RandomRedirect();
     bool RandomFlip();
+    // Starts a fish of the decoration scene: adds the values to its own, puts it at a random
+    // point inside its borders when `randomPos` (logged and left where it is when the borders
+    // leave no room), turns it at random and schedules its first redirect.
+    void InitializeMovement(float speed, float angle, float redirectMin, float redirectMax,
+                            bool randomPos, bool randFlip);
     // Starts or stops swimming (a stopped fish keeps no pending redirect).
     void SetSwimming(bool on);
 

@@ -6,6 +6,8 @@
 #include "babysitter/scenes/minigame1_scene.h"
 #include "babysitter/scenes/minigame3_scene.h"
 #include "babysitter/scenes/minigame4_scene.h"
+#include "babysitter/scenes/minigame5a_scene.h"
+#include "babysitter/scenes/minigame5b_scene.h"
 #include "babysitter/scenes/minigame6_scene.h"
 #include "babysitter/scenes/minigame7_scene.h"
 #include "babysitter/scenes/minigame8_scene.h"
@@ -41,10 +43,10 @@ void BuildBabySitterMinigame4Scene(engine::Engine& engine) {
     BabySitter::BuildMinigame4Scene(engine);
 }
 void BuildBabySitterMinigame5AScene(engine::Engine& engine) {
-    BabySitter::BuildMinigamePlaceholder(engine, 4);
+    BabySitter::BuildMinigame5AScene(engine);
 }
 void BuildBabySitterMinigame5BScene(engine::Engine& engine) {
-    BabySitter::BuildMinigamePlaceholder(engine, 4);
+    BabySitter::BuildMinigame5BScene(engine);
 }
 void BuildBabySitterMinigame6Scene(engine::Engine& engine) {
     BabySitter::BuildMinigame6Scene(engine);

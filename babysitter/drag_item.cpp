@@ -221,8 +221,7 @@ engine::Routine DragItem::SnapToTarget(engine::Ref<engine::GameObject> point) {
                                                              : "PourMash";
     animator->Play(state, -1, 0.0f);
     co_await engine::Wait(kActionDelay);
-    SendToController(engine(), "NextPhase",
-                     std::string(animationType == "BlenderTop" ? "PourMash" : animationType), true);
+    SendToController(engine(), "NextPhase", state, true);
     co_await engine::Wait(kReturnDelay - kActionDelay);
     if (animationType == "BlenderTop") {
         animator->SetEnabled(false);
@@ -232,6 +231,8 @@ engine::Routine DragItem::SnapToTarget(engine::Ref<engine::GameObject> point) {
 }
 
 engine::Routine DragItem::IntoTheBlender(engine::Ref<engine::GameObject> point) {
+    // In the blender for good: a touch on it while it lands must not stop its landing.
+    bIskoriscen = true;
     if (SoundManager* sounds = SoundManager::Instance(engine())) {
         sounds->Play_Sound("ShowItem");
     }

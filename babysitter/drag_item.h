@@ -8,8 +8,9 @@
 // closer than testDistance to its "TestPoint"; with none it slides home and can be dragged again.
 // On a target it plays its kind ("Milk", "Cereal", "FruitBowl", "BlenderTop", "TissueClean"):
 // it is used up (never dragged again), slides onto the target, plays its animation and tells the
-// minigame ("NextPhase" with its kind, optional receiver). A "FruitBlender" fruit hops into the
-// blender in an arc, the lid closes, the minigame hears "NextPhase" and 0.2 s later
+// minigame ("NextPhase" with the animation's name: "InsertMilk", "InsertCereal", "InsertFruits",
+// "PourMash"; the tissue "CleanBaby" once it has wiped; optional receiver). A "FruitBlender" fruit
+// hops into the blender in an arc, the lid closes, the minigame hears "NextPhase" and 0.2 s later
 // "ShowChoppedFruitBlender" with the item's number, and the fruit is gone a second later.
 #pragma once
 

@@ -2,16 +2,21 @@
 
 #include <algorithm>
 
+#include "babysitter/drag_item.h"
 #include "babysitter/item_action.h"
+#include "babysitter/minigame5a.h"
+#include "babysitter/minigame5b.h"
 #include "babysitter/minigame7.h"
 #include "babysitter/minigame8.h"
 #include "babysitter/mosquito_move.h"
 #include "babysitter/move_toy.h"
 #include "babysitter/muhotepaljka.h"
+#include "babysitter/spoon.h"
 #include "babysitter/top_menu.h"
 #include "platform/bot/finger.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
+#include "platform/ui/canvas_group.h"
 
 namespace BabySitter {
 
@@ -105,9 +110,111 @@ void QuietTheNight(engine::Engine& engine, engine::Finger& finger) {
     finger.Wait(1.0f);
 }
 
+// ---- feeding ----
+
+// A loose, resting item of the scene that may be dragged now.
+bool Ready(const DragItem* item) {
+    return item != nullptr && item->isActiveAndEnabled() && item->setUp() && !item->bIskoriscen &&
+           !item->bDrag && !item->bMovingBack;
+}
+
+// One spoonful, or (stirring) a slow stroke across the dish; false when the spoon is not ready.
+bool UseTheSpoon(engine::Engine& engine, engine::Finger& finger) {
+    Spoon* spoon = engine.FindObjectOfType<Spoon>();
+    const engine::GameObject* mouth = engine.Find("MouthPoint");
+    if (spoon == nullptr || mouth == nullptr || !spoon->isActiveAndEnabled() || !spoon->setUp() ||
+        spoon->bIskoriscen || spoon->bMovingBack) {
+        return false;
+    }
+    const engine::Vec2 at = engine::DesignPointOf(engine, spoon->gameObject());
+    if (spoon->bMixingFood) {
+        finger.DragAt(at, at + engine::Vec2{-120.0f, -10.0f}, 3.0f);
+    } else {
+        // Held by the handle: the bowl, up and to the left, goes to the mouth.
+        finger.DragAt(at, engine::DesignPointOf(engine, *mouth) + engine::Vec2{50.0f, -70.0f},
+                      1.2f);
+    }
+    finger.Wait(0.8f);
+    return true;
+}
+
+// The tissue, once it has faded in, to the baby's face.
+bool WipeTheFace(engine::Engine& engine, engine::Finger& finger) {
+    const engine::GameObject* tissue = engine.Find("Tissue");
+    if (tissue == nullptr || engine::CanvasGroup::AlphaOf(*tissue) < 0.99f ||
+        !Ready(tissue->GetComponent<DragItem>())) {
+        return false;
+    }
+    finger.Drag("Tissue", "FacePoint", 0.8f);
+    finger.Wait(2.0f);
+    return true;
+}
+
+// Three fruits into the blender, its button, the jug over the dish, five spoonfuls, the tissue.
+void MakeTheMash(engine::Engine& engine, engine::Finger& finger) {
+    auto* meal = engine.FindObjectOfType<Minigame5A>();
+    if (meal == nullptr) {
+        finger.Wait(kLook);
+        return;
+    }
+    if (meal->phase == 0) {
+        for (int number = 1; number <= Minigame5A::kFruits; ++number) {
+            const std::string fruit = "Fruit" + std::to_string(number);
+            const engine::GameObject* object = engine.Find(fruit);
+            if (object != nullptr && Ready(object->GetComponent<DragItem>())) {
+                finger.Drag(fruit, "FruitPoint", 0.8f);
+                finger.Wait(1.5f);
+                return;
+            }
+        }
+    } else if (meal->phase == 1 && meal->BlenderButton && meal->BlenderButton->bEnabled) {
+        finger.Tap("BlenderButton");
+        finger.Wait(1.0f);
+        return;
+    } else if (meal->phase == 2 && Ready(meal->BlenderTopPart.Get())) {
+        finger.Drag("BlenderTop", "JugPourPoint", 0.8f);
+        finger.Wait(2.0f);
+        return;
+    } else if ((meal->phase == 3 && UseTheSpoon(engine, finger)) ||
+               (meal->phase == 4 && WipeTheFace(engine, finger))) {
+        return;
+    }
+    finger.Wait(kLook);
+}
+
+// The milk, the cereal and the fruit poured in turn, stirring, five spoonfuls, the tissue.
+void PourTheCereal(engine::Engine& engine, engine::Finger& finger) {
+    auto* meal = engine.FindObjectOfType<Minigame5B>();
+    if (meal == nullptr) {
+        finger.Wait(kLook);
+        return;
+    }
+    const engine::Ref<DragItem>* containers[] = {&meal->Milk, &meal->Cereal, &meal->FruitBowl};
+    if (meal->phase < 3) {
+        const DragItem* container = containers[meal->phase]->Get();
+        if (Ready(container) && DragItem::OneItemEnabledNo(engine) == container->ItemNo) {
+            finger.Drag(container->gameObject().name(), "PourPoint", 0.8f);
+            finger.Wait(2.0f);
+            return;
+        }
+    } else if (((meal->phase == 3 || meal->phase == 4) && UseTheSpoon(engine, finger)) ||
+               (meal->phase == 5 && WipeTheFace(engine, finger))) {
+        return;
+    }
+    finger.Wait(kLook);
+}
+
 }  // namespace
 
 bool PlayMinigameMove(const std::string& scene, engine::Engine& engine, engine::Finger& finger) {
+    if (scene == "BabySitterMinigame 5A") {
+        MakeTheMash(engine, finger);
+        return true;
+    }
+    if (scene == "BabySitterMinigame 5B") {
+        PourTheCereal(engine, finger);
+        return true;
+    }
     if (scene == "BabySitterMinigame 6") {
         SortAToy(engine, finger);
         return true;

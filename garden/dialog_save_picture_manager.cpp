@@ -2,6 +2,7 @@
 
 #include "garden/menu_manager.h"
 #include "garden/screen_shot.h"
+#include "garden/take_screen_shot_and_save.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/render/sprite.h"
@@ -49,19 +50,27 @@ void DialogSavePictureManager::SetDialogState(bool state) {
     }
     if (dialogResult) {
         CallSavePicture();
+    } else if (auto* camera = gameObject().GetComponent<TakeScreenShotAndSave>()) {
+        camera->DeleteScreenShot();
     } else if (auto* shot = gameObject().GetComponent<ScreenShot>()) {
         shot->DeleteScreenShot();
     }
 }
 
+// The dialog answers for the camera on its object: a TakeScreenShotAndSave when it has one, else
+// its ScreenShot.
 void DialogSavePictureManager::CallSavePicture() {
-    if (auto* shot = gameObject().GetComponent<ScreenShot>()) {
+    if (auto* camera = gameObject().GetComponent<TakeScreenShotAndSave>()) {
+        camera->SaveScreenShot();
+    } else if (auto* shot = gameObject().GetComponent<ScreenShot>()) {
         shot->CheckForPermission();
     }
 }
 
 void DialogSavePictureManager::TakeScreenShot() {
-    if (auto* shot = gameObject().GetComponent<ScreenShot>()) {
+    if (auto* camera = gameObject().GetComponent<TakeScreenShotAndSave>()) {
+        camera->TakeShot();
+    } else if (auto* shot = gameObject().GetComponent<ScreenShot>()) {
         shot->ScreenShotStart();
     }
 }

@@ -25,7 +25,7 @@ class FruitSpawner : public engine::Component {
     std::string bombPrefab;
     float fruitSpeed = 160.0f;
     float velOffset = 10.0f;
-    float fruitSpawnDelay = 1.0f;
+    float fruitSpawnDelay = 0.8f;
     float bombSpawnDelay = 4.0f;
     float fruitTimer = 0.0f;
     float bombTimer = 0.0f;

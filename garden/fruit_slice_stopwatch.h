@@ -23,7 +23,7 @@ class StopwatchScript : public engine::Component {
     static float& finishTime(engine::Engine& engine);
 
     engine::Ref<engine::Text> timerText;
-    float startingTime = 30.0f;  // seconds left
+    float startingTime = 20.0f;  // seconds left
 
     void Awake() override;
     void Update() override;

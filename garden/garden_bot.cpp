@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "garden/bot_cleaning_moves.h"
 #include "garden/bot_minigame_moves.h"
 #include "garden/game_manager.h"
 #include "garden/global_variables.h"
@@ -97,6 +98,8 @@ void GardenBot::OnLevel(engine::Engine& engine, engine::Finger& finger) {
             return;
         }
     }
+    if (PlayCleaningMove(engine, finger))
+        return;
     ++levelsPlayed_;
     const bool decoration = engine.Find(kDecorationButtonsPath) != nullptr;
     finger.Tap(decoration ? std::string(kDecorationButtonsPath) + "/ButtonDone"

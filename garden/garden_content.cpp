@@ -1,6 +1,7 @@
 #include "garden/garden_content.h"
 
 #include "garden/garden_bot.h"
+#include "garden/scenes/cleaning_art.h"
 #include "garden/scenes/minigame_art.h"
 #include "garden/scenes/sounds.h"
 #include "platform/audio/audio_clip.h"
@@ -9,4 +10,5 @@ void RegisterGardenContent(engine::Engine& engine) {
     CleaningGarden::RegisterGardenSounds(engine::ClipLibrary::Of(engine));
     CleaningGarden::RegisterMiniGameArt(engine);
     CleaningGarden::RegisterGardenBot(engine);
+    CleaningGarden::RegisterCleaningArt(engine);
 }

@@ -26,6 +26,25 @@ std::string_view ToolTypeName(ToolType type) {
     return index < std::size(kNames) ? kNames[index] : "Hand";
 }
 
+TrashType TrashOfTool(ToolType tool) {
+    switch (tool) {
+        case ToolType::Rake:
+            return TrashType::Rakeable;
+        case ToolType::Broom:
+            return TrashType::Broomable;
+        case ToolType::Clippers:
+            return TrashType::Clippable;
+        case ToolType::CleaningLiquid:
+            return TrashType::Dirt;
+        case ToolType::Sponge:
+            return TrashType::Foam;
+        case ToolType::Duster:
+            return TrashType::Dustable;
+        default:
+            return TrashType::DraggableTrash;
+    }
+}
+
 std::string_view MiniGameTypeName(MiniGameType type) {
     return type == MiniGameType::Memory ? "Memory" : "FruitSlice";
 }

@@ -36,6 +36,21 @@ enum class ToolType {
     Hand = 11
 };
 
+// The kinds of mess in a cleaning level; each tool works on one of them.
+enum class TrashType {
+    DraggableTrash = 0,
+    Rakeable = 1,
+    Broomable = 2,
+    Clippable = 3,
+    Dustable = 4,
+    Dirt = 5,
+    Foam = 6,
+    ReapingHook = 7
+};
+
+// The trash `tool` works on; the hand, and any tool that cleans nothing, carry loose trash.
+TrashType TrashOfTool(ToolType tool);
+
 // "CleaningGarden", "GardenDecoration", "GardeningFlowers" or "FlowerShop".
 std::string_view LevelTypeName(LevelType type);
 // The member name of `type` ("Rake", "CleaningLiquid", ...), which also names its tool object.

@@ -31,4 +31,5 @@ build_dir=${1:?usage: tools/setup.sh BUILD_DIR [cmake options...]}
 shift
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
 cmake -S "$source_dir" -B "$build_dir" -G Ninja "$@"
-cmake --build "$build_dir" --parallel "$(nproc)"
+# LH_JOBS caps the build jobs on a shared machine.
+cmake --build "$build_dir" --parallel "${LH_JOBS:-$(nproc)}"

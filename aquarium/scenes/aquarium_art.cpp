@@ -1,5 +1,6 @@
 #include "aquarium/scenes/aquarium_art.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "platform/render/art_kit.h"
@@ -181,6 +182,107 @@ Picture Net() {
     return picture;
 }
 
+// A wooden treasure chest with a gold band and lock, gems peeking out of the open lid.
+Picture TreasureChest() {
+    Picture picture(300, 260);
+    const Picture gems = engine::EmojiPicture("\xF0\x9F\x92\x8E", 110);
+    engine::DrawOver(picture, gems, 40, 10);
+    engine::DrawOver(picture, engine::EmojiPicture("\xF0\x9F\xAA\x99", 100), 150, 20);
+    engine::RoundedRectStyle lid;
+    lid.width = 280;
+    lid.height = 70;
+    lid.radius = 30.0f;
+    lid.fill = palette::kWoodDark;
+    lid.outlineWidth = 5.0f;
+    lid.outline = Color::Hex(0x5A3A1C);
+    engine::DrawOver(picture, engine::RoundedRect(lid), 10, 90);
+    engine::RoundedRectStyle box = lid;
+    box.height = 110;
+    box.radius = 16.0f;
+    box.fill = palette::kWood;
+    engine::DrawOver(picture, engine::RoundedRect(box), 10, 145);
+    engine::RoundedRectStyle band;
+    band.width = 40;
+    band.height = 170;
+    band.radius = 8.0f;
+    band.fill = palette::kGold;
+    engine::DrawOver(picture, engine::RoundedRect(band), 130, 85);
+    engine::DrawOver(picture, engine::Lock(70), 115, 150);
+    return picture;
+}
+
+// A faint ring of sand where a decoration can go.
+Picture EmptyPlace() {
+    engine::ShapeStyle ring;
+    ring.fill = Color::Hex(0xFFFFFF, 0.18f);
+    ring.outlineWidth = 6.0f;
+    ring.outline = Color::Hex(0xFFFFFF, 0.45f);
+    Picture picture(220, 220);
+    engine::DrawOver(picture, engine::Ellipse(200, 90, ring), 10, 120);
+    return picture;
+}
+
+Picture Blot(int width, int height, Color fill, std::uint32_t seed, float wobble = 0.2f) {
+    engine::ShapeStyle style;
+    style.fill = fill;
+    return engine::Blob(width, height, seed, style, wobble);
+}
+
+// A thin rounded bar (a cut, a splinter, a tweezer arm).
+Picture Bar(int width, int height, Color fill, Color outline) {
+    engine::RoundedRectStyle bar;
+    bar.width = width;
+    bar.height = height;
+    bar.radius = static_cast<float>(std::min(width, height)) / 2.0f;
+    bar.fill = fill;
+    bar.outlineWidth = 4.0f;
+    bar.outline = outline;
+    return engine::RoundedRect(bar);
+}
+
+Picture Tweezers() {
+    Picture picture(120, 240);
+    const Picture arm = Bar(30, 220, palette::kSilver, Color::Hex(0x6B7785));
+    engine::DrawOver(picture, arm, 18, 10);
+    engine::DrawOver(picture, arm, 72, 10);
+    engine::DrawOver(picture, Bar(84, 34, palette::kSilver, Color::Hex(0x6B7785)), 18, 0);
+    return picture;
+}
+
+// A clinic table with a soft blue towel.
+Picture TreatmentTable() {
+    Picture picture(900, 200);
+    engine::RoundedRectStyle top;
+    top.width = 900;
+    top.height = 90;
+    top.radius = 40.0f;
+    top.fill = Color::Hex(0xFFFFFF);
+    top.outlineWidth = 6.0f;
+    top.outline = Color::Hex(0x9FB4C7);
+    engine::DrawOver(picture, engine::RoundedRect(top), 0, 0);
+    engine::RoundedRectStyle towel = top;
+    towel.width = 600;
+    towel.height = 60;
+    towel.fill = Color::Hex(0x7FDBFF);
+    towel.outline = Color::Hex(0x4AA8FF);
+    engine::DrawOver(picture, engine::RoundedRect(towel), 150, 12);
+    const Picture leg = Bar(40, 110, Color::Hex(0x9FB4C7), Color::Hex(0x7B8FA3));
+    engine::DrawOver(picture, leg, 120, 90);
+    engine::DrawOver(picture, leg, 740, 90);
+    return picture;
+}
+
+Picture Tray() {
+    engine::RoundedRectStyle tray;
+    tray.width = 300;
+    tray.height = 820;
+    tray.radius = 50.0f;
+    tray.fill = Color::Hex(0xFFFFFF, 0.85f);
+    tray.outlineWidth = 8.0f;
+    tray.outline = Color::Hex(0x7FE0C1);
+    return engine::RoundedRect(tray);
+}
+
 }  // namespace
 
 void RegisterAquariumSprites(engine::Engine& engine) {
@@ -220,6 +322,45 @@ void RegisterAquariumSprites(engine::Engine& engine) {
     AddEmoji(library, "Aquarium/Hand", glyph::kHand, 150);
     AddEmoji(library, "Aquarium/Sparkles", glyph::kSparkles, 120);
     AddEmoji(library, "Aquarium/Bubbles", glyph::kBubbles, 90);
+    Add(library, "Aquarium/TreasureChest", TreasureChest);
+    Add(library, "Aquarium/EmptyPlace", EmptyPlace);
+    Add(library, "Aquarium/Bump", [] { return Blot(130, 110, Color::Hex(0xFF6F7D), 7); });
+    Add(library, "Aquarium/Bruise", [] { return Blot(140, 120, Color::Hex(0x8E5BD6, 0.9f), 11); });
+    Add(library, "Aquarium/Cut",
+        [] { return Bar(170, 34, Color::Hex(0xE23B4E), Color::Hex(0x9E1F2F)); });
+    Add(library, "Aquarium/Splinter",
+        [] { return Bar(160, 26, palette::kWoodDark, Color::Hex(0x5A3A1C)); });
+    Add(library, "Aquarium/Fever",
+        [] { return Blot(200, 170, Color::Hex(0xFF4D4D, 0.55f), 5, 0.1f); });
+    Add(library, "Aquarium/SoreThroat",
+        [] { return Blot(120, 120, Color::Hex(0xFF5C8A, 0.8f), 9, 0.1f); });
+    Add(library, "Aquarium/TornFin", [] { return Blot(190, 110, Color::Hex(0xB0203A), 3, 0.55f); });
+    Add(library, "Aquarium/Tweezers", Tweezers);
+    Add(library, "Aquarium/ArrowDown", [] {
+        engine::ShapeStyle arrow;
+        arrow.fill = Color::Hex(0xFFFFFF, 0.9f);
+        arrow.outlineWidth = 6.0f;
+        arrow.outline = palette::kButtonGreen;
+        return engine::Arrow(140, arrow, -90.0f);
+    });
+    Add(library, "Aquarium/TreatmentTable", TreatmentTable);
+    Add(library, "Aquarium/Tray", Tray);
+    const struct {
+        const char* name;
+        Color tint;
+    } plasters[] = {{"Plaster0", Color::Hex(0xFF9EC7)},
+                    {"Plaster1", Color::Hex(0x7FDBFF)},
+                    {"Plaster2", Color::Hex(0x9BE86A)},
+                    {"Plaster3", Color::Hex(0xFFE066)}};
+    for (const auto& plaster : plasters) {
+        AddEmoji(library, std::string("Aquarium/") + plaster.name, glyph::kBandage, 200,
+                 Tinted(plaster.tint));
+    }
+    const Color thermometers[] = {Color::Hex(0xFFFFFF), Color::Hex(0x7FDBFF), Color::Hex(0xFF9EC7)};
+    for (int i = 0; i < 3; ++i) {
+        AddEmoji(library, "Aquarium/Thermometer" + std::to_string(i), glyph::kThermometer, 200,
+                 Tinted(thermometers[i]));
+    }
     const struct {
         const char* name;
         const char* emoji;
@@ -235,6 +376,9 @@ void RegisterAquariumSprites(engine::Engine& engine) {
         {"Plant", glyph::kPlant, 200, {}},
         {"Diver", glyph::kDiver, 150, {}},
         {"Chest", glyph::kTreasure, 150, {}},
+        {"Clownfish", glyph::kTropicalFish, 160, Tinted(Color::Hex(0xFF9A3C))},
+        {"PatientClownfish", glyph::kTropicalFish, 520, Tinted(Color::Hex(0xFF9A3C))},
+        {"Starfish", glyph::kStar, 300, Tinted(Color::Hex(0xFF8A50))},
     };
     for (const auto& creature : creatures) {
         AddEmoji(library, std::string("Aquarium/") + creature.name, creature.emoji, creature.size,

@@ -75,19 +75,6 @@ void AddModeButton(GameObject& canvas, const std::string& name, const char* emoj
     AddPulse(button, 1.5f + x / 4000.0f, 1.04f);
 }
 
-void BuildModePlaceholder(engine::Engine& engine, const char* emoji, const char* friendEmoji) {
-    BuildMainCamera(engine, palette::kWaterDeep);
-    GameObject& canvas = BuildAquariumCanvas(engine);
-    AddSandFloor(canvas);
-    GameObject& hero = AddEmoji(canvas, "ModePicture", emoji, {0.0f, 40.0f}, 520.0f);
-    AddPulse(hero, 1.6f, 1.05f);
-    AddWavingFish(canvas, "Friend", friendEmoji, {560.0f, -80.0f}, 260.0f);
-    AddCoinCounter(canvas);
-    AddCornerButton(canvas, "ButtonBack", glyph::kBack, "LoadSceneAndShowTransitionScreen",
-                    kAquariumMainScene);
-    FinishAquariumCanvas(canvas);
-}
-
 }  // namespace
 
 void BuildAquariumSplashScene(engine::Engine& engine) {
@@ -127,14 +114,6 @@ void BuildAquariumMainScene(engine::Engine& engine) {
                      palette::kButtonBlue, canvas, "ShowPopUpMenu",
                      std::string("PopUps/PopUpSettings"), {0.0f, 0.0f});
     FinishAquariumCanvas(canvas, true);
-}
-
-void BuildAquariumDecorationScene(engine::Engine& engine) {
-    BuildModePlaceholder(engine, glyph::kCastle, glyph::kTropicalFish);
-}
-
-void BuildAquariumDoctorScene(engine::Engine& engine) {
-    BuildModePlaceholder(engine, glyph::kHospital, glyph::kBlowfish);
 }
 
 }  // namespace Aquarium

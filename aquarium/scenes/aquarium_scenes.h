@@ -14,8 +14,10 @@ inline constexpr const char* kAquariumDoctorScene = "AquariumDoctor";
 void BuildAquariumSplashScene(engine::Engine& engine);
 void BuildAquariumMainScene(engine::Engine& engine);
 void BuildAquariumCleaningScene(engine::Engine& engine);
-// Placeholders with a way back to the main scene until the decoration and doctor modes exist.
 void BuildAquariumDecorationScene(engine::Engine& engine);
 void BuildAquariumDoctorScene(engine::Engine& engine);
+
+// The object templates the aquarium scenes create from (the decoration tank's fish).
+void RegisterAquariumTemplates(engine::Engine& engine);
 
 }  // namespace Aquarium

@@ -59,10 +59,13 @@ TEST_F(AquariumFlow, EachModeButtonOpensItsSceneAndEveryModeLeadsBack) {
     const struct {
         const char* button;
         const char* scene;
-    } modes[] = {{"Canvas/ButtonCleaning", "AquariumCleaning"},
-                 {"Canvas/ButtonDecoration", "AquariumDecoration"},
-                 {"Canvas/ButtonDoctor", "AquariumDoctor"}};
+        const char* back;
+    } modes[] = {{"Canvas/ButtonCleaning", "AquariumCleaning", "Canvas/ButtonBack"},
+                 {"Canvas/ButtonDecoration", "AquariumDecoration", "Canvas/Footer/HomeButtonCheck"},
+                 {"Canvas/ButtonDoctor", "AquariumDoctor", "Canvas/ButtonBack"}};
     ASSERT_TRUE(world.LoadScene("AquariumMainScene"));
+    // Past the first visit's decoration tutorial, which keeps the home button for its end.
+    Aquarium::GlobalVariables::State(world.engine()).decoTutorialShown = true;
     for (const auto& mode : modes) {
         world.Step(0.6f);
         ASSERT_TRUE(world.Tap(mode.button));
@@ -71,7 +74,7 @@ TEST_F(AquariumFlow, EachModeButtonOpensItsSceneAndEveryModeLeadsBack) {
         EXPECT_TRUE(Plays("GameplayMusic")) << mode.scene;
         EXPECT_FALSE(Plays("MenuMusic")) << mode.scene;
         world.Step(0.6f);
-        ASSERT_TRUE(world.Tap("Canvas/ButtonBack"));
+        ASSERT_TRUE(world.Tap(mode.back));
         world.Step(1.0f);
         EXPECT_EQ(Active(), "AquariumMainScene");
         EXPECT_TRUE(Plays("MenuMusic"));

@@ -1,5 +1,7 @@
-// End to end: the aquarium bot opens the aquarium from the hub, cleans the tank through finger
-// gestures alone, and goes back to the hub, on the real services of a fresh data folder.
+// End to end: the aquarium bot opens the aquarium from the hub, cleans the tank, decorates it
+// (tutorial, a fish and two decorations) and cures every patient of the doctor it can pay for,
+// through finger gestures alone, and goes back to the hub, on the real services of a fresh data
+// folder.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -9,8 +11,8 @@
 #include "aquarium/bot.h"
 #include "aquarium/global_variables.h"
 #include "aquarium/tests/aquarium_test_kit.h"
-#include "platform/bot/finger.h"
 #include "platform/app/standard_systems.h"
+#include "platform/bot/finger.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/services/services.h"
@@ -21,7 +23,7 @@ const char* const kFaultWords[] = {"rror",         "issing",         "has no",
                                    "Unknown",      "Can't load",     "no active object",
                                    "not readable", "Could not write"};
 
-TEST(AquariumBotEndToEnd, CleansTheTankFromTheHubAndBackAndTheCoinsAreSaved) {
+TEST(AquariumBotEndToEnd, PlaysEveryModeFromTheHubAndBackAndTheTankAndCoinsAreSaved) {
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() /
         ("lh-aquarium-e2e-" +
@@ -39,7 +41,7 @@ TEST(AquariumBotEndToEnd, CleansTheTankFromTheHubAndBackAndTheCoinsAreSaved) {
             engine.GetSystem<engine::AutoplayRegistry>().Create("aquarium");
         ASSERT_NE(bot, nullptr);
         ASSERT_TRUE(engine.scenes().LoadScene("MainScene"));
-        for (int frame = 0; frame < 60 * 400 && !bot->Finished(); ++frame) {
+        for (int frame = 0; frame < 60 * 900 && !bot->Finished(); ++frame) {
             if (!finger.busy()) {
                 bot->Drive(engine, finger);
             }
@@ -62,11 +64,17 @@ TEST(AquariumBotEndToEnd, CleansTheTankFromTheHubAndBackAndTheCoinsAreSaved) {
     std::string error;
     const std::optional<Aquarium::SaveData> data = Aquarium::ReadSaveFile(saved, error);
     ASSERT_TRUE(data.has_value()) << error;
-    EXPECT_EQ(data->coins, 60);
+    // 50 to start, 10 for the cleaning, 5 for each of the five cures; 5 for the fish, 5 + 5 for
+    // the castle and the coral, 10 + 15 + 20 for the three locked patients.
+    EXPECT_EQ(data->coins, 50 + 10 + 5 * 5 - 5 - 10 - 45);
+    EXPECT_TRUE(data->decoTutorialShown);
+    std::vector<std::int32_t> fish(20, 0);
+    fish[0] = 1;
+    const std::vector<std::int32_t> deco{0, 4, -1, -1, -1};
+    EXPECT_EQ(*data->fishIndexes, fish);
+    EXPECT_EQ(*data->decoIndexes, deco);
     // The same bytes as the published layout built by hand.
-    EXPECT_EQ(aquarium_test::ReadFile(saved),
-              aquarium_test::SaveStream(std::vector<std::int32_t>(20, 0),
-                                        std::vector<std::int32_t>(5, -1), 60, false));
+    EXPECT_EQ(aquarium_test::ReadFile(saved), aquarium_test::SaveStream(fish, deco, 25, true));
     std::filesystem::remove_all(folder);
 }
 

@@ -152,7 +152,7 @@ TEST_F(Items, AnItemDroppedAwaySlidesHomeAndCanBeDraggedAgain) {
     world.DragAt(At("Bowl1"), At("Canvas/Blender"), 0.8f);
     world.Step(3.0f);
     EXPECT_TRUE(Bowl(1).bIskoriscen);
-    EXPECT_EQ(Calls(), (std::vector<std::string>{"NextPhase Milk"}));
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"NextPhase InsertMilk"}));
     EXPECT_EQ(Bowl(1).gameObject().GetComponent<engine::Animator>()->currentStateName(),
               "InsertMilk");
     EXPECT_NEAR(Bowl(1).transform().position().x, home.x, 0.01f) << "it comes back home after";

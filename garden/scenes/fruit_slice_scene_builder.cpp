@@ -42,7 +42,7 @@ constexpr const char* kPlay = "\xE2\x96\xB6\xEF\xB8\x8F";       // ▶️
 constexpr const char* kStopwatch = "\xE2\x8F\xB1\xEF\xB8\x8F";  // ⏱️
 constexpr const char* kWatermelon = "\xF0\x9F\x8D\x89";         // 🍉
 constexpr const char* kFinger = "\xF0\x9F\x91\x86";             // 👆
-constexpr float kStartingSeconds = 30.0f;
+constexpr float kStartingSeconds = 20.0f;
 constexpr float kKillZoneY = -9.5f;
 
 engine::AnimatorControllerPtr SwipeHint() {

@@ -59,7 +59,9 @@ GardenScene BuildGardenSceneBase(engine::Engine& engine, const GardenSceneDef& d
     EnsureGameManager(engine);
     scene.canvas = &BuildTemplateCanvas(engine, {}, GardenTemplateParts());
     scene.menus = scene.canvas->GetComponent<MenuManager>();
-    AddBackground(*scene.canvas, def.top, def.bottom);
+    if (def.background) {
+        AddBackground(*scene.canvas, def.top, def.bottom);
+    }
     return scene;
 }
 

@@ -18,6 +18,7 @@ class MenuManager;
 struct GardenSceneDef {
     engine::Color top{0.56f, 0.83f, 1.0f, 1.0f};  // background gradient
     engine::Color bottom{0.48f, 0.79f, 0.31f, 1.0f};
+    bool background = true;  // false when the scene draws its ground in the world
 };
 
 struct GardenScene {

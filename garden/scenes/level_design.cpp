@@ -30,10 +30,11 @@ std::vector<CleaningGardenLevel> CleaningLevels() {
     // One instruction per step: the hand phase, then each tool of the order.
     const std::vector<std::string> steps = {"hand",  "rake", "broom", "clip",
                                             "spray", "wipe", "dust"};
-    // trash, leaves, branches, webs, stains, foams, broomable: more of everything each level,
-    // and always a cobweb, whose dusting finishes the level.
-    const int pieces[6][7] = {{2, 3, 1, 1, 1, 1, 2}, {3, 4, 2, 1, 2, 1, 3}, {3, 5, 2, 2, 2, 2, 3},
-                              {4, 6, 3, 2, 3, 2, 4}, {5, 7, 3, 3, 3, 3, 5}, {6, 8, 4, 3, 4, 3, 6}};
+    // trash, leaves, branches, webs, stains, foams, broomable: the pieces of each garden's scene
+    // (a foam for every stain), more of them each level, and always a cobweb, whose dusting
+    // finishes the level. The pond has nothing to sweep.
+    const int pieces[6][7] = {{2, 3, 1, 1, 1, 1, 2}, {3, 3, 2, 1, 2, 2, 2}, {3, 4, 2, 2, 2, 2, 0},
+                              {4, 4, 2, 2, 2, 2, 3}, {4, 5, 3, 2, 3, 3, 3}, {5, 5, 3, 3, 3, 3, 4}};
     std::vector<CleaningGardenLevel> levels;
     for (const auto& p : pieces) {
         levels.push_back({p[0], p[1], p[2], p[3], p[4], p[5], p[6], steps});

@@ -36,10 +36,10 @@ constexpr const char* kClock = "\xE2\x8F\xB0";             // ⏰
 constexpr const char* kCustomer = "\xF0\x9F\x91\xA9";      // 👩
 constexpr const char* kSeedling = "\xF0\x9F\x8C\xB1";      // 🌱
 
-enum class Kind { Cleaning, Decoration, Gardening, FlowerShop };
+enum class Kind { Decoration, Gardening, FlowerShop };
 
 struct LevelLook {
-    Kind kind = Kind::Cleaning;
+    Kind kind = Kind::Gardening;
     std::string root{};   // the scene's content object ("GardeningFlowers", ...)
     std::string title{};  // the level's name
     std::string emoji{};
@@ -108,7 +108,7 @@ void BuildLevelScene(engine::Engine& engine, const LevelLook& look) {
     GameObject& restart = AddHandler<RestartButtonOnClick>(engine, "Restart");
     GameObject& placeholder = AddHandler<PlaceholderLevel>(engine, "Level");
 
-    if (look.kind == Kind::Cleaning || look.kind == Kind::Gardening) {
+    if (look.kind == Kind::Gardening) {
         AddTutorial(body);
     }
     if (look.kind == Kind::Gardening || look.kind == Kind::FlowerShop) {
@@ -164,14 +164,6 @@ void BuildGardeningFlowersScene(engine::Engine& engine) {
 void BuildGardenFlowerShopScene(engine::Engine& engine) {
     BuildLevelScene(engine, {Kind::FlowerShop, "FlowerShop", "Flower shop", "\xF0\x9F\x92\x90",
                              palette::kWallPink, palette::kWallYellow});
-}
-
-engine::SceneBuilder CleaningGardenSceneBuilder(int level) {
-    return [level](engine::Engine& engine) {
-        BuildLevelScene(engine, {Kind::Cleaning, "CleaningGardenView",
-                                 "Clean the garden " + std::to_string(level), "\xF0\x9F\xA7\xB9",
-                                 palette::kSky, palette::kGrassDark});
-    };
 }
 
 engine::SceneBuilder GardenDecorationSceneBuilder(int level) {

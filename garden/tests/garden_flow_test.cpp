@@ -9,6 +9,7 @@
 #include "garden/level_on_map_script.h"
 #include "garden/settings_button_on_click.h"
 #include "garden/start_mini_game.h"
+#include "garden/tests/cleaning_player.h"
 #include "garden/tests/garden_test_world.h"
 #include "hub/attribution_controller.h"
 #include "platform/anim/animator.h"
@@ -77,7 +78,7 @@ TEST_F(GardenFlowTest, AnOpenLevelPlaysThroughTheTransitionAndItsFinishShowsOnTh
     EXPECT_EQ(Manager(world).currentCGLevel.numberOfWebs,
               Manager(world).cleaningGardenLevels[0].numberOfWebs);
 
-    ASSERT_TRUE(world.Tap("Canvas/ButtonDone"));
+    ASSERT_TRUE(garden_testing::CleanTheGarden(world.engine()));
     world.Step(0.5f);
     EXPECT_TRUE(PopUpShown(world, "PopUpLevelCompleteGardenDecoration"));
     EXPECT_FALSE(Manager(world).onSceneLoadedRegistered());

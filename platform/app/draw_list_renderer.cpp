@@ -105,6 +105,15 @@ void ClipTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c,
         static_cast<float>(clip.y + clip.h));
 }
 
+// Neighbouring copies (nine-slice pieces, tiles) share float edges. A renderer that rounds a
+// copy's position and size apart (SDL's software one truncates both) leaves a pixel of gap
+// between them, so the edges are rounded instead and the size follows from them.
+SDL_FRect SnappedToPixels(const SDL_FRect& rect) {
+    const float left = std::round(rect.x);
+    const float top = std::round(rect.y);
+    return {left, top, std::round(rect.x + rect.w) - left, std::round(rect.y + rect.h) - top};
+}
+
 }  // namespace
 
 bool DrawListRenderer::DrawAsCopy(const DrawItem& item, SDL_Texture* texture,
@@ -165,6 +174,9 @@ bool DrawListRenderer::DrawAsCopy(const DrawItem& item, SDL_Texture* texture,
     if (!within && !CropCopy(source, target, angle, flipHorizontal, flipVertical, clip, part)) {
         return false;  // rotated: the clipped triangles draw it
     }
+    if (std::fabs(angle) <= 0.01) {
+        target = SnappedToPixels(target);
+    }
     const SDL_Color tint = ToSdl(color);
     SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(texture, tint.a);
@@ -177,6 +189,47 @@ bool DrawListRenderer::DrawAsCopy(const DrawItem& item, SDL_Texture* texture,
     if (!within) {
         DrawEdgeStrips(texture, whole, part.w > 0 && part.h > 0 ? target : SDL_FRect{}, clip);
     }
+    return true;
+}
+
+bool DrawListRenderer::DrawAsFill(const DrawItem& item, const SDL_Rect& clip) {
+    static constexpr std::uint32_t kQuad[6] = {0, 1, 2, 0, 2, 3};
+    if (item.vertices.size() != 4 || item.indices.size() != 6 ||
+        !std::equal(item.indices.begin(), item.indices.end(), kQuad)) {
+        return false;
+    }
+    const Color color = item.vertices[0].color;
+    for (const DrawVertex& vertex : item.vertices) {
+        if (!(vertex.color == color)) {
+            return false;
+        }
+    }
+    // Upright: the output corners pair up on two x and two y values.
+    constexpr float kTolerance = 0.01f;
+    const SDL_FPoint& a = vertices_[0].position;
+    const SDL_FPoint& b = vertices_[1].position;
+    const SDL_FPoint& c = vertices_[2].position;
+    const SDL_FPoint& d = vertices_[3].position;
+    const bool acrossFirst = Near(a.y, b.y, kTolerance) && Near(b.x, c.x, kTolerance) &&
+                             Near(c.y, d.y, kTolerance) && Near(d.x, a.x, kTolerance);
+    const bool upFirst = Near(a.x, b.x, kTolerance) && Near(b.y, c.y, kTolerance) &&
+                         Near(c.x, d.x, kTolerance) && Near(d.y, a.y, kTolerance);
+    if (!acrossFirst && !upFirst) {
+        return false;
+    }
+    const OutputBounds bounds = BoundsOf(vertices_);
+    const float left = std::max(std::round(bounds.left), static_cast<float>(clip.x));
+    const float top = std::max(std::round(bounds.top), static_cast<float>(clip.y));
+    const float right = std::min(std::round(bounds.right), static_cast<float>(clip.x + clip.w));
+    const float bottom = std::min(std::round(bounds.bottom), static_cast<float>(clip.y + clip.h));
+    if (right <= left || bottom <= top) {
+        return true;
+    }
+    const SDL_Color fill = ToSdl(color);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, fill.r, fill.g, fill.b, fill.a);
+    const SDL_FRect rect{left, top, right - left, bottom - top};
+    SDL_RenderFillRectF(renderer_, &rect);
     return true;
 }
 
@@ -529,6 +582,9 @@ void DrawListRenderer::DrawItems(std::span<const DrawItem> items, const Letterbo
         const bool within = Within(bounds, clip);
         SDL_RenderSetClipRect(renderer_, &clip);
         if (item.picture && DrawAsCopy(item, texture, *item.picture, clip, within)) {
+            continue;
+        }
+        if (texture == nullptr && DrawAsFill(item, clip)) {
             continue;
         }
         indices_.clear();

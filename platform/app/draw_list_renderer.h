@@ -73,6 +73,10 @@ class DrawListRenderer {
     // cropped copy cannot draw.
     bool DrawAsCopy(const DrawItem& item, SDL_Texture* texture, const Picture& picture,
                     const SDL_Rect& clip, bool within);
+    // Draws a one-colour untextured upright rectangle as a filled rectangle cut to `clip`: the
+    // software renderer's triangle filler loses one of a big quad's two triangles. Returns false
+    // when the item is not such a rectangle.
+    bool DrawAsFill(const DrawItem& item, const SDL_Rect& clip);
     // Crops an unrotated copy to the whole source pixels inside `clip`; false if it is rotated.
     static bool CropCopy(const SDL_Rect& source, SDL_FRect& target, double angle,
                          bool flipHorizontal, bool flipVertical, const SDL_Rect& clip,

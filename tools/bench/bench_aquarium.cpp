@@ -1,11 +1,15 @@
-// The aquarium's busiest scene so far, the tank cleaning at its start: four fish swimming and
-// turning, the stains, sand, decorations, the net and the bucket, the tutorial hand gliding, and
-// the drawing of the whole scene; and the cost of building the scene.
+// The aquarium's scenes frame by frame: the tank cleaning at its start (four fish swimming and
+// turning, the stains, sand, decorations, the net and the bucket, the tutorial hand gliding),
+// the decorated tank with 20 fish swimming and five decorations under the two catalogues, and
+// the fish doctor with a patient, its injuries and items; and the cost of building the cleaning
+// scene.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
 #include "aquarium/aquarium_content.h"
+#include "aquarium/global_variables.h"
+#include "aquarium/scenes/aquarium_scenes.h"
 #include "platform/app/standard_systems.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
@@ -24,6 +28,15 @@ void Prepare(engine::Engine& engine) {
     RegisterAquariumContent(engine);
     engine.scenes().Register(Aquarium::kAquariumCleaningScene,
                              Aquarium::BuildAquariumCleaningScene);
+    engine.scenes().Register(Aquarium::kAquariumDecorationScene,
+                             Aquarium::BuildAquariumDecorationScene);
+    engine.scenes().Register(Aquarium::kAquariumDoctorScene, Aquarium::BuildAquariumDoctorScene);
+}
+
+void Settle(engine::Engine& engine, int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+        engine.Frame(kFrame);
+    }
 }
 
 void BM_AquariumCleaningFrame(benchmark::State& state) {
@@ -53,6 +66,48 @@ void BM_AquariumCleaningLoad(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_AquariumCleaningLoad)->Unit(benchmark::kMicrosecond);
+
+void BM_AquariumDecoratedTankFrame(benchmark::State& state) {
+    engine::Engine engine(7);
+    Prepare(engine);
+    engine.scenes().LoadScene(Aquarium::kAquariumDecorationScene);
+    Settle(engine, 2);
+    Aquarium::GlobalVariables::State(engine).decoTutorialShown = true;
+    Settle(engine, 120);
+    engine::GameObject* manager = engine.Find("DecorationManager");
+    for (int kind = 0; kind < 20; ++kind) {
+        manager->SendMessage("InstantiateFishPrefab", kind);
+    }
+    for (int deco : {0, 5, 8, 14, 16}) {
+        manager->SendMessage("SetDeco", deco);
+    }
+    Settle(engine, 120);
+    for (auto _ : state) {
+        engine.Frame(kFrame);
+    }
+    state.counters["objects"] = static_cast<double>(engine.objects().size());
+}
+BENCHMARK(BM_AquariumDecoratedTankFrame)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+void BM_AquariumDoctorFrame(benchmark::State& state) {
+    engine::Engine engine(7);
+    Prepare(engine);
+    engine.scenes().LoadScene(Aquarium::kAquariumDoctorScene);
+    Settle(engine, 60);
+    engine.Find("LevelManager")->SendMessage("PatientSetUp", 1);
+    Settle(engine, 300);
+    for (auto _ : state) {
+        engine.Frame(kFrame);
+    }
+    state.counters["objects"] = static_cast<double>(engine.objects().size());
+}
+BENCHMARK(BM_AquariumDoctorFrame)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 

@@ -217,6 +217,52 @@ TEST(DrawListRendererTest, LargePicturesMapExactlyAtAnyFlip) {
     }
 }
 
+// A pop-up's dim: one untextured, half-transparent quad the size of the screen or larger. The
+// software renderer's triangle filler used to drop one of its two triangles, dimming half the
+// screen along the diagonal.
+TEST(DrawListRendererTest, AScreenWideDimDarkensEveryCornerAlike) {
+    Engine engine;
+    const float halfWidth = 960.0f / 108.0f;
+    for (const float grow : {0.0f, 3.0f}) {
+        DrawList list;
+        const float x = halfWidth + grow, y = 5.0f + grow;
+        const Vec2 corners[4] = {{-x, -y}, {x, -y}, {x, y}, {-x, y}};
+        const Vec2 uvs[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+        list.AddQuad(nullptr, corners, uvs, Color{0, 0, 0, 0.5f}, {});
+        SurfaceTarget target(1920, 1080);
+        DrawListRenderer drawer(target.renderer());
+        drawer.Draw(list, engine.GetSystem<Screen>(), Color::Hex(0x00ff00), {1920, 1080});
+        const Picture frame = target.Read();
+        const Rgba8 dimmed = frame.At(960, 540);
+        EXPECT_LT(dimmed.g, 160);
+        for (const auto& [px, py] : {std::pair{3, 3}, {1916, 3}, {3, 1076}, {1916, 1076}}) {
+            EXPECT_TRUE(Close(frame.At(px, py), dimmed)) << px << "," << py << " grown " << grow;
+        }
+    }
+}
+
+// Nine-slice pieces and tiles meet on a shared edge at any fraction of a pixel: no pixel of the
+// background shows between them.
+TEST(DrawListRendererTest, NeighbouringCopiesLeaveNoGapBetweenThem) {
+    Engine engine;
+    auto picture = std::make_shared<Picture>(4, 4, kRed);
+    const Vec2 uvs[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+    for (const float edge : {0.0f, 0.0031f, 0.0093f, 0.0127f, 0.0171f}) {
+        DrawList list;
+        const Vec2 left[4] = {{-3.0037f, -2}, {edge, -2}, {edge, 2}, {-3.0037f, 2}};
+        const Vec2 right[4] = {{edge, -2}, {2.9951f, -2}, {2.9951f, 2}, {edge, 2}};
+        list.AddQuad(picture, left, uvs, Color::White(), {});
+        list.AddQuad(picture, right, uvs, Color::White(), {});
+        SurfaceTarget target(1920, 1080);
+        DrawListRenderer drawer(target.renderer());
+        drawer.Draw(list, engine.GetSystem<Screen>(), Color::Hex(0x0000ff), {1920, 1080});
+        const Picture frame = target.Read();
+        for (int x = 950; x <= 975; ++x) {
+            ASSERT_EQ(frame.At(x, 540), kRed) << "edge " << edge << ", column " << x;
+        }
+    }
+}
+
 TEST(DrawListRendererTest, ClipRectangleLimitsTheItem) {
     Engine engine;
     SurfaceTarget target(1920, 1080);

@@ -1,0 +1,144 @@
+#include "aquarium/lock_script.h"
+
+#include <functional>
+
+#include "aquarium/global_variables.h"
+#include "aquarium/menu_manager.h"
+#include "platform/core/engine.h"
+#include "platform/core/game_object.h"
+#include "platform/core/log.h"
+#include "platform/core/transform.h"
+#include "platform/ui/button.h"
+#include "platform/ui/text.h"
+
+namespace Aquarium {
+
+namespace {
+
+engine::Button* ParentButton(const engine::Component& lock) {
+    engine::Transform* parent = lock.transform().parent();
+    return parent ? parent->gameObject().GetComponent<engine::Button>() : nullptr;
+}
+
+void ShowChild(engine::GameObject& object, int index, bool shown) {
+    if (engine::Transform* child = object.transform().GetChild(index)) {
+        child->gameObject().SetActive(shown);
+    }
+}
+
+void ShowCoins(engine::Engine& engine) {
+    engine::GameObject* counter = engine.Find("Canvas/Coins/Text");
+    auto* text = counter ? counter->GetComponent<engine::Text>() : nullptr;
+    if (text != nullptr) {
+        text->text = std::to_string(GlobalVariables::State(engine).coins);
+    }
+}
+
+}  // namespace
+
+void LockScript::Start() {
+    engine::Transform* coinLock = transform().GetChild(0);
+    engine::Transform* price = coinLock ? coinLock->GetChild(1) : nullptr;
+    auto* text = price ? price->gameObject().GetComponent<engine::Text>() : nullptr;
+    if (text != nullptr) {
+        text->text = std::to_string(coinsRequired);
+    }
+}
+
+void LockScript::LockItem(const std::string& lockType) {
+    identifier = lockType;
+    if (engine::Button* button = ParentButton(*this)) {
+        button->interactable = false;
+    }
+    ShowChild(gameObject(), 0, lockType == "coins");
+    ShowChild(gameObject(), 1, lockType == "video");
+    if (lockType != "coins" && lockType != "video") {
+        engine::Log::Write("Wrong identifier string");
+    }
+}
+
+bool LockScript::OpensForTheVisit() const {
+    engine::Transform* panel = &transform();
+    for (int level = 0; level < 5 && panel != nullptr; ++level) {
+        panel = panel->parent();
+    }
+    return panel != nullptr && panel->parent() != nullptr && panel->GetSiblingIndex() == 1;
+}
+
+void LockScript::CheckForRequirement() {
+    if (identifier == "video") {
+        return;
+    }
+    if (identifier != "coins") {
+        engine::Log::Write("Wrong identifier string");
+        return;
+    }
+    if (!SpendCoins(engine(), coinsRequired)) {
+        SendAquariumSound(engine(), "Play_ItemLocked");
+        return;
+    }
+    const bool opens = OpensForTheVisit();
+    if (engine::Button* button = ParentButton(*this)) {
+        // An opened lock frees its button first; the action may still take it away (a
+        // decoration on show cannot be chosen again).
+        if (opens) {
+            button->interactable = true;
+        }
+        button->onClick.Invoke();
+    }
+    ShowCoins(engine());
+    if (opens) {
+        gameObject().SetActive(false);
+    }
+}
+
+void LockScript::SetTappable(bool tappable) {
+    if (auto* own = gameObject().GetComponent<engine::Button>()) {
+        own->interactable = tappable;
+    }
+}
+
+void ForEachLock(engine::GameObject& holder, const std::function<void(LockScript&)>& action) {
+    for (engine::Transform* button : holder.transform().children()) {
+        engine::Transform* lock = button->GetChild(1);
+        auto* script = lock ? lock->gameObject().GetComponent<LockScript>() : nullptr;
+        if (script != nullptr) {
+            action(*script);
+        }
+    }
+}
+
+void LockButtonAt(engine::GameObject& holder, int index, const std::string& type) {
+    engine::Transform* button = holder.transform().GetChild(index);
+    engine::Transform* lock = button ? button->GetChild(1) : nullptr;
+    auto* script = lock ? lock->gameObject().GetComponent<LockScript>() : nullptr;
+    if (script == nullptr) {
+        engine::Log::Write("No lock on button " + std::to_string(index) + " of " + holder.name());
+        return;
+    }
+    lock->gameObject().SetActive(true);
+    script->LockItem(type);
+}
+
+void SetButtonTappable(engine::GameObject& button, bool tappable) {
+    if (auto* own = button.GetComponent<engine::Button>()) {
+        own->interactable = tappable;
+    }
+    engine::Transform* lock = button.transform().GetChild(1);
+    auto* script = lock ? lock->gameObject().GetComponent<LockScript>() : nullptr;
+    if (script != nullptr) {
+        script->SetTappable(tappable);
+    }
+}
+
+const engine::MessageTable& LockScript::Messages() const {
+    static const engine::MessageTable table = [] {
+        engine::MessageTable t;
+        t.On("LockItem", &LockScript::LockItem);
+        t.On("CheckForRequirement", &LockScript::CheckForRequirement);
+        return t;
+    }();
+    return table;
+}
+
+}  // namespace Aquarium
