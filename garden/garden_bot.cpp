@@ -5,6 +5,7 @@
 #include "garden/bot_cleaning_moves.h"
 #include "garden/bot_flower_shop_moves.h"
 #include "garden/bot_gardening_moves.h"
+#include "garden/bot_minigame_moves.h"
 #include "garden/game_manager.h"
 #include "garden/global_variables.h"
 #include "garden/map.h"
@@ -55,8 +56,9 @@ void GardenBot::Drive(engine::Engine& engine, engine::Finger& finger) {
         finger.Tap(leaving_ ? "Canvas/Home/AnimationHolder/Body/ButtonHub"
                             : "Canvas/Home/AnimationHolder/Body/ButtonPlay");
     } else if (scene == "CleaningGardenMemoryGame" || scene == "CleaningGardenMiniGameFruitSlice") {
-        ++miniGamesWon_;
-        finger.Tap("Canvas/ButtonWin");
+        if (PlayMiniGame(engine, finger, scene)) {
+            ++miniGamesWon_;
+        }
     } else if (IsLevelScene(scene)) {
         OnLevel(engine, finger);
     }

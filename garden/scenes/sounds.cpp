@@ -202,6 +202,45 @@ const std::vector<std::pair<std::string, Maker>>& Recipes() {
     return recipes;
 }
 
+// Sounds the minigame scenes play from their own sources, beside the sound manager's slots.
+const std::vector<std::pair<std::string, Maker>>& MiniGameRecipes() {
+    static const std::vector<std::pair<std::string, Maker>> recipes = {
+        {"memoryTurn",
+         [] {
+             // A card flipped over: a papery flick with a soft click.
+             SoundRecipe flick = NoiseBurst(0.07f, 0.4f, 6000.0f, 2500.0f, Pluck(0.06f), 481);
+             SoundRecipe click =
+                 Tone(Waveform::kTriangle, 900.0f, 1200.0f, 0.05f, 0.3f, Pluck(0.04f));
+             return Group({flick, At(click, 0.02f)});
+         }},
+        {"memoryMatch",
+         [] {
+             // A pair found: a happy rising three-note chime.
+             return Group({Chime(1046.5f, 0.2f, 0.35f), At(Chime(1318.5f, 0.2f, 0.35f), 0.1f),
+                           At(Chime(1568.0f, 0.35f, 0.4f), 0.2f)});
+         }},
+        {"memoryMiss",
+         [] {
+             // Not a pair: a gentle falling "boo-oop", never a harsh buzz.
+             SoundRecipe down =
+                 Tone(Waveform::kSine, 520.0f, 330.0f, 0.22f, 0.35f, {0.01f, 0.05f, 0.6f, 0.1f});
+             return down;
+         }},
+    };
+    return recipes;
+}
+
+const Maker* FindRecipe(const std::string& slot) {
+    for (const auto* table : {&Recipes(), &MiniGameRecipes()}) {
+        for (const auto& [name, make] : *table) {
+            if (name == slot) {
+                return &make;
+            }
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 const std::vector<std::string>& GardenSoundSlots() {
@@ -216,25 +255,27 @@ const std::vector<std::string>& GardenSoundSlots() {
 }
 
 SoundRecipe GardenSoundRecipe(const std::string& slot) {
-    for (const auto& [name, make] : Recipes()) {
-        if (name == slot) {
-            SoundRecipe recipe = make();
-            if (recipe.peak <= 0.0f) {
-                recipe.peak = kGardenPeak;
-            }
-            return recipe;
-        }
+    const Maker* make = FindRecipe(slot);
+    if (make == nullptr) {
+        engine::Log::Write("Garden sound: no recipe for " + slot);
+        return Group({});
     }
-    engine::Log::Write("Garden sound: no recipe for " + slot);
-    return Group({});
+    SoundRecipe recipe = (*make)();
+    if (recipe.peak <= 0.0f) {
+        recipe.peak = kGardenPeak;
+    }
+    return recipe;
 }
 
 void RegisterGardenSounds(engine::ClipLibrary& library) {
-    for (const auto& [name, make] : Recipes()) {
-        const std::string path = "garden/" + name;
-        if (!library.Has(path)) {
-            library.Register(
-                path, [name, path] { return engine::Synthesize(GardenSoundRecipe(name), path); });
+    for (const auto* table : {&Recipes(), &MiniGameRecipes()}) {
+        for (const auto& [name, make] : *table) {
+            const std::string path = "garden/" + name;
+            if (!library.Has(path)) {
+                library.Register(path, [name, path] {
+                    return engine::Synthesize(GardenSoundRecipe(name), path);
+                });
+            }
         }
     }
     if (!library.Has("garden/gameplayMusic")) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "garden/bot_minigame_moves.h"
 #include "garden/level_on_map_script.h"
 #include "garden/settings_button_on_click.h"
 #include "garden/start_mini_game.h"
@@ -12,6 +13,7 @@
 #include "garden/tests/garden_test_world.h"
 #include "hub/attribution_controller.h"
 #include "platform/anim/animator.h"
+#include "platform/bot/finger.h"
 #include "platform/testing/world.h"
 #include "platform/ui/text.h"
 
@@ -149,8 +151,15 @@ TEST_F(GardenFlowTest, MinigamesAlternateAndPositionFiveUsesTheFirstUnlockEntry)
     EXPECT_EQ(world.preferences().GetString("MGT"), "Memory");
 
     // Winning the minigame opens map level 5.
-    ASSERT_TRUE(world.Tap("Canvas/ButtonWin"));
-    world.Step(0.2f);
+    engine::Finger finger(world.engine(), 1);
+    for (int frame = 0; frame < 60 * 120 && Active(world) != "CleaningGardenMap"; ++frame) {
+        if (!finger.busy()) {
+            CleaningGarden::PlayMiniGame(world.engine(), finger, Active(world));
+            finger.Wait(0.6f);
+        }
+        finger.Pump(1.0f / 60.0f);
+        world.engine().Frame(1.0f / 60.0f);
+    }
     EXPECT_EQ(Active(world), "CleaningGardenMap");
     EXPECT_TRUE(CleaningGarden::GlobalVariables::Contains(Progress(world).unlockedLevels, 5));
 }
