@@ -1,5 +1,6 @@
 // The garden's scene registration: every scene the garden loads by name, with the builders of the
 // numbered cleaning and decoration levels.
+#include "garden/scenes/garden_scene_kit.h"
 #include "garden/scenes/garden_scenes.h"
 
 namespace CleaningGarden {
