@@ -88,8 +88,8 @@ GameObject& BuildSettingsPopUp(GameObject& canvas) {
     GameObject& popUp =
         BuildPopUp(canvas, {.name = "PopUpSettings", .panel = palette::kWallBlue}, parts);
     popUp.AddComponent<SoundSettings>();
-    GameObject& body = popUp.transform().Find("AnimationHolder/Body")->gameObject();
-    GameObject& content = body.transform().Find("ContentHolder")->gameObject();
+    GameObject& body = RequireChild(popUp, "AnimationHolder/Body");
+    GameObject& content = RequireChild(body, "ContentHolder");
     const struct {
         const char* button;
         const char* mark;

@@ -5,6 +5,7 @@
 #include "aquarium/splash_scene.h"
 #include "hub/scenes/hub_art.h"
 #include "hub/scenes/scene_kit.h"
+#include "hub/scenes/template_builders.h"
 #include "platform/anim/animation_looks.h"
 #include "platform/anim/animator.h"
 #include "platform/anim/animator_controller.h"
@@ -69,7 +70,7 @@ void AddModeButton(GameObject& canvas, const std::string& name, const char* emoj
         AddPictureButton(canvas, name, emoji, {x, -40.0f}, {460.0f, 460.0f}, face, canvas,
                          "LoadSceneAndShowTransitionScreen", std::string(scene));
     if (badge != nullptr) {
-        GameObject& icon = button.transform().Find("Icon")->gameObject();
+        GameObject& icon = RequireChild(button, "Icon");
         AddEmoji(icon, "Badge", badge, {70.0f, 60.0f}, 150.0f);
     }
     AddPulse(button, 1.5f + x / 4000.0f, 1.04f);

@@ -388,7 +388,7 @@ void BuildAquariumDecorationScene(engine::Engine& engine) {
     BuildTutorial(canvas, tutorial);
     BuildFishButtons(*fish.content, tutorial->gameObject());
     BuildDecoButtons(*decos.content, managerObject);
-    tutorial->mainTank = tank.transform().Find("InsideTank")->gameObject();
+    tutorial->mainTank = RequireChild(tank, "InsideTank");
     tutorial->fishContentHolder = fish.content;
     tutorial->decoContentHolder = decos.content;
     tutorial->fishScrollView = fish.scroll;

@@ -261,7 +261,7 @@ HoldItemOverItem& HoldItem(Clinic& clinic, const ItemDef& def, std::vector<int> 
                                                                : &BuildHint(injury));
     }
     hold.targetItemsCountMin = hold.targetItemsCountMax = static_cast<int>(spots.size());
-    hold.finishedUsingItemMarkHolder = &item.transform().Find("DoneMark")->gameObject();
+    hold.finishedUsingItemMarkHolder = &RequireChild(item, "DoneMark");
     return hold;
 }
 
@@ -314,8 +314,7 @@ GameObject& BuildDesignsPopUp(GameObject& canvas, const std::string& name, const
                              {(static_cast<float>(i) - (count - 1) / 2.0f) * 290.0f, 40.0f},
                              {260.0f, 260.0f}, palette::kCream, content, "", {});
         button.GetComponent<engine::Button>()->onClick.RemoveAllListeners();
-        button.transform().Find("Icon")->gameObject().GetComponent<engine::Image>()->sprite =
-            design;
+        RequireChild(button, "Icon").GetComponent<engine::Image>()->sprite = design;
         auto& choice = button.AddComponent<PopupItem>();
         choice.popupItemSprite = design;
         choice.needsWaitTime = waits;
@@ -500,7 +499,7 @@ void BuildItems(Clinic& clinic, GameObject& canvas) {
     taps.allIndicatorImagesObjectHolders.emplace_back(&BuildHint(*clinic.injury[11]));
     taps.tapsNeeded = 3;
     taps.itemSound = "Hammering";
-    taps.finishedUsingItemMarkHolder = &hammer.transform().Find("DoneMark")->gameObject();
+    taps.finishedUsingItemMarkHolder = &RequireChild(hammer, "DoneMark");
     GameObject& tapHere = Object(engine, "TapHere", &hammer, {-0.9f, 0.6f});
     Picture(tapHere, AquariumSprite(engine, "Aquarium/Hand"), 12);
     tapHere.AddComponent<engine::Animator>(
@@ -553,7 +552,7 @@ GameObject& BuildWaitingRoom(GameObject& panels, GameObject& level) {
                              {(static_cast<float>(i) - 2.0f) * 340.0f, -120.0f}, {300.0f, 300.0f},
                              palette::kButtonBlue, level, "PatientSetUp", i + 1);
         if (look.sprite != nullptr) {
-            button.transform().Find("Icon")->gameObject().GetComponent<engine::Image>()->sprite =
+            RequireChild(button, "Icon").GetComponent<engine::Image>()->sprite =
                 AquariumSprite(engine, look.sprite);
         }
         if (i < 2) {
@@ -604,7 +603,7 @@ void BuildAquariumDoctorScene(engine::Engine& engine) {
     BuildItems(clinic, canvas);
 
     AddCornerButton(canvas, "ButtonBack", glyph::kBack, "", "");
-    auto* back = canvas.transform().Find("ButtonBack")->gameObject().GetComponent<engine::Button>();
+    auto* back = RequireChild(canvas, "ButtonBack").GetComponent<engine::Button>();
     back->onClick.RemoveAllListeners();
     back->onClick.AddListener(engine::Ref<GameObject>(levelObject), "BackPressed");
     AddCoinCounter(canvas);

@@ -319,8 +319,8 @@ void BuildBabySitterHomeScene(engine::Engine& engine) {
                                        .anchor = {1.0f, 1.0f},
                                        .operation = "ButtonSoundClicked"},
                                       palette::kButtonBlue);
-    home.soundIcon = engine::Ref<engine::Image>(
-        sound.transform().Find("Icon")->gameObject().GetComponent<engine::Image>());
+    home.soundIcon =
+        engine::Ref<engine::Image>(RequireChild(sound, "Icon").GetComponent<engine::Image>());
     home.soundOnSprite = BabyEmoji(engine, kSoundOnEmoji, 256);
     home.soundOffSprite = BabyEmoji(engine, kSoundOffEmoji, 256);
     // The pop-up manager offers the rate pop-up on this screen, the grown-ups' one.

@@ -12,6 +12,7 @@
 #include "babysitter/tutorial.h"
 #include "hub/analytics_game_launch_counter.h"
 #include "hub/scenes/scene_kit.h"
+#include "hub/scenes/template_builders.h"
 #include "platform/anim/animator.h"
 #include "platform/render/art_kit.h"
 #include "platform/ui/button.h"
@@ -83,9 +84,8 @@ DirtyClothes& AddDirtyPiece(GameObject& holder, const std::string& name, int num
     auto& dirty = piece.AddComponent<DirtyClothes>();
     dirty.DirtyItemNo = number;
     dirty.SnapDistance = 1.6f;  // the whole basket takes the piece
-    dirty.TargetPoint =
-        engine::Ref<GameObject>(basket.transform().Find("TargetPoint")->gameObject());
-    dirty.TestPoint = engine::Ref<GameObject>(piece.transform().Find("TestPoint")->gameObject());
+    dirty.TargetPoint = engine::Ref<GameObject>(RequireChild(basket, "TargetPoint"));
+    dirty.TestPoint = engine::Ref<GameObject>(RequireChild(piece, "TestPoint"));
     return dirty;
 }
 
@@ -168,13 +168,13 @@ void BuildMiniGame1Scene(engine::Engine& engine) {
                                             : engine::Ref<GameObject>());
         hints.tutEndPos.emplace_back(to ? engine::Ref<GameObject>(*to) : engine::Ref<GameObject>());
     };
-    GameObject* target = &basket.transform().Find("TargetPoint")->gameObject();
+    GameObject* target = &RequireChild(basket, "TargetPoint");
     GameObject* firstItem = &menu.gameObject();
     const auto side = [&column](int layer) {
         return &column.transform().Find("Layer" + std::to_string(layer))->gameObject();
     };
-    aim(&dirtyHolder.transform().Find("DirtyOnesie")->gameObject(), target);
-    aim(&dirtyHolder.transform().Find("DirtyDiaper")->gameObject(), target);
+    aim(&RequireChild(dirtyHolder, "DirtyOnesie"), target);
+    aim(&RequireChild(dirtyHolder, "DirtyDiaper"), target);
     aim(firstItem, dropPoints[0].Get());
     aim(side(1), side(1));
     aim(side(2), side(2));

@@ -18,6 +18,7 @@
 #include "babysitter/top_menu.h"
 #include "babysitter/tutorial.h"
 #include "hub/analytics_game_launch_counter.h"
+#include "hub/scenes/template_builders.h"
 #include "platform/anim/animator.h"
 #include "platform/core/engine.h"
 #include "platform/physics/collider2d.h"
@@ -134,7 +135,7 @@ void BuildToyMenu(GameObject& canvas, Minigame2& game, GameObject& toyPoint) {
         button->SetName(MenuItems::Key(5, static_cast<int>(i) + 1));
         button->GetComponent<engine::RectTransform>()->SetAnchoredPosition(
             {inset + (static_cast<float>(i) + 0.5f) * kToySpacing, 0.0f});
-        button->transform().Find("Icon")->gameObject().GetComponent<engine::Image>()->sprite =
+        RequireChild(*button, "Icon").GetComponent<engine::Image>()->sprite =
             BabyEmoji(engine, kToyEmojis[i], 160);
         auto* item = button->GetComponent<TopMenuItem>();
         item->ActiveItemHolder = menu.ActiveItemHolder;
@@ -296,7 +297,7 @@ void BuildMinigame2Scene(engine::Engine& engine) {
         hints.tutStartPos.emplace_back(from);
         hints.tutEndPos.emplace_back(to);
     };
-    GameObject& duck = game.topMenu->scrollContent->transform().Find("M05_01")->gameObject();
+    GameObject& duck = RequireChild(*game.topMenu->scrollContent, "M05_01");
     aim(tap, tap);
     aim(duck, toys);
     aim(soapStart, belly);

@@ -10,6 +10,7 @@
 #include "babysitter/top_menu.h"
 #include "babysitter/tutorial.h"
 #include "hub/analytics_game_launch_counter.h"
+#include "hub/scenes/template_builders.h"
 #include "platform/anim/animator.h"
 #include "platform/render/art_kit.h"
 #include "platform/render/picture_ops.h"
@@ -228,8 +229,7 @@ void BuildMinigame3Scene(engine::Engine& engine) {
         button->SetName(entries[i].first);
         button->GetComponent<engine::RectTransform>()->SetAnchoredPosition(
             {(static_cast<float>(i) + 0.5f) * 190.0f, 0.0f});
-        button->transform().Find("Icon")->gameObject().GetComponent<engine::Image>()->sprite =
-            entries[i].second;
+        RequireChild(*button, "Icon").GetComponent<engine::Image>()->sprite = entries[i].second;
         auto* item = button->GetComponent<TopMenuItem>();
         item->ActiveItemHolder = menu.ActiveItemHolder;
         item->TargetPoint = {engine::Ref<GameObject>(toyPoint), engine::Ref<GameObject>(cucla)};
@@ -245,8 +245,8 @@ void BuildMinigame3Scene(engine::Engine& engine) {
         hints.tutStartPos.emplace_back(from);
         hints.tutEndPos.emplace_back(to);
     };
-    aim(row.transform().Find("Toy1")->gameObject(), toyPoint);
-    aim(row.transform().Find("Pacifier")->gameObject(), cucla);
+    aim(RequireChild(row, "Toy1"), toyPoint);
+    aim(RequireChild(row, "Pacifier"), cucla);
     aim(blanket, blanketUp);
     aim(bulb, bulb);
     aim(cradle, cradle);

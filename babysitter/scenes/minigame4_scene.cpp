@@ -13,6 +13,7 @@
 #include "babysitter/top_menu.h"
 #include "babysitter/tutorial.h"
 #include "hub/analytics_game_launch_counter.h"
+#include "hub/scenes/template_builders.h"
 #include "platform/anim/animator.h"
 #include "platform/render/art_kit.h"
 #include "platform/render/picture_ops.h"
@@ -189,8 +190,7 @@ void BuildMinigame4Scene(engine::Engine& engine) {
                  BabySprite(engine, "BabySitter/Stain"));
     auto& piece = dirty.AddComponent<DirtyClothes>();
     piece.SnapDistance = 1.6f;
-    piece.TargetPoint =
-        engine::Ref<GameObject>(basket.transform().Find("TargetPoint")->gameObject());
+    piece.TargetPoint = engine::Ref<GameObject>(RequireChild(basket, "TargetPoint"));
     piece.ActiveItemHolder = engine::Ref<GameObject>(holder);
     piece.Flower = engine::Ref<GameObject>(flower);
 

@@ -9,6 +9,7 @@
 #include "babysitter/scenes/minigame_scene_kit.h"
 #include "babysitter/tutorial.h"
 #include "hub/analytics_game_launch_counter.h"
+#include "hub/scenes/template_builders.h"
 #include "platform/render/picture_ops.h"
 #include "platform/render/scenery.h"
 #include "platform/ui/image.h"
@@ -93,7 +94,7 @@ void BuildMinigame6Scene(engine::Engine& engine) {
     BabySceneBase base = BuildBabySceneBase(engine, "BabySitter/Nursery");
     GameObject& canvas = *base.canvas;
     GameObject& camera = *base.camera;
-    canvas.transform().Find("Background")->gameObject().GetComponent<engine::Image>()->sprite =
+    RequireChild(canvas, "Background").GetComponent<engine::Image>()->sprite =
         SceneSprite(engine, "BabySitter/Playroom", PlayroomPicture);
     camera.AddComponent<AnalyticsGameLaunchCounter>().isMiniGame = true;
     auto& controller = camera.AddComponent<Minigame6>();

@@ -16,6 +16,7 @@
 #include "babysitter/tutorial.h"
 #include "hub/analytics_game_launch_counter.h"
 #include "hub/scenes/scene_kit.h"
+#include "hub/scenes/template_builders.h"
 #include "platform/anim/animator.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
@@ -243,7 +244,7 @@ void BuildMinigame7Scene(engine::Engine& engine) {
     BabySceneBase base = BuildBabySceneBase(engine, "BabySitter/Nursery");
     GameObject& canvas = *base.canvas;
     GameObject& camera = *base.camera;
-    GameObject& background = canvas.transform().Find("Background")->gameObject();
+    GameObject& background = RequireChild(canvas, "Background");
     engine::Image& room = *background.GetComponent<engine::Image>();
     room.sprite = SceneSprite(engine, "BabySitter/NightBedroom", BedroomPicture);
     camera.AddComponent<AnalyticsGameLaunchCounter>().isMiniGame = true;

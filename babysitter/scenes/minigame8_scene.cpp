@@ -15,6 +15,7 @@
 #include "babysitter/tutorial.h"
 #include "hub/analytics_game_launch_counter.h"
 #include "hub/scenes/scene_kit.h"
+#include "hub/scenes/template_builders.h"
 #include "platform/anim/animation_looks.h"
 #include "platform/anim/animator.h"
 #include "platform/audio/audio_clip.h"
@@ -233,7 +234,7 @@ void BuildMinigame8Scene(engine::Engine& engine) {
     BabySceneBase base = BuildBabySceneBase(engine, "BabySitter/Nursery");
     GameObject& canvas = *base.canvas;
     GameObject& camera = *base.camera;
-    canvas.transform().Find("Background")->gameObject().GetComponent<engine::Image>()->sprite =
+    RequireChild(canvas, "Background").GetComponent<engine::Image>()->sprite =
         SceneSprite(engine, "BabySitter/MusicCorner", MusicCornerPicture);
     camera.AddComponent<AnalyticsGameLaunchCounter>().isMiniGame = true;
     auto& controller = camera.AddComponent<Minigame8>();

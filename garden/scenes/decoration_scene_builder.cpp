@@ -16,6 +16,7 @@
 #include "garden/screen_shot.h"
 #include "hub/scenes/hub_art.h"
 #include "hub/scenes/scene_kit.h"
+#include "hub/scenes/template_builders.h"
 #include "platform/render/art_kit.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -128,8 +129,7 @@ GameObject& BuildPhotoDialog(GardenScene& scene) {
                                     .panel = palette::kCream,
                                     .size = {1100.0f, 820.0f}},
                                    QuietGardenParts());
-    GameObject& content =
-        popUp.transform().Find("AnimationHolder/Body/ContentHolder")->gameObject();
+    GameObject& content = RequireChild(popUp, "AnimationHolder/Body/ContentHolder");
     GameObject& photo = Place(content, "Photo", {0.0f, 20.0f}, {640.0f, 360.0f});
     dialog.dialogContent = &Picture(photo, nullptr);
     dialog.dialogTitle = popUp.transform()

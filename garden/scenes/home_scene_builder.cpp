@@ -11,6 +11,7 @@
 #include "garden/sound_settings.h"
 #include "hub/scenes/hub_art.h"
 #include "hub/scenes/scene_kit.h"
+#include "hub/scenes/template_builders.h"
 #include "platform/anim/animator.h"
 #include "platform/anim/animator_controller.h"
 #include "platform/render/art_kit.h"
@@ -97,7 +98,7 @@ void BuildSettingsPanel(GameObject& body, GardenScene& scene) {
         Place(sound, "SoundOff", {0.0f, 6.0f}, {150.0f, 150.0f}).AddComponent<engine::Image>();
     off.sprite = EmojiSprite(engine, kMuted);
     off.SetEnabled(false);
-    sound.transform().Find("Icon")->gameObject().SetActive(false);
+    RequireChild(sound, "Icon").SetActive(false);
 
     AddGardenButton(panel,
                     {.name = "ButtonResetMap",

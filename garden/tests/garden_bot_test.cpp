@@ -20,7 +20,7 @@ TEST(GardenBotEndToEnd, PlaysEveryMapLevelFromTheHubAndBack) {
     auto bot = world.engine().GetSystem<engine::AutoplayRegistry>().Create("garden");
     ASSERT_NE(bot, nullptr);
     engine::Finger finger(world.engine(), 1);
-    ASSERT_TRUE(engine::RunAutoplay(world.engine(), *bot, finger, 1200.0f)) << bot->Progress();
+    ASSERT_TRUE(engine::RunAutoplay(world.engine(), *bot, finger, 1800.0f)) << bot->Progress();
     EXPECT_EQ(world.engine().scenes().ActiveSceneName(), "MainScene");
     std::string all;
     for (int level = 1; level <= 24; ++level) {

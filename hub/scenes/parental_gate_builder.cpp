@@ -99,8 +99,7 @@ ParentalGate& BuildParentalGate(engine::Engine& engine) {
                                     .size = {1300.0f, 860.0f}},
                                    parts);
     auto& gate = popUp.AddComponent<ParentalGate>();
-    GameObject& content =
-        popUp.transform().Find("AnimationHolder/Body/ContentHolder")->gameObject();
+    GameObject& content = RequireChild(popUp, "AnimationHolder/Body/ContentHolder");
     GameObject& prompt = Placed(content, "Prompt", {0.0f, 190.0f}, {1100.0f, 80.0f});
     Label(prompt, "Hold the bigger number for 3 seconds", 52, palette::kTextDark);
 

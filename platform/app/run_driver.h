@@ -12,9 +12,9 @@
 #include <optional>
 #include <vector>
 
+#include "platform/app/script.h"
 #include "platform/bot/autoplay.h"
 #include "platform/bot/finger.h"
-#include "platform/app/script.h"
 
 namespace engine {
 
@@ -33,7 +33,7 @@ class RunDriver {
     // Headless runs without a script, a bot or --seconds stop after this long.
     static constexpr float kDefaultHeadlessSeconds = 10.0f;
     // Headless bot runs without --seconds give up after this long.
-    static constexpr float kDefaultBotSeconds = 900.0f;
+    static constexpr float kDefaultBotSeconds = 1800.0f;
 
     RunDriver(Engine& engine, RunPlan plan, OffscreenRenderer& capture);
     RunDriver(const RunDriver&) = delete;  // the script's hooks point at this object
