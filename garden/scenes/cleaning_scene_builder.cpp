@@ -40,9 +40,6 @@ using engine::AnimatorController;
 using engine::GameObject;
 using engine::Vec2;
 
-constexpr const char* kBack = "\xE2\xAC\x85\xEF\xB8\x8F";  // ⬅️
-constexpr const char* kAgain = "\xF0\x9F\x94\x84";         // 🔄
-
 constexpr float kDesignPerWorld = 108.0f;
 constexpr float kDragLimitY = 2.6f;  // world y: tools and trash stay under the hint and buttons
 constexpr float kPieceHeight = 1.5f;
@@ -416,27 +413,8 @@ void AddSparkles(GameObject& body) {
 }
 
 void AddButtons(GardenScene& scene) {
-    engine::Engine& engine = scene.canvas->engine();
-    GameObject& toMap = AddHandler<BackToMapOnClick>(engine, "BackToMap");
-    toMap.GetComponent<BackToMapOnClick>()->showBackInterStitial = true;
-    GameObject& restart = AddHandler<RestartButtonOnClick>(engine, "Restart");
-    AddGardenButton(*scene.canvas,
-                    {.name = "ButtonBack",
-                     .emoji = kBack,
-                     .position = {130.0f, -110.0f},
-                     .size = {200.0f, 180.0f},
-                     .color = palette::kButtonOrange,
-                     .anchor = {0.0f, 1.0f}},
-                    toMap, "OnClick");
-    AddGardenButton(*scene.canvas,
-                    {.name = "ButtonRestart",
-                     .emoji = kAgain,
-                     .position = {-130.0f, -110.0f},
-                     .size = {200.0f, 180.0f},
-                     .color = palette::kButtonBlue,
-                     .anchor = {1.0f, 1.0f}},
-                    restart, "OnClick");
-    BuildLevelPopUps(scene, toMap, restart);
+    const LevelHandlers handlers = AddLevelCornerButtons(*scene.canvas);
+    BuildLevelPopUps(scene, handlers.toMap, handlers.restart);
 }
 
 // The instruction of the level's first step, which the bubble shows before the level is set up.

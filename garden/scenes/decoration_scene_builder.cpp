@@ -31,8 +31,6 @@ namespace palette = engine::palette;
 using engine::GameObject;
 using engine::Vec2;
 
-constexpr const char* kBack = "\xE2\xAC\x85\xEF\xB8\x8F";  // ⬅️
-constexpr const char* kAgain = "\xF0\x9F\x94\x84";         // 🔄
 constexpr const char* kDone = "\xE2\x9C\x85";              // ✅
 constexpr const char* kHouse = "\xF0\x9F\x8F\xA1";         // 🏡
 constexpr const char* kCamera = "\xF0\x9F\x93\xB7";        // 📷
@@ -177,25 +175,9 @@ void BuildGardenDecorationScene(engine::Engine& engine, int level) {
         AddSlot(garden, buttons, SlotLooks()[static_cast<std::size_t>(i)], count, i);
     }
 
-    GameObject& toMap = AddHandler<BackToMapOnClick>(engine, "BackToMap");
-    toMap.GetComponent<BackToMapOnClick>()->showBackInterStitial = true;
-    GameObject& restart = AddHandler<RestartButtonOnClick>(engine, "Restart");
-    AddGardenButton(ui,
-                    {.name = "ButtonBack",
-                     .emoji = kBack,
-                     .position = {130.0f, -110.0f},
-                     .size = {200.0f, 180.0f},
-                     .color = palette::kButtonOrange,
-                     .anchor = {0.0f, 1.0f}},
-                    toMap, "OnClick");
-    AddGardenButton(ui,
-                    {.name = "ButtonRestart",
-                     .emoji = kAgain,
-                     .position = {-130.0f, -110.0f},
-                     .size = {200.0f, 180.0f},
-                     .color = palette::kButtonBlue,
-                     .anchor = {1.0f, 1.0f}},
-                    restart, "OnClick");
+    const LevelHandlers handlers = AddLevelCornerButtons(ui);
+    GameObject& toMap = handlers.toMap;
+    GameObject& restart = handlers.restart;
     // Leaving a decoration garden is what finishes it.
     AddGardenButton(ui,
                     {.name = "ButtonDone",

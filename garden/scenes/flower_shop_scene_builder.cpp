@@ -35,15 +35,13 @@ namespace palette = engine::palette;
 using engine::GameObject;
 using engine::Vec2;
 
-constexpr const char* kBack = "\xE2\xAC\x85\xEF\xB8\x8F";  // ⬅️
-constexpr const char* kAgain = "\xF0\x9F\x94\x84";         // 🔄
-constexpr const char* kTick = "\xE2\x9C\x85";              // ✅
-constexpr const char* kClock = "\xE2\x8F\xB0";             // ⏰
-constexpr const char* kOrder = "\xF0\x9F\x93\x9D";         // 📝
-constexpr const char* kCustomer = "\xF0\x9F\x91\xA9";      // 👩
-constexpr const char* kHand = "\xF0\x9F\x91\x86";          // 👆
-constexpr const char* kSparkle = "\xE2\x9C\xA8";           // ✨
-constexpr const char* kShopSign = "\xF0\x9F\x92\x90";      // 💐
+constexpr const char* kTick = "\xE2\x9C\x85";          // ✅
+constexpr const char* kClock = "\xE2\x8F\xB0";         // ⏰
+constexpr const char* kOrder = "\xF0\x9F\x93\x9D";     // 📝
+constexpr const char* kCustomer = "\xF0\x9F\x91\xA9";  // 👩
+constexpr const char* kHand = "\xF0\x9F\x91\x86";      // 👆
+constexpr const char* kSparkle = "\xE2\x9C\xA8";       // ✨
+constexpr const char* kShopSign = "\xF0\x9F\x92\x90";  // 💐
 
 constexpr Vec2 kOrderAt{-300.0f, 210.0f};
 constexpr Vec2 kMadeAt{330.0f, 200.0f};
@@ -320,25 +318,9 @@ void BuildGardenFlowerShopScene(engine::Engine& engine) {
     AddTutorialPointer(shop, engine);
     AddTimer(canvas);
 
-    GameObject& toMap = AddHandler<BackToMapOnClick>(engine, "BackToMap");
-    toMap.GetComponent<BackToMapOnClick>()->showBackInterStitial = true;
-    GameObject& restart = AddHandler<RestartButtonOnClick>(engine, "Restart");
-    AddGardenButton(canvas,
-                    {.name = "ButtonBack",
-                     .emoji = kBack,
-                     .position = {130.0f, -110.0f},
-                     .size = {200.0f, 180.0f},
-                     .color = palette::kButtonOrange,
-                     .anchor = {0.0f, 1.0f}},
-                    toMap, "OnClick");
-    AddGardenButton(canvas,
-                    {.name = "ButtonRestart",
-                     .emoji = kAgain,
-                     .position = {-130.0f, -110.0f},
-                     .size = {200.0f, 180.0f},
-                     .color = palette::kButtonBlue,
-                     .anchor = {1.0f, 1.0f}},
-                    restart, "OnClick");
+    const LevelHandlers handlers = AddLevelCornerButtons(canvas);
+    GameObject& toMap = handlers.toMap;
+    GameObject& restart = handlers.restart;
     BuildLevelPopUps(scene, toMap, restart);
     FinishGardenScene(scene);
 }

@@ -1,9 +1,11 @@
 #include "garden/scenes/garden_scene_kit.h"
 
+#include "garden/back_to_map_on_click.h"
 #include "garden/game_manager.h"
 #include "garden/garden_template.h"
 #include "garden/global_variables.h"
 #include "garden/menu_manager.h"
+#include "garden/restart_button_on_click.h"
 #include "garden/scenes/level_design.h"
 #include "garden/scenes/sounds.h"
 #include "hub/game_session.h"
@@ -90,6 +92,32 @@ engine::GameObject& AddGardenText(engine::GameObject& parent, const std::string&
     label.outlineWidth = 5.0f;
     label.wrap = false;
     return object;
+}
+
+LevelHandlers AddLevelCornerButtons(engine::GameObject& parent) {
+    constexpr const char* kBack = "\xE2\xAC\x85\xEF\xB8\x8F";  // ⬅️
+    constexpr const char* kAgain = "\xF0\x9F\x94\x84";         // 🔄
+    engine::Engine& engine = parent.engine();
+    engine::GameObject& toMap = AddHandler<BackToMapOnClick>(engine, "BackToMap");
+    toMap.GetComponent<BackToMapOnClick>()->showBackInterStitial = true;
+    engine::GameObject& restart = AddHandler<RestartButtonOnClick>(engine, "Restart");
+    AddGardenButton(parent,
+                    {.name = "ButtonBack",
+                     .emoji = kBack,
+                     .position = {130.0f, -110.0f},
+                     .size = {200.0f, 180.0f},
+                     .color = engine::palette::kButtonOrange,
+                     .anchor = {0.0f, 1.0f}},
+                    toMap, "OnClick");
+    AddGardenButton(parent,
+                    {.name = "ButtonRestart",
+                     .emoji = kAgain,
+                     .position = {-130.0f, -110.0f},
+                     .size = {200.0f, 180.0f},
+                     .color = engine::palette::kButtonBlue,
+                     .anchor = {1.0f, 1.0f}},
+                    restart, "OnClick");
+    return {toMap, restart};
 }
 
 void BuildLevelPopUps(GardenScene& scene, engine::GameObject& toMap, engine::GameObject& restart) {

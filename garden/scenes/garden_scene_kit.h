@@ -64,6 +64,17 @@ engine::GameObject& AddGardenText(engine::GameObject& parent, const std::string&
                                   const std::string& text, engine::Vec2 position, engine::Vec2 size,
                                   int fontSize);
 
+// A level's leave and play-again handlers ("BackToMap", "Restart"), which its buttons and pop-ups
+// send "OnClick" to.
+struct LevelHandlers {
+    engine::GameObject& toMap;
+    engine::GameObject& restart;
+};
+
+// The level's handlers, with the big "ButtonBack" in the top-left corner of `parent` and
+// "ButtonRestart" in the top-right one.
+LevelHandlers AddLevelCornerButtons(engine::GameObject& parent);
+
 // The pop-ups of a level scene: "PopUpDialogBackToMap", "PopUpTimeUp" and
 // "PopUpLevelCompleteGardenDecoration", whose buttons send "OnClick" to the leave and restart
 // handlers.

@@ -41,13 +41,11 @@ namespace palette = engine::palette;
 using engine::GameObject;
 using engine::Vec2;
 
-constexpr const char* kBack = "\xE2\xAC\x85\xEF\xB8\x8F";  // ⬅️
-constexpr const char* kAgain = "\xF0\x9F\x94\x84";         // 🔄
-constexpr const char* kClock = "\xE2\x8F\xB0";             // ⏰
-constexpr const char* kCustomer = "\xF0\x9F\x91\xB5";      // 👵
-constexpr const char* kHand = "\xF0\x9F\x91\x86";          // 👆
-constexpr const char* kCarrot = "\xF0\x9F\xA5\x95";        // 🥕
-constexpr const char* kTomato = "\xF0\x9F\x8D\x85";        // 🍅
+constexpr const char* kClock = "\xE2\x8F\xB0";         // ⏰
+constexpr const char* kCustomer = "\xF0\x9F\x91\xB5";  // 👵
+constexpr const char* kHand = "\xF0\x9F\x91\x86";      // 👆
+constexpr const char* kCarrot = "\xF0\x9F\xA5\x95";    // 🥕
+constexpr const char* kTomato = "\xF0\x9F\x8D\x85";    // 🍅
 
 constexpr int kLotCount = 7;  // the most a level uses
 constexpr float kLotY = -1.0f;
@@ -330,25 +328,9 @@ void BuildGardeningFlowersScene(engine::Engine& engine) {
 
     AddRequestBoard(canvas, engine);
     AddTimer(canvas);
-    GameObject& toMap = AddHandler<BackToMapOnClick>(engine, "BackToMap");
-    toMap.GetComponent<BackToMapOnClick>()->showBackInterStitial = true;
-    GameObject& restart = AddHandler<RestartButtonOnClick>(engine, "Restart");
-    AddGardenButton(canvas,
-                    {.name = "ButtonBack",
-                     .emoji = kBack,
-                     .position = {130.0f, -110.0f},
-                     .size = {200.0f, 180.0f},
-                     .color = palette::kButtonOrange,
-                     .anchor = {0.0f, 1.0f}},
-                    toMap, "OnClick");
-    AddGardenButton(canvas,
-                    {.name = "ButtonRestart",
-                     .emoji = kAgain,
-                     .position = {-130.0f, -110.0f},
-                     .size = {200.0f, 180.0f},
-                     .color = palette::kButtonBlue,
-                     .anchor = {1.0f, 1.0f}},
-                    restart, "OnClick");
+    const LevelHandlers handlers = AddLevelCornerButtons(canvas);
+    GameObject& toMap = handlers.toMap;
+    GameObject& restart = handlers.restart;
     AddPhaseMessage(scene, *allotment.root);
     BuildLevelPopUps(scene, toMap, restart);
     FinishGardenScene(scene);

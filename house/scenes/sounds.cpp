@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/audio/audio_clip.h"
+#include "platform/audio/recipe_table.h"
 #include "platform/audio/sound_kit.h"
 #include "platform/core/engine.h"
 
@@ -22,10 +23,8 @@ using engine::Waveform;
 // Loudest sample of a house sound, as a fraction of full scale, unless a recipe sets its own.
 constexpr float kHousePeak = 0.7f;
 
-using Maker = std::function<SoundRecipe()>;
-
-const std::vector<std::pair<std::string, Maker>>& Recipes() {
-    static const std::vector<std::pair<std::string, Maker>> recipes = {
+const engine::RecipeTable& Recipes() {
+    static const engine::RecipeTable recipes = {
         {"splash",
          [] {
              SoundRecipe wash =
@@ -263,34 +262,15 @@ const std::vector<std::pair<std::string, Maker>>& Recipes() {
 }  // namespace
 
 const std::vector<std::string>& HouseSoundNames() {
-    static const std::vector<std::string> names = [] {
-        std::vector<std::string> out;
-        for (const auto& [name, make] : Recipes()) {
-            out.push_back(name);
-        }
-        return out;
-    }();
+    static const std::vector<std::string> names = engine::RecipeNames(Recipes());
     return names;
 }
 
 std::optional<SoundRecipe> HouseSoundRecipe(std::string_view name) {
-    for (const auto& [entry, make] : Recipes()) {
-        if (entry == name) {
-            SoundRecipe recipe = make();
-            if (recipe.peak <= 0.0f) {
-                recipe.peak = kHousePeak;
-            }
-            return recipe;
-        }
-    }
-    return std::nullopt;
+    return engine::FindRecipe(Recipes(), name, kHousePeak);
 }
 
 void RegisterHouseSounds(engine::Engine& engine) {
     engine::ClipLibrary& library = engine::ClipLibrary::Of(engine);
-    for (const std::string& name : HouseSoundNames()) {
-        library.Register("sfx/" + name, [name] {
-            return engine::Synthesize(*HouseSoundRecipe(name), "sfx/" + name);
-        });
-    }
+    engine::RegisterRecipes(library, "sfx/", Recipes(), kHousePeak);
 }

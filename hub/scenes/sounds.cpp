@@ -5,6 +5,7 @@
 
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/music.h"
+#include "platform/audio/recipe_table.h"
 #include "platform/audio/sound_kit.h"
 #include "platform/core/engine.h"
 
@@ -23,10 +24,8 @@ using engine::Waveform;
 // Loudest sample of a hub sound, as a fraction of full scale, unless a recipe sets its own.
 constexpr float kHubPeak = 0.7f;
 
-using Maker = std::function<SoundRecipe()>;
-
-const std::vector<std::pair<std::string, Maker>>& Recipes() {
-    static const std::vector<std::pair<std::string, Maker>> recipes = {
+const engine::RecipeTable& Recipes() {
+    static const engine::RecipeTable recipes = {
         {"click",
          [] {
              SoundRecipe r =
@@ -208,36 +207,17 @@ const std::vector<std::pair<std::string, Maker>>& Recipes() {
 }  // namespace
 
 const std::vector<std::string>& HubSoundNames() {
-    static const std::vector<std::string> names = [] {
-        std::vector<std::string> out;
-        for (const auto& [name, make] : Recipes()) {
-            out.push_back(name);
-        }
-        return out;
-    }();
+    static const std::vector<std::string> names = engine::RecipeNames(Recipes());
     return names;
 }
 
 std::optional<SoundRecipe> HubSoundRecipe(std::string_view name) {
-    for (const auto& [entry, make] : Recipes()) {
-        if (entry == name) {
-            SoundRecipe recipe = make();
-            if (recipe.peak <= 0.0f) {
-                recipe.peak = kHubPeak;
-            }
-            return recipe;
-        }
-    }
-    return std::nullopt;
+    return engine::FindRecipe(Recipes(), name, kHubPeak);
 }
 
 void RegisterHubSounds(engine::Engine& engine) {
     engine::ClipLibrary& library = engine::ClipLibrary::Of(engine);
-    for (const std::string& name : HubSoundNames()) {
-        library.Register("sfx/" + name, [name] {
-            return engine::Synthesize(*HubSoundRecipe(name), "sfx/" + name);
-        });
-    }
+    engine::RegisterRecipes(library, "sfx/", Recipes(), kHubPeak);
     for (const std::string& tune : engine::TuneNames()) {
         library.Register("music/" + tune, [tune] {
             engine::AudioClip clip = engine::RenderTune(tune, engine::Instrument::MusicBox());
