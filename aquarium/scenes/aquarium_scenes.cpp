@@ -105,7 +105,7 @@ void BuildAquariumMainScene(engine::Engine& engine) {
     AddSandFloor(canvas);
     AddModeButton(canvas, "ButtonCleaning", glyph::kSponge, -560.0f, palette::kButtonGreen,
                   kAquariumCleaningScene, glyph::kBubbles);
-    AddModeButton(canvas, "ButtonDecoration", glyph::kTreasure, 0.0f, palette::kButtonOrange,
+    AddModeButton(canvas, "ButtonDecoration", glyph::kCastle, 0.0f, palette::kButtonOrange,
                   kAquariumDecorationScene, glyph::kSparkles);
     AddModeButton(canvas, "ButtonDoctor", glyph::kTropicalFish, 560.0f, palette::kPink,
                   kAquariumDoctorScene, glyph::kBandage);
