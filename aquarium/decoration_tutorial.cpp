@@ -8,6 +8,7 @@
 #include "platform/core/transform.h"
 #include "platform/ui/button.h"
 #include "platform/ui/event_system.h"
+#include "platform/ui/scroll_bar.h"
 #include "platform/ui/scroll_rect.h"
 
 namespace Aquarium {
@@ -64,6 +65,11 @@ void DecorationTutorial::SetEverythingTappable(bool tappable) {
         if (view != nullptr) {
             view->StopMovement();
             view->SetEnabled(tappable);
+        }
+    }
+    for (engine::ScrollBar* bar : {fishScrollBar.Get(), decoScrollBar.Get()}) {
+        if (bar != nullptr) {
+            bar->interactable = tappable;
         }
     }
 }

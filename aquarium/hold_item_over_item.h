@@ -76,8 +76,9 @@ class HoldItemOverItem : public engine::Component {
     // True when the spot `spot` is one of this item's and is done.
     bool SpotDone(const engine::GameObject& spot) const;
     // The answer of this item's pop-up or mini-game: shows `sprite` on the spot it was opened on
-    // (when given), then waits `seconds` (when above 0) and finishes that spot.
-    void AnswerFromPopUp(engine::SpritePtr sprite, float seconds);
+    // (when given), then waits `seconds` (when above 0) and finishes that spot. An answer that
+    // `countsTowardsCure` false finishes the item without counting it (its game counted).
+    void AnswerFromPopUp(engine::SpritePtr sprite, float seconds, bool countsTowardsCure = true);
     // The first unfinished spot, or null.
     engine::GameObject* NextSpot() const;
 
@@ -100,6 +101,7 @@ class HoldItemOverItem : public engine::Component {
     int pendingSpot_ = -1;
     engine::Vec2 lastFinger_{};
     bool soundPlaying_ = false;
+    bool countsTowardsCure_ = true;
 };
 
 // True when the item (its collider) and the spot (its collider) overlap at either's centre.

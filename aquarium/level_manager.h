@@ -45,6 +45,11 @@ class LevelManager : public engine::Component {
     engine::Ref<engine::GameObject> innerItemsHolder;
     engine::Ref<engine::GameObject> charSelectHolder;  // the patient buttons
     engine::Ref<engine::GameObject> charSelectPanel;   // the selection screen they sit on
+    engine::Ref<engine::GameObject> charSelectButton;  // shown when a mini-game cures the fish
+    // The pop-up lists of designs (their first child is not a choice).
+    engine::Ref<engine::GameObject> hammersHolder;
+    engine::Ref<engine::GameObject> thermometersHolder;
+    engine::Ref<engine::GameObject> plastersHolder;
     engine::Ref<engine::GameObject> successParticleHolder;
     engine::Ref<MenuManager> menuManager;
     int itemsRequired = 3;
@@ -60,6 +65,9 @@ class LevelManager : public engine::Component {
     // aquarium's main scene.
     void BackPressed();
     void BackToPatients();
+    void ShowCharSelectButton();
+    // The success sparkles (each finished mini-game and the cure).
+    void PlaySuccess();
     // The patient's animator state ("CharacterIdle", "CharacterSad", "CharacterHappy").
     void PlayPatient(const std::string& state);
     int patient() const { return patient_; }
