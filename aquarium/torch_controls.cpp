@@ -11,6 +11,7 @@
 namespace Aquarium {
 
 void TorchControls::OnEnable() {
+    following_ = false;
     if (engine::GameObject* lamp = light.Get()) {
         lamp->transform().SetLocalPosition(lightStartPosition);
     }
@@ -33,7 +34,9 @@ void TorchControls::Update() {
     if (engine::GameObject* hand = hint.Get()) {
         hand->SetActive(!input.pointerHeld);
     }
-    if (!input.pointerHeld || lamp == nullptr) {
+    // Only a press made in the game moves the light, not the one that opened it.
+    following_ = input.pointerHeld && (following_ || input.pointerDown);
+    if (!following_ || lamp == nullptr) {
         return;
     }
     engine::Vec2 goal = DesignToWorld(input.pointerPosition);

@@ -1,8 +1,9 @@
-// Aquarium::TorchControls: the torch of the throat game. While the finger is down the light
-// (`light`, the hole in the dark veil) glides to it, kept inside `area` (the open mouth), and
-// the torch picture (`torch`) goes with it, below and to the right so the finger never hides
-// the light. The pointing hand (`hint`) shows on the torch while no finger is down. Each time the
-// game is shown the light starts again at `lightStartPosition`.
+// Aquarium::TorchControls: the torch of the throat game. While a finger pressed in the game is
+// down the light (`light`, the hole in the dark veil) glides to it, kept inside `area` (the open
+// mouth), and the torch picture (`torch`) goes with it, below and to the right so the finger
+// never hides the light; the press that opened the game does not move it. The pointing hand
+// (`hint`) shows on the torch while no finger is down. Each time the game is shown the light
+// starts again at `lightStartPosition`.
 #pragma once
 
 #include <string>
@@ -30,6 +31,7 @@ class TorchControls : public engine::Component {
 
   private:
     void PlaceTorch();
+    bool following_ = false;
 };
 
 }  // namespace Aquarium
