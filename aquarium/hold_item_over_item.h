@@ -1,7 +1,7 @@
 // Aquarium::HoldItemOverItem: a medical item that works on spots of the patient (bruises, cuts,
 // a splinter, a fever): the cream that is rubbed, the ice pack that is held, the tweezers that
-// pull, the plaster and thermometer that open a pop-up of designs, the needle that opens the
-// sewing game.
+// pull, the plaster, thermometer and hammer that open a pop-up of designs, the needle that opens
+// the sewing game, the medicine that a torch game finds first (with a ClickItem).
 //
 // When created it picks its spots among `allTargetItems` (targetItemsCountMin of them when the
 // bounds are equal, else a random count from min to max, max excluded) and removes the others.

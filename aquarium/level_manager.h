@@ -5,7 +5,8 @@
 // injuries and the medical items that treat them, and starts the doctor tutorial. Every item
 // that finishes its work counts; when the count reaches itemsRequired the fish is cured: it
 // cheers, the player earns coinsRewardDoctor coins and, 1.5 s later, the dialog pop-up says so. The
-// count starts again with each patient, so every patient of a visit can be cured.
+// count starts again with each patient, so every patient of a visit can be cured. A cure reached
+// by a mini-game also shows `charSelectButton`, a big button back to the patients.
 //
 // DoctorState holds the design's class-wide flags, once per engine: whether all items are done,
 // whether the tutorial waits (an item is being tapped or waited for), and until when the items

@@ -576,7 +576,7 @@ GameObject& BuildThroatPopUp(GameObject& canvas, ClickItem& medicine) {
     controls.hint = &hint;
     controls.area = &mouth;
     controls.lightStartPosition = {0.0f, -190.0f};
-    controls.torchOffset = {130.0f, -120.0f};
+    controls.torchOffset = {185.0f, -165.0f};
     canvas.GetComponent<MenuManager>()->disabledObjects.emplace_back(&popUp);
     return popUp;
 }
