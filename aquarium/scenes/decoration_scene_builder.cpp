@@ -25,6 +25,7 @@
 #include "platform/core/transform.h"
 #include "platform/render/art_kit.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_mask_2d.h"
 #include "platform/ui/rect_transform.h"
@@ -229,6 +230,7 @@ engine::ScrollBar& BuildScrollBar(GameObject& holder, const std::string& name, f
     face.sprite = ButtonSprite(engine, palette::kButtonOrange);
     face.type = engine::ImageType::Sliced;
     AddEmoji(thumb, "Arrows", "\xE2\x86\x94\xEF\xB8\x8F", {}, 50.0f);
+    bar.AddComponent<engine::CanvasGroup>();
     auto& scrollBar = bar.AddComponent<engine::ScrollBar>();
     scrollBar.scrollRect = &scroll;
     scrollBar.handleRect = thumb.GetComponent<engine::RectTransform>();

@@ -17,6 +17,7 @@
 #include "platform/core/transform.h"
 #include "platform/testing/world.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/scroll_bar.h"
 #include "platform/ui/scroll_rect.h"
@@ -291,6 +292,7 @@ TEST_F(Decoration, TheScrollBarsShowAndSlideTheCataloguesExceptDuringTheTutorial
     world.DragAt(start, start + engine::Vec2{900.0f, 0.0f}, 0.6f);
     world.Step(0.2f);
     EXPECT_NEAR(fishView->normalizedPosition().x, 0.0f, 1e-3f) << "the tutorial holds it still";
+    EXPECT_LT(engine::CanvasGroup::AlphaOf(*world.Find(thumb)), 1.0f) << "and fades it";
 
     world.Tap(FishButton(0));
     world.Step(1.5f);
@@ -299,6 +301,7 @@ TEST_F(Decoration, TheScrollBarsShowAndSlideTheCataloguesExceptDuringTheTutorial
         kTrash, 1.0f);
     world.Step(1.0f);
     ASSERT_TRUE(State().decoTutorialShown);
+    EXPECT_EQ(engine::CanvasGroup::AlphaOf(*world.Find(thumb)), 1.0f);
     // The thumb to the far end shows the last fish; a drag of the catalogue brings it back.
     world.DragAt(start, start + engine::Vec2{1400.0f, 0.0f}, 0.8f);
     world.Step(0.2f);
