@@ -5,6 +5,7 @@
 
 #include "aquarium/cleaning_item.h"
 #include "aquarium/cleaning_manager.h"
+#include "aquarium/click_item.h"
 #include "aquarium/decos_script.h"
 #include "aquarium/fish_net_script.h"
 #include "aquarium/global_variables.h"
@@ -14,6 +15,7 @@
 #include "aquarium/object_movement_script.h"
 #include "aquarium/scoop_tool.h"
 #include "aquarium/taping_item.h"
+#include "aquarium/throat_object.h"
 #include "platform/bot/finger.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
@@ -302,6 +304,10 @@ bool AquariumBot::TreatPatient(engine::Engine& engine, engine::Finger& finger) {
             finger.Wait(1.0f);
             return true;
         }
+        if (auto* click = item.GetComponent<ClickItem>(); click && !click->miniGameCompleted) {
+            PlayThroatGame(engine, finger, item);
+            return true;
+        }
         auto* hold = item.GetComponent<HoldItemOverItem>();
         if (hold == nullptr || hold->finished() || hold->alreadyWaiting ||
             (hold->itemThatNeedToBeDone && !hold->itemThatNeedToBeDone->finished())) {
@@ -343,6 +349,27 @@ bool AquariumBot::TreatPatient(engine::Engine& engine, engine::Finger& finger) {
         return true;
     }
     return false;
+}
+
+void AquariumBot::PlayThroatGame(engine::Engine& engine, engine::Finger& finger,
+                                 engine::GameObject& item) {
+    constexpr const char* kMouth =
+        "Canvas/PopUps/PopUpThroat/AnimationHolder/Body/ContentHolder/Mouth";
+    if (engine.Find(kMouth) == nullptr) {
+        finger.Tap("Items/" + item.name());
+        finger.Wait(1.0f);
+        return;
+    }
+    engine::GameObject* light = engine.Find(std::string(kMouth) + "/BlacknessHolder");
+    for (auto* germ : engine.Find(kMouth)->GetComponentsInChildren<ThroatObject>()) {
+        if (light != nullptr && !germ->caught()) {
+            // Slowly, so the light has caught up with the finger when it lifts; it stays there.
+            finger.DragAt(PointOf(engine, *light), PointOf(engine, germ->gameObject()), 1.0f);
+            finger.Wait(1.0f);
+            return;
+        }
+    }
+    finger.Wait(1.0f);
 }
 
 std::string AquariumBot::Progress() const {

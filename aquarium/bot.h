@@ -37,6 +37,8 @@ class AquariumBot : public engine::AutoplayBot {
     void OnDoctor(engine::Engine& engine, engine::Finger& finger);
     // Uses the next medical item that may be used now; false when none is left.
     bool TreatPatient(engine::Engine& engine, engine::Finger& finger);
+    // Opens the throat game of `item`, then holds the torch's light on each germ in turn.
+    void PlayThroatGame(engine::Engine& engine, engine::Finger& finger, engine::GameObject& item);
     // Drags the tool at `path` by its touch area so that the area ends on `goal` (world units).
     static bool DragTool(engine::Engine& engine, engine::Finger& finger, const std::string& path,
                          engine::Vec2 goal, float seconds);

@@ -7,7 +7,9 @@
 #include "platform/core/engine.h"
 #include "platform/core/transform.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas_group.h"
 #include "platform/ui/event_system.h"
+#include "platform/ui/scroll_bar.h"
 #include "platform/ui/scroll_rect.h"
 
 namespace Aquarium {
@@ -64,6 +66,16 @@ void DecorationTutorial::SetEverythingTappable(bool tappable) {
         if (view != nullptr) {
             view->StopMovement();
             view->SetEnabled(tappable);
+        }
+    }
+    for (engine::ScrollBar* bar : {fishScrollBar.Get(), decoScrollBar.Get()}) {
+        if (bar == nullptr) {
+            continue;
+        }
+        bar->interactable = tappable;
+        // Faded while it does nothing, so the hand's button is the one thing to try.
+        if (auto* look = bar->gameObject().GetComponent<engine::CanvasGroup>()) {
+            look->alpha = tappable ? 1.0f : 0.45f;
         }
     }
 }

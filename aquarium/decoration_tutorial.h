@@ -1,7 +1,8 @@
 // Aquarium::DecorationTutorial: the pointing hand of the first visit of "AquariumDecoration".
 //
 // It teaches adding a fish and throwing it away: every button but the first fish button is made
-// untappable (that one free of its lock) and the hand taps it; once the fish is in the tank the
+// untappable (that one free of its lock), the catalogues and their scroll bars stand still, and
+// the hand taps it; once the fish is in the tank the
 // hand drags it to the trash can (`bucket`). Throwing that fish away ends the tutorial: it is
 // marked as passed, saved, and every button comes back as before. On later visits the object
 // removes itself at start. The hand hides while a finger is down and comes back 3 s after it
@@ -16,8 +17,9 @@
 #include "platform/core/routine.h"
 
 namespace engine {
+class ScrollBar;
 class ScrollRect;
-}
+}  // namespace engine
 
 namespace Aquarium {
 
@@ -28,6 +30,8 @@ class DecorationTutorial : public engine::Component {
     engine::Ref<engine::GameObject> decoContentHolder;
     engine::Ref<engine::ScrollRect> fishScrollView;
     engine::Ref<engine::ScrollRect> decoScrollView;
+    engine::Ref<engine::ScrollBar> fishScrollBar;
+    engine::Ref<engine::ScrollBar> decoScrollBar;
     engine::Ref<engine::GameObject> bucket;
     float handSpeed = 5.0f;  // world units per second
     engine::Ref<engine::GameObject> fish;

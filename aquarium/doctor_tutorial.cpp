@@ -1,5 +1,6 @@
 #include "aquarium/doctor_tutorial.h"
 
+#include "aquarium/click_item.h"
 #include "aquarium/hold_item_over_item.h"
 #include "aquarium/level_manager.h"
 #include "aquarium/taping_item.h"
@@ -84,6 +85,11 @@ bool DoctorTutorial::PickItem() {
             engine::GameObject* spot = hold->NextSpot();
             currentObject = &hold->gameObject();
             target = spot ? spot->transform().position() : target;
+            // An item still to be earned in its mini-game is tapped where it lies.
+            if (auto* click = hold->gameObject().GetComponent<ClickItem>();
+                click != nullptr && !click->miniGameCompleted) {
+                target = hold->transform().position();
+            }
             return true;
         }
         if (auto* tap = item.GetComponent<TapingItem>(); tap && !tap->finished()) {

@@ -271,12 +271,14 @@ void HoldItemOverItem::Arrive(int spot) {
     FinishSpot(spot);
 }
 
-void HoldItemOverItem::AnswerFromPopUp(engine::SpritePtr sprite, float seconds) {
+void HoldItemOverItem::AnswerFromPopUp(engine::SpritePtr sprite, float seconds,
+                                       bool countsTowardsCure) {
     if (pendingSpot_ < 0 || pendingSpot_ >= static_cast<int>(targetItems.size())) {
         return;
     }
     const int spot = pendingSpot_;
     pendingSpot_ = -1;
+    countsTowardsCure_ = countsTowardsCure;
     engine::GameObject* target = targetItems[static_cast<std::size_t>(spot)].Get();
     engine::Transform* holder = target ? target->transform().Find("AnimationHolder") : nullptr;
     if (sprite && holder != nullptr) {
@@ -372,7 +374,7 @@ void HoldItemOverItem::FinishSpot(int spot) {
         mark->SetActive(true);
         PlayOn(mark, "ItemDoneAnimation");
     }
-    if (LevelManager* level = LevelManagerOf(engine())) {
+    if (LevelManager* level = LevelManagerOf(engine()); level != nullptr && countsTowardsCure_) {
         level->ItemFinished();
     }
 }

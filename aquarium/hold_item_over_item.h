@@ -1,7 +1,7 @@
 // Aquarium::HoldItemOverItem: a medical item that works on spots of the patient (bruises, cuts,
 // a splinter, a fever): the cream that is rubbed, the ice pack that is held, the tweezers that
-// pull, the plaster and thermometer that open a pop-up of designs, the needle that opens the
-// sewing game.
+// pull, the plaster, thermometer and hammer that open a pop-up of designs, the needle that opens
+// the sewing game, the medicine that a torch game finds first (with a ClickItem).
 //
 // When created it picks its spots among `allTargetItems` (targetItemsCountMin of them when the
 // bounds are equal, else a random count from min to max, max excluded) and removes the others.
@@ -76,8 +76,9 @@ class HoldItemOverItem : public engine::Component {
     // True when the spot `spot` is one of this item's and is done.
     bool SpotDone(const engine::GameObject& spot) const;
     // The answer of this item's pop-up or mini-game: shows `sprite` on the spot it was opened on
-    // (when given), then waits `seconds` (when above 0) and finishes that spot.
-    void AnswerFromPopUp(engine::SpritePtr sprite, float seconds);
+    // (when given), then waits `seconds` (when above 0) and finishes that spot. An answer that
+    // `countsTowardsCure` false finishes the item without counting it (its game counted).
+    void AnswerFromPopUp(engine::SpritePtr sprite, float seconds, bool countsTowardsCure = true);
     // The first unfinished spot, or null.
     engine::GameObject* NextSpot() const;
 
@@ -100,6 +101,7 @@ class HoldItemOverItem : public engine::Component {
     int pendingSpot_ = -1;
     engine::Vec2 lastFinger_{};
     bool soundPlaying_ = false;
+    bool countsTowardsCure_ = true;
 };
 
 // True when the item (its collider) and the spot (its collider) overlap at either's centre.

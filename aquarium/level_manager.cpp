@@ -77,6 +77,9 @@ void LevelManager::Awake() {
 }
 
 void LevelManager::HideAll() {
+    if (charSelectButton) {
+        charSelectButton->SetActive(false);
+    }
     HideChildren(innerItemsHolder.Get(), true);
     HideChildren(injuriesHolder.Get(), false);
     HideChildren(patientHolder.Get(), false);
@@ -139,10 +142,7 @@ void LevelManager::ItemFinished() {
 void LevelManager::Cure() {
     DoctorStateOf(engine()).allItemsDone = true;
     SendAquariumSound(engine(), "Play_WinSound");
-    if (engine::GameObject* sparkles = successParticleHolder.Get()) {
-        sparkles->SetActive(false);
-        sparkles->SetActive(true);
-    }
+    PlaySuccess();
     PlayPatient("CharacterHappy");
     AquariumState& state = GlobalVariables::State(engine());
     const std::int32_t reward = state.coinsRewardDoctor;
@@ -158,6 +158,19 @@ void LevelManager::Cure() {
     Invoke("ShowCureDialog", kCheerSeconds);
     if (engine::GameObject* tutorial = engine().FindIncludingInactive("Canvas/DoctorTutorial")) {
         tutorial->SetActive(false);
+    }
+}
+
+void LevelManager::PlaySuccess() {
+    if (engine::GameObject* sparkles = successParticleHolder.Get()) {
+        sparkles->SetActive(false);
+        sparkles->SetActive(true);
+    }
+}
+
+void LevelManager::ShowCharSelectButton() {
+    if (charSelectButton) {
+        charSelectButton->SetActive(true);
     }
 }
 

@@ -5,7 +5,8 @@
 // injuries and the medical items that treat them, and starts the doctor tutorial. Every item
 // that finishes its work counts; when the count reaches itemsRequired the fish is cured: it
 // cheers, the player earns coinsRewardDoctor coins and, 1.5 s later, the dialog pop-up says so. The
-// count starts again with each patient, so every patient of a visit can be cured.
+// count starts again with each patient, so every patient of a visit can be cured. A cure reached
+// by a mini-game also shows `charSelectButton`, a big button back to the patients.
 //
 // DoctorState holds the design's class-wide flags, once per engine: whether all items are done,
 // whether the tutorial waits (an item is being tapped or waited for), and until when the items
@@ -45,6 +46,11 @@ class LevelManager : public engine::Component {
     engine::Ref<engine::GameObject> innerItemsHolder;
     engine::Ref<engine::GameObject> charSelectHolder;  // the patient buttons
     engine::Ref<engine::GameObject> charSelectPanel;   // the selection screen they sit on
+    engine::Ref<engine::GameObject> charSelectButton;  // shown when a mini-game cures the fish
+    // The pop-up lists of designs (their first child is not a choice).
+    engine::Ref<engine::GameObject> hammersHolder;
+    engine::Ref<engine::GameObject> thermometersHolder;
+    engine::Ref<engine::GameObject> plastersHolder;
     engine::Ref<engine::GameObject> successParticleHolder;
     engine::Ref<MenuManager> menuManager;
     int itemsRequired = 3;
@@ -60,6 +66,9 @@ class LevelManager : public engine::Component {
     // aquarium's main scene.
     void BackPressed();
     void BackToPatients();
+    void ShowCharSelectButton();
+    // The success sparkles (each finished mini-game and the cure).
+    void PlaySuccess();
     // The patient's animator state ("CharacterIdle", "CharacterSad", "CharacterHappy").
     void PlayPatient(const std::string& state);
     int patient() const { return patient_; }

@@ -4,6 +4,7 @@
 
 #include "aquarium/cleaning_item.h"
 #include "aquarium/hold_item_over_item.h"
+#include "aquarium/item_game.h"
 #include "aquarium/menu_manager.h"
 #include "platform/anim/animator.h"
 #include "platform/core/engine.h"
@@ -108,13 +109,17 @@ void NeedleControls::Touch(engine::Vec2 tip) {
 
 engine::Routine NeedleControls::Finish() {
     co_await engine::Wait(0.8f);
-    if (engine::GameObject* panel = popUp.Get()) {
+    auto* game = gameObject().GetComponent<ItemGame>();
+    if (game != nullptr) {
+        game->GameFinished();
+    } else if (engine::GameObject* panel = popUp.Get()) {
         if (auto* menus = engine().FindObjectOfType<MenuManager>()) {
             menus->ClosePopUpMenu(*panel);
         }
     }
+    // The game counted towards the cure; the needle only shows that it is done.
     if (HoldItemOverItem* item = needleItem.Get()) {
-        item->AnswerFromPopUp(nullptr, 0.0f);
+        item->AnswerFromPopUp(nullptr, 0.0f, game == nullptr);
     }
 }
 

@@ -6,7 +6,8 @@
 // finger. A stitch is made when the needle touches a thread's first dot ("Collider<n>1") and
 // then its second ("Collider<n>2"); touching the second first does nothing. Every stitch plays
 // "FirstStich", "SecondStich" or "ThirdStich" on the wound and "Stiched" on the thread; when
-// every thread is stitched the needle item's spot is done and the pop-up closes.
+// every thread is stitched the game ends through its ItemGame (which counts it and closes the
+// pop-up) and the needle item shows it is done.
 #pragma once
 
 #include <string>

@@ -1,6 +1,7 @@
 #include "aquarium/scenes/aquarium_art.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "platform/render/art_kit.h"
@@ -283,6 +284,95 @@ Picture Tray() {
     return engine::RoundedRect(tray);
 }
 
+struct HammerLook {
+    Color head;
+    Color headOutline;
+    Color caps;  // the two ends of the head
+    Color handle;
+    int headWidth;
+    int headHeight;
+    bool stars;  // the toy's painted stars
+};
+
+// A hammer standing on its handle; each design differs in shape and colour as well as tint.
+Picture Hammer(const HammerLook& look) {
+    Picture picture(240, 260);
+    engine::DrawOver(picture, Bar(40, 170, look.handle, Color::Hex(0x5A3A1C, 0.8f)), 100, 86);
+    engine::RoundedRectStyle head;
+    head.width = look.headWidth;
+    head.height = look.headHeight;
+    head.radius = static_cast<float>(look.headHeight) * 0.35f;
+    head.fill = look.head;
+    head.outlineWidth = 6.0f;
+    head.outline = look.headOutline;
+    const int left = (240 - look.headWidth) / 2;
+    engine::DrawOver(picture, engine::RoundedRect(head), left, 10);
+    engine::RoundedRectStyle cap = head;
+    cap.width = 36;
+    cap.fill = look.caps;
+    engine::DrawOver(picture, engine::RoundedRect(cap), left, 10);
+    engine::DrawOver(picture, engine::RoundedRect(cap), left + look.headWidth - 36, 10);
+    if (look.stars) {
+        engine::ShapeStyle star;
+        star.fill = palette::kLemon;
+        star.outlineWidth = 3.0f;
+        star.outline = Color::Hex(0xE0A000);
+        const Picture small = engine::Star(46, star);
+        engine::DrawOver(picture, small, 120 - 23 - 34, 10 + look.headHeight / 2 - 23);
+        engine::DrawOver(picture, small, 120 - 23 + 34, 10 + look.headHeight / 2 - 23);
+    }
+    return picture;
+}
+
+const HammerLook kHammers[kHammerDesigns] = {
+    // A wooden mallet: a big barrel of wood.
+    {palette::kWoodLight, palette::kWoodDark, palette::kWood, palette::kWood, 200, 120, false},
+    // A rubber hammer: a slim red head with black rubber ends on a grey handle.
+    {Color::Hex(0xFF5C5C), Color::Hex(0xA12A2A), Color::Hex(0x3A3A46), palette::kSilver, 170, 80,
+     false},
+    // A squeaky toy hammer: a fat blue head with yellow ends and stars, on a yellow handle.
+    {palette::kButtonBlue, Color::Hex(0x1F5FA8), palette::kLemon, palette::kLemon, 220, 140, true},
+};
+
+// An open fish mouth seen from the front: lips, a dark throat and a tongue.
+Picture Throat() {
+    Picture picture(900, 560);
+    engine::ShapeStyle lips;
+    lips.fill = Color::Hex(0xFF9A3C);
+    lips.outlineWidth = 8.0f;
+    lips.outline = Color::Hex(0xC8641E);
+    engine::DrawOver(picture, engine::Ellipse(900, 560, lips), 0, 0);
+    engine::ShapeStyle inside;
+    inside.fill = Color::Hex(0x9E2440);
+    inside.fillBottom = Color::Hex(0x5E0F22);
+    engine::DrawOver(picture, engine::Ellipse(780, 450, inside), 60, 55);
+    engine::ShapeStyle tongue;
+    tongue.fill = Color::Hex(0xFF7F9E);
+    tongue.outlineWidth = 5.0f;
+    tongue.outline = Color::Hex(0xD9547A);
+    engine::DrawOver(picture, engine::Ellipse(460, 190, tongue), 220, 330);
+    return picture;
+}
+
+// The dark of a closed-in throat with a soft round hole of light in the middle: moved with the
+// torch, only what is under the hole is seen. Drawn small and shown four times bigger.
+Picture DarkVeil(int width, int height, float hole) {
+    Picture picture(width, height);
+    const float cx = static_cast<float>(width) / 2.0f;
+    const float cy = static_cast<float>(height) / 2.0f;
+    const float soft = hole * 0.35f;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const float dx = static_cast<float>(x) + 0.5f - cx;
+            const float dy = static_cast<float>(y) + 0.5f - cy;
+            const float d = std::sqrt(dx * dx + dy * dy);
+            const float dark = std::clamp((d - hole + soft) / soft, 0.0f, 1.0f);
+            picture.Set(x, y, engine::Rgba8::From(Color::Hex(0x0B1330, 0.97f * dark)));
+        }
+    }
+    return picture;
+}
+
 }  // namespace
 
 void RegisterAquariumSprites(engine::Engine& engine) {
@@ -361,6 +451,13 @@ void RegisterAquariumSprites(engine::Engine& engine) {
         AddEmoji(library, "Aquarium/Thermometer" + std::to_string(i), glyph::kThermometer, 200,
                  Tinted(thermometers[i]));
     }
+    for (int i = 0; i < kHammerDesigns; ++i) {
+        Add(library, "Aquarium/Hammer" + std::to_string(i), [i] { return Hammer(kHammers[i]); });
+    }
+    Add(library, "Aquarium/Throat", Throat);
+    Add(library, "Aquarium/DarkVeil", [] { return DarkVeil(400, 280, 44.0f); });
+    AddEmoji(library, "Aquarium/Torch", glyph::kTorch, 220);
+    AddEmoji(library, "Aquarium/Germ", glyph::kGerm, 160);
     const struct {
         const char* name;
         const char* emoji;

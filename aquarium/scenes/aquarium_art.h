@@ -86,9 +86,12 @@ inline constexpr const char* kHappyFace = "\xF0\x9F\x98\x84";                // 
 inline constexpr const char* kStethoscope = "\xF0\x9F\xA9\xBA";              // 🩺
 inline constexpr const char* kPill = "\xF0\x9F\x92\x8A";                     // 💊
 inline constexpr const char* kCheck = "\xE2\x9C\x85";                        // ✅
+inline constexpr const char* kTorch = "\xF0\x9F\x94\xA6";                    // 🔦
+inline constexpr const char* kGerm = "\xF0\x9F\xA6\xA0";                     // 🦠
 }  // namespace glyph
 
 inline constexpr int kBucketFillPictures = 6;
+inline constexpr int kHammerDesigns = 3;
 
 // Registers every aquarium picture (once per process; cheap, nothing is drawn until used).
 void RegisterAquariumSprites(engine::Engine& engine);

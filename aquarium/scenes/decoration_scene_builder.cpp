@@ -25,9 +25,11 @@
 #include "platform/core/transform.h"
 #include "platform/render/art_kit.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_mask_2d.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/scroll_bar.h"
 #include "platform/ui/scroll_rect.h"
 #include "platform/ui/text.h"
 
@@ -40,8 +42,8 @@ using engine::GameObject;
 using engine::Vec2;
 namespace palette = engine::palette;
 
-constexpr Vec2 kTankCentre{-90.0f, 180.0f};
-constexpr Vec2 kTankSize{1180.0f, 620.0f};
+constexpr Vec2 kTankCentre{-90.0f, 210.0f};
+constexpr Vec2 kTankSize{1180.0f, 560.0f};
 constexpr float kButtonSize = 160.0f;
 constexpr float kButtonStep = 180.0f;
 constexpr float kCatalogueWidth = 1480.0f;
@@ -87,7 +89,7 @@ constexpr FishKind kDecoLooks[] = {{glyph::kCastle, nullptr},
                                    {glyph::kRingBuoy, nullptr},
                                    {glyph::kIsland, nullptr}};
 constexpr Vec2 kPlaces[] = {
-    {-400.0f, -170.0f}, {-190.0f, -190.0f}, {10.0f, -185.0f}, {210.0f, -200.0f}, {410.0f, -175.0f}};
+    {-400.0f, -140.0f}, {-190.0f, -160.0f}, {10.0f, -155.0f}, {210.0f, -170.0f}, {410.0f, -145.0f}};
 constexpr float kPlaceSizes[] = {300.0f, 230.0f, 230.0f, 200.0f, 230.0f};
 const Color kGroupColors[] = {palette::kButtonBlue, palette::kButtonGreen, palette::kButtonOrange,
                               palette::kPink, palette::kButtonPurple};
@@ -205,10 +207,40 @@ void AddLock(GameObject& button, int price) {
 struct Catalogue {
     GameObject* content = nullptr;
     engine::ScrollRect* scroll = nullptr;
+    engine::ScrollBar* bar = nullptr;
+    float y = 0.0f;
 };
 
+constexpr float kCatalogueHeight = 170.0f;
+constexpr float kThumbHeight = 56.0f;
+
+// The scroll bar under a catalogue: a thin groove and a big orange thumb with a left-right
+// arrow, as tall as the bar, that slides the catalogue along.
+engine::ScrollBar& BuildScrollBar(GameObject& holder, const std::string& name, float y,
+                                  engine::ScrollRect& scroll) {
+    engine::Engine& engine = holder.engine();
+    GameObject& bar =
+        Box(holder, name, {0.5f, 0.5f}, {-200.0f, y}, {kCatalogueWidth - 60.0f, kThumbHeight});
+    GameObject& groove = Box(bar, "Groove", {0.5f, 0.5f}, {}, {kCatalogueWidth - 60.0f, 26.0f});
+    auto& line = groove.AddComponent<engine::Image>();
+    line.sprite = ButtonSprite(engine, Color::Hex(0xFFFFFF, 0.55f));
+    line.type = engine::ImageType::Sliced;
+    GameObject& thumb = Stretched(bar, "Thumb");
+    auto& face = thumb.AddComponent<engine::Image>();
+    face.sprite = ButtonSprite(engine, palette::kButtonOrange);
+    face.type = engine::ImageType::Sliced;
+    AddEmoji(thumb, "Arrows", "\xE2\x86\x94\xEF\xB8\x8F", {}, 50.0f);
+    bar.AddComponent<engine::CanvasGroup>();
+    auto& scrollBar = bar.AddComponent<engine::ScrollBar>();
+    scrollBar.scrollRect = &scroll;
+    scrollBar.handleRect = thumb.GetComponent<engine::RectTransform>();
+    scrollBar.minimumSize = 0.18f;
+    return scrollBar;
+}
+
 Catalogue BuildCatalogue(GameObject& holder, const std::string& name, float y, float width) {
-    GameObject& panel = Box(holder, name, {0.5f, 0.5f}, {-200.0f, y}, {kCatalogueWidth, 180.0f});
+    GameObject& panel =
+        Box(holder, name, {0.5f, 0.5f}, {-200.0f, y}, {kCatalogueWidth, kCatalogueHeight});
     auto& back = panel.AddComponent<engine::Image>();
     back.sprite = ButtonSprite(panel.engine(), Color::Hex(0xFFFFFF, 0.35f));
     back.type = engine::ImageType::Sliced;
@@ -227,7 +259,7 @@ Catalogue BuildCatalogue(GameObject& holder, const std::string& name, float y, f
     scroll.viewport = viewport.GetComponent<engine::RectTransform>();
     scroll.vertical = false;
     scroll.movementType = engine::MovementType::Clamped;
-    return {&content, &scroll};
+    return {&content, &scroll, nullptr, y};
 }
 
 int FishPrice(int kind) {
@@ -375,10 +407,17 @@ void BuildAquariumDecorationScene(engine::Engine& engine) {
     }
 
     GameObject& catalogues = Stretched(canvas, "Catalogues");
-    const Catalogue fish =
-        BuildCatalogue(catalogues, "FishPanel", -240.0f, 40.0f + kButtonStep * kFishKinds);
-    const Catalogue decos =
-        BuildCatalogue(catalogues, "DecoPanel", -435.0f, 40.0f + kButtonStep * 20 + 40.0f * 4);
+    Catalogue fish =
+        BuildCatalogue(catalogues, "FishPanel", -162.0f, 40.0f + kButtonStep * kFishKinds);
+    Catalogue decos =
+        BuildCatalogue(catalogues, "DecoPanel", -394.0f, 40.0f + kButtonStep * 20 + 40.0f * 4);
+    // After both panels: which panel is the second child decides how its locks open.
+    for (Catalogue* catalogue : {&fish, &decos}) {
+        const std::string name = catalogue == &fish ? "FishScrollBar" : "DecoScrollBar";
+        catalogue->bar = &BuildScrollBar(
+            catalogues, name, catalogue->y - kCatalogueHeight / 2.0f - kThumbHeight / 2.0f - 2.0f,
+            *catalogue->scroll);
+    }
     manager.fishButtonsHolder = fish.content;
     manager.decosButtonsHolder = decos.content;
 
@@ -393,6 +432,8 @@ void BuildAquariumDecorationScene(engine::Engine& engine) {
     tutorial->decoContentHolder = decos.content;
     tutorial->fishScrollView = fish.scroll;
     tutorial->decoScrollView = decos.scroll;
+    tutorial->fishScrollBar = fish.bar;
+    tutorial->decoScrollBar = decos.bar;
     tutorial->bucket = RequireChild(canvas, "Footer/Trash");
     tutorial->handSpeed = 6.0f;
     BuildFreeCoinsPopUp(canvas);

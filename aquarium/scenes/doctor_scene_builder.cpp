@@ -3,15 +3,19 @@
 // tray of medical items, the pop-ups of plaster and thermometer designs, the sewing game and the
 // dialog of the cure. The clinic is in world units (108 design pixels each, camera at the
 // origin); the waiting room, pop-ups and hand are on the canvas.
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "aquarium/aquarium_template.h"
+#include "aquarium/click_item.h"
 #include "aquarium/doctor_tutorial.h"
 #include "aquarium/hold_item_over_item.h"
 #include "aquarium/item_drag_script.h"
+#include "aquarium/item_game.h"
 #include "aquarium/level_manager.h"
 #include "aquarium/lock_script.h"
+#include "aquarium/menu.h"
 #include "aquarium/menu_manager.h"
 #include "aquarium/needle_controls.h"
 #include "aquarium/popup_item.h"
@@ -19,6 +23,10 @@
 #include "aquarium/scenes/aquarium_scene_kit.h"
 #include "aquarium/scenes/aquarium_scenes.h"
 #include "aquarium/taping_item.h"
+#include "aquarium/thermometer_display.h"
+#include "aquarium/throat_object.h"
+#include "aquarium/torch_controls.h"
+#include "hub/reward_video_panel.h"
 #include "hub/scenes/hub_art.h"
 #include "hub/scenes/scene_kit.h"
 #include "hub/scenes/template_builders.h"
@@ -31,6 +39,7 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "platform/ui/rect_mask_2d.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 
@@ -72,11 +81,17 @@ constexpr InjuryDef kInjuries[] = {{"Bump", "Aquarium/Bump", {-0.6f, 1.3f}},
                                    {"Fever", "Aquarium/Fever", {-0.9f, 0.7f}},
                                    {"SoreThroat", "Aquarium/SoreThroat", {-1.7f, -0.3f}},
                                    {"TornFin", "Aquarium/TornFin", {1.6f, 0.9f}},
-                                   {"Bruise", "Aquarium/Bruise", {-0.6f, -0.6f}},
+                                   {"Bump", "Aquarium/Bump", {-0.6f, -0.6f}},
                                    {"Cut", "Aquarium/Cut", {0.4f, -1.2f}},
                                    {"Sore", "Aquarium/Bump", {1.2f, -1.3f}},
                                    {"Splinter", "Aquarium/Splinter", {-0.8f, 1.0f}},
                                    {"Cut", "Aquarium/Cut", {0.3f, 0.3f}}};
+
+constexpr int kFeverSpot = 6;
+constexpr int kKnockSpot = 9;
+// The thermometer measures for as long as its design waits on the fish.
+constexpr float kMeasureSeconds = 2.0f;
+constexpr float kKnockSeconds = 1.6f;
 
 GameObject& Object(engine::Engine& engine, const std::string& name, GameObject* parent,
                    Vec2 local = {}) {
@@ -150,6 +165,44 @@ void BuildPatient(GameObject& holder, int index) {
     character.AddComponent<engine::Animator>(PatientController());
 }
 
+// What a chosen design does on its spot: a plaster pops on.
+engine::AnimatorControllerPtr PutOnController() {
+    return engine::AnimatorController::Builder("Plaster")
+        .State("Idle", 0.1f)
+        .State("Active", 0.3f)
+        .Scale(0.0f, 0.4f)
+        .Scale(0.3f, 1.0f, engine::Ease::OutBack)
+        .Default("Idle")
+        .Build();
+}
+
+// A thermometer slides in, leans, and its reading climbs (one event per step).
+engine::AnimatorControllerPtr MeasureController() {
+    engine::AnimatorController::Builder builder("Thermometer");
+    builder.State("Idle", 0.1f).State("Active", kMeasureSeconds);
+    builder.Scale(0.0f, 0.4f).Scale(0.3f, 1.0f, engine::Ease::OutBack);
+    builder.Rotation(0.0f, 0.0f).Rotation(0.3f, -20.0f);
+    for (float at = 0.3f; at < kMeasureSeconds - 0.05f; at += 0.2f) {
+        builder.Event(at, "AddValueToThemometer");
+    }
+    return builder.Default("Idle").Build();
+}
+
+// A hammer knocks on the bump: up, down, up, down.
+engine::AnimatorControllerPtr KnockController() {
+    return engine::AnimatorController::Builder("Knock")
+        .State("Idle", 0.1f)
+        .State("Active", 0.4f, true)
+        .Rotation(0.0f, -35.0f)
+        .Rotation(0.2f, 10.0f, engine::Ease::InQuad)
+        .Rotation(0.4f, -35.0f, engine::Ease::OutQuad)
+        .Position(0.0f, {0.55f, -0.15f})
+        .Position(0.2f, {0.2f, -0.6f}, engine::Ease::InQuad)
+        .Position(0.4f, {0.55f, -0.15f})
+        .Default("Idle")
+        .Build();
+}
+
 GameObject& BuildInjury(GameObject& holder, int index) {
     engine::Engine& engine = holder.engine();
     const InjuryDef& def = kInjuries[index];
@@ -162,13 +215,9 @@ GameObject& BuildInjury(GameObject& holder, int index) {
     SenseOnly(injury);
     GameObject& plaster = Object(engine, "AnimationHolder", &injury);
     Picture(plaster, nullptr, 6);
-    plaster.AddComponent<engine::Animator>(engine::AnimatorController::Builder("Plaster")
-                                               .State("Idle", 0.1f)
-                                               .State("Active", 0.3f)
-                                               .Scale(0.0f, 0.4f)
-                                               .Scale(0.3f, 1.0f, engine::Ease::OutBack)
-                                               .Default("Idle")
-                                               .Build());
+    plaster.AddComponent<engine::Animator>(index == kFeverSpot   ? MeasureController()
+                                           : index == kKnockSpot ? KnockController()
+                                                                 : PutOnController());
     plaster.SetActive(false);
     GameObject& sparkle = Object(engine, "ParticleHolder", &injury);
     Picture(sparkle, AquariumSprite(engine, "Aquarium/Sparkles"), 7);
@@ -299,31 +348,68 @@ Clinic BuildClinic(engine::Engine& engine) {
     return clinic;
 }
 
-// The pop-up of designs `name` with one PopupItem button per picture.
-GameObject& BuildDesignsPopUp(GameObject& canvas, const std::string& name, const char* prefix,
-                              int count, bool waits, const std::string& sound) {
+struct DesignsDef {
+    std::string name;
+    std::string prefix;  // the designs' pictures are prefix + 0, 1, ...
+    int count = 0;
+    float waitSeconds = 0.0f;  // 0: the design finishes its spot at once
+    std::string sound;
+    Color panel = palette::kWallBlue;
+    std::vector<int> videoLocked{};  // designs behind a rewarded video while one can be watched
+};
+
+// The pop-up of designs with one PopupItem button per picture.
+GameObject& BuildDesignsPopUp(GameObject& canvas, const DesignsDef& def) {
+    engine::Engine& engine = canvas.engine();
     const TemplateParts& parts = AquariumTemplateParts();
     GameObject& popUp = BuildPopUp(
-        canvas, {.name = name, .panel = palette::kWallBlue, .size = {1300.0f, 620.0f}}, parts);
+        canvas, {.name = def.name, .panel = def.panel, .size = {1300.0f, 620.0f}}, parts);
     GameObject& content = RequireChild(popUp, "AnimationHolder/Body/ContentHolder");
-    for (int i = 0; i < count; ++i) {
-        const engine::SpritePtr design =
-            AquariumSprite(canvas.engine(), prefix + std::to_string(i));
+    for (int i = 0; i < def.count; ++i) {
+        const engine::SpritePtr design = AquariumSprite(engine, def.prefix + std::to_string(i));
         GameObject& button =
             AddPictureButton(content, "Design" + std::to_string(i), glyph::kBandage,
-                             {(static_cast<float>(i) - (count - 1) / 2.0f) * 290.0f, 40.0f},
+                             {(static_cast<float>(i) - (def.count - 1) / 2.0f) * 290.0f, 40.0f},
                              {260.0f, 260.0f}, palette::kCream, content, "", {});
         button.GetComponent<engine::Button>()->onClick.RemoveAllListeners();
         RequireChild(button, "Icon").GetComponent<engine::Image>()->sprite = design;
         auto& choice = button.AddComponent<PopupItem>();
         choice.popupItemSprite = design;
-        choice.needsWaitTime = waits;
-        choice.timeWait = 2.0f;
-        choice.popupItemSound = sound;
+        choice.needsWaitTime = def.waitSeconds > 0.0f;
+        choice.timeWait = def.waitSeconds;
+        choice.popupItemSound = def.sound;
         choice.popup = &popUp;
+        choice.lockIndex = i;
+        choice.lockedBehindVideo =
+            std::find(def.videoLocked.begin(), def.videoLocked.end(), i) != def.videoLocked.end();
+        // The watch-a-video badge: a film clapper over a dimmed design.
+        GameObject& badge =
+            engine::CreateUIObject(engine, "PlasterBGWatchVideo", &button.transform());
+        badge.GetComponent<engine::RectTransform>()->StretchToParent();
+        auto& dim = badge.AddComponent<engine::Image>();
+        dim.sprite = RoundSprite(engine, Color::Hex(0x23304A));
+        dim.color.a = 0.45f;
+        dim.raycastTarget = false;
+        AddEmoji(badge, "Clapper", glyph::kClapper, {70.0f, 70.0f}, 130.0f);
         button.GetComponent<engine::Button>()->onClick.AddListener(engine::Ref<GameObject>(button),
                                                                    "Choose");
     }
+    canvas.GetComponent<MenuManager>()->disabledObjects.emplace_back(&popUp);
+    return popUp;
+}
+
+// The dialog that offers a rewarded video for a locked design: watch it or close.
+GameObject& BuildRewardVideoPopUp(GameObject& canvas) {
+    const TemplateParts& parts = AquariumTemplateParts();
+    GameObject& popUp = BuildPopUp(
+        canvas, {.name = "PopUpRewardVideo", .emoji = glyph::kClapper, .panel = palette::kWallBlue},
+        parts);
+    auto& video = popUp.AddComponent<RewardVideoPanel>();
+    video.menuAquarium = popUp.GetComponent<Menu>();
+    AddPopUpButton(popUp, "ButtonClose", glyph::kCross, popUp, "ClosePanel", {},
+                   palette::kButtonGrey, parts);
+    AddPopUpButton(popUp, "ButtonWatch", glyph::kClapper, popUp, "ShowVideo", {},
+                   palette::kButtonGreen, parts);
     canvas.GetComponent<MenuManager>()->disabledObjects.emplace_back(&popUp);
     return popUp;
 }
@@ -411,16 +497,138 @@ GameObject& BuildSewingPopUp(GameObject& canvas, HoldItemOverItem& needleItem) {
     sewing.woundAnimationHolder = &wound;
     sewing.needleItem = &needleItem;
     sewing.popUp = &popUp;
+    popUp.AddComponent<ItemGame>().popUp = &popUp;
     canvas.GetComponent<MenuManager>()->disabledObjects.emplace_back(&popUp);
     return popUp;
 }
 
-void BuildItems(Clinic& clinic, GameObject& canvas) {
+GameObject& UiPicture(GameObject& parent, const std::string& name, engine::SpritePtr sprite,
+                      Vec2 position, Vec2 size) {
+    GameObject& object = engine::CreateUIObject(parent.engine(), name, &parent.transform());
+    object.GetComponent<engine::RectTransform>()->Set({0.5f, 0.5f}, {0.5f, 0.5f}, position, size);
+    auto& image = object.AddComponent<engine::Image>();
+    image.sprite = std::move(sprite);
+    image.raycastTarget = false;
+    return object;
+}
+
+// The throat game: the open mouth is dark; the torch's round light, moved with the finger,
+// shows what hides there. Each germ kept in the light pops out; when both are gone the game
+// gives the medicine (`medicine`, a click item) to the doctor.
+GameObject& BuildThroatPopUp(GameObject& canvas, ClickItem& medicine) {
     engine::Engine& engine = canvas.engine();
-    GameObject& plasters =
-        BuildDesignsPopUp(canvas, "PopUpPlasters", "Aquarium/Plaster", 4, false, "Creme");
-    GameObject& thermometers = BuildDesignsPopUp(canvas, "PopUpThermometers",
-                                                 "Aquarium/Thermometer", 3, true, "Thermometer");
+    const TemplateParts& parts = AquariumTemplateParts();
+    GameObject& popUp = BuildPopUp(
+        canvas, {.name = "PopUpThroat", .panel = Color::Hex(0xFFD9C2), .size = {1500.0f, 900.0f}},
+        parts);
+    GameObject& content = RequireChild(popUp, "AnimationHolder/Body/ContentHolder");
+    GameObject& mouth = UiPicture(content, "Mouth", AquariumSprite(engine, "Aquarium/Throat"),
+                                  {-60.0f, -10.0f}, {900.0f, 560.0f});
+    mouth.AddComponent<engine::RectMask2D>();
+    auto& game = popUp.AddComponent<ItemGame>();
+    game.partOfPhase = false;  // the medicine it gives does the curing
+    game.popUp = &popUp;
+    game.clickItem = &medicine;
+    const Vec2 germs[] = {{190.0f, 70.0f}, {-220.0f, 50.0f}};
+    GameObject& light = engine::CreateUIObject(engine, "BlacknessHolder", &mouth.transform());
+    for (int g = 0; g < static_cast<int>(std::size(germs)); ++g) {
+        GameObject& hidden = engine::CreateUIObject(engine, "ThroatObject" + std::to_string(g + 1),
+                                                    &mouth.transform());
+        hidden.GetComponent<engine::RectTransform>()->Set({0.5f, 0.5f}, {0.5f, 0.5f}, germs[g],
+                                                          {170.0f, 170.0f});
+        GameObject& germ = UiPicture(hidden, "Germ", AquariumSprite(engine, "Aquarium/Germ"), {},
+                                     {170.0f, 170.0f});
+        germ.AddComponent<engine::BoxCollider2D>().size = {170.0f, 170.0f};
+        SenseOnly(germ);
+        AddPulse(germ, 0.5f, 1.12f);
+        GameObject& pop = UiPicture(hidden, "Sparkle", AquariumSprite(engine, "Aquarium/Sparkles"),
+                                    {}, {200.0f, 200.0f});
+        pop.SetActive(false);
+        hidden.AddComponent<engine::Animator>(engine::AnimatorController::Builder("Germ")
+                                                  .State("Hidden", 0.1f)
+                                                  .Child("Sparkle")
+                                                  .Active(0.0f, false)
+                                                  .State("Caught", 0.6f)
+                                                  .Child("Sparkle")
+                                                  .Active(0.0f, true)
+                                                  .Scale(0.0f, 0.4f)
+                                                  .Scale(0.4f, 1.5f, engine::Ease::OutQuad)
+                                                  .Active(0.6f, false)
+                                                  .Default("Hidden")
+                                                  .Build());
+        auto& object = hidden.AddComponent<ThroatObject>();
+        object.blacknessHolder = &light;
+        object.game = &game;
+    }
+    game.piecesToFind = static_cast<int>(std::size(germs));
+    // Last in the mouth, so the dark covers the germs; the light's own box is the bright middle.
+    light.transform().SetAsLastSibling();
+    light.GetComponent<engine::RectTransform>()->Set({0.5f, 0.5f}, {0.5f, 0.5f}, {-300.0f, -160.0f},
+                                                     {220.0f, 220.0f});
+    UiPicture(light, "Veil", AquariumSprite(engine, "Aquarium/DarkVeil"), {}, {2000.0f, 1400.0f});
+    GameObject& torch =
+        UiPicture(content, "Torch", AquariumSprite(engine, "Aquarium/Torch"), {}, {220.0f, 220.0f});
+    GameObject& hint = AddEmoji(torch, "Hand", glyph::kHand, {60.0f, -120.0f}, 150.0f);
+    AddPulse(hint, 0.8f, 1.15f);
+    auto& controls = popUp.AddComponent<TorchControls>();
+    controls.light = &light;
+    controls.torch = &torch;
+    controls.hint = &hint;
+    controls.area = &mouth;
+    controls.lightStartPosition = {0.0f, -190.0f};
+    controls.torchOffset = {185.0f, -165.0f};
+    canvas.GetComponent<MenuManager>()->disabledObjects.emplace_back(&popUp);
+    return popUp;
+}
+
+// The big reading next to the thermometer on the fish (digits only, nothing to read).
+GameObject& BuildTemperatureBubble(GameObject& canvas) {
+    engine::Engine& engine = canvas.engine();
+    GameObject& bubble = engine::CreateUIObject(engine, "TemperatureDisplay", &canvas.transform());
+    bubble.GetComponent<engine::RectTransform>()->Set({0.5f, 0.5f}, {0.5f, 0.5f}, {},
+                                                      {300.0f, 150.0f});
+    auto& face = bubble.AddComponent<engine::Image>();
+    face.sprite = ButtonSprite(engine, Color::Hex(0xFFFFFF));
+    face.type = engine::ImageType::Sliced;
+    face.raycastTarget = false;
+    GameObject& value = AddTitle(bubble, "Value", "35.5", {0.0f, 0.0f}, 96, palette::kButtonRed);
+    value.GetComponent<engine::RectTransform>()->SetSizeDelta({290.0f, 140.0f});
+    bubble.SetActive(false);
+    return value;
+}
+
+struct PopUps {
+    GameObject* plasters = nullptr;
+    GameObject* thermometers = nullptr;
+    GameObject* hammers = nullptr;
+};
+
+void BuildItems(Clinic& clinic, GameObject& canvas, PopUps& popUps) {
+    engine::Engine& engine = canvas.engine();
+    GameObject& reading = BuildTemperatureBubble(canvas);
+    GameObject& plasters = BuildDesignsPopUp(canvas, {.name = "PopUpPlasters",
+                                                      .prefix = "Aquarium/Plaster",
+                                                      .count = 4,
+                                                      .sound = "Creme",
+                                                      .videoLocked = {3}});
+    GameObject& thermometers = BuildDesignsPopUp(canvas, {.name = "PopUpThermometers",
+                                                          .prefix = "Aquarium/Thermometer",
+                                                          .count = 3,
+                                                          .waitSeconds = kMeasureSeconds,
+                                                          .sound = "Thermometer"});
+    GameObject& hammers = BuildDesignsPopUp(canvas, {.name = "PopUpHammers",
+                                                     .prefix = "Aquarium/Hammer",
+                                                     .count = kHammerDesigns,
+                                                     .waitSeconds = kKnockSeconds,
+                                                     .sound = "Hammering",
+                                                     .panel = palette::kWallYellow});
+    GameObject& rewardVideo = BuildRewardVideoPopUp(canvas);
+    for (GameObject* list : {&plasters, &thermometers, &hammers}) {
+        for (PopupItem* choice : list->GetComponentsInChildren<PopupItem>(true)) {
+            choice->rewardPanel = &rewardVideo;
+        }
+    }
+    popUps = {&plasters, &thermometers, &hammers};
     const auto emoji = [&engine](const char* glyph) { return EmojiSprite(engine, glyph, 220); };
     const auto plaster = [&](const std::string& name, int slot, int spot) -> HoldItemOverItem& {
         HoldItemOverItem& item = HoldItem(clinic, {name, emoji(glyph::kBandage), slot}, {spot});
@@ -473,24 +681,43 @@ void BuildItems(Clinic& clinic, GameObject& canvas) {
     thermometer.justDragToAppropriatePlace = true;
     thermometer.opensPopup = true;
     thermometer.itemPopup = &thermometers;
+    thermometer.hideTargetGraphics = true;
+    RequireChild(*clinic.injury[kFeverSpot], "AnimationHolder")
+        .AddComponent<ThermometerDisplay>()
+        .display = reading.GetComponent<engine::Text>();
     HoldItemOverItem& cool = ice("IcePack3", 1, 6);
     cool.scale = false;
     cool.fadeout = true;
     cool.itemNeedsToBeDoneBeforeThisOne = true;
     cool.itemThatNeedToBeDone = &thermometer;
+    // The medicine for the throat is found with the torch first.
     HoldItemOverItem& pill = HoldItem(clinic, {"Pill3", emoji(glyph::kPill), 2}, {7});
     pill.justDragToAppropriatePlace = true;
     pill.needsWaitTime = true;
     pill.waitTime = 0.8f;
     pill.fadeout = true;
     pill.graphicsDissappearWhenTargetReached = true;
+    GameObject& torch = Object(engine, "TorchPicture", &pill.gameObject());
+    Picture(torch, AquariumSprite(engine, "Aquarium/Torch"), 10);
+    torch.AddComponent<engine::Animator>(
+        engine::LoopController(engine::PulseState("Glow", 0.9f, 1.12f)));
+    auto& findFirst = pill.gameObject().AddComponent<ClickItem>();
+    findFirst.realGraphics = &RequireChild(pill.gameObject(), "Picture");
+    findFirst.lockedGraphics = &torch;
+    findFirst.miniGame = &BuildThroatPopUp(canvas, findFirst);
     // Patient 4: a torn fin to sew, a bruise and a cut.
     HoldItemOverItem& needle = HoldItem(clinic, {"Needle4", emoji(glyph::kNeedle), 0}, {8});
     needle.justDragToAppropriatePlace = true;
     needle.thisItemOpensMiniGame = true;
     needle.fadeout = true;
     needle.itemPanel = &BuildSewingPopUp(canvas, needle);
-    cream("Cream4", 1, {9});
+    HoldItemOverItem& hammer4 =
+        HoldItem(clinic, {"Hammer4", AquariumSprite(engine, "Aquarium/Hammer0"), 1}, {kKnockSpot});
+    hammer4.justDragToAppropriatePlace = true;
+    hammer4.opensPopup = true;
+    hammer4.itemPopup = &hammers;
+    hammer4.fadeout = true;
+    hammer4.hideTargetGraphics = true;
     plaster("Plaster4", 2, 10);
     // Patient 5: a reflex check with the hammer, a splinter and a cut.
     GameObject& hammer = BuildItem(*clinic.items, {"Hammer5", emoji(glyph::kHammer), 0});
@@ -600,7 +827,12 @@ void BuildAquariumDoctorScene(engine::Engine& engine) {
     GameObject& panels = engine::CreateUIObject(engine, "Panels", &canvas.transform());
     panels.GetComponent<engine::RectTransform>()->StretchToParent();
     GameObject& room = BuildWaitingRoom(panels, levelObject);
-    BuildItems(clinic, canvas);
+    PopUps popUps;
+    BuildItems(clinic, canvas, popUps);
+    GameObject& patientsButton =
+        AddPictureButton(canvas, "CharSelectButton", glyph::kHospital, {-2.0f * 108.0f, -400.0f},
+                         {260.0f, 260.0f}, palette::kButtonGreen, levelObject, "BackToPatients");
+    AddPulse(patientsButton, 1.0f, 1.08f);
 
     AddCornerButton(canvas, "ButtonBack", glyph::kBack, "", "");
     auto* back = RequireChild(canvas, "ButtonBack").GetComponent<engine::Button>();
@@ -630,6 +862,11 @@ void BuildAquariumDoctorScene(engine::Engine& engine) {
     level.charSelectHolder = &RequireChild(room, "Board/Patients");
     level.charSelectPanel = &room;
     level.successParticleHolder = clinic.sparkles;
+    level.charSelectButton = &patientsButton;
+    level.plastersHolder = &RequireChild(*popUps.plasters, "AnimationHolder/Body/ContentHolder");
+    level.thermometersHolder =
+        &RequireChild(*popUps.thermometers, "AnimationHolder/Body/ContentHolder");
+    level.hammersHolder = &RequireChild(*popUps.hammers, "AnimationHolder/Body/ContentHolder");
     level.menuManager = canvas.GetComponent<MenuManager>();
     level.itemsRequired = 3;
     BuildDialogPopUp(canvas, levelObject);

@@ -17,7 +17,10 @@
 #include "platform/core/transform.h"
 #include "platform/testing/world.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
+#include "platform/ui/scroll_bar.h"
+#include "platform/ui/scroll_rect.h"
 #include "platform/ui/text.h"
 
 namespace {
@@ -278,6 +281,44 @@ TEST_F(Decoration, ASecondVisitHasNoTutorial) {
     EXPECT_EQ(world.engine().FindIncludingInactive("Canvas/DecorationTutorial"), nullptr);
     EXPECT_TRUE(LockShown(FishButton(0)));
     EXPECT_TRUE(Tappable("Canvas/Footer/ClearButton"));
+}
+
+TEST_F(Decoration, TheScrollBarsShowAndSlideTheCataloguesExceptDuringTheTutorial) {
+    const std::string thumb = "Canvas/Catalogues/FishScrollBar/Thumb";
+    Open({}, {-1, -1, -1, -1, -1}, 50, false);
+    auto* fishView =
+        world.Find("Canvas/Catalogues/FishPanel/ScrollView")->GetComponent<engine::ScrollRect>();
+    const engine::Vec2 start = world.ScreenPointOf(*world.Find(thumb));
+    world.DragAt(start, start + engine::Vec2{900.0f, 0.0f}, 0.6f);
+    world.Step(0.2f);
+    EXPECT_NEAR(fishView->normalizedPosition().x, 0.0f, 1e-3f) << "the tutorial holds it still";
+    EXPECT_LT(engine::CanvasGroup::AlphaOf(*world.Find(thumb)), 1.0f) << "and fades it";
+
+    world.Tap(FishButton(0));
+    world.Step(1.5f);
+    world.Drag(
+        std::string(kTank) + "/" + world.Find(kTank)->transform().GetChild(1)->gameObject().name(),
+        kTrash, 1.0f);
+    world.Step(1.0f);
+    ASSERT_TRUE(State().decoTutorialShown);
+    EXPECT_EQ(engine::CanvasGroup::AlphaOf(*world.Find(thumb)), 1.0f);
+    // The thumb to the far end shows the last fish; a drag of the catalogue brings it back.
+    world.DragAt(start, start + engine::Vec2{1400.0f, 0.0f}, 0.8f);
+    world.Step(0.2f);
+    EXPECT_NEAR(fishView->normalizedPosition().x, 1.0f, 1e-3f);
+    const float last = world.ScreenPointOf(*world.Find(FishButton(19))).x;
+    EXPECT_GT(last, 100.0f);
+    EXPECT_LT(last, 1500.0f);
+    EXPECT_EQ(
+        world.Find("Canvas/Catalogues/DecoScrollBar")->GetComponent<engine::ScrollBar>()->value(),
+        0.0f)
+        << "each bar drives its own catalogue";
+    const engine::Vec2 button = world.ScreenPointOf(*world.Find(FishButton(15)));
+    world.DragAt(button, button + engine::Vec2{1500.0f, 0.0f}, 0.5f);
+    world.Step(2.0f);
+    auto* bar = world.Find("Canvas/Catalogues/FishScrollBar")->GetComponent<engine::ScrollBar>();
+    EXPECT_NEAR(bar->value(), fishView->normalizedPosition().x, 1e-3f);
+    EXPECT_LT(bar->value(), 0.6f);
 }
 
 }  // namespace
