@@ -84,8 +84,8 @@ Taps MakeTaps(int inCount, int outCount) {
 }
 
 Premul Sample(const std::vector<Premul>& pixels, int width, int height, float x, float y) {
-    const float fx = std::floor(x);
-    const float fy = std::floor(y);
+    const float fx = raster::Floor(x);
+    const float fy = raster::Floor(y);
     const int ix = static_cast<int>(fx);
     const int iy = static_cast<int>(fy);
     const float tx = x - fx;
@@ -454,6 +454,19 @@ Picture AddShadow(const Picture& source, Vec2 offset, float blur, const Color& c
     return out;
 }
 
+Picture StackRows(const Picture& top, const Picture& bottom) {
+    Picture out(std::max(top.Width(), bottom.Width()), top.Height() + bottom.Height());
+    Rgba8* dst = out.Data();
+    for (const Picture* part : {&top, &bottom}) {
+        const Rgba8* src = part->Data();
+        for (int row = 0; row < part->Height(); ++row) {
+            std::copy_n(src + static_cast<std::size_t>(row) * part->Width(), part->Width(), dst);
+            dst += out.Width();
+        }
+    }
+    return out;
+}
+
 void DrawOver(Picture& target, const Picture& source, int x, int y, float opacity) {
     const int x0 = std::max(0, x);
     const int y0 = std::max(0, y);
@@ -467,18 +480,20 @@ void DrawOver(Picture& target, const Picture& source, int x, int y, float opacit
     constexpr float kInv = 1.0f / 255.0f;
     // The same test BlendPixel makes: an opaque pixel at full opacity replaces what is under it.
     const bool opaque = opacity >= 0.999f;
+    const int count = x1 - x0;
     for (int row = y0; row < y1; ++row) {
-        for (int col = x0; col < x1; ++col) {
-            const Rgba8 s = src[static_cast<std::size_t>(row - y) * source.Width() + (col - x)];
+        const Rgba8* from = src + static_cast<std::size_t>(row - y) * source.Width() + (x0 - x);
+        Rgba8* to = dst + static_cast<std::size_t>(row) * target.Width() + x0;
+        for (int i = 0; i < count; ++i) {
+            const Rgba8 s = from[i];
             if (s.a == 0) {
                 continue;
             }
             if (s.a == 255 && opaque) {
-                dst[static_cast<std::size_t>(row) * target.Width() + col] = s;
+                to[i] = s;
                 continue;
             }
-            raster::BlendPixel(dst[static_cast<std::size_t>(row) * target.Width() + col],
-                               {s.r * kInv, s.g * kInv, s.b * kInv, s.a * kInv}, opacity);
+            raster::BlendPixel(to[i], {s.r * kInv, s.g * kInv, s.b * kInv, s.a * kInv}, opacity);
         }
     }
 }
