@@ -198,8 +198,10 @@ Picture PaintRoom(const RoomLayout& layout) {
         wood.planks = 5;
         floor = engine::Wood(space.width(), floorHeight, 17u + layout.room, wood);
     }
-    // Wall and floor are opaque and fill the picture between them.
-    Picture picture = engine::StackRows(engine::Wallpaper(space.width(), floorTop, wall), floor);
+    // The wallpaper is painted down to the bottom, which costs only copied rows, and the opaque
+    // floor then replaces its lower part: no second picture of the wall's size is held meanwhile.
+    Picture picture = engine::Wallpaper(space.width(), space.height(), wall);
+    engine::DrawOver(picture, floor, 0, floorTop);
     // Skirting board between wall and floor.
     engine::DrawOver(picture, engine::ShelfPlank(space.width(), 26, palette::kCream), 0,
                      floorTop - 13);

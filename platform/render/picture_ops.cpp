@@ -454,19 +454,6 @@ Picture AddShadow(const Picture& source, Vec2 offset, float blur, const Color& c
     return out;
 }
 
-Picture StackRows(const Picture& top, const Picture& bottom) {
-    Picture out(std::max(top.Width(), bottom.Width()), top.Height() + bottom.Height());
-    Rgba8* dst = out.Data();
-    for (const Picture* part : {&top, &bottom}) {
-        const Rgba8* src = part->Data();
-        for (int row = 0; row < part->Height(); ++row) {
-            std::copy_n(src + static_cast<std::size_t>(row) * part->Width(), part->Width(), dst);
-            dst += out.Width();
-        }
-    }
-    return out;
-}
-
 void DrawOver(Picture& target, const Picture& source, int x, int y, float opacity) {
     const int x0 = std::max(0, x);
     const int y0 = std::max(0, y);

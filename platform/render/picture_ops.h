@@ -50,11 +50,6 @@ Picture AddOutline(const Picture& source, float width, const Color& color);
 // canvas grows to hold the shadow.
 Picture AddShadow(const Picture& source, Vec2 offset, float blur, const Color& color);
 
-// `top` with `bottom` under it in one picture as wide as the wider of them (the narrower one's
-// row ends stay transparent): what drawing both into an empty picture gives for opaque pictures,
-// without painting the empty picture first.
-Picture StackRows(const Picture& top, const Picture& bottom);
-
 // Blends `source` over `target` with its top-left corner at (x, y); parts outside are clipped.
 void DrawOver(Picture& target, const Picture& source, int x, int y, float opacity = 1.0f);
 

@@ -24,6 +24,13 @@ namespace engine::raster {
 
 // ---- colour -------------------------------------------------------------------------------
 
+// Clamp01 on values rather than references, which the compiler keeps free of branches and can
+// run on several lanes at once; the same comparisons, so the same results.
+inline float Saturate(float v) {
+    const float low = v < 0.0f ? 0.0f : v;
+    return 1.0f < low ? 1.0f : low;
+}
+
 // Source-over of a colour with alpha `sa` (0 < sa < 1) onto `dst`, the colour's channels given
 // clamped and scaled to 0..255.
 inline void BlendScaled(Rgba8& dst, float r255, float g255, float b255, float sa) {
@@ -156,26 +163,43 @@ inline Box WholeBox(const Picture& picture) {
     return {0, 0, picture.Width(), picture.Height()};
 }
 
-// Blends `shade(x, y)` (a Color) wherever `sdf(x, y)` (pixel-centre distance) is inside, with an
-// edge ramp `feather` pixels wide.
-template <class Sdf, class ShadeFn>
-void Fill(Picture& picture, Box box, Sdf&& sdf, ShadeFn&& shade, float feather = 1.0f) {
+// Walks the rows of `box`, working out each row's coverage by `sdf` (pixel-centre distance, an
+// edge ramp `feather` pixels wide) before `blendRow(py, row, coverage)` blends that row's pixels
+// from box.x0 on. The distance pass has no branches and runs several pixels at a time where the
+// painter's sources allow it (see the render library's build flags); the values are the ones a
+// pixel-by-pixel loop gives.
+template <class Sdf, class BlendRowFn>
+void CoverRows(Picture& picture, Box box, Sdf&& sdf, float feather, BlendRowFn&& blendRow) {
     if (box.x1 <= box.x0 || box.y1 <= box.y0) {
         return;
     }
     const float invFeather = 1.0f / std::max(feather, 1e-3f);
     Rgba8* pixels = picture.Data();
     const int width = picture.Width();
-    ForRows(box.y1 - box.y0, box.x1 - box.x0, [&](int r0, int r1) {
+    const int span = box.x1 - box.x0;
+    ForRows(box.y1 - box.y0, span, [&](int r0, int r1) {
+        std::vector<float> coverage(static_cast<std::size_t>(span));
+        float* covered = coverage.data();
         for (int y = box.y0 + r0; y < box.y0 + r1; ++y) {
             const float py = y + 0.5f;
-            Rgba8* row = pixels + static_cast<std::size_t>(y) * width;
-            for (int x = box.x0; x < box.x1; ++x) {
-                const float px = x + 0.5f;
-                const float coverage = Clamp01(0.5f - sdf(px, py) * invFeather);
-                if (coverage > 0.0f) {
-                    BlendPixel(row[x], shade(px, py), coverage);
-                }
+            for (int i = 0; i < span; ++i) {
+                covered[i] = Saturate(0.5f - sdf(box.x0 + i + 0.5f, py) * invFeather);
+            }
+            blendRow(py, pixels + static_cast<std::size_t>(y) * width + box.x0,
+                     static_cast<const float*>(covered));
+        }
+    });
+}
+
+// Blends `shade(x, y)` (a Color) wherever `sdf(x, y)` (pixel-centre distance) is inside, with an
+// edge ramp `feather` pixels wide.
+template <class Sdf, class ShadeFn>
+void Fill(Picture& picture, Box box, Sdf&& sdf, ShadeFn&& shade, float feather = 1.0f) {
+    const int span = box.x1 - box.x0;
+    CoverRows(picture, box, sdf, feather, [&](float py, Rgba8* row, const float* covered) {
+        for (int i = 0; i < span; ++i) {
+            if (covered[i] > 0.0f) {
+                BlendPixel(row[i], shade(box.x0 + i + 0.5f, py), covered[i]);
             }
         }
     });
@@ -185,22 +209,12 @@ void Fill(Picture& picture, Box box, Sdf&& sdf, ShadeFn&& shade, float feather =
 // gradients): `rowShade(py)` is asked once a row.
 template <class Sdf, class RowShadeFn>
 void FillByRow(Picture& picture, Box box, Sdf&& sdf, RowShadeFn&& rowShade, float feather = 1.0f) {
-    if (box.x1 <= box.x0 || box.y1 <= box.y0) {
-        return;
-    }
-    const float invFeather = 1.0f / std::max(feather, 1e-3f);
-    Rgba8* pixels = picture.Data();
-    const int width = picture.Width();
-    ForRows(box.y1 - box.y0, box.x1 - box.x0, [&](int r0, int r1) {
-        for (int y = box.y0 + r0; y < box.y0 + r1; ++y) {
-            const float py = y + 0.5f;
-            const SolidBlend blend(rowShade(py));
-            Rgba8* row = pixels + static_cast<std::size_t>(y) * width;
-            for (int x = box.x0; x < box.x1; ++x) {
-                const float coverage = Clamp01(0.5f - sdf(x + 0.5f, py) * invFeather);
-                if (coverage > 0.0f) {
-                    blend.Apply(row[x], coverage);
-                }
+    const int span = box.x1 - box.x0;
+    CoverRows(picture, box, sdf, feather, [&](float py, Rgba8* row, const float* covered) {
+        const SolidBlend blend(rowShade(py));
+        for (int i = 0; i < span; ++i) {
+            if (covered[i] > 0.0f) {
+                blend.Apply(row[i], covered[i]);
             }
         }
     });
@@ -286,13 +300,6 @@ inline float Floor(float x) {
     }
     const float truncated = static_cast<float>(static_cast<int>(x));
     return truncated > x ? truncated - 1.0f : truncated;
-}
-
-// Clamp01 on values rather than references, which the compiler keeps free of branches and can
-// run on several lanes at once; the same comparisons, so the same results.
-inline float Saturate(float v) {
-    const float low = v < 0.0f ? 0.0f : v;
-    return 1.0f < low ? 1.0f : low;
 }
 
 // ---- randomness ---------------------------------------------------------------------------
