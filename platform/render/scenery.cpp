@@ -365,7 +365,6 @@ Picture LyingWood(int width, int height, std::uint32_t seed, const WoodStyle& st
     const Color gapColor = Shade(style.color, -0.55f);
     const float gap = std::max(1.5f, plankSize * 0.04f);
     const float grainK = 2.0f * kPi * 5.0f / plankSize;
-    const Color base0 = style.color;
     Rgba8* px = picture.Data();
     raster::ForRows(height, width, [&](int y0, int y1) {
         // A row is painted in passes over arrays, so that the colour arithmetic runs several
@@ -414,7 +413,7 @@ Picture LyingWood(int width, int height, std::uint32_t seed, const WoodStyle& st
                 for (int x = 0; x < width; ++x) {
                     grain[x] = fine.At((x + 0.5f) * 0.08f);
                 }
-                const Color base = Shade(base0, tone[plank]);
+                const Color base = Shade(style.color, tone[plank]);
                 const bool lit = inPlank < gap * 2.0f;
                 const float litAmount = 0.35f * (1.0f - inPlank / (gap * 2.0f));
                 const bool shaded = plankSize - inPlank < gap * 2.5f;
