@@ -181,27 +181,27 @@ Picture FurniturePicture(const Furniture& f, const PictureSpace& space) {
 
 Picture PaintRoom(const RoomLayout& layout) {
     const PictureSpace space{RoomPictureWorldShift(layout.room)};
-    Picture picture(space.width(), space.height());
     const int floorTop = static_cast<int>(space.Y(kFloorLine));
     engine::WallpaperStyle wall;
     wall.pattern = static_cast<engine::WallpaperPattern>(layout.wallPattern);
     wall.base = Color::Hex(layout.wallColor);
     wall.accent = Color::Hex(layout.wallAccent);
     wall.spacing = 64;
-    engine::DrawOver(picture, engine::Wallpaper(space.width(), floorTop, wall), 0, 0);
     const int floorHeight = space.height() - floorTop;
+    Picture floor;
     if (layout.tiledFloor) {
-        engine::DrawOver(picture,
-                         engine::FloorTiles(space.width(), floorHeight, 96, palette::kTileWhite,
-                                            Color::Hex(layout.floorColor)),
-                         0, floorTop);
+        floor = engine::FloorTiles(space.width(), floorHeight, 96, palette::kTileWhite,
+                                   Color::Hex(layout.floorColor));
     } else {
         engine::WoodStyle wood;
         wood.color = Color::Hex(layout.floorColor);
         wood.planks = 5;
-        engine::DrawOver(picture, engine::Wood(space.width(), floorHeight, 17u + layout.room, wood),
-                         0, floorTop);
+        floor = engine::Wood(space.width(), floorHeight, 17u + layout.room, wood);
     }
+    // The wallpaper is painted down to the bottom, which costs only copied rows, and the opaque
+    // floor then replaces its lower part: no second picture of the wall's size is held meanwhile.
+    Picture picture = engine::Wallpaper(space.width(), space.height(), wall);
+    engine::DrawOver(picture, floor, 0, floorTop);
     // Skirting board between wall and floor.
     engine::DrawOver(picture, engine::ShelfPlank(space.width(), 26, palette::kCream), 0,
                      floorTop - 13);

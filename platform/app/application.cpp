@@ -2,12 +2,15 @@
 
 #include <SDL.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <chrono>
 #include <iostream>
 #include <random>
 
 #include "platform/app/app_lifecycle.h"
-#include "platform/bot/autoplay.h"
 #include "platform/app/command_line.h"
 #include "platform/app/headless_front_end.h"
 #include "platform/app/offscreen_renderer.h"
@@ -16,6 +19,7 @@
 #include "platform/app/script.h"
 #include "platform/app/standard_systems.h"
 #include "platform/app/window_front_end.h"
+#include "platform/bot/autoplay.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/render/art_sheet.h"
@@ -48,6 +52,16 @@ class SdlSession {
   private:
     bool ok_ = false;
 };
+
+// Pictures are large and come and go with scenes. glibc raises its threshold for serving
+// blocks from their own mappings after the first large block is freed, and from then on keeps
+// freed pictures in the heap, where the memory stays with the process; a fixed threshold gives
+// every picture's memory back when the picture goes.
+void KeepLargeBlocksMapped() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
+}
 
 std::uint64_t FreshSeed() {
     std::random_device device;
@@ -92,6 +106,7 @@ int Application::Run(int argc, char** argv) {
 
 int Application::Run(const std::vector<std::string>& args) {
     const auto started = std::chrono::steady_clock::now();
+    KeepLargeBlocksMapped();
     const CommandLineResult parsed = ParseCommandLine(args);
     if (!parsed.ok()) {
         std::cerr << "little-helpers: " << parsed.error << " (see --help)\n";

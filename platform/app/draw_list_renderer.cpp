@@ -309,7 +309,8 @@ void DrawListRenderer::DrawEdgeStrips(SDL_Texture* texture, const SDL_FRect& who
     }
 }
 
-DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
+DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, UploadedPixels uploaded)
+    : renderer_(renderer), uploaded_(uploaded) {
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(renderer_, &info) == 0) {
         maxTextureWidth_ = info.max_texture_width;
@@ -324,6 +325,21 @@ DrawListRenderer::~DrawListRenderer() {
     for (auto& [id, cached] : textures_) {
         SDL_DestroyTexture(cached.texture);
     }
+}
+
+void DrawListRenderer::ForgetTextures() {
+    for (auto& [id, cached] : textures_) {
+        SDL_DestroyTexture(cached.texture);
+    }
+    textures_.clear();
+    failed_.clear();
+    ForgetTargets();
+}
+
+void DrawListRenderer::ForgetTargets() {
+    cached_.clear();
+    cacheBuiltFrame_ = frame_ - kRebuildEvery;
+    redrawAsked_ = true;
 }
 
 SDL_Texture* DrawListRenderer::TextureFor(const PicturePtr& shared) {
@@ -353,6 +369,9 @@ SDL_Texture* DrawListRenderer::TextureFor(const PicturePtr& shared) {
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     textures_[picture.Id()] = {texture, frame_, shared};
+    if (uploaded_ == UploadedPixels::kReleased) {
+        picture.ReleasePixels();
+    }
     return texture;
 }
 
@@ -395,11 +414,13 @@ bool DrawListRenderer::Draw(const DrawList& list, const Screen& screen, Color cl
     stable_.assign(items.size(), false);
     bool unchanged = sameView && items.size() == previous_.size();
     for (std::size_t i = 0; i < items.size(); ++i) {
-        stable_[i] = sameView && i < previous_.size() && SameItem(items[i], previous_[i]);
+        stable_[i] = sameView && i < previous_.size() && SameAsBefore(items[i], i);
         unchanged = unchanged && stable_[i];
     }
+    // Textures of released pictures go before this frame's new ones arrive: a scene change
+    // then never holds the old scene's textures and the new one's at once.
+    EvictUnused();
     if (unchanged && !redrawAsked_) {
-        EvictUnused();
         return false;  // the picture on screen is this frame's already
     }
     redrawAsked_ = false;
@@ -417,7 +438,6 @@ bool DrawListRenderer::Draw(const DrawList& list, const Screen& screen, Color cl
     }
     DrawItems(items, box, screen, cached_.empty() ? nullptr : &inCache_);
     Remember(items, view);
-    EvictUnused();
     return true;
 }
 
@@ -464,16 +484,25 @@ bool DrawListRenderer::CacheHolds(std::span<const DrawItem> items) {
     return true;
 }
 
-bool DrawListRenderer::SameItem(const DrawItem& a, const DrawItem& b) {
-    return a.picture == b.picture && a.clip == b.clip && a.vertices == b.vertices &&
-           a.indices == b.indices;
+namespace {
+// Picture ids are never reused, so an id tells a picture apart even after it is gone.
+std::uint64_t PictureIdOf(const DrawItem& item) {
+    return item.picture ? item.picture->Id() : 0;
+}
+}  // namespace
+
+bool DrawListRenderer::SameAsBefore(const DrawItem& item, std::size_t index) const {
+    const DrawItem& before = previous_[index];
+    return PictureIdOf(item) == previousPictures_[index] && item.clip == before.clip &&
+           item.vertices == before.vertices && item.indices == before.indices;
 }
 
 void DrawListRenderer::Remember(std::span<const DrawItem> items, const View& view) {
     previous_.resize(items.size());
+    previousPictures_.resize(items.size());
     for (std::size_t i = 0; i < items.size(); ++i) {
         // Element by element: each keeps its storage from the frames before.
-        previous_[i].picture = items[i].picture;
+        previousPictures_[i] = PictureIdOf(items[i]);
         previous_[i].clip = items[i].clip;
         previous_[i].vertices.assign(items[i].vertices.begin(), items[i].vertices.end());
         previous_[i].indices.assign(items[i].indices.begin(), items[i].indices.end());

@@ -7,7 +7,9 @@
 // (or allocates for) more than the output, however large or rotated a quad is. Around the design
 // picture the bars are black; inside it the clear colour. Pictures are uploaded to textures once,
 // by picture id, and a texture unused for `kEvictAfterFrames` frames, or whose picture was
-// released, is freed. The renderer is
+// released, is freed before anything new is uploaded. A renderer made to keep only textures
+// (a window's) lets each uploaded picture that can repaint itself drop its own pixels, so a
+// picture is held once, not twice; one that is read again paints itself again. The renderer is
 // borrowed and must outlive this object, which frees its textures when destroyed. Main thread only.
 #pragma once
 
@@ -30,7 +32,11 @@ class DrawListRenderer {
   public:
     static constexpr long long kEvictAfterFrames = 600;
 
-    explicit DrawListRenderer(SDL_Renderer* renderer);
+    // What becomes of a picture's own pixels once its texture holds them.
+    enum class UploadedPixels { kKept, kReleased };
+
+    explicit DrawListRenderer(SDL_Renderer* renderer,
+                              UploadedPixels uploaded = UploadedPixels::kKept);
     ~DrawListRenderer();
     DrawListRenderer(const DrawListRenderer&) = delete;
     DrawListRenderer& operator=(const DrawListRenderer&) = delete;
@@ -49,6 +55,11 @@ class DrawListRenderer {
     bool Draw(const DrawList& list, const Screen& screen, Color clearColor, Vec2 outputSize);
     // The next Draw draws even an unchanged frame (the window was uncovered, say).
     void AskRedraw() { redrawAsked_ = true; }
+    // The renderer lost what its textures held (a reset device): every texture is made again
+    // from its picture when next drawn.
+    void ForgetTextures();
+    // The renderer lost what its render targets held: the cached frame is drawn again.
+    void ForgetTargets();
 
     std::size_t textureCount() const { return textures_.size(); }
 
@@ -87,7 +98,8 @@ class DrawListRenderer {
     // Replaces vertices_/indices_ by their triangles cut to `clip`.
     void ClipTriangles(const SDL_Rect& clip);
     void EvictUnused();
-    static bool SameItem(const DrawItem& a, const DrawItem& b);
+    // Whether `item` is last frame's item at `index`.
+    bool SameAsBefore(const DrawItem& item, std::size_t index) const;
     void Remember(std::span<const DrawItem> items, const View& view);
     static ClipRect BoundsOfItem(const DrawItem& item);
     bool OverlapsRedrawn(const ClipRect& bounds) const;
@@ -100,6 +112,7 @@ class DrawListRenderer {
                    const std::vector<bool>* skip);
 
     SDL_Renderer* renderer_;
+    UploadedPixels uploaded_;
     std::unordered_map<std::uint64_t, CachedTexture> textures_;
     std::unordered_map<std::uint64_t, bool> failed_;
     long long frame_ = 0;
@@ -108,7 +121,10 @@ class DrawListRenderer {
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     std::vector<SDL_Vertex> clipped_, polygon_, scratch_, strips_;
-    std::vector<DrawItem> previous_;  // last frame's items
+    // Last frame's items, their pictures known by id only: holding the pictures would keep
+    // those of a scene just unloaded alive until the next frame is drawn.
+    std::vector<DrawItem> previous_;
+    std::vector<std::uint64_t> previousPictures_;
     View lastView_{};
     bool redrawAsked_ = true;
     SDL_Texture* cache_ = nullptr;

@@ -82,7 +82,10 @@ bool WindowFrontEnd::Open(const std::string& title, bool fullscreen) {
     SDL_GetRendererInfo(renderer_, &info);
     vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     Log::Write(std::string("Renderer: ") + info.name + (vsync_ ? " with vsync" : " without vsync"));
-    drawer_ = std::make_unique<DrawListRenderer>(renderer_);
+    // The window's textures keep the pictures' pixels, so the pictures need not (see
+    // DrawListRenderer): in a window every picture would otherwise be held twice.
+    drawer_ =
+        std::make_unique<DrawListRenderer>(renderer_, DrawListRenderer::UploadedPixels::kReleased);
     UpdateWindowSize();
     return true;
 }
@@ -209,6 +212,12 @@ void WindowFrontEnd::HandleEvent(const SDL_Event& event) {
             break;
         case SDL_WINDOWEVENT:
             HandleWindowEvent(event.window);
+            break;
+        case SDL_RENDER_DEVICE_RESET:
+            drawer_->ForgetTextures();
+            break;
+        case SDL_RENDER_TARGETS_RESET:
+            drawer_->ForgetTargets();
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:

@@ -5,7 +5,8 @@
 // vsync, falling back to SDL's software renderer. Touch and mouse both become pointers (mouse
 // events that SDL makes up from touches are ignored); Escape and the Android back key are the
 // back key. Losing focus or being minimised pauses the app (nothing is stepped, the loop sleeps
-// in SDL_WaitEventTimeout) and coming back resumes it; closing the window ends the run. Needs
+// in SDL_WaitEventTimeout) and coming back resumes it; closing the window ends the run. A reset
+// render device gets its textures made again from their pictures. Needs
 // SDL's video subsystem initialised; keep it shorter-lived than the engine.
 #pragma once
 

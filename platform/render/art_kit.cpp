@@ -12,6 +12,7 @@ namespace engine {
 
 using raster::Box;
 using raster::Fill;
+using raster::FillByRow;
 using raster::FillSolid;
 using raster::Shade;
 using raster::WholeBox;
@@ -56,11 +57,9 @@ void PaintShape(Picture& picture, Sdf&& sdf, float top, float bottom, const Shap
     const float inset = style.outlineWidth;
     const Color bottomColor = style.fillBottom.value_or(style.fill);
     const float span = std::max(1.0f, bottom - top);
-    Fill(
+    FillByRow(
         picture, all, [&](float x, float y) { return sdf(x, y) + inset; },
-        [&](float, float y) {
-            return Color::Lerp(style.fill, bottomColor, Clamp01((y - top) / span));
-        });
+        [&](float y) { return Color::Lerp(style.fill, bottomColor, Clamp01((y - top) / span)); });
 }
 
 // The corners of a star, tip up; callers round it by growing the distance (see Star).
@@ -260,7 +259,7 @@ Picture Lock(int size, const Color& body, const Color& shackle) {
     const float outline = std::max(1.5f, s * 0.03f);
     FillSolid(
         picture, all, [&](float x, float y) { return shackleSdf(x, y) - outline; }, dark);
-    Fill(picture, all, shackleSdf, [&](float, float y) {
+    FillByRow(picture, all, shackleSdf, [&](float y) {
         return Color::Lerp(Shade(shackle, 0.3f), Shade(shackle, -0.15f),
                            Clamp01((y - s * 0.1f) / (s * 0.45f)));
     });
@@ -273,7 +272,7 @@ Picture Lock(int size, const Color& body, const Color& shackle) {
     };
     FillSolid(
         picture, all, [&](float x, float y) { return bodySdf(x, y) - outline; }, dark);
-    Fill(picture, all, bodySdf, [&](float, float y) {
+    FillByRow(picture, all, bodySdf, [&](float y) {
         return Color::Lerp(Shade(body, 0.25f), Shade(body, -0.2f),
                            Clamp01((y - bodyTop) / (bhy * 2.0f)));
     });
@@ -313,7 +312,7 @@ Picture CheckMark(int size, const Color& color) {
         palette::kShadow, std::max(1.0f, s * 0.04f));
     FillSolid(
         picture, all, [&](float x, float y) { return sdf(x, y) - s * 0.05f; }, Color::White());
-    Fill(picture, all, sdf, [&](float, float y) {
+    FillByRow(picture, all, sdf, [&](float y) {
         return Color::Lerp(Shade(color, 0.2f), Shade(color, -0.15f),
                            Clamp01((y - s * 0.2f) / (s * 0.6f)));
     });
@@ -337,7 +336,7 @@ Picture CrossMark(int size, const Color& color) {
         palette::kShadow, std::max(1.0f, s * 0.04f));
     FillSolid(
         picture, all, [&](float x, float y) { return sdf(x, y) - s * 0.05f; }, Color::White());
-    Fill(picture, all, sdf, [&](float, float y) {
+    FillByRow(picture, all, sdf, [&](float y) {
         return Color::Lerp(Shade(color, 0.2f), Shade(color, -0.15f), Clamp01((y - lo) / (hi - lo)));
     });
     return picture;
@@ -352,7 +351,7 @@ Picture ProgressBarFrame(int width, int height, const Color& frame, const Color&
     const float rim = std::max(2.0f, height * 0.14f);
     const Box all = WholeBox(picture);
     auto sdf = [&](float x, float y) { return raster::SdRoundedBox(x, y, hx, hy, hx, hy, r); };
-    Fill(picture, all, sdf, [&](float, float y) {
+    FillByRow(picture, all, sdf, [&](float y) {
         return Color::Lerp(Shade(frame, 0.25f), Shade(frame, -0.2f), y / height);
     });
     // Punch the trough: replace the inside rather than blending over the rim colour.
@@ -460,11 +459,9 @@ Picture ButtonPicture(const ButtonStyle& style) {
         picture, all, [&](float x, float y) { return lip(x, y) + rim; }, Shade(style.face, -0.28f));
     const Color top = Shade(style.face, 0.22f);
     const Color bottom = Shade(style.face, -0.06f);
-    Fill(
+    FillByRow(
         picture, all, [&](float x, float y) { return face(x, y) + rim; },
-        [&](float, float y) {
-            return Color::Lerp(top, bottom, Clamp01((y - y0) / (faceHy * 2.0f)));
-        });
+        [&](float y) { return Color::Lerp(top, bottom, Clamp01((y - y0) / (faceHy * 2.0f))); });
     if (style.highlight) {
         const float bandHy = faceHy * 0.28f;
         const float bandCy = y0 + rim + faceHy * 0.42f;
@@ -487,7 +484,13 @@ SliceBorders ButtonBorders(const ButtonStyle& style) {
 
 SpriteRecipe PictureRecipe(std::function<Picture()> make, const SpriteOptions& options) {
     return [make = std::move(make), options](Sprite& sprite) {
-        sprite.picture = std::make_shared<const Picture>(make ? make() : Picture{});
+        auto picture = std::make_shared<Picture>(make ? make() : Picture{});
+        // The recipe paints the same pixels every time, so a window that keeps them in a
+        // texture may let the picture's own copy go.
+        if (make) {
+            picture->SetRepaint(make);
+        }
+        sprite.picture = std::move(picture);
         sprite.pivot = options.pivot;
         sprite.pixelsPerUnit = options.pixelsPerUnit;
         sprite.borderLeft = options.borders.left;

@@ -169,7 +169,9 @@ struct SpriteOptions {
     SliceBorders borders;
 };
 
-// A sprite recipe that calls `make` when the sprite is first used and applies `options`.
+// A sprite recipe that calls `make` when the sprite is first used and applies `options`. The
+// picture keeps `make` to paint itself again (see Picture::ReleasePixels), so `make` must give
+// the same pixels on every call, as the art kit's painters do.
 SpriteRecipe PictureRecipe(std::function<Picture()> make, const SpriteOptions& options = {});
 // Registers `path` in `library` with PictureRecipe(make, options); nothing is built yet.
 void RegisterPicture(SpriteLibrary& library, const std::string& path, std::function<Picture()> make,

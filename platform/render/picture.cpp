@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <atomic>
 
+#include "platform/core/log.h"
+
 namespace engine {
 
 namespace {
@@ -22,6 +24,7 @@ Rgba8 Picture::At(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) {
         return {};
     }
+    Restore();
     return pixels_[static_cast<std::size_t>(y) * width_ + x];
 }
 
@@ -29,6 +32,7 @@ void Picture::Set(int x, int y, Rgba8 pixel) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) {
         return;
     }
+    Restore();
     Touch();
     pixels_[static_cast<std::size_t>(y) * width_ + x] = pixel;
 }
@@ -37,6 +41,7 @@ void Picture::Blend(int x, int y, Rgba8 src) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_ || src.a == 0) {
         return;
     }
+    Restore();
     Touch();
     Rgba8& dst = pixels_[static_cast<std::size_t>(y) * width_ + x];
     const float sa = src.a / 255.0f;
@@ -54,8 +59,52 @@ void Picture::Blend(int x, int y, Rgba8 src) {
            static_cast<std::uint8_t>(std::clamp(outA * 255.0f + 0.5f, 0.0f, 255.0f))};
 }
 
+bool Picture::Opaque() const {
+    if (opaque_ < 0) {
+        const Rgba8* pixels = Data();
+        const std::size_t count = pixels_.size();
+        opaque_ = count > 0 && std::all_of(pixels, pixels + count,
+                                           [](const Rgba8& p) { return p.a == 255; })
+                      ? 1
+                      : 0;
+    }
+    return opaque_ == 1;
+}
+
+void Picture::SetRepaint(Repaint repaint) {
+    repaint_ = repaint ? std::make_shared<const Repaint>(std::move(repaint)) : nullptr;
+}
+
+void Picture::ReleasePixels() const {
+    if (!repaint_ || released_ || Empty()) {
+        return;
+    }
+    Opaque();  // known from now on without the pixels
+    std::vector<Rgba8>().swap(pixels_);
+    released_ = true;
+}
+
+void Picture::Restore() const {
+    if (!released_) {
+        return;
+    }
+    released_ = false;
+    Picture again = (*repaint_)();
+    if (again.width_ != width_ || again.height_ != height_) {
+        // A recipe that paints another size breaks its promise; keep the size callers know.
+        Log::Write("A repainted picture came out " + std::to_string(again.width_) + "x" +
+                   std::to_string(again.height_) + " instead of " + std::to_string(width_) + "x" +
+                   std::to_string(height_));
+        pixels_.assign(static_cast<std::size_t>(width_) * height_, Rgba8{});
+        return;
+    }
+    pixels_ = std::move(again.pixels_);
+}
+
 void Picture::Touch() {
     id_ = NextPictureId();
+    repaint_.reset();
+    opaque_ = -1;
 }
 
 }  // namespace engine

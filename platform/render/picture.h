@@ -3,9 +3,15 @@
 // Everything drawn starts as a Picture: art-kit shapes, emoji glyphs, text, captured frames and
 // decoded downloads. Pictures are immutable once shared; the renderer uploads each one to a
 // texture once, keyed by its id.
+//
+// A picture that knows how to paint itself again (SetRepaint: the recipe that made it) may let
+// its pixels go once something else keeps them, such as a window's texture: ReleasePixels frees
+// the memory, and reading the pixels later paints them again, the same, under the same id. Width,
+// height, id and whether it is opaque stay known meanwhile. Main thread only, like drawing.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -24,6 +30,9 @@ struct Rgba8 {
 
 class Picture {
   public:
+    // Paints a picture anew: the same size and pixels each time it is called.
+    using Repaint = std::function<Picture()>;
+
     Picture() = default;
     // A picture of `width` x `height` pixels, every pixel `fill`. Sizes below 0 count as 0.
     Picture(int width, int height, Rgba8 fill = {});
@@ -42,18 +51,39 @@ class Picture {
     void Blend(int x, int y, Rgba8 pixel);
 
     Rgba8* Data() {
+        Restore();
         Touch();
         return pixels_.data();
     }
-    const Rgba8* Data() const { return pixels_.data(); }
+    const Rgba8* Data() const {
+        Restore();
+        return pixels_.data();
+    }
+
+    // True if every pixel is fully opaque (false for an empty picture); worked out once.
+    bool Opaque() const;
+
+    // Lets this picture paint its pixels again from `repaint`, which must give exactly these
+    // pixels. Writing to the picture afterwards forgets it: the pixels are then its own.
+    void SetRepaint(Repaint repaint);
+    bool CanRepaint() const { return repaint_ != nullptr; }
+    // Frees the pixel memory of a picture that can repaint it; nothing otherwise.
+    void ReleasePixels() const;
+    // False while the pixels are released.
+    bool HoldsPixels() const { return !released_; }
 
   private:
     void Touch();
+    void Restore() const;
 
     int width_ = 0;
     int height_ = 0;
     std::uint64_t id_ = 0;
-    std::vector<Rgba8> pixels_;
+    mutable std::vector<Rgba8> pixels_;
+    std::shared_ptr<const Repaint> repaint_;
+    mutable bool released_ = false;
+    // Unknown (-1), no (0) or yes (1).
+    mutable std::int8_t opaque_ = -1;
 };
 
 using PicturePtr = std::shared_ptr<const Picture>;

@@ -84,8 +84,8 @@ Taps MakeTaps(int inCount, int outCount) {
 }
 
 Premul Sample(const std::vector<Premul>& pixels, int width, int height, float x, float y) {
-    const float fx = std::floor(x);
-    const float fy = std::floor(y);
+    const float fx = raster::Floor(x);
+    const float fy = raster::Floor(y);
     const int ix = static_cast<int>(fx);
     const int iy = static_cast<int>(fy);
     const float tx = x - fx;
@@ -467,18 +467,20 @@ void DrawOver(Picture& target, const Picture& source, int x, int y, float opacit
     constexpr float kInv = 1.0f / 255.0f;
     // The same test BlendPixel makes: an opaque pixel at full opacity replaces what is under it.
     const bool opaque = opacity >= 0.999f;
+    const int count = x1 - x0;
     for (int row = y0; row < y1; ++row) {
-        for (int col = x0; col < x1; ++col) {
-            const Rgba8 s = src[static_cast<std::size_t>(row - y) * source.Width() + (col - x)];
+        const Rgba8* from = src + static_cast<std::size_t>(row - y) * source.Width() + (x0 - x);
+        Rgba8* to = dst + static_cast<std::size_t>(row) * target.Width() + x0;
+        for (int i = 0; i < count; ++i) {
+            const Rgba8 s = from[i];
             if (s.a == 0) {
                 continue;
             }
             if (s.a == 255 && opaque) {
-                dst[static_cast<std::size_t>(row) * target.Width() + col] = s;
+                to[i] = s;
                 continue;
             }
-            raster::BlendPixel(dst[static_cast<std::size_t>(row) * target.Width() + col],
-                               {s.r * kInv, s.g * kInv, s.b * kInv, s.a * kInv}, opacity);
+            raster::BlendPixel(to[i], {s.r * kInv, s.g * kInv, s.b * kInv, s.a * kInv}, opacity);
         }
     }
 }

@@ -83,6 +83,8 @@ Camera* RenderSystem::mainCamera() const {
 }
 
 void RenderSystem::OnSceneLoaded(Scene& /*scene*/) {
+    // Last frame's list still holds the unloaded scene's pictures; this frame builds its own.
+    drawList_.Clear();
     SpriteLibrary::Of(engine()).ReleaseUnused(kSharedPictureBytes);
     opaqueById_.clear();
 }
@@ -144,11 +146,7 @@ void RenderSystem::Rebuild() {
 bool RenderSystem::Opaque(const Picture& picture) {
     auto [it, added] = opaqueById_.try_emplace(picture.Id(), false);
     if (added) {
-        const Rgba8* pixels = picture.Data();
-        const std::size_t count =
-            static_cast<std::size_t>(picture.Width()) * static_cast<std::size_t>(picture.Height());
-        it->second = count > 0 &&
-                     std::all_of(pixels, pixels + count, [](const Rgba8& p) { return p.a == 255; });
+        it->second = picture.Opaque();
     }
     return it->second;
 }

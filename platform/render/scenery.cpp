@@ -11,6 +11,7 @@ using raster::Box;
 using raster::ClipBox;
 using raster::Fbm;
 using raster::Fill;
+using raster::FillByRow;
 using raster::FillSolid;
 using raster::Rng;
 using raster::Shade;
@@ -21,7 +22,7 @@ namespace {
 // x modulo `period` for the pattern coordinates here (never negative): std::fmod's exact
 // remainder costs tens of cycles and patterns sample it several times per pixel.
 float Wrap(float x, float period) {
-    const float r = x - period * std::floor(x / period);
+    const float r = x - period * raster::Floor(x / period);
     return r < 0.0f ? r + period : (r >= period ? r - period : r);
 }
 
@@ -325,26 +326,25 @@ Picture Water(int width, int height, std::uint32_t seed, const WaterStyle& style
     return picture;
 }
 
-Picture Wood(int width, int height, std::uint32_t seed, const WoodStyle& style) {
+namespace {
+
+// Planks lying across a `width` x `height` picture, the grain running along the rows.
+Picture LyingWood(int width, int height, std::uint32_t seed, const WoodStyle& style) {
     Picture picture(width, height);
-    if (picture.Empty()) {
-        return picture;
-    }
     Rng rng(seed);
     const int planks = std::max(1, style.planks);
-    // Work in plank space: `u` runs along the grain, `v` across the planks.
-    const int alongCount = style.vertical ? height : width;
-    const float across = static_cast<float>(style.vertical ? width : height);
-    const float along = static_cast<float>(alongCount);
+    // Work in plank space: `u` runs along the grain (x), `v` across the planks (y).
+    const float along = static_cast<float>(width);
+    const float across = static_cast<float>(height);
     const float plankSize = across / planks;
     std::vector<float> tone(planks);
     // Grain bend by plank and position along it: low-frequency noise, looked up per pixel.
-    std::vector<float> bend(static_cast<std::size_t>(planks) * alongCount);
+    std::vector<float> bend(static_cast<std::size_t>(planks) * width);
     for (int i = 0; i < planks; ++i) {
         tone[i] = rng.Range(-0.1f, 0.1f);
         const float offset = rng.Range(0.0f, 1000.0f);
-        for (int u = 0; u < alongCount; ++u) {
-            bend[static_cast<std::size_t>(i) * alongCount + u] =
+        for (int u = 0; u < width; ++u) {
+            bend[static_cast<std::size_t>(i) * width + u] =
                 raster::ValueNoise((u + 0.5f + offset) / (along * 0.35f), i * 3.1f, seed) *
                 plankSize * 0.8f;
         }
@@ -367,49 +367,125 @@ Picture Wood(int width, int height, std::uint32_t seed, const WoodStyle& style) 
     const float grainK = 2.0f * kPi * 5.0f / plankSize;
     Rgba8* px = picture.Data();
     raster::ForRows(height, width, [&](int y0, int y1) {
+        // A row is painted in passes over arrays, so that the colour arithmetic runs several
+        // pixels at a time; each pixel still gets exactly the sums a pixel-by-pixel loop gives.
+        std::vector<float> curve(width), knotShade(width), line(width), grain(width);
+        std::vector<float> red(width), green(width), blue(width);
         for (int y = y0; y < y1; ++y) {
-            for (int x = 0; x < width; ++x) {
-                const int ui = style.vertical ? y : x;
-                const float u = ui + 0.5f;
-                const float v = (style.vertical ? x : y) + 0.5f;
-                const int plank = std::min(planks - 1, static_cast<int>(v / plankSize));
-                const float inPlank = v - plank * plankSize;
-                float curve = bend[static_cast<std::size_t>(plank) * alongCount + ui];
-                float knotShade = 0.0f;
-                for (const Knot& k : knots[plank]) {
-                    const float du = u - k.u, dv = v - k.v;
-                    const float reach = k.r * 6.0f;
-                    if (std::fabs(du) > reach || std::fabs(dv) > reach) {
+            const float v = y + 0.5f;
+            const int plank = std::min(planks - 1, static_cast<int>(v / plankSize));
+            const float inPlank = v - plank * plankSize;
+            const float* bendRow = bend.data() + static_cast<std::size_t>(plank) * width;
+            std::copy_n(bendRow, width, curve.begin());
+            std::fill(knotShade.begin(), knotShade.end(), 0.0f);
+            for (const Knot& k : knots[plank]) {
+                const float dv = v - k.v;
+                const float reach = k.r * 6.0f;
+                if (std::fabs(dv) > reach) {
+                    continue;
+                }
+                const int first = std::max(0, static_cast<int>(k.u - reach) - 1);
+                const int last = std::min(width - 1, static_cast<int>(k.u + reach) + 1);
+                for (int x = first; x <= last; ++x) {
+                    const float du = x + 0.5f - k.u;
+                    if (std::fabs(du) > reach) {
                         continue;
                     }
                     // Grain flows round the knot; the pull fades to nothing at `reach`.
                     const float d2 = du * du + dv * dv;
                     const float fade = Clamp01(1.0f - d2 / (reach * reach));
-                    curve += k.r * k.r * 4.0f * dv / (d2 + k.r * k.r) * fade * fade;
+                    curve[x] += k.r * k.r * 4.0f * dv / (d2 + k.r * k.r) * fade * fade;
                     const float d = std::sqrt(du * du * 0.49f + dv * dv);
-                    knotShade = std::max(knotShade, 0.7f * Clamp01(1.0f - d / k.r));
+                    knotShade[x] = std::max(knotShade[x], 0.7f * Clamp01(1.0f - d / k.r));
                 }
-                const float line = 0.5f + 0.5f * std::sin((inPlank + curve) * grainK);
-                const float fine = raster::ValueNoise(u * 0.08f, v * 0.9f, seed + 5U);
-                Color c = Shade(style.color, tone[plank]);
-                c = Color::Lerp(c, dark, SmoothStep(0.75f, 1.0f, line) * 0.45f + fine * 0.12f);
-                c = Color::Lerp(c, light, SmoothStep(0.1f, 0.0f, line) * 0.3f);
-                // Bevel: lit near one edge, shaded near the other, dark gap between planks.
-                if (inPlank < gap * 2.0f) {
-                    c = Color::Lerp(c, light, 0.35f * (1.0f - inPlank / (gap * 2.0f)));
+            }
+            // Bevel: lit near one edge, shaded near the other, dark gap between planks.
+            const bool inGap = plank > 0 && inPlank < gap * 0.5f;
+            if (inGap) {
+                std::fill(red.begin(), red.end(), gapColor.r);
+                std::fill(green.begin(), green.end(), gapColor.g);
+                std::fill(blue.begin(), blue.end(), gapColor.b);
+            } else {
+                for (int x = 0; x < width; ++x) {
+                    line[x] = 0.5f + 0.5f * std::sin((inPlank + curve[x]) * grainK);
                 }
-                if (plankSize - inPlank < gap * 2.5f) {
-                    c = Color::Lerp(c, dark, 0.35f * (1.0f - (plankSize - inPlank) / (gap * 2.5f)));
+                raster::ValueNoiseLine fine(v * 0.9f, seed + 5U);
+                for (int x = 0; x < width; ++x) {
+                    grain[x] = fine.At((x + 0.5f) * 0.08f);
                 }
-                if (plank > 0 && inPlank < gap * 0.5f) {
-                    c = gapColor;
-                }
-                c = Color::Lerp(c, dark, knotShade);
-                px[static_cast<std::size_t>(y) * width + x] = Rgba8::From(c.WithAlpha(1.0f));
+                const Color base = Shade(style.color, tone[plank]);
+                const bool lit = inPlank < gap * 2.0f;
+                const float litAmount = 0.35f * (1.0f - inPlank / (gap * 2.0f));
+                const bool shaded = plankSize - inPlank < gap * 2.5f;
+                const float shadedAmount = 0.35f * (1.0f - (plankSize - inPlank) / (gap * 2.5f));
+                // SmoothStep(0.75, 1, line) and SmoothStep(0.1, 0, line), spelled out.
+                auto smooth = [](float t) { return t * t * (3.0f - 2.0f * t); };
+                const float* lines = line.data();
+                const float* grains = grain.data();
+                auto channel = [&](std::vector<float>& values, float b, float d, float l) {
+                    float* out = values.data();
+                    for (int x = 0; x < width; ++x) {
+                        const float ridge = smooth(raster::Saturate((lines[x] - 0.75f) / 0.25f));
+                        const float hollow = smooth(raster::Saturate((lines[x] - 0.1f) / -0.1f));
+                        const float c = Lerp(b, d, ridge * 0.45f + grains[x] * 0.12f);
+                        out[x] = Lerp(c, l, hollow * 0.3f);
+                    }
+                    if (lit) {
+                        for (int x = 0; x < width; ++x) {
+                            out[x] = Lerp(out[x], l, litAmount);
+                        }
+                    }
+                    if (shaded) {
+                        for (int x = 0; x < width; ++x) {
+                            out[x] = Lerp(out[x], d, shadedAmount);
+                        }
+                    }
+                };
+                channel(red, base.r, dark.r, light.r);
+                channel(green, base.g, dark.g, light.g);
+                channel(blue, base.b, dark.b, light.b);
+            }
+            auto to8 = [](float c) {
+                return static_cast<std::uint8_t>(raster::Saturate(c) * 255.0f + 0.5f);
+            };
+            Rgba8* row = px + static_cast<std::size_t>(y) * width;
+            for (int x = 0; x < width; ++x) {
+                const float k = knotShade[x];
+                row[x] = {to8(Lerp(red[x], dark.r, k)), to8(Lerp(green[x], dark.g, k)),
+                          to8(Lerp(blue[x], dark.b, k)), 255};
             }
         }
     });
     return picture;
+}
+
+// The picture mirrored over its main diagonal: rows become columns.
+Picture Transposed(const Picture& source) {
+    Picture out(source.Height(), source.Width());
+    const Rgba8* src = source.Data();
+    Rgba8* dst = out.Data();
+    const std::size_t w = static_cast<std::size_t>(source.Width());
+    const std::size_t h = static_cast<std::size_t>(source.Height());
+    for (std::size_t y = 0; y < h; ++y) {
+        for (std::size_t x = 0; x < w; ++x) {
+            dst[x * h + y] = src[y * w + x];
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+Picture Wood(int width, int height, std::uint32_t seed, const WoodStyle& style) {
+    if (width < 1 || height < 1) {
+        return {};
+    }
+    // Standing planks are lying ones turned over the diagonal: the grain then runs down the
+    // columns, and one painter serves both.
+    if (style.vertical) {
+        return Transposed(LyingWood(height, width, seed, style));
+    }
+    return LyingWood(width, height, seed, style);
 }
 
 Picture FloorTiles(int width, int height, int tile, const Color& a, const Color& b,
@@ -419,26 +495,38 @@ Picture FloorTiles(int width, int height, int tile, const Color& a, const Color&
         return picture;
     }
     tile = std::max(4, tile);
-    Flood(picture, grout);
     const float t = static_cast<float>(tile);
     const float groutHalf = std::max(1.0f, t * 0.03f);
     const float radius = t * 0.08f;
-    for (int ty = 0; ty * tile < height; ++ty) {
-        for (int tx = 0; tx * tile < width; ++tx) {
-            const Color face = ((tx + ty) % 2 == 0) ? a : b;
-            const float cx = tx * t + t * 0.5f, cy = ty * t + t * 0.5f;
-            const float half = t * 0.5f - groutHalf;
-            const Box box = ClipBox(picture, tx * t, ty * t, tx * t + t, ty * t + t);
-            Fill(
-                picture, box,
-                [&](float x, float y) {
-                    return raster::SdRoundedBox(x, y, cx, cy, half, half, radius);
-                },
-                [&](float x, float y) {
-                    // A gentle glaze: lighter towards the top-left corner of each tile.
-                    const float k = ((x - cx) + (y - cy)) / (t * 2.0f);
-                    return Shade(face, -k * 0.25f);
-                });
+    // One tile of each face, side by side on grout. Every tile of the floor is a copy of one of
+    // them: a tile's pixels depend only on where they lie within it, and pixel centres less a
+    // tile's centre are exact in float arithmetic wherever the tile lies.
+    Picture pair(2 * tile, tile);
+    Flood(pair, grout);
+    for (int face = 0; face < 2; ++face) {
+        const Color colour = face == 0 ? a : b;
+        const float cx = face * t + t * 0.5f, cy = t * 0.5f;
+        const float half = t * 0.5f - groutHalf;
+        Fill(
+            pair, ClipBox(pair, face * t, 0.0f, face * t + t, t),
+            [&](float x, float y) {
+                return raster::SdRoundedBox(x, y, cx, cy, half, half, radius);
+            },
+            [&](float x, float y) {
+                // A gentle glaze: lighter towards the top-left corner of each tile.
+                const float k = ((x - cx) + (y - cy)) / (t * 2.0f);
+                return Shade(colour, -k * 0.25f);
+            });
+    }
+    const Rgba8* tiles = pair.Data();
+    Rgba8* px = picture.Data();
+    for (int y = 0; y < height; ++y) {
+        const int ty = y / tile;
+        const Rgba8* tileRow = tiles + static_cast<std::size_t>(y % tile) * pair.Width();
+        Rgba8* row = px + static_cast<std::size_t>(y) * width;
+        for (int x0 = 0; x0 < width; x0 += tile) {
+            const int face = (x0 / tile + ty) % 2;
+            std::copy_n(tileRow + face * tile, std::min(tile, width - x0), row + x0);
         }
     }
     return picture;
@@ -450,8 +538,19 @@ Picture Wallpaper(int width, int height, const WallpaperStyle& style) {
         return picture;
     }
     Flood(picture, style.base);
-    const float sp = static_cast<float>(std::max(8, style.spacing));
-    const Box all = WholeBox(picture);
+    const int spacing = std::max(8, style.spacing);
+    const float sp = static_cast<float>(spacing);
+    // Each pattern repeats down the wall every few rows (stripes every row, checks every step,
+    // staggered dots and hearts every two steps), so only the first repeat is painted and then
+    // copied down. The rows copied are the rows painting would give: pixel centres folded by a
+    // whole number of pixels come out exact in float arithmetic.
+    int repeatRows = 2 * spacing;
+    if (style.pattern == WallpaperPattern::kStripes) {
+        repeatRows = 1;
+    } else if (style.pattern == WallpaperPattern::kChecks) {
+        repeatRows = spacing;
+    }
+    const Box all{0, 0, width, std::min(height, repeatRows)};
     switch (style.pattern) {
         case WallpaperPattern::kStripes:
             FillSolid(
@@ -474,7 +573,7 @@ Picture Wallpaper(int width, int height, const WallpaperStyle& style) {
                 picture, all,
                 [&](float x, float y) {
                     // Every other row shifts by half a step, like printed polka dots.
-                    const int row = static_cast<int>(std::floor(y / sp));
+                    const int row = static_cast<int>(raster::Floor(y / sp));
                     const float ox = (row % 2) ? sp * 0.5f : 0.0f;
                     const float mx = Wrap(x + ox, sp) - sp * 0.5f;
                     const float my = Wrap(y, sp) - sp * 0.5f;
@@ -483,20 +582,20 @@ Picture Wallpaper(int width, int height, const WallpaperStyle& style) {
                 style.accent);
             break;
         case WallpaperPattern::kChecks:
-            Fill(
+            FillByRow(
                 picture, all,
                 [&](float x, float y) {
                     const float mx = std::fabs(Wrap(x, sp) - sp * 0.5f);
                     const float my = std::fabs(Wrap(y, sp) - sp * 0.5f);
                     return std::min(mx, my) - sp * 0.12f;
                 },
-                [&](float, float) { return style.accent.WithAlpha(0.6f); });
+                [&](float) { return style.accent.WithAlpha(0.6f); });
             break;
         case WallpaperPattern::kHearts:
             FillSolid(
                 picture, all,
                 [&](float x, float y) {
-                    const int row = static_cast<int>(std::floor(y / sp));
+                    const int row = static_cast<int>(raster::Floor(y / sp));
                     const float ox = (row % 2) ? sp * 0.5f : 0.0f;
                     const float mx = (Wrap(x + ox, sp) - sp * 0.5f) / (sp * 0.3f);
                     const float my = (sp * 0.5f + sp * 0.15f - Wrap(y, sp)) / (sp * 0.3f);
@@ -511,6 +610,12 @@ Picture Wallpaper(int width, int height, const WallpaperStyle& style) {
                 },
                 style.accent);
             break;
+    }
+    Rgba8* px = picture.Data();
+    const std::size_t rowPixels = static_cast<std::size_t>(width);
+    for (int y = repeatRows; y < height; ++y) {
+        std::copy_n(px + static_cast<std::size_t>(y - repeatRows) * rowPixels, rowPixels,
+                    px + static_cast<std::size_t>(y) * rowPixels);
     }
     return picture;
 }
@@ -547,7 +652,7 @@ Picture Window(int width, int height, const Color& frame, const Color& skyTop,
     auto glass = [&](float x, float y) {
         return raster::SdRoundedBox(x, y, cx, fcy, gx, gy, 3.0f * unit);
     };
-    Fill(picture, all, glass, [&](float, float y) {
+    FillByRow(picture, all, glass, [&](float y) {
         return Color::Lerp(skyTop, skyBottom, Clamp01((y - (fcy - gy)) / (2.0f * gy)));
     });
     // Sun and a cloud, clipped to the glass.
@@ -656,13 +761,13 @@ Picture ShelfPlank(int width, int height, const Color& color) {
     const float board = h - shadow;
     const float grain = 6.0f / std::max(1.0f, w);
     // Shadow cast on the wall below.
-    Fill(
+    FillSolid(
         picture, WholeBox(picture),
         [&](float x, float y) {
             return raster::SdRoundedBox(x, y, w * 0.5f, board * 0.5f + shadow * 0.6f,
                                         w * 0.5f - 2.0f, board * 0.5f, 3.0f);
         },
-        [&](float, float) { return palette::kShadow; }, shadow);
+        palette::kShadow, shadow);
     Fill(
         picture, WholeBox(picture),
         [&](float x, float y) {
@@ -688,9 +793,9 @@ Picture Grass(int width, int height, std::uint32_t seed, const Color& color) {
     Rng rng(seed);
     const float w = static_cast<float>(width), h = static_cast<float>(height);
     const float base = h * 0.45f;
-    Fill(
+    FillByRow(
         picture, ClipBox(picture, 0, base - 2.0f, w, h), [&](float, float y) { return base - y; },
-        [&](float, float y) {
+        [&](float y) {
             return Color::Lerp(color, palette::kGrassDark, Clamp01((y - base) / (h - base)));
         });
     const int blades = std::max(8, width / 5);

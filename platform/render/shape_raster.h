@@ -6,6 +6,10 @@
 // loop. Also: a seeded random source and value noise, so every generator is deterministic.
 #pragma once
 
+#ifdef __linux__
+#include <sched.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -20,6 +24,28 @@ namespace engine::raster {
 
 // ---- colour -------------------------------------------------------------------------------
 
+// Clamp01 on values rather than references, which the compiler keeps free of branches and can
+// run on several lanes at once; the same comparisons, so the same results.
+inline float Saturate(float v) {
+    const float low = v < 0.0f ? 0.0f : v;
+    return 1.0f < low ? 1.0f : low;
+}
+
+// Source-over of a colour with alpha `sa` (0 < sa < 1) onto `dst`, the colour's channels given
+// clamped and scaled to 0..255.
+inline void BlendScaled(Rgba8& dst, float r255, float g255, float b255, float sa) {
+    const float da = dst.a * (1.0f / 255.0f);
+    const float outA = sa + da * (1.0f - sa);
+    const float keep = da * (1.0f - sa);
+    const float inv = 1.0f / outA;
+    auto channel = [&](float s, std::uint8_t d) {
+        const float v = (s * sa + d * keep) * inv;
+        return static_cast<std::uint8_t>(std::min(255.0f, v + 0.5f));
+    };
+    dst = {channel(r255, dst.r), channel(g255, dst.g), channel(b255, dst.b),
+           static_cast<std::uint8_t>(std::min(255.0f, outA * 255.0f + 0.5f))};
+}
+
 // Source-over of colour `c` with extra coverage `coverage` onto `dst` (straight alpha).
 inline void BlendPixel(Rgba8& dst, const Color& c, float coverage) {
     const float sa = Clamp01(c.a * coverage);
@@ -30,17 +56,34 @@ inline void BlendPixel(Rgba8& dst, const Color& c, float coverage) {
         dst = Rgba8::From(c.WithAlpha(1.0f));
         return;
     }
-    const float da = dst.a * (1.0f / 255.0f);
-    const float outA = sa + da * (1.0f - sa);
-    const float keep = da * (1.0f - sa);
-    const float inv = 1.0f / outA;
-    auto channel = [&](float s, std::uint8_t d) {
-        const float v = (Clamp01(s) * 255.0f * sa + d * keep) * inv;
-        return static_cast<std::uint8_t>(std::min(255.0f, v + 0.5f));
-    };
-    dst = {channel(c.r, dst.r), channel(c.g, dst.g), channel(c.b, dst.b),
-           static_cast<std::uint8_t>(std::min(255.0f, outA * 255.0f + 0.5f))};
+    BlendScaled(dst, Clamp01(c.r) * 255.0f, Clamp01(c.g) * 255.0f, Clamp01(c.b) * 255.0f, sa);
 }
+
+// BlendPixel for one colour many times: what depends on the colour alone is worked out once.
+class SolidBlend {
+  public:
+    explicit SolidBlend(const Color& c)
+        : alpha_(c.a),
+          r255_(Clamp01(c.r) * 255.0f),
+          g255_(Clamp01(c.g) * 255.0f),
+          b255_(Clamp01(c.b) * 255.0f),
+          opaque_(Rgba8::From(c.WithAlpha(1.0f))) {}
+    void Apply(Rgba8& dst, float coverage) const {
+        const float sa = Clamp01(alpha_ * coverage);
+        if (sa <= 0.0f) {
+            return;
+        }
+        if (sa >= 0.999f) {
+            dst = opaque_;
+            return;
+        }
+        BlendScaled(dst, r255_, g255_, b255_, sa);
+    }
+
+  private:
+    float alpha_, r255_, g255_, b255_;
+    Rgba8 opaque_;
+};
 
 // Lighter (amount > 0) or darker (amount < 0) version of `c`, alpha kept.
 inline Color Shade(const Color& c, float amount) {
@@ -53,6 +96,23 @@ inline Color Shade(const Color& c, float amount) {
 
 // ---- rows in parallel -----------------------------------------------------------------------
 
+// How many cores this process may run on (at most 8): a process held to fewer cores than the
+// machine has gains nothing from more threads than it may use. Asked once, as it reads files.
+inline unsigned PaintingCores() {
+    static const unsigned cores = [] {
+        unsigned count = std::thread::hardware_concurrency();
+#ifdef __linux__
+        cpu_set_t allowed;
+        CPU_ZERO(&allowed);
+        if (sched_getaffinity(0, sizeof allowed, &allowed) == 0) {
+            count = static_cast<unsigned>(CPU_COUNT(&allowed));
+        }
+#endif
+        return std::clamp(count, 1u, 8u);
+    }();
+    return cores;
+}
+
 // Calls `rows(y0, y1)` over bands that cover [0, height). Big pictures (whole-screen surfaces) are
 // split across a few threads so start-up stays quick; `rows` must only write its own rows and
 // read shared state. Small pictures run on the calling thread.
@@ -63,8 +123,7 @@ void ForRows(int height, int width, RowsFn&& rows) {
         rows(0, height);
         return;
     }
-    // Asking the system for its core count reads files, so it is done once.
-    static const unsigned cores = std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
+    const unsigned cores = PaintingCores();
     if (cores < 2) {
         rows(0, height);
         return;
@@ -104,26 +163,58 @@ inline Box WholeBox(const Picture& picture) {
     return {0, 0, picture.Width(), picture.Height()};
 }
 
-// Blends `shade(x, y)` (a Color) wherever `sdf(x, y)` (pixel-centre distance) is inside, with an
-// edge ramp `feather` pixels wide.
-template <class Sdf, class ShadeFn>
-void Fill(Picture& picture, Box box, Sdf&& sdf, ShadeFn&& shade, float feather = 1.0f) {
+// Walks the rows of `box`, working out each row's coverage by `sdf` (pixel-centre distance, an
+// edge ramp `feather` pixels wide) before `blendRow(py, row, coverage)` blends that row's pixels
+// from box.x0 on. The distance pass has no branches and runs several pixels at a time where the
+// painter's sources allow it (see the render library's build flags); the values are the ones a
+// pixel-by-pixel loop gives.
+template <class Sdf, class BlendRowFn>
+void CoverRows(Picture& picture, Box box, Sdf&& sdf, float feather, BlendRowFn&& blendRow) {
     if (box.x1 <= box.x0 || box.y1 <= box.y0) {
         return;
     }
     const float invFeather = 1.0f / std::max(feather, 1e-3f);
     Rgba8* pixels = picture.Data();
     const int width = picture.Width();
-    ForRows(box.y1 - box.y0, box.x1 - box.x0, [&](int r0, int r1) {
+    const int span = box.x1 - box.x0;
+    ForRows(box.y1 - box.y0, span, [&](int r0, int r1) {
+        std::vector<float> coverage(static_cast<std::size_t>(span));
+        float* covered = coverage.data();
         for (int y = box.y0 + r0; y < box.y0 + r1; ++y) {
             const float py = y + 0.5f;
-            Rgba8* row = pixels + static_cast<std::size_t>(y) * width;
-            for (int x = box.x0; x < box.x1; ++x) {
-                const float px = x + 0.5f;
-                const float coverage = Clamp01(0.5f - sdf(px, py) * invFeather);
-                if (coverage > 0.0f) {
-                    BlendPixel(row[x], shade(px, py), coverage);
-                }
+            for (int i = 0; i < span; ++i) {
+                covered[i] = Saturate(0.5f - sdf(box.x0 + i + 0.5f, py) * invFeather);
+            }
+            blendRow(py, pixels + static_cast<std::size_t>(y) * width + box.x0,
+                     static_cast<const float*>(covered));
+        }
+    });
+}
+
+// Blends `shade(x, y)` (a Color) wherever `sdf(x, y)` (pixel-centre distance) is inside, with an
+// edge ramp `feather` pixels wide.
+template <class Sdf, class ShadeFn>
+void Fill(Picture& picture, Box box, Sdf&& sdf, ShadeFn&& shade, float feather = 1.0f) {
+    const int span = box.x1 - box.x0;
+    CoverRows(picture, box, sdf, feather, [&](float py, Rgba8* row, const float* covered) {
+        for (int i = 0; i < span; ++i) {
+            if (covered[i] > 0.0f) {
+                BlendPixel(row[i], shade(box.x0 + i + 0.5f, py), covered[i]);
+            }
+        }
+    });
+}
+
+// Same as Fill for a shade that changes only from row to row (flat colours, vertical
+// gradients): `rowShade(py)` is asked once a row.
+template <class Sdf, class RowShadeFn>
+void FillByRow(Picture& picture, Box box, Sdf&& sdf, RowShadeFn&& rowShade, float feather = 1.0f) {
+    const int span = box.x1 - box.x0;
+    CoverRows(picture, box, sdf, feather, [&](float py, Rgba8* row, const float* covered) {
+        const SolidBlend blend(rowShade(py));
+        for (int i = 0; i < span; ++i) {
+            if (covered[i] > 0.0f) {
+                blend.Apply(row[i], covered[i]);
             }
         }
     });
@@ -132,8 +223,8 @@ void Fill(Picture& picture, Box box, Sdf&& sdf, ShadeFn&& shade, float feather =
 // Same as Fill with one flat colour.
 template <class Sdf>
 void FillSolid(Picture& picture, Box box, Sdf&& sdf, const Color& color, float feather = 1.0f) {
-    Fill(
-        picture, box, sdf, [&](float, float) { return color; }, feather);
+    FillByRow(
+        picture, box, sdf, [&](float) { return color; }, feather);
 }
 
 // ---- distance functions (pixel units, negative inside) -------------------------------------
@@ -199,6 +290,18 @@ inline float SdPolygon(float px, float py, std::span<const Vec2> points) {
     return inside ? -d : d;
 }
 
+// ---- rounding -----------------------------------------------------------------------------
+
+// std::floor's exact result without the library call the baseline instruction set needs for it:
+// noise and patterns take several per pixel.
+inline float Floor(float x) {
+    if (!(std::fabs(x) < 8388608.0f)) {
+        return x;  // already whole (or not a number)
+    }
+    const float truncated = static_cast<float>(static_cast<int>(x));
+    return truncated > x ? truncated - 1.0f : truncated;
+}
+
 // ---- randomness ---------------------------------------------------------------------------
 
 inline std::uint32_t Hash(std::uint32_t x) {
@@ -234,23 +337,61 @@ class Rng {
     std::uint32_t state_;
 };
 
+inline float LatticeValue(int x, int y, std::uint32_t seed) {
+    return static_cast<float>(Hash(x, y, seed) >> 8) * (1.0f / 16777216.0f);
+}
+
+inline float SmoothFraction(float t) {
+    return t * t * (3.0f - 2.0f * t);
+}
+
 // Smooth value noise in [0, 1] on a unit lattice.
 inline float ValueNoise(float x, float y, std::uint32_t seed) {
-    const float fx = std::floor(x);
-    const float fy = std::floor(y);
+    const float fx = Floor(x);
+    const float fy = Floor(y);
     const int ix = static_cast<int>(fx);
     const int iy = static_cast<int>(fy);
-    const float tx = x - fx;
-    const float ty = y - fy;
-    const float sx = tx * tx * (3.0f - 2.0f * tx);
-    const float sy = ty * ty * (3.0f - 2.0f * ty);
-    auto corner = [&](int dx, int dy) {
-        return static_cast<float>(Hash(ix + dx, iy + dy, seed) >> 8) * (1.0f / 16777216.0f);
-    };
-    const float top = Lerp(corner(0, 0), corner(1, 0), sx);
-    const float bottom = Lerp(corner(0, 1), corner(1, 1), sx);
+    const float sx = SmoothFraction(x - fx);
+    const float sy = SmoothFraction(y - fy);
+    const float top = Lerp(LatticeValue(ix, iy, seed), LatticeValue(ix + 1, iy, seed), sx);
+    const float bottom =
+        Lerp(LatticeValue(ix, iy + 1, seed), LatticeValue(ix + 1, iy + 1, seed), sx);
     return Lerp(top, bottom, sy);
 }
+
+// ValueNoise along one line of constant y: the same values, with the four lattice corners around
+// a sample hashed once per lattice cell rather than once per sample, which is what a painter
+// walking a row of pixels wants.
+class ValueNoiseLine {
+  public:
+    ValueNoiseLine(float y, std::uint32_t seed) : seed_(seed) {
+        const float fy = Floor(y);
+        iy_ = static_cast<int>(fy);
+        sy_ = SmoothFraction(y - fy);
+    }
+    float At(float x) {
+        const float fx = Floor(x);
+        const int ix = static_cast<int>(fx);
+        if (ix != ix_ || !cornersSet_) {
+            ix_ = ix;
+            cornersSet_ = true;
+            topLeft_ = LatticeValue(ix, iy_, seed_);
+            topRight_ = LatticeValue(ix + 1, iy_, seed_);
+            bottomLeft_ = LatticeValue(ix, iy_ + 1, seed_);
+            bottomRight_ = LatticeValue(ix + 1, iy_ + 1, seed_);
+        }
+        const float sx = SmoothFraction(x - fx);
+        return Lerp(Lerp(topLeft_, topRight_, sx), Lerp(bottomLeft_, bottomRight_, sx), sy_);
+    }
+
+  private:
+    std::uint32_t seed_;
+    int iy_ = 0;
+    float sy_ = 0.0f;
+    int ix_ = 0;
+    bool cornersSet_ = false;
+    float topLeft_ = 0, topRight_ = 0, bottomLeft_ = 0, bottomRight_ = 0;
+};
 
 // Fractal value noise in [0, 1]: `octaves` layers, each twice as fine and half as strong.
 inline float Fbm(float x, float y, std::uint32_t seed, int octaves) {

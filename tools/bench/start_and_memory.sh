@@ -20,12 +20,19 @@ export DISPLAY=$display SDL_AUDIODRIVER=dummy
 data=$work/data
 mkdir -p "$data"
 "$build/launcher/little-helpers" --headless --data-dir "$data" --autoplay house >/dev/null 2>&1
+# A later start may offer the rating pop-up over the hub, which would swallow the scripted taps:
+# one more start reaches the hub and lets the offer pass, so the measured runs see no pop-up.
+printf '%s\n' "wait 6" quit >"$work/warm.txt"
+"$build/launcher/little-helpers" --headless --data-dir "$data" --script "$work/warm.txt" >/dev/null 2>&1
 printf '%s\n' "wait 4" "tap-object Canvas/ButtonHouse" "wait 8" quit >"$work/map.txt"
 printf '%s\n' "wait 4" "tap-object Canvas/ButtonHouse" "wait 5" \
     "tap-object Canvas/House/Rooms/Room8/on" "wait 8" quit >"$work/room.txt"
 
 peak() {  # peak COMMAND...: the peak resident set in MB
-    /usr/bin/time -f '%M' -o "$work/peak" "$@" >/dev/null 2>&1
+    /usr/bin/time -f '%M' -o "$work/peak" "$@" >"$work/peak.log" 2>&1
+    if grep -q 'gesture skipped' "$work/peak.log"; then
+        echo "warning: a scripted tap missed its object; the figure is not the scene's" >&2
+    fi
     awk '{printf "%.0f", $1 / 1024}' "$work/peak"
 }
 first_ms() {  # first_ms COMMAND...: median of five starts to the first presented frame, in ms

@@ -289,6 +289,50 @@ TEST(DrawListRendererTest, UploadsOncePerPictureAndEvictsUnusedTextures) {
     EXPECT_EQ(drawer.textureCount(), 0u);
 }
 
+TEST(DrawListRendererTest, AWindowHoldsUploadedPicturesOnceAndPaintsThemAgainAfterAReset) {
+    Engine engine;
+    const Screen& screen = engine.GetSystem<Screen>();
+    SurfaceTarget target(64, 36);
+    DrawListRenderer drawer(target.renderer(), DrawListRenderer::UploadedPixels::kReleased);
+    auto red = [] { return Picture(4, 4, kRed); };
+    auto repaintable = std::make_shared<Picture>(red());
+    repaintable->SetRepaint(red);
+    auto plain = std::make_shared<Picture>(red());
+    for (const std::shared_ptr<Picture>& picture : {repaintable, plain}) {
+        DrawList list;
+        const Vec2 corners[4] = {{-9, -5}, {9, -5}, {9, 5}, {-9, 5}};
+        const Vec2 uvs[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+        list.AddQuad(picture, corners, uvs, Color::White(), {});
+        drawer.Draw(list, screen, Color::Black(), {64, 36});
+        EXPECT_EQ(target.Read().At(32, 18), kRed);
+        EXPECT_EQ(picture->HoldsPixels(), picture == plain);
+        // A reset device loses every texture: the next frame is drawn from pictures again.
+        SDL_SetRenderDrawColor(target.renderer(), 0, 0, 255, 255);
+        SDL_RenderClear(target.renderer());
+        drawer.ForgetTextures();
+        EXPECT_TRUE(drawer.Draw(list, screen, Color::Black(), {64, 36}));
+        EXPECT_EQ(target.Read().At(32, 18), kRed);
+        EXPECT_EQ(drawer.textureCount(), 1u);
+    }
+}
+
+TEST(DrawListRendererTest, TheLastFrameKeepsNoPictureAliveAndItsTextureGoesWithIt) {
+    Engine engine;
+    const Screen& screen = engine.GetSystem<Screen>();
+    SurfaceTarget target(64, 36);
+    DrawListRenderer drawer(target.renderer());
+    std::weak_ptr<const Picture> drawn;
+    {
+        const DrawList list = FullScreenQuad();
+        drawn = list.Items()[0].picture;
+        drawer.Draw(list, screen, Color::Black(), {64, 36});
+        EXPECT_EQ(drawer.textureCount(), 1u);
+    }
+    EXPECT_TRUE(drawn.expired());
+    drawer.Draw(DrawList{}, screen, Color::Black(), {64, 36});
+    EXPECT_EQ(drawer.textureCount(), 0u);
+}
+
 TEST(DrawListRendererTest, GameCodeCapturesTheDrawnFrame) {
     testing::World world;
     GameObject& square = world.engine().CreateObject("Square");
