@@ -25,8 +25,8 @@ measure=30
 
 # Every room unlocked, so the map leads to room 8.
 data=$work/data
-mkdir -p "$data"
-"$build/launcher/little-helpers" --headless --data-dir "$data" --autoplay house >/dev/null 2>&1
+source "$here/prepared_data.sh"
+prepare_data "$build" "$data"
 
 script() {  # script NAME STEPS...
     local file=$work/$1.txt
@@ -41,7 +41,7 @@ room=$(script room "wait 4" "tap-object Canvas/ButtonHouse" "wait 5" "tap-object
 ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 hz=$(getconf CLK_TCK)
 measure_one() {  # measure_one COMMAND...: its share of one core after it settled, in percent
-    "$@" >/dev/null 2>&1 &
+    "$@" >"$work/run.log" 2>&1 &
     local pid=$!
     sleep "$settle"
     local first
@@ -51,6 +51,9 @@ measure_one() {  # measure_one COMMAND...: its share of one core after it settle
     last=$(ticks "$pid")
     kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
+    if grep -q 'gesture skipped' "$work/run.log"; then
+        echo "warning: a scripted tap missed its object; the figure is not the scene's" >&2
+    fi
     awk -v a="$first" -v b="$last" -v hz="$hz" -v s="$measure" \
         'BEGIN {printf "%.1f", (b - a) / hz / s * 100}'
 }

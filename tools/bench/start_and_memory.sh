@@ -18,12 +18,8 @@ sleep 2
 export DISPLAY=$display SDL_AUDIODRIVER=dummy
 
 data=$work/data
-mkdir -p "$data"
-"$build/launcher/little-helpers" --headless --data-dir "$data" --autoplay house >/dev/null 2>&1
-# A later start may offer the rating pop-up over the hub, which would swallow the scripted taps:
-# one more start reaches the hub and lets the offer pass, so the measured runs see no pop-up.
-printf '%s\n' "wait 6" quit >"$work/warm.txt"
-"$build/launcher/little-helpers" --headless --data-dir "$data" --script "$work/warm.txt" >/dev/null 2>&1
+source "$here/prepared_data.sh"
+prepare_data "$build" "$data"
 printf '%s\n' "wait 4" "tap-object Canvas/ButtonHouse" "wait 8" quit >"$work/map.txt"
 printf '%s\n' "wait 4" "tap-object Canvas/ButtonHouse" "wait 5" \
     "tap-object Canvas/House/Rooms/Room8/on" "wait 8" quit >"$work/room.txt"
