@@ -1,34 +1,57 @@
 #include "platform/render/text_rasterizer.h"
 
+#include <algorithm>
 #include <cmath>
-#include <cstdio>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <vector>
 
 #include "platform/render/font_library.h"
+#include "platform/render/glyph_cache.h"
 #include "platform/render/picture_ops.h"
+#include "platform/render/shape_raster.h"
 #include "platform/render/surface_picture.h"
 
 namespace engine {
 
 namespace {
 
-TTF_Font* FontFor(int size, const TextStyle& style) {
-    return SharedFonts::Instance().Open(style.bold ? kTextFontBold : kTextFontRegular, size);
+const char* FontPath(const TextStyle& style) {
+    return style.bold ? kTextFontBold : kTextFontRegular;
 }
 
-int LineWidth(TTF_Font* font, const std::string& line) {
-    int w = 0, h = 0;
-    if (line.empty() || TTF_SizeUTF8(font, line.c_str(), &w, &h) != 0) {
-        return 0;
+// Decodes UTF-8 into code points; false for malformed text, which only the shaper handles.
+bool DecodeUtf8(std::string_view text, std::u32string& out) {
+    out.clear();
+    for (std::size_t i = 0; i < text.size();) {
+        const auto b0 = static_cast<unsigned char>(text[i]);
+        const int length = b0 < 0x80 ? 1 : b0 >= 0xF0 ? 4 : b0 >= 0xE0 ? 3 : b0 >= 0xC0 ? 2 : 0;
+        if (length == 0 || i + length > text.size()) {
+            return false;
+        }
+        char32_t cp = length == 1 ? b0 : b0 & (0x7F >> length);
+        for (int k = 1; k < length; ++k) {
+            const auto b = static_cast<unsigned char>(text[i + k]);
+            if ((b & 0xC0) != 0x80) {
+                return false;
+            }
+            cp = (cp << 6) | (b & 0x3F);
+        }
+        const char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (cp < smallest[length] || cp > 0x10FFFF || (cp >= 0xD800 && cp < 0xE000)) {
+            return false;
+        }
+        out.push_back(cp);
+        i += length;
     }
-    return w;
+    return true;
 }
 
 // Splits at '\n' and, with a wrap width, greedily at spaces; a word longer than the width keeps
 // its own line rather than being cut.
-std::vector<std::string> LayoutLines(TTF_Font* font, std::string_view text, int wrapWidth) {
+std::vector<std::string> LayoutLines(std::string_view text, int wrapWidth,
+                                     const std::function<int(const std::string&)>& widthOf) {
     std::vector<std::string> lines;
     std::size_t start = 0;
     while (start <= text.size()) {
@@ -43,7 +66,7 @@ std::vector<std::string> LayoutLines(TTF_Font* font, std::string_view text, int 
                 const std::size_t space = std::min(paragraph.find(' ', pos), paragraph.size());
                 const std::string word(paragraph.substr(pos, space - pos));
                 const std::string candidate = line.empty() ? word : line + " " + word;
-                if (!line.empty() && LineWidth(font, candidate) > wrapWidth) {
+                if (!line.empty() && widthOf(candidate) > wrapWidth) {
                     lines.push_back(line);
                     line = word;
                 } else {
@@ -64,99 +87,299 @@ struct Layout {
     int width = 0;
     int height = 0;
     int lineStep = 0;
+    int lineHeight = 0;
 };
 
-Layout MakeLayout(TTF_Font* font, std::string_view text, const TextStyle& style) {
+struct LineMetrics {
+    int height = 0;  // of one line's picture
+    int skip = 0;    // from one line's top to the next one's
+};
+
+LineMetrics MetricsOf(TTF_Font* font) {
+    return {TTF_FontHeight(font), TTF_FontLineSkip(font)};
+}
+
+Layout MakeLayout(LineMetrics metrics, std::string_view text, const TextStyle& style,
+                  const std::function<int(const std::string&)>& widthOf) {
     Layout layout;
-    layout.lines = LayoutLines(font, text, style.wrapWidth);
-    layout.lineStep =
-        std::max(1, static_cast<int>(std::lround(TTF_FontLineSkip(font) * style.lineSpacing)));
+    layout.lines = LayoutLines(text, style.wrapWidth, widthOf);
+    layout.lineHeight = metrics.height;
+    layout.lineStep = std::max(1, static_cast<int>(std::lround(metrics.skip * style.lineSpacing)));
     for (const std::string& line : layout.lines) {
-        layout.widths.push_back(LineWidth(font, line));
+        layout.widths.push_back(widthOf(line));
         layout.width = std::max(layout.width, layout.widths.back());
     }
     const int count = static_cast<int>(layout.lines.size());
-    layout.height = layout.lineStep * (count - 1) + TTF_FontHeight(font);
+    layout.height = layout.lineStep * (count - 1) + metrics.height;
     return layout;
 }
 
-Picture Render(std::string_view text, int size, const Color& color, const TextStyle& style) {
-    SharedFonts& fonts = SharedFonts::Instance();
-    std::lock_guard fontLock(fonts.Mutex());
-    TTF_Font* font = FontFor(size, style);
-    if (!font) {
+int LineX(const Layout& layout, std::size_t line, TextAlign align) {
+    if (align == TextAlign::kCenter) {
+        return (layout.width - layout.widths[line]) / 2;
+    }
+    return align == TextAlign::kRight ? layout.width - layout.widths[line] : 0;
+}
+
+// ---- Lines from cached glyphs ----------------------------------------------------------------
+
+// A line placed as the shaper places it: pens in 1/64 pixel with the font's pair kerning, each
+// glyph drawn at its pen rounded down, the line as wide as the glyph boxes and the final pen.
+struct GlyphRun {
+    std::vector<const TextGlyph*> glyphs;
+    std::u32string codePoints;
+    std::vector<int> x;  // each glyph's pen in the line picture
+    int width = 0;
+};
+
+GlyphRun PlaceGlyphs(GlyphFace& face, std::string_view line) {
+    GlyphRun run;
+    DecodeUtf8(line, run.codePoints);
+    int pen = 0;
+    int minX = 0, maxX = 0;
+    for (std::size_t i = 0; i < run.codePoints.size(); ++i) {
+        const TextGlyph& glyph = face.Glyph(run.codePoints[i]);
+        if (i > 0) {
+            pen += face.Kerning(*run.glyphs.back(), glyph);
+        }
+        const int x = pen >> 6;
+        minX = std::min(minX, x + glyph.boxLeft);
+        maxX = std::max(maxX, x + glyph.boxRight);
+        run.glyphs.push_back(&glyph);
+        run.x.push_back(x);
+        pen += glyph.advance * 64;
+    }
+    maxX = std::max(maxX, pen >> 6);
+    for (int& x : run.x) {
+        x -= minX;
+    }
+    run.width = maxX - minX;
+    return run;
+}
+
+// True if every character of `text` is a glyph the layout above models.
+bool Composable(GlyphFace& face, std::string_view text) {
+    std::u32string codePoints;
+    if (!face.KerningComplete() || !DecodeUtf8(text, codePoints)) {
+        return false;
+    }
+    return std::all_of(codePoints.begin(), codePoints.end(),
+                       [&face](char32_t c) { return c == '\n' || face.Glyph(c).composable; });
+}
+
+// Where the glyphs of a text lie on its page, with the pixels two glyphs ink (kerned pairs
+// touching, close lines), which the outline spreads from the page itself.
+struct PlacedGlyph {
+    char32_t codePoint;
+    const TextGlyph* glyph;
+    int x;  // pen on the page
+    int y;  // line top on the page
+};
+
+Picture ComposePage(GlyphFace& face, const Layout& layout, Rgba8 ink, const TextStyle& style,
+                    std::vector<PlacedGlyph>& placed, std::vector<std::uint8_t>& inkedTwice) {
+    Picture page(layout.width, layout.height);
+    const int pageW = layout.width;
+    const bool outline = style.outlineWidth > 0.0f;
+    if (outline) {
+        inkedTwice.assign(static_cast<std::size_t>(pageW) * layout.height, 0);
+    }
+    Rgba8* pixels = page.Data();
+    std::vector<std::uint8_t> coverage;
+    constexpr float kInv = 1.0f / 255.0f;
+    for (std::size_t i = 0; i < layout.lines.size(); ++i) {
+        if (layout.lines[i].empty()) {
+            continue;
+        }
+        const GlyphRun run = PlaceGlyphs(face, layout.lines[i]);
+        const int lineX = LineX(layout, i, style.align);
+        const int lineY = static_cast<int>(i) * layout.lineStep;
+        const int lineH = std::min(layout.height - lineY, layout.lineHeight);
+        // A line's glyphs share one coverage, where overlapping ink keeps the bits of both as
+        // the shaper's line does; the line then goes over the page like a picture.
+        coverage.assign(static_cast<std::size_t>(run.width) * lineH, 0);
+        for (std::size_t g = 0; g < run.glyphs.size(); ++g) {
+            const TextGlyph& glyph = *run.glyphs[g];
+            placed.push_back({run.codePoints[g], &glyph, lineX + run.x[g], lineY});
+            for (int y = 0; y < glyph.inkHeight; ++y) {
+                const int cy = glyph.inkTop + y;
+                if (cy < 0 || cy >= lineH) {
+                    continue;
+                }
+                for (int x = 0; x < glyph.inkWidth; ++x) {
+                    const int cx = run.x[g] + glyph.inkLeft + x;
+                    const std::uint8_t a =
+                        glyph.coverage[static_cast<std::size_t>(y) * glyph.inkWidth + x];
+                    if (a == 0 || cx < 0 || cx >= run.width) {
+                        continue;
+                    }
+                    coverage[static_cast<std::size_t>(cy) * run.width + cx] |= a;
+                    if (outline) {
+                        std::uint8_t& count =
+                            inkedTwice[static_cast<std::size_t>(lineY + cy) * pageW + lineX + cx];
+                        count = static_cast<std::uint8_t>(std::min(2, count + 1));
+                    }
+                }
+            }
+        }
+        for (int y = 0; y < lineH; ++y) {
+            Rgba8* row = pixels + static_cast<std::size_t>(lineY + y) * pageW + lineX;
+            const std::uint8_t* line = coverage.data() + static_cast<std::size_t>(y) * run.width;
+            const int width = std::min(run.width, pageW - lineX);
+            for (int x = 0; x < width; ++x) {
+                if (line[x] == 255) {
+                    row[x] = Rgba8{ink.r, ink.g, ink.b, 255};
+                } else if (line[x] != 0) {
+                    raster::BlendPixel(
+                        row[x], {ink.r * kInv, ink.g * kInv, ink.b * kInv, line[x] * kInv}, 1.0f);
+                }
+            }
+        }
+    }
+    return page;
+}
+
+// The page with its outline: the glyphs' cached outline fields, combined, plus what the pixels
+// inked twice spread, then the page over it.
+Picture AddGlyphOutline(GlyphFace& face, const Picture& page, const TextStyle& style,
+                        const std::vector<PlacedGlyph>& placed,
+                        const std::vector<std::uint8_t>& inkedTwice) {
+    const OutlineKernel& kernel = face.Kernel(style.outlineWidth);
+    const int grow = kernel.Grow();
+    const int outW = page.Width() + 2 * grow;
+    const int outH = page.Height() + 2 * grow;
+    std::vector<float> field(static_cast<std::size_t>(outW) * outH, 0.0f);
+    for (const PlacedGlyph& glyph : placed) {
+        const GlyphOutline& outline = face.Outline(glyph.codePoint, style.outlineWidth);
+        // The field's pixel (0, 0) lies `grow` before the ink, which the page's margin offsets.
+        const int left = glyph.x + glyph.glyph->inkLeft;
+        const int top = glyph.y + glyph.glyph->inkTop;
+        const int from = std::max(0, -left);
+        const int to = std::min(outline.width, outW - left);
+        for (int y = std::max(0, -top); y < outline.height && top + y < outH; ++y) {
+            float* row = field.data() + static_cast<std::size_t>(top + y) * outW + left;
+            const float* source =
+                outline.alpha.data() + static_cast<std::size_t>(y) * outline.width;
+            for (int x = from; x < to; ++x) {
+                row[x] = std::max(row[x], source[x]);
+            }
+        }
+    }
+    const Rgba8* pixels = page.Data();
+    for (std::size_t i = 0; i < inkedTwice.size(); ++i) {
+        if (inkedTwice[i] >= 2) {
+            const int x = static_cast<int>(i % page.Width());
+            const int y = static_cast<int>(i / page.Width());
+            kernel.Spread(field.data(), outW, outH, x + grow, y + grow,
+                          pixels[i].a * (1.0f / 255.0f));
+        }
+    }
+    Picture out(outW, outH);
+    Rgba8* dst = out.Data();
+    for (std::size_t i = 0; i < field.size(); ++i) {
+        raster::BlendPixel(dst[i], style.outlineColor, field[i]);
+    }
+    DrawOver(out, page, grow, grow);
+    return out;
+}
+
+Picture RenderFromGlyphs(GlyphFace& face, std::string_view text, Rgba8 ink,
+                         const TextStyle& style) {
+    const Layout layout =
+        MakeLayout({face.LineHeight(), face.LineSkip()}, text, style,
+                   [&face](const std::string& line) { return PlaceGlyphs(face, line).width; });
+    if (layout.width <= 0) {
         return {};
     }
-    const Layout layout = MakeLayout(font, text, style);
+    std::vector<PlacedGlyph> placed;
+    std::vector<std::uint8_t> inkedTwice;
+    Picture page = ComposePage(face, layout, ink, style, placed, inkedTwice);
+    if (style.outlineWidth > 0.0f) {
+        page = AddGlyphOutline(face, page, style, placed, inkedTwice);
+    }
+    return page;
+}
+
+// ---- Lines the shaper draws whole ------------------------------------------------------------
+
+int ShapedWidth(TTF_Font* font, const std::string& line) {
+    int w = 0, h = 0;
+    if (line.empty() || TTF_SizeUTF8(font, line.c_str(), &w, &h) != 0) {
+        return 0;
+    }
+    return w;
+}
+
+Picture RenderShaped(TTF_Font* font, std::string_view text, Rgba8 ink, const TextStyle& style) {
+    std::lock_guard fontLock(SharedFonts::Instance().Mutex());
+    const Layout layout = MakeLayout(MetricsOf(font), text, style, [font](const std::string& line) {
+        return ShapedWidth(font, line);
+    });
     if (layout.width <= 0) {
         return {};
     }
     Picture page(layout.width, layout.height);
-    const Rgba8 ink = Rgba8::From(color);
     for (std::size_t i = 0; i < layout.lines.size(); ++i) {
         if (layout.lines[i].empty()) {
             continue;
         }
         SurfacePtr surface(TTF_RenderUTF8_Blended(font, layout.lines[i].c_str(),
                                                   SDL_Color{ink.r, ink.g, ink.b, 255}));
-        Picture line = PictureFromSurface(surface.get());
-        int x = 0;
-        if (style.align == TextAlign::kCenter) {
-            x = (layout.width - layout.widths[i]) / 2;
-        } else if (style.align == TextAlign::kRight) {
-            x = layout.width - layout.widths[i];
-        }
-        DrawOver(page, line, x, static_cast<int>(i) * layout.lineStep, ink.a / 255.0f);
+        DrawOver(page, PictureFromSurface(surface.get()), LineX(layout, i, style.align),
+                 static_cast<int>(i) * layout.lineStep, ink.a / 255.0f);
     }
     if (style.outlineWidth > 0.0f) {
         page = AddOutline(page, style.outlineWidth, style.outlineColor);
-    }
-    if (style.shadow) {
-        page = AddShadow(page, style.shadow->offset, style.shadow->blur, style.shadow->color);
     }
     return page;
 }
 
 }  // namespace
 
-std::string TextPictureKey(std::string_view utf8, int sizePixels, Color color, const TextStyle& s) {
-    const Rgba8 c = Rgba8::From(color);
-    const Rgba8 o = Rgba8::From(s.outlineColor);
-    char head[200];
-    std::snprintf(head, sizeof head, "%d|%02x%02x%02x%02x|%d|%.2f|%02x%02x%02x%02x|%d|%d|%.3f|",
-                  sizePixels, c.r, c.g, c.b, c.a, s.bold ? 1 : 0, s.outlineWidth, o.r, o.g, o.b,
-                  o.a, s.wrapWidth, static_cast<int>(s.align), s.lineSpacing);
-    std::string key = head;
-    if (s.shadow) {
-        const Rgba8 sc = Rgba8::From(s.shadow->color);
-        char shadow[120];
-        std::snprintf(shadow, sizeof shadow, "S%.2f,%.2f,%.2f,%02x%02x%02x%02x|",
-                      s.shadow->offset.x, s.shadow->offset.y, s.shadow->blur, sc.r, sc.g, sc.b,
-                      sc.a);
-        key += shadow;
-    }
-    key.append(utf8);
-    return key;
-}
-
 Picture TextPicture(std::string_view utf8, int sizePixels, Color color, const TextStyle& style) {
     if (utf8.empty() || sizePixels < 1) {
         return {};
     }
-    return Render(utf8, sizePixels, color, style);
+    GlyphFace* face = GlyphCache::Instance().Face(FontPath(style), sizePixels);
+    if (!face) {
+        return {};
+    }
+    const Rgba8 ink = Rgba8::From(color);
+    Picture page;
+    {
+        std::lock_guard lock(face->Mutex());
+        // Translucent ink thins the outline by rounding on the page; such texts are rare and
+        // drawn whole.
+        page = ink.a == 255 && Composable(*face, utf8)
+                   ? RenderFromGlyphs(*face, utf8, ink, style)
+                   : RenderShaped(face->Font(), utf8, ink, style);
+    }
+    if (style.shadow && !page.Empty()) {
+        page = AddShadow(page, style.shadow->offset, style.shadow->blur, style.shadow->color);
+    }
+    return page;
 }
 
 Vec2 MeasureText(std::string_view utf8, int sizePixels, const TextStyle& style) {
     if (utf8.empty() || sizePixels < 1) {
         return {};
     }
-    SharedFonts& fonts = SharedFonts::Instance();
-    std::lock_guard fontLock(fonts.Mutex());
-    TTF_Font* font = FontFor(sizePixels, style);
-    if (!font) {
+    GlyphFace* face = GlyphCache::Instance().Face(FontPath(style), sizePixels);
+    if (!face) {
         return {};
     }
-    const Layout layout = MakeLayout(font, utf8, style);
+    std::lock_guard lock(face->Mutex());
+    Layout layout;
+    if (Composable(*face, utf8)) {
+        layout =
+            MakeLayout({face->LineHeight(), face->LineSkip()}, utf8, style,
+                       [face](const std::string& line) { return PlaceGlyphs(*face, line).width; });
+    } else {
+        std::lock_guard fontLock(SharedFonts::Instance().Mutex());
+        TTF_Font* font = face->Font();
+        layout = MakeLayout(MetricsOf(font), utf8, style,
+                            [font](const std::string& line) { return ShapedWidth(font, line); });
+    }
     return {static_cast<float>(layout.width), static_cast<float>(layout.height)};
 }
 
