@@ -1,7 +1,6 @@
 #include "platform/render/emoji.h"
 
 #include <cmath>
-#include <map>
 #include <memory>
 #include <mutex>
 #include <utility>

@@ -4,7 +4,7 @@
 // pictures it drew lately (a few hundred, the least recently used dropped beyond that), so two
 // engines never see each other's settings or evict each other's text. What is costly and never
 // changes once made is shared by the whole process instead of being made again per engine: the
-// opened font files (SharedFonts) and the emoji glyphs at the colour font's strike (emoji.cpp).
+// opened font files (SharedFonts) and the glyphs of text and emoji (glyph_cache.h).
 // Main thread only, like the rest of an engine; the shared part is safe from any thread.
 #pragma once
 

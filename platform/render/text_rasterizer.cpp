@@ -176,17 +176,61 @@ struct PlacedGlyph {
     int y;  // line top on the page
 };
 
+// ORs `glyph`'s coverage into `line` (`lineW` x `lineH`) with its pen at `penX`, and counts the
+// page pixels it inks in `inked` (page width `pageW`, the line at `lineX`, `lineY`) when given.
+void InkGlyph(const TextGlyph& glyph, int penX, std::vector<std::uint8_t>& line, int lineW,
+              int lineH, std::vector<std::uint8_t>* inked, int pageW, int lineX, int lineY) {
+    for (int y = 0; y < glyph.inkHeight; ++y) {
+        const int cy = glyph.inkTop + y;
+        if (cy < 0 || cy >= lineH) {
+            continue;
+        }
+        const std::uint8_t* source =
+            glyph.coverage.data() + static_cast<std::size_t>(y) * glyph.inkWidth;
+        for (int x = 0; x < glyph.inkWidth; ++x) {
+            const int cx = penX + glyph.inkLeft + x;
+            if (source[x] == 0 || cx < 0 || cx >= lineW) {
+                continue;
+            }
+            line[static_cast<std::size_t>(cy) * lineW + cx] |= source[x];
+            if (inked) {
+                std::uint8_t& count =
+                    (*inked)[static_cast<std::size_t>(lineY + cy) * pageW + lineX + cx];
+                count = static_cast<std::uint8_t>(std::min(2, count + 1));
+            }
+        }
+    }
+}
+
+// Blends a line's coverage in `ink` over the page at (x, y), as a line picture would go over.
+void DrawLineOver(Picture& page, const std::vector<std::uint8_t>& line, int lineW, int lineH, int x,
+                  int y, Rgba8 ink) {
+    constexpr float kInv = 1.0f / 255.0f;
+    Rgba8* pixels = page.Data();
+    const int width = std::min(lineW, page.Width() - x);
+    for (int row = 0; row < lineH; ++row) {
+        Rgba8* target = pixels + static_cast<std::size_t>(y + row) * page.Width() + x;
+        const std::uint8_t* source = line.data() + static_cast<std::size_t>(row) * lineW;
+        for (int col = 0; col < width; ++col) {
+            if (source[col] == 255) {
+                target[col] = Rgba8{ink.r, ink.g, ink.b, 255};
+            } else if (source[col] != 0) {
+                raster::BlendPixel(target[col],
+                                   {ink.r * kInv, ink.g * kInv, ink.b * kInv, source[col] * kInv},
+                                   1.0f);
+            }
+        }
+    }
+}
+
 Picture ComposePage(GlyphFace& face, const Layout& layout, Rgba8 ink, const TextStyle& style,
                     std::vector<PlacedGlyph>& placed, std::vector<std::uint8_t>& inkedTwice) {
     Picture page(layout.width, layout.height);
-    const int pageW = layout.width;
     const bool outline = style.outlineWidth > 0.0f;
     if (outline) {
-        inkedTwice.assign(static_cast<std::size_t>(pageW) * layout.height, 0);
+        inkedTwice.assign(static_cast<std::size_t>(layout.width) * layout.height, 0);
     }
-    Rgba8* pixels = page.Data();
-    std::vector<std::uint8_t> coverage;
-    constexpr float kInv = 1.0f / 255.0f;
+    std::vector<std::uint8_t> line;
     for (std::size_t i = 0; i < layout.lines.size(); ++i) {
         if (layout.lines[i].empty()) {
             continue;
@@ -197,44 +241,13 @@ Picture ComposePage(GlyphFace& face, const Layout& layout, Rgba8 ink, const Text
         const int lineH = std::min(layout.height - lineY, layout.lineHeight);
         // A line's glyphs share one coverage, where overlapping ink keeps the bits of both as
         // the shaper's line does; the line then goes over the page like a picture.
-        coverage.assign(static_cast<std::size_t>(run.width) * lineH, 0);
+        line.assign(static_cast<std::size_t>(run.width) * lineH, 0);
         for (std::size_t g = 0; g < run.glyphs.size(); ++g) {
-            const TextGlyph& glyph = *run.glyphs[g];
-            placed.push_back({run.codePoints[g], &glyph, lineX + run.x[g], lineY});
-            for (int y = 0; y < glyph.inkHeight; ++y) {
-                const int cy = glyph.inkTop + y;
-                if (cy < 0 || cy >= lineH) {
-                    continue;
-                }
-                for (int x = 0; x < glyph.inkWidth; ++x) {
-                    const int cx = run.x[g] + glyph.inkLeft + x;
-                    const std::uint8_t a =
-                        glyph.coverage[static_cast<std::size_t>(y) * glyph.inkWidth + x];
-                    if (a == 0 || cx < 0 || cx >= run.width) {
-                        continue;
-                    }
-                    coverage[static_cast<std::size_t>(cy) * run.width + cx] |= a;
-                    if (outline) {
-                        std::uint8_t& count =
-                            inkedTwice[static_cast<std::size_t>(lineY + cy) * pageW + lineX + cx];
-                        count = static_cast<std::uint8_t>(std::min(2, count + 1));
-                    }
-                }
-            }
+            placed.push_back({run.codePoints[g], run.glyphs[g], lineX + run.x[g], lineY});
+            InkGlyph(*run.glyphs[g], run.x[g], line, run.width, lineH,
+                     outline ? &inkedTwice : nullptr, layout.width, lineX, lineY);
         }
-        for (int y = 0; y < lineH; ++y) {
-            Rgba8* row = pixels + static_cast<std::size_t>(lineY + y) * pageW + lineX;
-            const std::uint8_t* line = coverage.data() + static_cast<std::size_t>(y) * run.width;
-            const int width = std::min(run.width, pageW - lineX);
-            for (int x = 0; x < width; ++x) {
-                if (line[x] == 255) {
-                    row[x] = Rgba8{ink.r, ink.g, ink.b, 255};
-                } else if (line[x] != 0) {
-                    raster::BlendPixel(
-                        row[x], {ink.r * kInv, ink.g * kInv, ink.b * kInv, line[x] * kInv}, 1.0f);
-                }
-            }
-        }
+        DrawLineOver(page, line, run.width, lineH, lineX, lineY, ink);
     }
     return page;
 }
@@ -257,11 +270,11 @@ Picture AddGlyphOutline(GlyphFace& face, const Picture& page, const TextStyle& s
         const int from = std::max(0, -left);
         const int to = std::min(outline.width, outW - left);
         for (int y = std::max(0, -top); y < outline.height && top + y < outH; ++y) {
-            float* row = field.data() + static_cast<std::size_t>(top + y) * outW + left;
+            float* row = field.data() + static_cast<std::size_t>(top + y) * outW;
             const float* source =
                 outline.alpha.data() + static_cast<std::size_t>(y) * outline.width;
             for (int x = from; x < to; ++x) {
-                row[x] = std::max(row[x], source[x]);
+                row[left + x] = std::max(row[left + x], source[x]);
             }
         }
     }
