@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/render/font_library.h"
+#include "platform/render/shape_raster.h"
 #include "platform/render/surface_picture.h"
 
 namespace engine {
@@ -43,6 +44,32 @@ bool ShapedSpecially(char32_t c) {
 }
 
 }  // namespace
+
+Rgba8 InkPixel(Rgba8 ink, std::uint8_t coverage) {
+    if (coverage == 255) {
+        return {ink.r, ink.g, ink.b, 255};
+    }
+    constexpr float kInv = 1.0f / 255.0f;
+    Rgba8 pixel{};
+    raster::BlendPixel(pixel, {ink.r * kInv, ink.g * kInv, ink.b * kInv, coverage * kInv}, 1.0f);
+    return pixel;
+}
+
+Rgba8 OutlinedPixel(Rgba8 over, float outline, const Color& outlineColor) {
+    if (over.a == 255) {
+        return over;
+    }
+    Rgba8 pixel{};
+    if (outline > 0.0f) {
+        raster::BlendPixel(pixel, outlineColor, outline);
+    }
+    if (over.a != 0) {
+        constexpr float kInv = 1.0f / 255.0f;
+        raster::BlendPixel(pixel, {over.r * kInv, over.g * kInv, over.b * kInv, over.a * kInv},
+                           1.0f);
+    }
+    return pixel;
+}
 
 GlyphFace::GlyphFace(TTF_Font* font, const FontKerning& kerning, int pointSize)
     : font_(font),
@@ -130,6 +157,40 @@ const GlyphOutline& GlyphFace::Outline(char32_t codePoint, float width) {
         outline.alpha = kernel.FieldOf(glyph.coverage.data(), glyph.inkWidth, glyph.inkHeight);
     }
     return outlines_.emplace(key, std::move(outline)).first->second;
+}
+
+const Picture& GlyphFace::Outlined(char32_t codePoint, float width, Rgba8 ink,
+                                   const Color& outlineColor) {
+    const auto bits = [](float v) { return std::bit_cast<std::uint32_t>(v); };
+    const OutlinedKey key{codePoint,
+                          bits(width),
+                          std::bit_cast<std::uint32_t>(ink),
+                          bits(outlineColor.r),
+                          bits(outlineColor.g),
+                          bits(outlineColor.b),
+                          bits(outlineColor.a)};
+    if (auto it = outlined_.find(key); it != outlined_.end()) {
+        return it->second;
+    }
+    const TextGlyph& glyph = Glyph(codePoint);
+    const GlyphOutline& outline = Outline(codePoint, width);
+    const int grow = Kernel(width).Grow();
+    Picture picture(outline.width, outline.height);
+    Rgba8* pixels = picture.Data();
+    for (int y = 0; y < outline.height; ++y) {
+        for (int x = 0; x < outline.width; ++x) {
+            const int inkX = x - grow;
+            const int inkY = y - grow;
+            const bool inked =
+                inkX >= 0 && inkY >= 0 && inkX < glyph.inkWidth && inkY < glyph.inkHeight;
+            const std::uint8_t coverage =
+                inked ? glyph.coverage[static_cast<std::size_t>(inkY) * glyph.inkWidth + inkX] : 0;
+            const std::size_t i = static_cast<std::size_t>(y) * outline.width + x;
+            pixels[i] = OutlinedPixel(coverage != 0 ? InkPixel(ink, coverage) : Rgba8{},
+                                      outline.alpha[i], outlineColor);
+        }
+    }
+    return outlined_.emplace(key, std::move(picture)).first->second;
 }
 
 int GlyphFace::Kerning(const TextGlyph& left, const TextGlyph& right) {

@@ -17,6 +17,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -52,6 +53,11 @@ struct GlyphOutline {
     std::vector<float> alpha;
 };
 
+// A page pixel of `ink` at `coverage` (0 to 255) drawn on nothing, as a line picture gives it.
+Rgba8 InkPixel(Rgba8 ink, std::uint8_t coverage);
+// A page pixel `over` an outline of alpha `outline` in `outlineColor`: the outlined page's pixel.
+Rgba8 OutlinedPixel(Rgba8 over, float outline, const Color& outlineColor);
+
 class GlyphFace {
   public:
     GlyphFace(TTF_Font* font, const FontKerning& kerning, int pointSize);
@@ -66,6 +72,9 @@ class GlyphFace {
     const TextGlyph& Glyph(char32_t codePoint);
     // Its outline field for `width`, spread on first use.
     const GlyphOutline& Outline(char32_t codePoint, float width);
+    // The glyph in `ink` over its outline of `width` in `outlineColor`, the size of its outline
+    // field: what an outlined text shows wherever no other glyph or outline reaches.
+    const Picture& Outlined(char32_t codePoint, float width, Rgba8 ink, const Color& outlineColor);
     // The kernel for outlines of `width`.
     const OutlineKernel& Kernel(float width);
     // How much further the pen moves after `left` when `right` follows, in 1/64 pixel.
@@ -85,6 +94,10 @@ class GlyphFace {
     std::unordered_map<char32_t, TextGlyph> glyphs_;
     std::unordered_map<std::uint32_t, OutlineKernel> kernels_;
     std::map<std::pair<char32_t, std::uint32_t>, GlyphOutline> outlines_;
+    // By character, outline width, ink and the outline colour's bits.
+    using OutlinedKey = std::tuple<char32_t, std::uint32_t, std::uint32_t, std::uint32_t,
+                                   std::uint32_t, std::uint32_t, std::uint32_t>;
+    std::map<OutlinedKey, Picture> outlined_;
     std::unordered_map<std::uint32_t, int> kerningPairs_;
 };
 

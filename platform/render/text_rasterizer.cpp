@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -167,19 +168,21 @@ bool Composable(GlyphFace& face, std::string_view text) {
                        [&face](char32_t c) { return c == '\n' || face.Glyph(c).composable; });
 }
 
-// Where the glyphs of a text lie on its page, with the pixels two glyphs ink (kerned pairs
-// touching, close lines), which the outline spreads from the page itself.
+// Where a glyph's ink lies on the page of its text.
 struct PlacedGlyph {
     char32_t codePoint;
     const TextGlyph* glyph;
     int x;  // pen on the page
     int y;  // line top on the page
+    int Left() const { return x + glyph->inkLeft; }
+    int Top() const { return y + glyph->inkTop; }
+    int Right() const { return Left() + glyph->inkWidth; }
+    int Bottom() const { return Top() + glyph->inkHeight; }
 };
 
-// ORs `glyph`'s coverage into `line` (`lineW` x `lineH`) with its pen at `penX`, and counts the
-// page pixels it inks in `inked` (page width `pageW`, the line at `lineX`, `lineY`) when given.
+// ORs `glyph`'s coverage into `line` (`lineW` x `lineH`) with its pen at `penX`.
 void InkGlyph(const TextGlyph& glyph, int penX, std::vector<std::uint8_t>& line, int lineW,
-              int lineH, std::vector<std::uint8_t>* inked, int pageW, int lineX, int lineY) {
+              int lineH) {
     for (int y = 0; y < glyph.inkHeight; ++y) {
         const int cy = glyph.inkTop + y;
         if (cy < 0 || cy >= lineH) {
@@ -187,17 +190,11 @@ void InkGlyph(const TextGlyph& glyph, int penX, std::vector<std::uint8_t>& line,
         }
         const std::uint8_t* source =
             glyph.coverage.data() + static_cast<std::size_t>(y) * glyph.inkWidth;
-        for (int x = 0; x < glyph.inkWidth; ++x) {
-            const int cx = penX + glyph.inkLeft + x;
-            if (source[x] == 0 || cx < 0 || cx >= lineW) {
-                continue;
-            }
-            line[static_cast<std::size_t>(cy) * lineW + cx] |= source[x];
-            if (inked) {
-                std::uint8_t& count =
-                    (*inked)[static_cast<std::size_t>(lineY + cy) * pageW + lineX + cx];
-                count = static_cast<std::uint8_t>(std::min(2, count + 1));
-            }
+        std::uint8_t* target = line.data() + static_cast<std::size_t>(cy) * lineW;
+        const int from = std::max(0, -(penX + glyph.inkLeft));
+        const int to = std::min(glyph.inkWidth, lineW - (penX + glyph.inkLeft));
+        for (int x = from; x < to; ++x) {
+            target[penX + glyph.inkLeft + x] |= source[x];
         }
     }
 }
@@ -224,12 +221,8 @@ void DrawLineOver(Picture& page, const std::vector<std::uint8_t>& line, int line
 }
 
 Picture ComposePage(GlyphFace& face, const Layout& layout, Rgba8 ink, const TextStyle& style,
-                    std::vector<PlacedGlyph>& placed, std::vector<std::uint8_t>& inkedTwice) {
+                    std::vector<PlacedGlyph>& placed) {
     Picture page(layout.width, layout.height);
-    const bool outline = style.outlineWidth > 0.0f;
-    if (outline) {
-        inkedTwice.assign(static_cast<std::size_t>(layout.width) * layout.height, 0);
-    }
     std::vector<std::uint8_t> line;
     for (std::size_t i = 0; i < layout.lines.size(); ++i) {
         if (layout.lines[i].empty()) {
@@ -244,55 +237,132 @@ Picture ComposePage(GlyphFace& face, const Layout& layout, Rgba8 ink, const Text
         line.assign(static_cast<std::size_t>(run.width) * lineH, 0);
         for (std::size_t g = 0; g < run.glyphs.size(); ++g) {
             placed.push_back({run.codePoints[g], run.glyphs[g], lineX + run.x[g], lineY});
-            InkGlyph(*run.glyphs[g], run.x[g], line, run.width, lineH,
-                     outline ? &inkedTwice : nullptr, layout.width, lineX, lineY);
+            InkGlyph(*run.glyphs[g], run.x[g], line, run.width, lineH);
         }
         DrawLineOver(page, line, run.width, lineH, lineX, lineY, ink);
     }
     return page;
 }
 
-// The page with its outline: the glyphs' cached outline fields, combined, plus what the pixels
-// inked twice spread, then the page over it.
-Picture AddGlyphOutline(GlyphFace& face, const Picture& page, const TextStyle& style,
-                        const std::vector<PlacedGlyph>& placed,
-                        const std::vector<std::uint8_t>& inkedTwice) {
-    const OutlineKernel& kernel = face.Kernel(style.outlineWidth);
-    const int grow = kernel.Grow();
-    const int outW = page.Width() + 2 * grow;
-    const int outH = page.Height() + 2 * grow;
-    std::vector<float> field(static_cast<std::size_t>(outW) * outH, 0.0f);
-    for (const PlacedGlyph& glyph : placed) {
-        const GlyphOutline& outline = face.Outline(glyph.codePoint, style.outlineWidth);
-        // The field's pixel (0, 0) lies `grow` before the ink, which the page's margin offsets.
-        const int left = glyph.x + glyph.glyph->inkLeft;
-        const int top = glyph.y + glyph.glyph->inkTop;
-        const int from = std::max(0, -left);
-        const int to = std::min(outline.width, outW - left);
-        for (int y = std::max(0, -top); y < outline.height && top + y < outH; ++y) {
-            float* row = field.data() + static_cast<std::size_t>(top + y) * outW;
-            const float* source =
-                outline.alpha.data() + static_cast<std::size_t>(y) * outline.width;
-            for (int x = from; x < to; ++x) {
-                row[left + x] = std::max(row[left + x], source[x]);
+struct PixelBox {
+    int left, top, right, bottom;
+};
+
+// The page areas two glyphs both ink (kerned pairs that touch, lines closer than their height):
+// there the page holds more than either glyph, so the outline spreads from the page itself.
+std::vector<PixelBox> SharedInk(const std::vector<PlacedGlyph>& placed) {
+    std::vector<PixelBox> shared;
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        for (std::size_t k = i + 1; k < placed.size(); ++k) {
+            const PixelBox box{std::max(placed[i].Left(), placed[k].Left()),
+                               std::max(placed[i].Top(), placed[k].Top()),
+                               std::min(placed[i].Right(), placed[k].Right()),
+                               std::min(placed[i].Bottom(), placed[k].Bottom())};
+            if (box.left < box.right && box.top < box.bottom) {
+                shared.push_back(box);
             }
         }
     }
-    const Rgba8* pixels = page.Data();
-    for (std::size_t i = 0; i < inkedTwice.size(); ++i) {
-        if (inkedTwice[i] >= 2) {
-            const int x = static_cast<int>(i % page.Width());
-            const int y = static_cast<int>(i / page.Width());
-            kernel.Spread(field.data(), outW, outH, x + grow, y + grow,
-                          pixels[i].a * (1.0f / 255.0f));
+    return shared;
+}
+
+// The box a glyph's outline field covers on the outlined page (which is `grow` larger on every
+// side than the page, as the field is than the ink).
+PixelBox OutlineBox(const PlacedGlyph& glyph, const GlyphOutline& outline) {
+    return {glyph.Left(), glyph.Top(), glyph.Left() + outline.width, glyph.Top() + outline.height};
+}
+
+std::optional<PixelBox> Overlap(const PixelBox& a, const PixelBox& b) {
+    const PixelBox box{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+                       std::min(a.bottom, b.bottom)};
+    if (box.left >= box.right || box.top >= box.bottom) {
+        return std::nullopt;
+    }
+    return box;
+}
+
+// The page over its outline. Where one glyph's outline box is alone, the outlined page is that
+// glyph's cached outlined picture; where boxes overlap, the glyphs' outline fields combine (with
+// what ink two glyphs share spreads) and the page goes over them pixel by pixel.
+Picture AddGlyphOutline(GlyphFace& face, const Picture& page, Rgba8 ink, const TextStyle& style,
+                        const std::vector<PlacedGlyph>& placed) {
+    const OutlineKernel& kernel = face.Kernel(style.outlineWidth);
+    const int grow = kernel.Grow();
+    Picture out(page.Width() + 2 * grow, page.Height() + 2 * grow);
+    const int outW = out.Width();
+    const int outH = out.Height();
+    const PixelBox whole{0, 0, outW, outH};
+    Rgba8* dst = out.Data();
+    std::vector<PixelBox> boxes;
+    for (const PlacedGlyph& glyph : placed) {
+        const GlyphOutline& outline = face.Outline(glyph.codePoint, style.outlineWidth);
+        boxes.push_back(OutlineBox(glyph, outline));
+        const std::optional<PixelBox> shown = Overlap(boxes.back(), whole);
+        if (!shown) {
+            continue;
+        }
+        const Picture& outlined =
+            face.Outlined(glyph.codePoint, style.outlineWidth, ink, style.outlineColor);
+        for (int y = shown->top; y < shown->bottom; ++y) {
+            const Rgba8* source = outlined.Data() +
+                                  static_cast<std::size_t>(y - boxes.back().top) * outline.width +
+                                  (shown->left - boxes.back().left);
+            std::copy(source, source + (shown->right - shown->left),
+                      dst + static_cast<std::size_t>(y) * outW + shown->left);
         }
     }
-    Picture out(outW, outH);
-    Rgba8* dst = out.Data();
-    for (std::size_t i = 0; i < field.size(); ++i) {
-        raster::BlendPixel(dst[i], style.outlineColor, field[i]);
+    std::vector<PixelBox> shared;
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        for (std::size_t k = i + 1; k < boxes.size(); ++k) {
+            if (const auto box = Overlap(boxes[i], boxes[k]); box && Overlap(*box, whole)) {
+                shared.push_back(*Overlap(*box, whole));
+            }
+        }
     }
-    DrawOver(out, page, grow, grow);
+    if (shared.empty()) {
+        return out;
+    }
+    std::vector<float> field(static_cast<std::size_t>(outW) * outH, 0.0f);
+    for (const PixelBox& area : shared) {
+        for (std::size_t g = 0; g < placed.size(); ++g) {
+            const std::optional<PixelBox> part = Overlap(area, boxes[g]);
+            if (!part) {
+                continue;
+            }
+            const GlyphOutline& outline = face.Outline(placed[g].codePoint, style.outlineWidth);
+            for (int y = part->top; y < part->bottom; ++y) {
+                float* row = field.data() + static_cast<std::size_t>(y) * outW;
+                const float* source = outline.alpha.data() +
+                                      static_cast<std::size_t>(y - boxes[g].top) * outline.width -
+                                      boxes[g].left;
+                for (int x = part->left; x < part->right; ++x) {
+                    row[x] = std::max(row[x], source[x]);
+                }
+            }
+        }
+    }
+    // Ink two glyphs share holds more than either glyph's coverage; it spreads only into boxes
+    // that overlap, since it lies inside both glyphs' ink.
+    const Rgba8* pagePixels = page.Data();
+    for (const PixelBox& box : SharedInk(placed)) {
+        for (int y = std::max(0, box.top); y < std::min(page.Height(), box.bottom); ++y) {
+            for (int x = std::max(0, box.left); x < std::min(page.Width(), box.right); ++x) {
+                const std::uint8_t a = pagePixels[static_cast<std::size_t>(y) * page.Width() + x].a;
+                if (a != 0) {
+                    kernel.Spread(field.data(), outW, outH, x + grow, y + grow,
+                                  a * (1.0f / 255.0f));
+                }
+            }
+        }
+    }
+    for (const PixelBox& area : shared) {
+        for (int y = area.top; y < area.bottom; ++y) {
+            for (int x = area.left; x < area.right; ++x) {
+                const std::size_t i = static_cast<std::size_t>(y) * outW + x;
+                dst[i] = OutlinedPixel(page.At(x - grow, y - grow), field[i], style.outlineColor);
+            }
+        }
+    }
     return out;
 }
 
@@ -305,10 +375,9 @@ Picture RenderFromGlyphs(GlyphFace& face, std::string_view text, Rgba8 ink,
         return {};
     }
     std::vector<PlacedGlyph> placed;
-    std::vector<std::uint8_t> inkedTwice;
-    Picture page = ComposePage(face, layout, ink, style, placed, inkedTwice);
+    Picture page = ComposePage(face, layout, ink, style, placed);
     if (style.outlineWidth > 0.0f) {
-        page = AddGlyphOutline(face, page, style, placed, inkedTwice);
+        page = AddGlyphOutline(face, page, ink, style, placed);
     }
     return page;
 }
