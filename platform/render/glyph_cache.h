@@ -3,9 +3,9 @@
 // A glyph never changes once rasterised, so the whole process shares them, like the open font
 // files (SharedFonts): the emoji at the colour font's strike, and per text font and size a
 // GlyphFace with each character's coverage, its advance and box as the shaper lays lines out,
-// the font's pair kerning, and the character's outline field per outline width. Colours are not
-// part of a glyph: a text picture tints the coverage and the outline as it composes them. Glyphs
-// are kept until the process ends (a few sizes of one font, a few hundred kilobytes).
+// the font's pair kerning, its outline field per outline width, and its outlined picture per
+// outline width and colours (a game draws its labels in a few colour pairs). Glyphs are kept
+// until the process ends: a few sizes of one font, some kilobytes per character and size.
 // Safe from any thread: hold a face's Mutex() while reading or adding its glyphs.
 #pragma once
 
