@@ -5,7 +5,6 @@
 #include <string>
 
 #include "platform/render/font_library.h"
-#include "platform/render/shape_raster.h"
 #include "platform/render/surface_picture.h"
 
 namespace engine {
@@ -44,32 +43,6 @@ bool ShapedSpecially(char32_t c) {
 }
 
 }  // namespace
-
-Rgba8 InkPixel(Rgba8 ink, std::uint8_t coverage) {
-    if (coverage == 255) {
-        return {ink.r, ink.g, ink.b, 255};
-    }
-    constexpr float kInv = 1.0f / 255.0f;
-    Rgba8 pixel{};
-    raster::BlendPixel(pixel, {ink.r * kInv, ink.g * kInv, ink.b * kInv, coverage * kInv}, 1.0f);
-    return pixel;
-}
-
-Rgba8 OutlinedPixel(Rgba8 over, float outline, const Color& outlineColor) {
-    if (over.a == 255) {
-        return over;
-    }
-    Rgba8 pixel{};
-    if (outline > 0.0f) {
-        raster::BlendPixel(pixel, outlineColor, outline);
-    }
-    if (over.a != 0) {
-        constexpr float kInv = 1.0f / 255.0f;
-        raster::BlendPixel(pixel, {over.r * kInv, over.g * kInv, over.b * kInv, over.a * kInv},
-                           1.0f);
-    }
-    return pixel;
-}
 
 GlyphFace::GlyphFace(TTF_Font* font, const FontKerning& kerning, int pointSize)
     : font_(font),

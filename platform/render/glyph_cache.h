@@ -25,6 +25,7 @@
 #include "platform/render/font_kerning.h"
 #include "platform/render/outline_kernel.h"
 #include "platform/render/picture.h"
+#include "platform/render/shape_raster.h"
 
 namespace engine {
 
@@ -54,9 +55,32 @@ struct GlyphOutline {
 };
 
 // A page pixel of `ink` at `coverage` (0 to 255) drawn on nothing, as a line picture gives it.
-Rgba8 InkPixel(Rgba8 ink, std::uint8_t coverage);
+inline Rgba8 InkPixel(Rgba8 ink, std::uint8_t coverage) {
+    if (coverage == 255) {
+        return {ink.r, ink.g, ink.b, 255};
+    }
+    constexpr float kInv = 1.0f / 255.0f;
+    Rgba8 pixel{};
+    raster::BlendPixel(pixel, {ink.r * kInv, ink.g * kInv, ink.b * kInv, coverage * kInv}, 1.0f);
+    return pixel;
+}
+
 // A page pixel `over` an outline of alpha `outline` in `outlineColor`: the outlined page's pixel.
-Rgba8 OutlinedPixel(Rgba8 over, float outline, const Color& outlineColor);
+inline Rgba8 OutlinedPixel(Rgba8 over, float outline, const Color& outlineColor) {
+    if (over.a == 255) {
+        return over;
+    }
+    Rgba8 pixel{};
+    if (outline > 0.0f) {
+        raster::BlendPixel(pixel, outlineColor, outline);
+    }
+    if (over.a != 0) {
+        constexpr float kInv = 1.0f / 255.0f;
+        raster::BlendPixel(pixel, {over.r * kInv, over.g * kInv, over.b * kInv, over.a * kInv},
+                           1.0f);
+    }
+    return pixel;
+}
 
 class GlyphFace {
   public:

@@ -220,10 +220,10 @@ void DrawLineOver(Picture& page, const std::vector<std::uint8_t>& line, int line
     }
 }
 
-Picture ComposePage(GlyphFace& face, const Layout& layout, Rgba8 ink, const TextStyle& style,
-                    std::vector<PlacedGlyph>& placed) {
-    Picture page(layout.width, layout.height);
-    std::vector<std::uint8_t> line;
+// Each non-empty line of the layout with its glyphs placed, and where it lies on the page.
+template <class LineVisitor>
+void ForEachLine(GlyphFace& face, const Layout& layout, const TextStyle& style,
+                 std::vector<PlacedGlyph>& placed, LineVisitor&& visit) {
     for (std::size_t i = 0; i < layout.lines.size(); ++i) {
         if (layout.lines[i].empty()) {
             continue;
@@ -232,17 +232,73 @@ Picture ComposePage(GlyphFace& face, const Layout& layout, Rgba8 ink, const Text
         const int lineX = LineX(layout, i, style.align);
         const int lineY = static_cast<int>(i) * layout.lineStep;
         const int lineH = std::min(layout.height - lineY, layout.lineHeight);
-        // A line's glyphs share one coverage, where overlapping ink keeps the bits of both as
-        // the shaper's line does; the line then goes over the page like a picture.
-        line.assign(static_cast<std::size_t>(run.width) * lineH, 0);
         for (std::size_t g = 0; g < run.glyphs.size(); ++g) {
             placed.push_back({run.codePoints[g], run.glyphs[g], lineX + run.x[g], lineY});
-            InkGlyph(*run.glyphs[g], run.x[g], line, run.width, lineH);
         }
-        DrawLineOver(page, line, run.width, lineH, lineX, lineY, ink);
+        visit(run, lineX, lineY, lineH);
     }
+}
+
+Picture ComposePage(GlyphFace& face, const Layout& layout, Rgba8 ink, const TextStyle& style,
+                    std::vector<PlacedGlyph>& placed) {
+    Picture page(layout.width, layout.height);
+    std::vector<std::uint8_t> line;
+    ForEachLine(face, layout, style, placed,
+                [&](const GlyphRun& run, int lineX, int lineY, int lineH) {
+                    // A line's glyphs share one coverage, where overlapping ink keeps the bits of
+                    // both as the shaper's line does; the line then goes over the page like a
+                    // picture.
+                    line.assign(static_cast<std::size_t>(run.width) * lineH, 0);
+                    for (std::size_t g = 0; g < run.glyphs.size(); ++g) {
+                        InkGlyph(*run.glyphs[g], run.x[g], line, run.width, lineH);
+                    }
+                    DrawLineOver(page, line, run.width, lineH, lineX, lineY, ink);
+                });
     return page;
 }
+
+// The page's coverage alone, for lines that do not overlap: each page pixel is then its
+// coverage in the ink (InkPixel).
+std::vector<std::uint8_t> ComposeCoverage(GlyphFace& face, const Layout& layout,
+                                          const TextStyle& style,
+                                          std::vector<PlacedGlyph>& placed) {
+    std::vector<std::uint8_t> coverage(static_cast<std::size_t>(layout.width) * layout.height, 0);
+    std::vector<std::uint8_t> line;
+    ForEachLine(
+        face, layout, style, placed, [&](const GlyphRun& run, int lineX, int lineY, int lineH) {
+            line.assign(static_cast<std::size_t>(run.width) * lineH, 0);
+            for (std::size_t g = 0; g < run.glyphs.size(); ++g) {
+                InkGlyph(*run.glyphs[g], run.x[g], line, run.width, lineH);
+            }
+            const int width = std::min(run.width, layout.width - lineX);
+            for (int y = 0; y < lineH; ++y) {
+                std::copy_n(
+                    line.data() + static_cast<std::size_t>(y) * run.width, width,
+                    coverage.data() + static_cast<std::size_t>(lineY + y) * layout.width + lineX);
+            }
+        });
+    return coverage;
+}
+
+// A text's page as the outline reads it: a composed picture, or a coverage in one ink.
+struct PageInk {
+    int width;
+    int height;
+    const Picture* picture = nullptr;
+    const std::vector<std::uint8_t>* coverage = nullptr;
+    Rgba8 ink{};
+
+    Rgba8 At(int x, int y) const {
+        if (x < 0 || y < 0 || x >= width || y >= height) {
+            return {};
+        }
+        if (picture) {
+            return picture->Data()[static_cast<std::size_t>(y) * width + x];
+        }
+        const std::uint8_t a = (*coverage)[static_cast<std::size_t>(y) * width + x];
+        return a == 0 ? Rgba8{} : InkPixel(ink, a);
+    }
+};
 
 struct PixelBox {
     int left, top, right, bottom;
@@ -284,11 +340,11 @@ std::optional<PixelBox> Overlap(const PixelBox& a, const PixelBox& b) {
 // The page over its outline. Where one glyph's outline box is alone, the outlined page is that
 // glyph's cached outlined picture; where boxes overlap, the glyphs' outline fields combine (with
 // what ink two glyphs share spreads) and the page goes over them pixel by pixel.
-Picture AddGlyphOutline(GlyphFace& face, const Picture& page, Rgba8 ink, const TextStyle& style,
+Picture AddGlyphOutline(GlyphFace& face, const PageInk& page, const TextStyle& style,
                         const std::vector<PlacedGlyph>& placed) {
     const OutlineKernel& kernel = face.Kernel(style.outlineWidth);
     const int grow = kernel.Grow();
-    Picture out(page.Width() + 2 * grow, page.Height() + 2 * grow);
+    Picture out(page.width + 2 * grow, page.height + 2 * grow);
     const int outW = out.Width();
     const int outH = out.Height();
     const PixelBox whole{0, 0, outW, outH};
@@ -302,7 +358,7 @@ Picture AddGlyphOutline(GlyphFace& face, const Picture& page, Rgba8 ink, const T
             continue;
         }
         const Picture& outlined =
-            face.Outlined(glyph.codePoint, style.outlineWidth, ink, style.outlineColor);
+            face.Outlined(glyph.codePoint, style.outlineWidth, page.ink, style.outlineColor);
         for (int y = shown->top; y < shown->bottom; ++y) {
             const Rgba8* source = outlined.Data() +
                                   static_cast<std::size_t>(y - boxes.back().top) * outline.width +
@@ -343,11 +399,10 @@ Picture AddGlyphOutline(GlyphFace& face, const Picture& page, Rgba8 ink, const T
     }
     // Ink two glyphs share holds more than either glyph's coverage; it spreads only into boxes
     // that overlap, since it lies inside both glyphs' ink.
-    const Rgba8* pagePixels = page.Data();
     for (const PixelBox& box : SharedInk(placed)) {
-        for (int y = std::max(0, box.top); y < std::min(page.Height(), box.bottom); ++y) {
-            for (int x = std::max(0, box.left); x < std::min(page.Width(), box.right); ++x) {
-                const std::uint8_t a = pagePixels[static_cast<std::size_t>(y) * page.Width() + x].a;
+        for (int y = std::max(0, box.top); y < std::min(page.height, box.bottom); ++y) {
+            for (int x = std::max(0, box.left); x < std::min(page.width, box.right); ++x) {
+                const std::uint8_t a = page.At(x, y).a;
                 if (a != 0) {
                     kernel.Spread(field.data(), outW, outH, x + grow, y + grow,
                                   a * (1.0f / 255.0f));
@@ -359,7 +414,11 @@ Picture AddGlyphOutline(GlyphFace& face, const Picture& page, Rgba8 ink, const T
         for (int y = area.top; y < area.bottom; ++y) {
             for (int x = area.left; x < area.right; ++x) {
                 const std::size_t i = static_cast<std::size_t>(y) * outW + x;
-                dst[i] = OutlinedPixel(page.At(x - grow, y - grow), field[i], style.outlineColor);
+                const Rgba8 over = page.At(x - grow, y - grow);
+                // Neither ink nor outline here: no glyph's outlined picture showed anything.
+                if (over.a != 0 || field[i] > 0.0f) {
+                    dst[i] = OutlinedPixel(over, field[i], style.outlineColor);
+                }
             }
         }
     }
@@ -375,11 +434,18 @@ Picture RenderFromGlyphs(GlyphFace& face, std::string_view text, Rgba8 ink,
         return {};
     }
     std::vector<PlacedGlyph> placed;
-    Picture page = ComposePage(face, layout, ink, style, placed);
-    if (style.outlineWidth > 0.0f) {
-        page = AddGlyphOutline(face, page, ink, style, placed);
+    if (style.outlineWidth <= 0.0f) {
+        return ComposePage(face, layout, ink, style, placed);
     }
-    return page;
+    // Lines closer than their height blend where they meet; only then is the page composed.
+    if (layout.lines.size() > 1 && layout.lineStep < layout.lineHeight) {
+        const Picture page = ComposePage(face, layout, ink, style, placed);
+        return AddGlyphOutline(face, {page.Width(), page.Height(), &page, nullptr, ink}, style,
+                               placed);
+    }
+    const std::vector<std::uint8_t> coverage = ComposeCoverage(face, layout, style, placed);
+    return AddGlyphOutline(face, {layout.width, layout.height, nullptr, &coverage, ink}, style,
+                           placed);
 }
 
 // ---- Lines the shaper draws whole ------------------------------------------------------------
