@@ -257,76 +257,41 @@ Picture ComposePage(GlyphFace& face, const Layout& layout, Rgba8 ink, const Text
     return page;
 }
 
-// The page's coverage alone, for lines that do not overlap: each page pixel is then its
-// coverage in the ink (InkPixel).
-std::vector<std::uint8_t> ComposeCoverage(GlyphFace& face, const Layout& layout,
-                                          const TextStyle& style,
-                                          std::vector<PlacedGlyph>& placed) {
-    std::vector<std::uint8_t> coverage(static_cast<std::size_t>(layout.width) * layout.height, 0);
-    std::vector<std::uint8_t> line;
-    ForEachLine(
-        face, layout, style, placed, [&](const GlyphRun& run, int lineX, int lineY, int lineH) {
-            line.assign(static_cast<std::size_t>(run.width) * lineH, 0);
-            for (std::size_t g = 0; g < run.glyphs.size(); ++g) {
-                InkGlyph(*run.glyphs[g], run.x[g], line, run.width, lineH);
-            }
-            const int width = std::min(run.width, layout.width - lineX);
-            for (int y = 0; y < lineH; ++y) {
-                std::copy_n(
-                    line.data() + static_cast<std::size_t>(y) * run.width, width,
-                    coverage.data() + static_cast<std::size_t>(lineY + y) * layout.width + lineX);
-            }
-        });
-    return coverage;
-}
-
-// A text's page as the outline reads it: a composed picture, or a coverage in one ink.
+// A text's page as its outline reads it: the composed page where lines overlap, else the
+// glyphs' own coverage (lines apart, a page pixel is the OR of the coverages there, in the ink).
 struct PageInk {
     int width;
     int height;
+    Rgba8 ink;
     const Picture* picture = nullptr;
-    const std::vector<std::uint8_t>* coverage = nullptr;
-    Rgba8 ink{};
+    const std::vector<PlacedGlyph>* glyphs = nullptr;
 
-    Rgba8 At(int x, int y) const {
+    // The page pixel at (x, y), where only the glyphs listed in `near` can have ink.
+    Rgba8 At(int x, int y, const std::vector<std::size_t>& near) const {
         if (x < 0 || y < 0 || x >= width || y >= height) {
             return {};
         }
         if (picture) {
             return picture->Data()[static_cast<std::size_t>(y) * width + x];
         }
-        const std::uint8_t a = (*coverage)[static_cast<std::size_t>(y) * width + x];
+        std::uint8_t a = 0;
+        for (const std::size_t index : near) {
+            const PlacedGlyph& placed = (*glyphs)[index];
+            const int gx = x - placed.Left();
+            const int gy = y - placed.Top();
+            if (gx >= 0 && gy >= 0 && gx < placed.glyph->inkWidth && gy < placed.glyph->inkHeight) {
+                a |= placed.glyph
+                         ->coverage[static_cast<std::size_t>(gy) * placed.glyph->inkWidth + gx];
+            }
+        }
         return a == 0 ? Rgba8{} : InkPixel(ink, a);
     }
 };
 
 struct PixelBox {
     int left, top, right, bottom;
+    int Width() const { return right - left; }
 };
-
-// The page areas two glyphs both ink (kerned pairs that touch, lines closer than their height):
-// there the page holds more than either glyph, so the outline spreads from the page itself.
-std::vector<PixelBox> SharedInk(const std::vector<PlacedGlyph>& placed) {
-    std::vector<PixelBox> shared;
-    for (std::size_t i = 0; i < placed.size(); ++i) {
-        for (std::size_t k = i + 1; k < placed.size(); ++k) {
-            const PixelBox box{std::max(placed[i].Left(), placed[k].Left()),
-                               std::max(placed[i].Top(), placed[k].Top()),
-                               std::min(placed[i].Right(), placed[k].Right()),
-                               std::min(placed[i].Bottom(), placed[k].Bottom())};
-            if (box.left < box.right && box.top < box.bottom) {
-                shared.push_back(box);
-            }
-        }
-    }
-    return shared;
-}
-
-// The box a glyph's outline field covers on the outlined page (which is `grow` larger on every
-// side than the page, as the field is than the ink).
-PixelBox OutlineBox(const PlacedGlyph& glyph, const GlyphOutline& outline) {
-    return {glyph.Left(), glyph.Top(), glyph.Left() + outline.width, glyph.Top() + outline.height};
-}
 
 std::optional<PixelBox> Overlap(const PixelBox& a, const PixelBox& b) {
     const PixelBox box{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
@@ -337,93 +302,159 @@ std::optional<PixelBox> Overlap(const PixelBox& a, const PixelBox& b) {
     return box;
 }
 
-// The page over its outline. Where one glyph's outline box is alone, the outlined page is that
-// glyph's cached outlined picture; where boxes overlap, the glyphs' outline fields combine (with
-// what ink two glyphs share spreads) and the page goes over them pixel by pixel.
-Picture AddGlyphOutline(GlyphFace& face, const PageInk& page, const TextStyle& style,
-                        const std::vector<PlacedGlyph>& placed) {
-    const OutlineKernel& kernel = face.Kernel(style.outlineWidth);
-    const int grow = kernel.Grow();
-    Picture out(page.width + 2 * grow, page.height + 2 * grow);
-    const int outW = out.Width();
-    const int outH = out.Height();
-    const PixelBox whole{0, 0, outW, outH};
-    Rgba8* dst = out.Data();
-    std::vector<PixelBox> boxes;
-    for (const PlacedGlyph& glyph : placed) {
-        const GlyphOutline& outline = face.Outline(glyph.codePoint, style.outlineWidth);
-        boxes.push_back(OutlineBox(glyph, outline));
-        const std::optional<PixelBox> shown = Overlap(boxes.back(), whole);
-        if (!shown) {
-            continue;
-        }
-        const Picture& outlined =
-            face.Outlined(glyph.codePoint, style.outlineWidth, page.ink, style.outlineColor);
-        for (int y = shown->top; y < shown->bottom; ++y) {
-            const Rgba8* source = outlined.Data() +
-                                  static_cast<std::size_t>(y - boxes.back().top) * outline.width +
-                                  (shown->left - boxes.back().left);
-            std::copy(source, source + (shown->right - shown->left),
-                      dst + static_cast<std::size_t>(y) * outW + shown->left);
-        }
-    }
+// The page areas two glyphs both ink (kerned pairs that touch, lines closer than their height):
+// there the page holds more than either glyph, so the outline spreads from the page itself.
+std::vector<PixelBox> SharedInk(const std::vector<PlacedGlyph>& placed) {
     std::vector<PixelBox> shared;
-    for (std::size_t i = 0; i < boxes.size(); ++i) {
-        for (std::size_t k = i + 1; k < boxes.size(); ++k) {
-            if (const auto box = Overlap(boxes[i], boxes[k]); box && Overlap(*box, whole)) {
-                shared.push_back(*Overlap(*box, whole));
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        for (std::size_t k = i + 1; k < placed.size(); ++k) {
+            const PixelBox a{placed[i].Left(), placed[i].Top(), placed[i].Right(),
+                             placed[i].Bottom()};
+            const PixelBox b{placed[k].Left(), placed[k].Top(), placed[k].Right(),
+                             placed[k].Bottom()};
+            if (const auto box = Overlap(a, b)) {
+                shared.push_back(*box);
             }
         }
     }
-    if (shared.empty()) {
+    return shared;
+}
+
+// Where outlines overlap on the outlined page, and the glyphs whose outlines reach there.
+struct OutlineMeeting {
+    PixelBox area;
+    std::vector<std::size_t> glyphs;
+};
+
+class GlyphOutliner {
+  public:
+    GlyphOutliner(GlyphFace& face, const PageInk& page, const TextStyle& style,
+                  const std::vector<PlacedGlyph>& placed)
+        : face_(face),
+          page_(page),
+          style_(style),
+          placed_(placed),
+          kernel_(face.Kernel(style.outlineWidth)),
+          grow_(kernel_.Grow()) {}
+
+    // The page over its outline. Where one glyph's outline box is alone, the outlined page is
+    // that glyph's cached outlined picture; where boxes overlap, the glyphs' outline fields
+    // combine (with what shared ink spreads) and the page goes over them pixel by pixel.
+    Picture Outline() {
+        Picture out(page_.width + 2 * grow_, page_.height + 2 * grow_);
+        CopyOutlinedGlyphs(out);
+        const std::vector<PixelBox> sharedInk = SharedInk(placed_);
+        for (const OutlineMeeting& meeting : Meetings(out)) {
+            PaintMeeting(out, meeting, sharedInk);
+        }
         return out;
     }
-    std::vector<float> field(static_cast<std::size_t>(outW) * outH, 0.0f);
-    for (const PixelBox& area : shared) {
-        for (std::size_t g = 0; g < placed.size(); ++g) {
-            const std::optional<PixelBox> part = Overlap(area, boxes[g]);
-            if (!part) {
+
+  private:
+    void CopyOutlinedGlyphs(Picture& out) {
+        const PixelBox whole{0, 0, out.Width(), out.Height()};
+        Rgba8* dst = out.Data();
+        for (const PlacedGlyph& glyph : placed_) {
+            const GlyphOutline& outline = face_.Outline(glyph.codePoint, style_.outlineWidth);
+            // A glyph's field starts `grow` before its ink, as the outlined page does.
+            const PixelBox box{glyph.Left(), glyph.Top(), glyph.Left() + outline.width,
+                               glyph.Top() + outline.height};
+            boxes_.push_back(box);
+            const std::optional<PixelBox> shown = Overlap(box, whole);
+            if (!shown) {
                 continue;
             }
-            const GlyphOutline& outline = face.Outline(placed[g].codePoint, style.outlineWidth);
-            for (int y = part->top; y < part->bottom; ++y) {
-                float* row = field.data() + static_cast<std::size_t>(y) * outW;
+            const Picture& outlined = face_.Outlined(glyph.codePoint, style_.outlineWidth,
+                                                     page_.ink, style_.outlineColor);
+            for (int y = shown->top; y < shown->bottom; ++y) {
+                const Rgba8* source = outlined.Data() +
+                                      static_cast<std::size_t>(y - box.top) * outline.width +
+                                      (shown->left - box.left);
+                std::copy_n(source, shown->Width(),
+                            dst + static_cast<std::size_t>(y) * out.Width() + shown->left);
+            }
+        }
+    }
+
+    std::vector<OutlineMeeting> Meetings(const Picture& out) const {
+        const PixelBox whole{0, 0, out.Width(), out.Height()};
+        std::vector<OutlineMeeting> meetings;
+        for (std::size_t i = 0; i < boxes_.size(); ++i) {
+            for (std::size_t k = i + 1; k < boxes_.size(); ++k) {
+                const auto pair = Overlap(boxes_[i], boxes_[k]);
+                const auto area = pair ? Overlap(*pair, whole) : std::nullopt;
+                if (!area) {
+                    continue;
+                }
+                OutlineMeeting meeting{*area, {}};
+                for (std::size_t g = 0; g < boxes_.size(); ++g) {
+                    if (Overlap(*area, boxes_[g])) {
+                        meeting.glyphs.push_back(g);
+                    }
+                }
+                meetings.push_back(std::move(meeting));
+            }
+        }
+        return meetings;
+    }
+
+    void PaintMeeting(Picture& out, const OutlineMeeting& meeting,
+                      const std::vector<PixelBox>& sharedInk) {
+        const PixelBox& area = meeting.area;
+        const int width = area.Width();
+        field_.assign(static_cast<std::size_t>(width) * (area.bottom - area.top), 0.0f);
+        for (const std::size_t g : meeting.glyphs) {
+            const PixelBox part = *Overlap(area, boxes_[g]);
+            const GlyphOutline& outline = face_.Outline(placed_[g].codePoint, style_.outlineWidth);
+            for (int y = part.top; y < part.bottom; ++y) {
+                float* row =
+                    field_.data() + static_cast<std::size_t>(y - area.top) * width - area.left;
                 const float* source = outline.alpha.data() +
-                                      static_cast<std::size_t>(y - boxes[g].top) * outline.width -
-                                      boxes[g].left;
-                for (int x = part->left; x < part->right; ++x) {
+                                      static_cast<std::size_t>(y - boxes_[g].top) * outline.width -
+                                      boxes_[g].left;
+                for (int x = part.left; x < part.right; ++x) {
                     row[x] = std::max(row[x], source[x]);
                 }
             }
         }
-    }
-    // Ink two glyphs share holds more than either glyph's coverage; it spreads only into boxes
-    // that overlap, since it lies inside both glyphs' ink.
-    for (const PixelBox& box : SharedInk(placed)) {
-        for (int y = std::max(0, box.top); y < std::min(page.height, box.bottom); ++y) {
-            for (int x = std::max(0, box.left); x < std::min(page.width, box.right); ++x) {
-                const std::uint8_t a = page.At(x, y).a;
-                if (a != 0) {
-                    kernel.Spread(field.data(), outW, outH, x + grow, y + grow,
-                                  a * (1.0f / 255.0f));
+        // Shared ink lies inside two glyphs' ink, so it spreads only where their outlines meet.
+        for (const PixelBox& shared : sharedInk) {
+            for (int y = std::max(0, shared.top); y < std::min(page_.height, shared.bottom); ++y) {
+                for (int x = std::max(0, shared.left); x < std::min(page_.width, shared.right);
+                     ++x) {
+                    const std::uint8_t a = page_.At(x, y, meeting.glyphs).a;
+                    if (a != 0) {
+                        kernel_.Spread(field_.data(), width, area.bottom - area.top,
+                                       x + grow_ - area.left, y + grow_ - area.top,
+                                       a * (1.0f / 255.0f));
+                    }
                 }
             }
         }
-    }
-    for (const PixelBox& area : shared) {
+        Rgba8* dst = out.Data();
         for (int y = area.top; y < area.bottom; ++y) {
             for (int x = area.left; x < area.right; ++x) {
-                const std::size_t i = static_cast<std::size_t>(y) * outW + x;
-                const Rgba8 over = page.At(x - grow, y - grow);
-                // Neither ink nor outline here: no glyph's outlined picture showed anything.
-                if (over.a != 0 || field[i] > 0.0f) {
-                    dst[i] = OutlinedPixel(over, field[i], style.outlineColor);
+                const float outline =
+                    field_[static_cast<std::size_t>(y - area.top) * width + (x - area.left)];
+                const Rgba8 over = page_.At(x - grow_, y - grow_, meeting.glyphs);
+                // Neither ink nor outline: no glyph's outlined picture showed anything here.
+                if (over.a != 0 || outline > 0.0f) {
+                    dst[static_cast<std::size_t>(y) * out.Width() + x] =
+                        OutlinedPixel(over, outline, style_.outlineColor);
                 }
             }
         }
     }
-    return out;
-}
+
+    GlyphFace& face_;
+    const PageInk& page_;
+    const TextStyle& style_;
+    const std::vector<PlacedGlyph>& placed_;
+    const OutlineKernel& kernel_;
+    const int grow_;
+    std::vector<PixelBox> boxes_;  // each glyph's outline box on the outlined page
+    std::vector<float> field_;     // of the meeting being painted
+};
 
 Picture RenderFromGlyphs(GlyphFace& face, std::string_view text, Rgba8 ink,
                          const TextStyle& style) {
@@ -440,12 +471,12 @@ Picture RenderFromGlyphs(GlyphFace& face, std::string_view text, Rgba8 ink,
     // Lines closer than their height blend where they meet; only then is the page composed.
     if (layout.lines.size() > 1 && layout.lineStep < layout.lineHeight) {
         const Picture page = ComposePage(face, layout, ink, style, placed);
-        return AddGlyphOutline(face, {page.Width(), page.Height(), &page, nullptr, ink}, style,
-                               placed);
+        const PageInk composed{page.Width(), page.Height(), ink, &page, nullptr};
+        return GlyphOutliner(face, composed, style, placed).Outline();
     }
-    const std::vector<std::uint8_t> coverage = ComposeCoverage(face, layout, style, placed);
-    return AddGlyphOutline(face, {layout.width, layout.height, nullptr, &coverage, ink}, style,
-                           placed);
+    ForEachLine(face, layout, style, placed, [](const GlyphRun&, int, int, int) {});
+    const PageInk glyphs{layout.width, layout.height, ink, nullptr, &placed};
+    return GlyphOutliner(face, glyphs, style, placed).Outline();
 }
 
 // ---- Lines the shaper draws whole ------------------------------------------------------------
