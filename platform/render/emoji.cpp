@@ -1,13 +1,13 @@
 #include "platform/render/emoji.h"
 
 #include <cmath>
-#include <map>
 #include <memory>
 #include <mutex>
 #include <utility>
 
 #include "platform/core/log.h"
 #include "platform/render/font_library.h"
+#include "platform/render/glyph_cache.h"
 #include "platform/render/picture_ops.h"
 #include "platform/render/surface_picture.h"
 
@@ -17,19 +17,6 @@ namespace {
 
 // The only size the colour font's bitmap strike is drawn at.
 constexpr int kStrikeSize = 109;
-
-// The trimmed glyphs at strike size by (font file, emoji), null for a missing font or glyph. A
-// glyph never changes once rendered, so the whole process shares them and no engine paints one
-// again; a missing one is remembered too, so its log line is written once.
-struct GlyphStore {
-    std::mutex mutex;
-    std::map<std::pair<std::string, std::string>, std::shared_ptr<const Picture>> glyphs;
-};
-
-GlyphStore& Glyphs() {
-    static GlyphStore store;
-    return store;
-}
 
 // Decodes the first UTF-8 code point of `text`; 0 if there is none or it is malformed.
 char32_t FirstCodePoint(std::string_view text) {
@@ -99,17 +86,12 @@ std::shared_ptr<const Picture> RenderGlyph(const std::string& fontPath, const st
     return std::make_shared<const Picture>(std::move(trimmed));
 }
 
-// The glyph from the store, rendered on first use.
+// The trimmed glyph at strike size, null for a missing font or glyph, from the process's glyph
+// cache: no engine paints one again, and a missing one is remembered too, so its log line is
+// written once.
 std::shared_ptr<const Picture> Glyph(const std::string& fontPath, const std::string& emoji) {
-    GlyphStore& store = Glyphs();
-    std::lock_guard lock(store.mutex);
-    auto key = std::make_pair(fontPath, emoji);
-    if (auto it = store.glyphs.find(key); it != store.glyphs.end()) {
-        return it->second;
-    }
-    std::shared_ptr<const Picture> glyph = RenderGlyph(fontPath, emoji);
-    store.glyphs.emplace(std::move(key), glyph);
-    return glyph;
+    return GlyphCache::Instance().Emoji(fontPath, emoji,
+                                        [&] { return RenderGlyph(fontPath, emoji); });
 }
 
 // How far an outline and a shadow reach past the glyph, in output pixels.

@@ -13,22 +13,53 @@ FontLibrary& FontLibrary::Of(Engine& engine) {
     return engine.Library<FontLibrary>();
 }
 
+std::size_t FontLibrary::TextKeyHash::operator()(const TextKeyView& key) const {
+    const auto mix = [](std::size_t seed, std::size_t value) {
+        return seed ^ (value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2));
+    };
+    const auto bits = [](Rgba8 c) {
+        return static_cast<std::size_t>(c.r) << 24 | static_cast<std::size_t>(c.g) << 16 |
+               static_cast<std::size_t>(c.b) << 8 | c.a;
+    };
+    // Equal styles may differ in float bits only as 0 and -0, which hash alike here.
+    const auto number = [](float v) { return std::hash<float>{}(v == 0.0f ? 0.0f : v); };
+    std::size_t seed = std::hash<std::string_view>{}(key.text);
+    seed = mix(seed, static_cast<std::size_t>(key.sizePixels));
+    seed = mix(seed, bits(key.color));
+    seed = mix(seed, number(key.style.outlineWidth));
+    seed = mix(seed, static_cast<std::size_t>(key.style.wrapWidth));
+    seed = mix(seed, static_cast<std::size_t>(key.style.align) << 1 | (key.style.bold ? 1 : 0));
+    return seed;
+}
+
+bool FontLibrary::TextKeyEqual::Same(const TextKeyView& a, const TextKeyView& b) {
+    return a.sizePixels == b.sizePixels && a.color == b.color && a.text == b.text &&
+           a.style == b.style;
+}
+
 PicturePtr FontLibrary::Text(std::string_view utf8, int sizePixels, Color color,
                              const TextStyle& style) {
     if (utf8.empty() || sizePixels < 1) {
         return std::make_shared<const Picture>();
     }
-    std::string key = TextPictureKey(utf8, sizePixels, color, style);
-    if (auto it = textEntries_.find(key); it != textEntries_.end()) {
+    // The picture depends on the colour only through its 8-bit value.
+    const Rgba8 ink = Rgba8::From(color);
+    if (auto it = textEntries_.find(TextKeyView{utf8, sizePixels, ink, style});
+        it != textEntries_.end()) {
         textOrder_.splice(textOrder_.begin(), textOrder_, it->second.position);
         return it->second.picture;
     }
     auto picture = std::make_shared<const Picture>(TextPicture(utf8, sizePixels, color, style));
-    textOrder_.push_front(key);
-    textEntries_.emplace(std::move(key), TextEntry{picture, textOrder_.begin()});
+    auto entry =
+        textEntries_
+            .emplace(TextKey{std::string(utf8), sizePixels, ink, style}, TextEntry{picture, {}})
+            .first;
+    textOrder_.push_front(&entry->first);
+    entry->second.position = textOrder_.begin();
     while (textEntries_.size() > kTextCacheCapacity) {
-        textEntries_.erase(textOrder_.back());
+        const TextKey* oldest = textOrder_.back();
         textOrder_.pop_back();
+        textEntries_.erase(textEntries_.find(*oldest));
     }
     return picture;
 }

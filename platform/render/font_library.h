@@ -4,7 +4,7 @@
 // pictures it drew lately (a few hundred, the least recently used dropped beyond that), so two
 // engines never see each other's settings or evict each other's text. What is costly and never
 // changes once made is shared by the whole process instead of being made again per engine: the
-// opened font files (SharedFonts) and the emoji glyphs at the colour font's strike (emoji.cpp).
+// opened font files (SharedFonts) and the glyphs of text and emoji (glyph_cache.h).
 // Main thread only, like the rest of an engine; the shared part is safe from any thread.
 #pragma once
 
@@ -51,13 +51,44 @@ class FontLibrary {
     const std::string& EmojiFontPath() const { return emojiFontPath_; }
 
   private:
-    std::string emojiFontPath_ = kEmojiFontPath;
-    std::list<std::string> textOrder_;  // most recent first
+    // What a text picture is drawn from; looked up through a view of the caller's arguments, so
+    // that asking for a kept text builds no key.
+    struct TextKeyView {
+        std::string_view text;
+        int sizePixels;
+        Rgba8 color;
+        const TextStyle& style;
+    };
+    struct TextKey {
+        std::string text;
+        int sizePixels;
+        Rgba8 color;
+        TextStyle style;
+        TextKeyView View() const { return {text, sizePixels, color, style}; }
+    };
+    struct TextKeyHash {
+        using is_transparent = void;
+        std::size_t operator()(const TextKeyView& key) const;
+        std::size_t operator()(const TextKey& key) const { return (*this)(key.View()); }
+    };
+    struct TextKeyEqual {
+        using is_transparent = void;
+        static bool Same(const TextKeyView& a, const TextKeyView& b);
+        template <class A, class B>
+        bool operator()(const A& a, const B& b) const {
+            return Same(ViewOf(a), ViewOf(b));
+        }
+        static TextKeyView ViewOf(const TextKeyView& key) { return key; }
+        static TextKeyView ViewOf(const TextKey& key) { return key.View(); }
+    };
     struct TextEntry {
         PicturePtr picture;
-        std::list<std::string>::iterator position;
+        std::list<const TextKey*>::iterator position;
     };
-    std::unordered_map<std::string, TextEntry> textEntries_;
+
+    std::string emojiFontPath_ = kEmojiFontPath;
+    std::list<const TextKey*> textOrder_;  // most recent first; the keys live in textEntries_
+    std::unordered_map<TextKey, TextEntry, TextKeyHash, TextKeyEqual> textEntries_;
 };
 
 // The process's open SDL_ttf fonts, one per (file, size), shared by every engine: a font file is

@@ -1,8 +1,12 @@
 // Text rasteriser: pictures of UI text in Comic Neue, with outline, shadow, wrapping and alignment.
 //
-// Drawing keeps nothing but the opened fonts (shared by the process, see font_library.h): an
-// engine keeps the text pictures it asks for again in its FontLibrary. A missing font logs one
-// line and gives an empty picture. Safe to call from any thread.
+// Text is composed from cached glyphs (glyph_cache.h, shared by the process): each character's
+// coverage and outline is rasterised once per font, size and outline width, and a new text costs
+// placing them, with the font's kerning, as the text shaper would; the picture is the one the
+// shaper's whole line would give. Texts the glyph layout does not model (combining marks,
+// controls, characters the font lacks, translucent ink) are drawn whole by the shaper. An engine
+// keeps the text pictures it asks for again in its FontLibrary. A missing font logs one line and
+// gives an empty picture. Safe to call from any thread.
 #pragma once
 
 #include <optional>
@@ -35,9 +39,6 @@ constexpr const char* kTextFontRegular =
 // 1, or a missing font (one log line).
 Picture TextPicture(std::string_view utf8, int sizePixels, Color color,
                     const TextStyle& style = {});
-// A text naming the picture TextPicture draws for these arguments, equal only for equal pictures.
-std::string TextPictureKey(std::string_view utf8, int sizePixels, Color color,
-                           const TextStyle& style);
 // Width and height the text would take before outline and shadow; {0, 0} if it cannot be laid out.
 Vec2 MeasureText(std::string_view utf8, int sizePixels, const TextStyle& style = {});
 // A sprite recipe that renders the text when the sprite is first used.

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <iterator>
+#include <vector>
 
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
@@ -114,6 +116,40 @@ TEST(Text, EachEngineKeepsTheTextPicturesItAskedFor) {
     fonts.ClearTextCache();
     EXPECT_EQ(fonts.TextCacheSize(), 0u);
     EXPECT_NE(fonts.Text("Level 1", 40, palette::kTextDark).get(), first.get());
+}
+
+TEST(Text, EachStyleIsKeptAsATextOfItsOwn) {
+    Engine engine(1);
+    FontLibrary& fonts = FontLibrary::Of(engine);
+    const auto with = [](auto change) {
+        TextStyle style;
+        change(style);
+        return style;
+    };
+    const TextStyle styles[] = {
+        {},
+        with([](TextStyle& s) { s.bold = false; }),
+        with([](TextStyle& s) { s.outlineWidth = 3.0f; }),
+        with([](TextStyle& s) { s.outlineWidth = 3.004f; }),
+        with([](TextStyle& s) {
+            s.outlineWidth = 3.0f;
+            s.outlineColor = palette::kCoral;
+        }),
+        with([](TextStyle& s) { s.shadow = ShadowStyle{}; }),
+        with([](TextStyle& s) { s.wrapWidth = 60; }),
+        with([](TextStyle& s) { s.align = TextAlign::kLeft; }),
+        with([](TextStyle& s) { s.lineSpacing = 1.5f; }),
+    };
+    std::vector<const Picture*> kept;
+    for (const TextStyle& style : styles) {
+        kept.push_back(fonts.Text("Go\nhome", 40, palette::kTextDark, style).get());
+        EXPECT_TRUE(
+            SamePixels(*kept.back(), TextPicture("Go\nhome", 40, palette::kTextDark, style)));
+    }
+    EXPECT_EQ(fonts.TextCacheSize(), std::size(styles));
+    for (std::size_t i = 0; i < std::size(styles); ++i) {
+        EXPECT_EQ(fonts.Text("Go\nhome", 40, palette::kTextDark, styles[i]).get(), kept[i]);
+    }
 }
 
 TEST(Text, RendersInkInTheColourAskedFor) {
