@@ -19,6 +19,7 @@ namespace engine {
 
 class Camera;
 class Renderer;
+struct DrawContext;
 
 // What a sorting layer name last resolved to, kept by each renderer so that the name is not
 // looked up among the layers every frame.
@@ -64,6 +65,9 @@ class RenderSystem : public System {
     void CollectRenderers();
     // Whether every pixel of `picture` is opaque, found once per picture contents.
     bool Opaque(const Picture& picture);
+    // Adds what `renderer` shows: what it kept from its last draw when nothing it is drawn from
+    // changed, else a fresh Draw (kept for the next frame when the renderer can tell changes).
+    void Draw(Renderer& renderer, DrawContext& context);
 
     std::vector<Renderer*> renderers_;
     std::uint64_t renderersVersion_ = 0;

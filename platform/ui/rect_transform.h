@@ -117,6 +117,8 @@ class RectTransform : public Component {
     UiParts uiParts() const;
     // Tells every cache that UI components were added somewhere (their constructors call it).
     static void NoteComponentAdded();
+    // Tells the kept rectangles that some rectangle's anchors, pivot or size changed.
+    static void Reshaped();
 
     void Awake() override;
     std::string TypeName() const override { return "RectTransform"; }
@@ -136,12 +138,19 @@ class RectTransform : public Component {
 
     // Places this object inside `parent` (the parent's rectangle), then its descendants.
     void ApplyWithParent(const Rect& parent);
+    // The same for a tree that has not changed since it was last laid out: only what can have
+    // moved is placed again (the branches whose positions were written from outside, and
+    // everything below a rectangle whose size changed), with the same result as a full pass.
+    void ApplyChangesWithParent(const Rect& parent);
+    // Places this object alone and returns its rectangle.
+    Rect PlaceIn(const Rect& parent);
     void AdoptExternalMove() const;
     // Where the pivot sits in the parent's space when anchoredPosition is zero.
     Vec2 AnchorReferenceIn(const Rect& parent) const;
     // A root overlay canvas places its own Transform.
     bool DrivenByCanvas() const;
-    static void LayoutChildren(const Transform& parent, const Rect& parentRect);
+    static void LayoutChildren(Transform& parent, const Rect& parentRect);
+    static void LayoutChangedChildren(Transform& parent, const Rect& parentRect);
 
     Vec2 anchorMin_{0.5f, 0.5f};
     Vec2 anchorMax_{0.5f, 0.5f};
@@ -153,6 +162,12 @@ class RectTransform : public Component {
     mutable Vec2 writtenLocal_;
     mutable bool written_ = false;
     mutable Parts parts_;
+    // The rectangle the last layout gave this object (children placed inside it).
+    Rect laidOut_;
+    // rect() as last found, and the shape and tree counters it was found under.
+    mutable Rect rect_;
+    mutable std::uint64_t rectShape_ = 0;
+    mutable std::uint64_t rectStructure_ = 0;
 };
 
 // Creates an object with a RectTransform under `parent` (null: a scene root). Fails like
