@@ -145,7 +145,17 @@ void Transform::Moved() {
 
 Affine2 Transform::LocalToWorld() const {
     if (worldStale_) {
-        world_ = parent_ != nullptr ? parent_->LocalToWorld() * LocalMatrix() : LocalMatrix();
+        // A kept matrix needs kept ones above it, or a move up there would not reach it.
+        if (parent_ != nullptr) {
+            (void)parent_->LocalToWorld();
+        }
+        // Multiplied from this transform up, not from the parent's kept matrix down: the same
+        // rounding as ever, so nothing drawn shifts by a pixel for being kept.
+        Affine2 matrix = LocalMatrix();
+        for (const Transform* t = parent_; t != nullptr; t = t->parent_) {
+            matrix = t->LocalMatrix() * matrix;
+        }
+        world_ = matrix;
         worldStale_ = false;
     }
     return world_;

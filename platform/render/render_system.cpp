@@ -136,22 +136,26 @@ void RenderSystem::Rebuild() {
         // Culled renderers keep their place in the order: input still finds what is on top.
         renderer->lastKey_ = context.key;
         renderer->lastDrawnFrame_ = frame;
-        if (!renderer->OutsideView(view)) {
-            Draw(*renderer, context);
-        }
+        Draw(*renderer, context, view, view != lastView_);
     }
+    lastView_ = view;
     drawList_.Sort();
     drawList_.DropHidden(view, [this](const Picture& picture) { return Opaque(picture); });
 }
 
-void RenderSystem::Draw(Renderer& renderer, DrawContext& context) {
+void RenderSystem::Draw(Renderer& renderer, DrawContext& context, const ClipRect& view,
+                        bool viewMoved) {
     const Renderer::DrawInputs inputs = renderer.CompareDrawInputs();
-    if (inputs == Renderer::DrawInputs::Same && renderer.hasKept_) {
+    // What was kept already went through the view test: an unchanged renderer under an
+    // unchanged view is neither tested nor drawn again.
+    if (inputs == Renderer::DrawInputs::Same && renderer.hasKept_ && !viewMoved) {
         renderer.kept_.AddTo(drawList_, context.key);
         return;
     }
     const std::size_t first = drawList_.Size();
-    renderer.Draw(context);
+    if (!renderer.OutsideView(view)) {
+        renderer.Draw(context);
+    }
     if (inputs != Renderer::DrawInputs::Unknown) {
         renderer.kept_.Keep(drawList_.Items().subspan(first));
         renderer.hasKept_ = true;

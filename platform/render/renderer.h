@@ -1,8 +1,10 @@
 // Renderer: the base of every component that draws (sprites, UI graphics, particles, meshes).
 //
 // Each frame the render system visits the active scene depth first and asks every active,
-// enabled renderer to add its items to the draw list under the sort key it is given. The key of
-// the last draw stays readable (lastKey) so that input routing can tell what is on top.
+// enabled renderer to add its items to the draw list under the sort key it is given, except
+// those whose bounds lie outside the view or their clip. A renderer that can tell that nothing
+// it is drawn from changed has the items of its last draw added again instead. The key of the
+// last draw stays readable (lastKey) so that input routing can tell what is on top.
 #pragma once
 
 #include <string>

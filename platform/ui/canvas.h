@@ -15,8 +15,9 @@
 // scaled with the screen: against `referenceResolution`, blending the width and height ratios
 // logarithmically by `matchWidthOrHeight` (0 width, 1 height).
 //
-// CanvasSystem lays out every enabled canvas before input routing and before drawing; canvases
-// register with it when enabled. Created on first use.
+// CanvasSystem lays out every enabled canvas before input routing and before drawing (the whole
+// tree after a tree change, else only what moved or was resized); canvases register with it
+// when enabled. Created on first use.
 #pragma once
 
 #include <cstdint>

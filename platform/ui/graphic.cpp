@@ -60,12 +60,14 @@ const Graphic::UiPath& Graphic::Path() const {
 
 Color Graphic::DrawColor() const {
     Color drawn = color * tint_;
+    float alpha = 1.0f;
     for (const CanvasGroup* group : Path().groups) {
-        drawn.a *= Clamp01(group->alpha);
+        alpha *= Clamp01(group->alpha);
         if (group->ignoreParentGroups) {
             break;
         }
     }
+    drawn.a *= alpha;
     return drawn;
 }
 

@@ -140,18 +140,17 @@ Rect RectTransform::PlaceIn(const Rect& parent) {
 
 void RectTransform::ApplyWithParent(const Rect& parent) {
     laidOut_ = PlaceIn(parent);
-    LayoutChildren(transform(), laidOut_);
+    LayoutChildren(transform(), *laidOut_);
 }
 
 void RectTransform::ApplyChangesWithParent(const Rect& parent) {
-    const bool wasWritten = written_;
     const Rect placed = PlaceIn(parent);
-    if (!wasWritten || placed != laidOut_) {
+    if (placed != laidOut_) {
         laidOut_ = placed;
-        LayoutChildren(transform(), laidOut_);
+        LayoutChildren(transform(), placed);
         return;
     }
-    LayoutChangedChildren(transform(), laidOut_);
+    LayoutChangedChildren(transform(), placed);
 }
 
 void RectTransform::ApplyLayout() {

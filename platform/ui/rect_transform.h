@@ -8,14 +8,16 @@
 //
 // Every setter re-applies the layout of this object and its descendants at once, so the world
 // position is right as soon as a setter returns. A pass before input and before drawing
-// (CanvasSystem) re-applies it for changes of parent sizes and canvases. Code that moves the
-// Transform directly (tweens, animators) is honoured: the move is folded into anchoredPosition
-// at the next read or layout pass. A parent without a RectTransform counts as a zero-size rect at
-// its origin. Owned by its GameObject like any component.
+// (CanvasSystem) re-applies it for changes of the tree and canvases; between tree changes it
+// visits only the branches where a position was written and the subtrees whose rectangle
+// changed. Code that moves the Transform directly (tweens, animators) is honoured: the move is
+// folded into anchoredPosition at the next read or layout pass. A parent without a RectTransform
+// counts as a zero-size rect at its origin. Owned by its GameObject like any component.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/core/component.h"
@@ -162,8 +164,8 @@ class RectTransform : public Component {
     mutable Vec2 writtenLocal_;
     mutable bool written_ = false;
     mutable Parts parts_;
-    // The rectangle the last layout gave this object (children placed inside it).
-    Rect laidOut_;
+    // The rectangle the last layout gave this object (children placed inside it), if any.
+    std::optional<Rect> laidOut_;
     // rect() as last found, and the shape and tree counters it was found under.
     mutable Rect rect_;
     mutable std::uint64_t rectShape_ = 0;
