@@ -34,34 +34,34 @@ RectTransform* Graphic::rectTransform() const {
     return found;
 }
 
-const Graphic::UiPath& Graphic::Path() const {
+const Graphic::UiPath& Graphic::Ancestry() const {
     const std::uint64_t structure = engine().structureVersion();
-    if (path_.structure == structure) {
-        return path_;
+    if (ancestry_.structure == structure) {
+        return ancestry_;
     }
-    path_.structure = structure;
-    path_.masks.clear();
-    path_.groups.clear();
-    path_.canvases.clear();
+    ancestry_.structure = structure;
+    ancestry_.masks.clear();
+    ancestry_.groups.clear();
+    ancestry_.canvases.clear();
     ui_walk::Up(transform(), rectTransform(), [&](const ui_walk::Parts& parts) {
         if (parts.mask != nullptr && parts.mask->enabled()) {
-            path_.masks.push_back(parts.mask);
+            ancestry_.masks.push_back(parts.mask);
         }
         if (parts.group != nullptr && parts.group->enabled()) {
-            path_.groups.push_back(parts.group);
+            ancestry_.groups.push_back(parts.group);
         }
         if (parts.canvas != nullptr && parts.canvas->enabled()) {
-            path_.canvases.push_back(parts.canvas);
+            ancestry_.canvases.push_back(parts.canvas);
         }
         return true;
     });
-    return path_;
+    return ancestry_;
 }
 
 Color Graphic::DrawColor() const {
     Color drawn = color * tint_;
     float alpha = 1.0f;
-    for (const CanvasGroup* group : Path().groups) {
+    for (const CanvasGroup* group : Ancestry().groups) {
         alpha *= Clamp01(group->alpha);
         if (group->ignoreParentGroups) {
             break;
@@ -73,7 +73,7 @@ Color Graphic::DrawColor() const {
 
 std::optional<ClipRect> Graphic::Clip() const {
     std::optional<ClipRect> clip;
-    for (const RectMask2D* mask : Path().masks) {
+    for (const RectMask2D* mask : Ancestry().masks) {
         const std::optional<ClipRect> own = mask->WorldClip();
         if (!own) {
             continue;
@@ -122,7 +122,7 @@ bool Graphic::Raycast(Vec2 worldPoint) const {
 
 SortKey Graphic::MakeKey(const RenderSystem& system, std::uint64_t sequence) const {
     // The nearest canvas when it overrides sorting, else the root one (as SortingCanvasOf).
-    const std::vector<const Canvas*>& canvases = Path().canvases;
+    const std::vector<const Canvas*>& canvases = Ancestry().canvases;
     if (canvases.empty()) {
         return Renderer::MakeKey(system, sequence);
     }

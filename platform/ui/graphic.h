@@ -91,12 +91,12 @@ class Graphic : public Renderer {
         std::vector<const CanvasGroup*> groups;
         std::vector<const Canvas*> canvases;
     };
-    const UiPath& Path() const;
+    const UiPath& Ancestry() const;
 
     Color tint_ = Color::White();
     float feedbackScale_ = 1.0f;
     mutable Ref<RectTransform> rect_;
-    mutable UiPath path_;
+    mutable UiPath ancestry_;
 };
 
 // True when no RaycastFilter on `object` or its ancestors refuses `worldPoint`.

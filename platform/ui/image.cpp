@@ -147,11 +147,12 @@ void Image::Draw(DrawContext& context) {
 Renderer::DrawInputs Image::CompareDrawInputs() {
     Inputs now;
     now.hasRect = rectTransform() != nullptr;
-    if (now.hasRect) {
+    now.color = now.hasRect ? DrawColor() : Color{};
+    // An invisible image (a blocker) draws nothing whatever the rest is.
+    if (now.color.a > 0.0f) {
         now.look = SpriteLook::Of(sprite.get());
         now.world = MatrixValues(transform().LocalToWorld());
         now.area = DrawRect();
-        now.color = DrawColor();
         now.clip = Clip();
         now.type = type;
         now.fillMethod = fillMethod;
