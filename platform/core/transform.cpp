@@ -30,11 +30,10 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         parent_->children_.push_back(this);
     }
     Moved();
-    if (positionChangedBelow_) {
-        // The new ancestors take the mark, so that it still leads here.
-        positionChangedBelow_ = false;
-        MarkPositionChanged();
-    }
+    // A new parent is a new place for a pass that follows the marks (and its new ancestors take
+    // any mark this transform already had, so that it still leads here).
+    positionChangedBelow_ = false;
+    MarkPositionChanged();
     owner_.RefreshActiveInHierarchy();
     if (worldPositionStays) {
         SetPosition(worldPosition);

@@ -114,6 +114,8 @@ void Canvas::OnEnable() {
 }
 
 void Canvas::OnDisable() {
+    // The canvases below may now be roots that place themselves.
+    RectTransform::NoteLayoutChange();
     if (auto* system = engine().FindSystem<CanvasSystem>()) {
         system->Remove(*this);
     }
@@ -175,10 +177,10 @@ void CanvasSystem::OnInput() {
 }
 
 void CanvasSystem::LayoutAll() {
-    // Setters lay out at once; between tree changes what is left is positions written from
-    // outside (tweens, animators) and the canvas size, which LayoutChanges finds.
-    const std::uint64_t version = engine().structureVersion();
-    const bool treeChanged = version != laidOutVersion_;
+    // Setters lay out at once; while no UI component came or went, what is left is positions
+    // written from outside (tweens, animators), objects moved to another parent and the canvas
+    // size, which LayoutChanges finds.
+    const bool treeChanged = RectTransform::LayoutEpoch() != laidOutEpoch_;
     for (Canvas* canvas : canvases()) {
         if (!canvas->gameObject().activeInHierarchy() || !canvas->isRootCanvas()) {
             continue;
@@ -189,7 +191,7 @@ void CanvasSystem::LayoutAll() {
             canvas->LayoutChanges();
         }
     }
-    laidOutVersion_ = engine().structureVersion();
+    laidOutEpoch_ = RectTransform::LayoutEpoch();
 }
 
 std::vector<Canvas*> CanvasSystem::canvases() const {

@@ -16,8 +16,8 @@
 // logarithmically by `matchWidthOrHeight` (0 width, 1 height).
 //
 // CanvasSystem lays out every enabled canvas before input routing and before drawing (the whole
-// tree after a tree change, else only what moved or was resized); canvases register with it
-// when enabled. Created on first use.
+// tree after UI components came or went, else only what moved or was resized); canvases
+// register with it when enabled. Created on first use.
 #pragma once
 
 #include <cstdint>
@@ -123,8 +123,9 @@ class CanvasSystem : public System {
     void Remove(Canvas& canvas);
 
     std::vector<Ref<Canvas>> canvases_;
-    // The tree's version at the last LayoutAll: while it holds, only changes are laid out.
-    std::uint64_t laidOutVersion_ = 0;
+    // RectTransform::LayoutEpoch at the last LayoutAll: while it holds, only changes are laid
+    // out.
+    std::uint64_t laidOutEpoch_ = 0;
 };
 
 // Creates a root overlay canvas object `name` with a RectTransform, a Canvas and a CanvasScaler

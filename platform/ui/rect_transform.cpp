@@ -19,6 +19,9 @@ Vec2 Mul(Vec2 a, Vec2 b) {
 // Bumped whenever a UI component is made anywhere; shared by every engine, which at worst makes
 // another engine's caches look again.
 std::atomic<std::uint64_t> gGeneration{1};
+// Bumped whenever a UI component is made or a RectTransform goes: then a layout pass cannot
+// follow the position marks alone (a rectangle may have appeared or vanished between others).
+std::atomic<std::uint64_t> gLayoutEpoch{1};
 // Bumped whenever the anchors, pivot or size of any rectangle change: the kept rectangles (which
 // also depend on their parents') are found again. Moves leave them alone.
 std::atomic<std::uint64_t> gShape{1};
@@ -27,6 +30,19 @@ std::atomic<std::uint64_t> gShape{1};
 
 void RectTransform::NoteComponentAdded() {
     gGeneration.fetch_add(1, std::memory_order_relaxed);
+    NoteLayoutChange();
+}
+
+void RectTransform::NoteLayoutChange() {
+    gLayoutEpoch.fetch_add(1, std::memory_order_relaxed);
+}
+
+RectTransform::~RectTransform() {
+    NoteLayoutChange();
+}
+
+std::uint64_t RectTransform::LayoutEpoch() {
+    return gLayoutEpoch.load(std::memory_order_relaxed);
 }
 
 void RectTransform::Reshaped() {

@@ -57,6 +57,7 @@ class RectTransform : public Component {
     enum class Axis { Horizontal, Vertical };
 
     RectTransform() { NoteComponentAdded(); }
+    ~RectTransform() override;
 
     Vec2 anchorMin() const { return anchorMin_; }
     Vec2 anchorMax() const { return anchorMax_; }
@@ -121,6 +122,13 @@ class RectTransform : public Component {
     static void NoteComponentAdded();
     // Tells the kept rectangles that some rectangle's anchors, pivot or size changed.
     static void Reshaped();
+    // Changes whenever a UI component is made or a RectTransform is gone. While it holds, the
+    // only layout left to do between passes is where positions were written or objects moved
+    // to another parent (both leave position marks on the transforms), and below rectangles
+    // whose size changed.
+    static std::uint64_t LayoutEpoch();
+    // Moves LayoutEpoch on (a canvas switched off: the canvases below may become roots).
+    static void NoteLayoutChange();
 
     void Awake() override;
     std::string TypeName() const override { return "RectTransform"; }

@@ -174,6 +174,21 @@ INSTANTIATE_TEST_SUITE_P(
                      [](Engine&, GameObject&, GameObject& deep) {
                          deep.transform().Translate({0.5f, 0.25f});
                      }},
+        LayoutChange{"DeepRectMovedUnderTheCanvasKeepingItsPlace",
+                     [](Engine&, GameObject& c, GameObject& deep) {
+                         deep.transform().SetParent(&c.transform());
+                     }},
+        LayoutChange{"DeepRectMovedUnderTheCanvasAsItWas",
+                     [](Engine&, GameObject& c, GameObject& deep) {
+                         deep.transform().SetParent(&c.transform(), false);
+                     }},
+        LayoutChange{"BranchSwitchedOffThenMovedAndResized",
+                     [](Engine&, GameObject& c, GameObject& deep) {
+                         GameObject& branch = deep.transform().parent()->gameObject();
+                         branch.SetActive(false);
+                         deep.transform().Translate({-1, 0});
+                         c.GetComponent<CanvasScaler>()->referenceResolution = {1280, 720};
+                     }},
         LayoutChange{
             "DeepRectMovedThenItsParentResized",
             [](Engine&, GameObject&, GameObject& deep) {
