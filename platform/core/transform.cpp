@@ -29,13 +29,18 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent_ != nullptr) {
         parent_->children_.push_back(this);
     }
+    Moved();
+    // A new parent is a new place for a pass that follows the marks (and its new ancestors take
+    // any mark this transform already had, so that it still leads here).
+    positionChangedBelow_ = false;
+    MarkPositionChanged();
     owner_.RefreshActiveInHierarchy();
     if (worldPositionStays) {
         SetPosition(worldPosition);
         SetRotation(worldRotation);
         const Vec2 parentScale = parent_ ? parent_->lossyScale() : Vec2{1, 1};
-        localScale_ = {parentScale.x != 0 ? worldScale.x / parentScale.x : worldScale.x,
-                       parentScale.y != 0 ? worldScale.y / parentScale.y : worldScale.y};
+        SetLocalScale({parentScale.x != 0 ? worldScale.x / parentScale.x : worldScale.x,
+                       parentScale.y != 0 ? worldScale.y / parentScale.y : worldScale.y});
     }
     Engine& engine = owner_.engine();
     engine.SetSceneRecursive(owner_,
@@ -127,12 +132,32 @@ void Transform::SetAsLastSibling() {
     }
 }
 
-Affine2 Transform::LocalToWorld() const {
-    Affine2 matrix = LocalMatrix();
-    for (const Transform* t = parent_; t != nullptr; t = t->parent_) {
-        matrix = t->LocalMatrix() * matrix;
+void Transform::Moved() {
+    if (worldStale_) {
+        return;
     }
-    return matrix;
+    worldStale_ = true;
+    for (Transform* child : children_) {
+        child->Moved();
+    }
+}
+
+Affine2 Transform::LocalToWorld() const {
+    if (worldStale_) {
+        // A kept matrix needs kept ones above it, or a move up there would not reach it.
+        if (parent_ != nullptr) {
+            (void)parent_->LocalToWorld();
+        }
+        // Multiplied from this transform up, not from the parent's kept matrix down: the same
+        // rounding as ever, so nothing drawn shifts by a pixel for being kept.
+        Affine2 matrix = LocalMatrix();
+        for (const Transform* t = parent_; t != nullptr; t = t->parent_) {
+            matrix = t->LocalMatrix() * matrix;
+        }
+        world_ = matrix;
+        worldStale_ = false;
+    }
+    return world_;
 }
 
 Vec2 Transform::position() const {
@@ -140,7 +165,7 @@ Vec2 Transform::position() const {
 }
 
 void Transform::SetPosition(Vec2 worldPosition) {
-    localPosition_ = parent_ ? parent_->WorldToLocal().Apply(worldPosition) : worldPosition;
+    SetLocalPosition(parent_ ? parent_->WorldToLocal().Apply(worldPosition) : worldPosition);
 }
 
 float Transform::rotation() const {
@@ -152,7 +177,7 @@ float Transform::rotation() const {
 }
 
 void Transform::SetRotation(float worldDegrees) {
-    localRotation_ = worldDegrees - (parent_ ? parent_->rotation() : 0.0f);
+    SetLocalRotation(worldDegrees - (parent_ ? parent_->rotation() : 0.0f));
 }
 
 Vec2 Transform::lossyScale() const {

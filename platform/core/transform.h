@@ -4,6 +4,8 @@
 // parent; world values are derived through the parent chain. Children are kept in sibling order,
 // which is also the drawing order among siblings. Reparenting keeps the world placement unless
 // asked not to. Children are not owned here: the engine owns every object.
+// The local-to-world matrix is kept until this transform or an ancestor changes, so reading it
+// in a frame where nothing moved costs no walk up the chain.
 #pragma once
 
 #include <string_view>
@@ -43,11 +45,27 @@ class Transform {
     void SetAsLastSibling();
 
     Vec2 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vec2 position) { localPosition_ = position; }
+    void SetLocalPosition(Vec2 position) {
+        if (localPosition_ != position) {
+            localPosition_ = position;
+            Moved();
+            MarkPositionChanged();
+        }
+    }
     float localRotation() const { return localRotation_; }
-    void SetLocalRotation(float degrees) { localRotation_ = degrees; }
+    void SetLocalRotation(float degrees) {
+        if (localRotation_ != degrees) {
+            localRotation_ = degrees;
+            Moved();
+        }
+    }
     Vec2 localScale() const { return localScale_; }
-    void SetLocalScale(Vec2 scale) { localScale_ = scale; }
+    void SetLocalScale(Vec2 scale) {
+        if (localScale_ != scale) {
+            localScale_ = scale;
+            Moved();
+        }
+    }
     // Depth for front ends that care; it does not change drawing order.
     float localZ() const { return localZ_; }
     void SetLocalZ(float z) { localZ_ = z; }
@@ -68,11 +86,25 @@ class Transform {
     Vec2 InverseTransformPoint(Vec2 world) const { return WorldToLocal().Apply(world); }
 
     void Translate(Vec2 worldDelta) { SetPosition(position() + worldDelta); }
-    void Rotate(float degrees) { localRotation_ += degrees; }
+    void Rotate(float degrees) { SetLocalRotation(localRotation_ + degrees); }
+
+    // Set when the local position of this transform or of a descendant changes, until cleared:
+    // a pass that needs every position written since it last looked (the UI layout) follows only
+    // the marked branches, clearing them. A marked transform's ancestors are all marked.
+    bool positionChangedBelow() const { return positionChangedBelow_; }
+    void ClearPositionChanged() { positionChangedBelow_ = false; }
 
   private:
     friend class Engine;
     void DetachFromParent();
+    // The world matrix of this transform and of every descendant must be found again. A stale
+    // transform's descendants are all stale too, so the marking stops at one already stale.
+    void Moved();
+    void MarkPositionChanged() {
+        for (Transform* t = this; t != nullptr && !t->positionChangedBelow_; t = t->parent_) {
+            t->positionChangedBelow_ = true;
+        }
+    }
 
     GameObject& owner_;
     Transform* parent_ = nullptr;
@@ -81,6 +113,9 @@ class Transform {
     float localRotation_ = 0.0f;
     Vec2 localScale_{1.0f, 1.0f};
     float localZ_ = 0.0f;
+    mutable Affine2 world_;
+    mutable bool worldStale_ = true;
+    bool positionChangedBelow_ = false;
 };
 
 }  // namespace engine

@@ -63,6 +63,15 @@ bool HidesView(const DrawItem& item, const ClipRect& view,
 
 }  // namespace
 
+ClipRect BoundsOf(const Vec2 (&points)[4]) {
+    ClipRect bounds{points[0], points[0]};
+    for (const Vec2& p : points) {
+        bounds.min = {std::min(bounds.min.x, p.x), std::min(bounds.min.y, p.y)};
+        bounds.max = {std::max(bounds.max.x, p.x), std::max(bounds.max.y, p.y)};
+    }
+    return bounds;
+}
+
 void DrawList::Clear() {
     // One past the end too: a Begin that was never committed.
     const std::size_t used = std::min(items_.size(), size_ + 1);
@@ -112,8 +121,34 @@ void DrawList::AddQuad(PicturePtr picture, const Vec2 (&corners)[4], const Vec2 
 }
 
 void DrawList::Sort() {
-    std::stable_sort(items_.begin(), items_.begin() + static_cast<std::ptrdiff_t>(size_),
-                     [](const DrawItem& a, const DrawItem& b) { return a.key < b.key; });
+    const auto end = items_.begin() + static_cast<std::ptrdiff_t>(size_);
+    if (std::is_sorted(items_.begin(), end,
+                       [](const DrawItem& a, const DrawItem& b) { return a.key < b.key; })) {
+        return;
+    }
+    // The keys are sorted with the items' places as tie-breaks (a stable order), then the items
+    // follow the permutation's cycles: no item storage is copied or allocated.
+    order_.clear();
+    for (std::size_t i = 0; i < size_; ++i) {
+        order_.emplace_back(items_[i].key, i);
+    }
+    std::sort(order_.begin(), order_.end());
+    for (std::size_t start = 0; start < size_; ++start) {
+        if (order_[start].second == start) {
+            continue;
+        }
+        DrawItem held = std::move(items_[start]);
+        for (std::size_t place = start;;) {
+            const std::size_t from = order_[place].second;
+            order_[place].second = place;
+            if (from == start) {
+                items_[place] = std::move(held);
+                break;
+            }
+            items_[place] = std::move(items_[from]);
+            place = from;
+        }
+    }
 }
 
 void DrawList::DropHidden(const ClipRect& view, const std::function<bool(const Picture&)>& opaque) {
@@ -132,6 +167,48 @@ void DrawList::DropHidden(const ClipRect& view, const std::function<bool(const P
     for (std::size_t i = size_; i < size_ + hidden; ++i) {
         items_[i].picture.reset();
     }
+}
+
+void DrawCache::Keep(std::span<const DrawItem> items) {
+    Forget();
+    vertices_.clear();
+    indices_.clear();
+    if (pieces_.size() < items.size()) {
+        pieces_.resize(items.size());
+    }
+    for (const DrawItem& item : items) {
+        vertices_.insert(vertices_.end(), item.vertices.begin(), item.vertices.end());
+        indices_.insert(indices_.end(), item.indices.begin(), item.indices.end());
+        pieces_[size_++] = {item.picture, item.clip, vertices_.size(), indices_.size()};
+    }
+}
+
+void DrawCache::AddTo(DrawList& list, const SortKey& key) const {
+    std::size_t vertex = 0, index = 0;
+    for (std::size_t i = 0; i < size_; ++i) {
+        const Piece& piece = pieces_[i];
+        DrawItem& item = list.Begin();
+        item.picture = piece.picture;
+        item.key = key;
+        item.clip = piece.clip;
+        const auto vertices = vertices_.begin();
+        item.vertices.assign(vertices + static_cast<std::ptrdiff_t>(vertex),
+                             vertices + static_cast<std::ptrdiff_t>(piece.vertexEnd));
+        const auto indices = indices_.begin();
+        item.indices.assign(indices + static_cast<std::ptrdiff_t>(index),
+                            indices + static_cast<std::ptrdiff_t>(piece.indexEnd));
+        // Kept items were visible when they were added.
+        ++list.size_;
+        vertex = piece.vertexEnd;
+        index = piece.indexEnd;
+    }
+}
+
+void DrawCache::Forget() {
+    for (std::size_t i = 0; i < size_; ++i) {
+        pieces_[i].picture.reset();
+    }
+    size_ = 0;
 }
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "platform/core/math.h"
@@ -37,6 +38,13 @@ struct ClipRect {
     Vec2 max;
     bool operator==(const ClipRect&) const = default;
 };
+
+// True when the two rectangles lie wholly apart (touching edges count as meeting).
+constexpr bool Disjoint(const ClipRect& a, const ClipRect& b) {
+    return a.max.x < b.min.x || a.min.x > b.max.x || a.max.y < b.min.y || a.min.y > b.max.y;
+}
+// The smallest axis-aligned rectangle holding the four points.
+ClipRect BoundsOf(const Vec2 (&points)[4]);
 
 struct DrawItem {
     PicturePtr picture;
@@ -72,8 +80,35 @@ class DrawList {
     std::size_t Size() const { return size_; }
 
   private:
+    friend class DrawCache;
     std::vector<DrawItem> items_;  // the first size_ are this frame's
     std::size_t size_ = 0;
+    std::vector<std::pair<SortKey, std::size_t>> order_;  // Sort's scratch, kept for its storage
+};
+
+// What one renderer added to a draw list, kept so that it can be added again while nothing it
+// was drawn from changes: the items' pictures, clips, vertices and indices, in storage that is
+// reused from one keeping to the next (a steady renderer allocates nothing).
+class DrawCache {
+  public:
+    // Keeps copies of `items` (what the renderer just added), dropping what was kept before.
+    void Keep(std::span<const DrawItem> items);
+    // Adds the kept items to `list` again, under `key`.
+    void AddTo(DrawList& list, const SortKey& key) const;
+    // Lets the kept pictures go.
+    void Forget();
+
+  private:
+    struct Piece {
+        PicturePtr picture;
+        std::optional<ClipRect> clip;
+        std::size_t vertexEnd = 0;
+        std::size_t indexEnd = 0;
+    };
+    std::vector<Piece> pieces_;
+    std::size_t size_ = 0;  // the first size_ pieces are kept
+    std::vector<DrawVertex> vertices_;
+    std::vector<std::uint32_t> indices_;
 };
 
 }  // namespace engine

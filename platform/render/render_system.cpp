@@ -124,6 +124,10 @@ void RenderSystem::Rebuild() {
     if (renderersVersion_ != engine().structureVersion()) {
         CollectRenderers();
     }
+    const Vec2 corner = screen.DesignToWorld({0.0f, 0.0f});
+    const Vec2 opposite = screen.DesignToWorld(screen.designSize());
+    const ClipRect view{{std::min(corner.x, opposite.x), std::min(corner.y, opposite.y)},
+                        {std::max(corner.x, opposite.x), std::max(corner.y, opposite.y)}};
     drawList_.Clear();
     std::uint64_t sequence = 0;
     const long long frame = engine().time().frameCount;
@@ -131,16 +135,33 @@ void RenderSystem::Rebuild() {
     // again), but it cannot free an object before the frame ends.
     for (Renderer* renderer : renderers_) {
         DrawContext context{drawList_, renderer->MakeKey(*this, ++sequence), *this};
+        // Culled renderers keep their place in the order: input still finds what is on top.
         renderer->lastKey_ = context.key;
         renderer->lastDrawnFrame_ = frame;
-        renderer->Draw(context);
+        Draw(*renderer, context, view, view != lastView_);
     }
+    lastView_ = view;
     drawList_.Sort();
-    const Vec2 corner = screen.DesignToWorld({0.0f, 0.0f});
-    const Vec2 opposite = screen.DesignToWorld(screen.designSize());
-    const ClipRect view{{std::min(corner.x, opposite.x), std::min(corner.y, opposite.y)},
-                        {std::max(corner.x, opposite.x), std::max(corner.y, opposite.y)}};
     drawList_.DropHidden(view, [this](const Picture& picture) { return Opaque(picture); });
+}
+
+void RenderSystem::Draw(Renderer& renderer, DrawContext& context, const ClipRect& view,
+                        bool viewMoved) {
+    const Renderer::DrawInputs inputs = renderer.CompareDrawInputs();
+    // What was kept already went through the view test: an unchanged renderer under an
+    // unchanged view is neither tested nor drawn again.
+    if (inputs == Renderer::DrawInputs::Same && renderer.hasKept_ && !viewMoved) {
+        renderer.kept_.AddTo(drawList_, context.key);
+        return;
+    }
+    const std::size_t first = drawList_.Size();
+    if (!renderer.OutsideView(view)) {
+        renderer.Draw(context);
+    }
+    if (inputs != Renderer::DrawInputs::Unknown) {
+        renderer.kept_.Keep(drawList_.Items().subspan(first));
+        renderer.hasKept_ = true;
+    }
 }
 
 bool RenderSystem::Opaque(const Picture& picture) {

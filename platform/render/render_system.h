@@ -19,6 +19,7 @@ namespace engine {
 
 class Camera;
 class Renderer;
+struct DrawContext;
 
 // What a sorting layer name last resolved to, kept by each renderer so that the name is not
 // looked up among the layers every frame.
@@ -64,6 +65,10 @@ class RenderSystem : public System {
     void CollectRenderers();
     // Whether every pixel of `picture` is opaque, found once per picture contents.
     bool Opaque(const Picture& picture);
+    // Adds what `renderer` shows inside `view`: what it kept from its last draw when neither
+    // the view nor anything it is drawn from changed, else nothing when it lies outside the
+    // view, else a fresh Draw (kept for the next frame when the renderer can tell changes).
+    void Draw(Renderer& renderer, DrawContext& context, const ClipRect& view, bool viewMoved);
 
     std::vector<Renderer*> renderers_;
     std::uint64_t renderersVersion_ = 0;
@@ -73,6 +78,7 @@ class RenderSystem : public System {
     mutable std::map<std::string, bool> unknownReported_;
     std::vector<Ref<Camera>> cameras_;
     DrawList drawList_;
+    ClipRect lastView_;
     Color clearColor_ = Color::Hex(0x8fd3ff);
 };
 

@@ -24,6 +24,28 @@ void AddPiece(DrawList& list, const Sprite& sprite, const Affine2& matrix, Vec2 
 
 }  // namespace
 
+SpriteLook SpriteLook::Of(const Sprite* sprite) {
+    if (sprite == nullptr) {
+        return {};
+    }
+    const Picture* picture = sprite->picture.get();
+    return {sprite,
+            picture,
+            picture != nullptr ? picture->Width() : 0,
+            picture != nullptr ? picture->Height() : 0,
+            sprite->rectX,
+            sprite->rectY,
+            sprite->rectW,
+            sprite->rectH,
+            sprite->pivot,
+            sprite->pixelsPerUnit,
+            {sprite->borderLeft, sprite->borderBottom, sprite->borderRight, sprite->borderTop}};
+}
+
+std::array<float, 6> MatrixValues(const Affine2& matrix) {
+    return {matrix.a, matrix.b, matrix.c, matrix.d, matrix.tx, matrix.ty};
+}
+
 void DrawSpriteRect(DrawList& list, const Sprite& sprite, const Affine2& matrix, Vec2 min, Vec2 max,
                     Color color, bool flipX, bool flipY, bool sliced, float slicedPixelsPerUnit,
                     SortKey key, std::optional<ClipRect> clip) {
@@ -103,6 +125,15 @@ void SpriteRenderer::WorldCorners(Vec2 (&corners)[4]) const {
     corners[3] = matrix.Apply({min.x, max.y});
 }
 
+bool SpriteRenderer::OutsideView(const ClipRect& view) const {
+    if (!sprite) {
+        return false;
+    }
+    Vec2 corners[4];
+    WorldCorners(corners);
+    return Disjoint(BoundsOf(corners), view);
+}
+
 void SpriteRenderer::Draw(DrawContext& context) {
     if (!sprite || color.a <= 0.0f) {
         return;
@@ -111,6 +142,19 @@ void SpriteRenderer::Draw(DrawContext& context) {
     LocalBounds(min, max);
     DrawSpriteRect(context.list, *sprite, transform().LocalToWorld(), min, max, color, flipX, flipY,
                    drawMode == SpriteDrawMode::Sliced, sprite->pixelsPerUnit, context.key);
+}
+
+Renderer::DrawInputs SpriteRenderer::CompareDrawInputs() {
+    const Inputs now{SpriteLook::Of(sprite.get()),
+                     MatrixValues(transform().LocalToWorld()),
+                     color,
+                     flipX,
+                     flipY,
+                     drawMode,
+                     size};
+    const bool same = now == lastInputs_;
+    lastInputs_ = now;
+    return same ? DrawInputs::Same : DrawInputs::Changed;
 }
 
 }  // namespace engine

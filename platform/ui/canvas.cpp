@@ -51,11 +51,28 @@ float Canvas::scaleFactor() const {
 }
 
 SortKey Canvas::MakeKey(const RenderSystem& system, std::uint64_t sequence) const {
-    const int group = rootCanvas().renderMode == RenderMode::ScreenSpaceOverlay ? 1 : 0;
+    return MakeKey(system, sequence, rootCanvas());
+}
+
+SortKey Canvas::MakeKey(const RenderSystem& system, std::uint64_t sequence,
+                        const Canvas& root) const {
+    const int group = root.renderMode == RenderMode::ScreenSpaceOverlay ? 1 : 0;
     return {group, system.LayerOrder(sortingLayerName, layerCache_), sortingOrder, sequence};
 }
 
 void Canvas::Layout() {
+    if (RectTransform* rect = Place()) {
+        rect->ApplyLayout();
+    }
+}
+
+void Canvas::LayoutChanges() {
+    if (RectTransform* rect = Place()) {
+        rect->ApplyChangesWithParent(rect->parentRect());
+    }
+}
+
+RectTransform* Canvas::Place() {
     auto* rect = gameObject().GetComponent<RectTransform>();
     if (renderMode == RenderMode::ScreenSpaceOverlay && isRootCanvas()) {
         const Screen& screen = engine().GetSystem<Screen>();
@@ -73,14 +90,18 @@ void Canvas::Layout() {
                            parentScale.y != 0.0f ? worldScale / parentScale.y : worldScale});
         own.SetPosition(screen.cameraPosition());
         if (rect != nullptr) {
-            rect->anchorMin_ = rect->anchorMax_ = rect->pivot_ = {0.5f, 0.5f};
+            const Vec2 centre{0.5f, 0.5f};
+            const Vec2 size = screen.designSize() / scale;
+            if (rect->anchorMin_ != centre || rect->anchorMax_ != centre ||
+                rect->pivot_ != centre || rect->sizeDelta_ != size) {
+                RectTransform::Reshaped();
+            }
+            rect->anchorMin_ = rect->anchorMax_ = rect->pivot_ = centre;
             rect->anchoredPosition_ = {};
-            rect->sizeDelta_ = screen.designSize() / scale;
+            rect->sizeDelta_ = size;
         }
     }
-    if (rect != nullptr) {
-        rect->ApplyLayout();
-    }
+    return rect;
 }
 
 void Canvas::Awake() {
@@ -93,6 +114,8 @@ void Canvas::OnEnable() {
 }
 
 void Canvas::OnDisable() {
+    // The canvases below may now be roots that place themselves.
+    RectTransform::NoteLayoutChange();
     if (auto* system = engine().FindSystem<CanvasSystem>()) {
         system->Remove(*this);
     }
@@ -154,11 +177,21 @@ void CanvasSystem::OnInput() {
 }
 
 void CanvasSystem::LayoutAll() {
+    // Setters lay out at once; while no UI component came or went, what is left is positions
+    // written from outside (tweens, animators), objects moved to another parent and the canvas
+    // size, which LayoutChanges finds.
+    const bool treeChanged = RectTransform::LayoutEpoch() != laidOutEpoch_;
     for (Canvas* canvas : canvases()) {
-        if (canvas->gameObject().activeInHierarchy() && canvas->isRootCanvas()) {
+        if (!canvas->gameObject().activeInHierarchy() || !canvas->isRootCanvas()) {
+            continue;
+        }
+        if (treeChanged) {
             canvas->Layout();
+        } else {
+            canvas->LayoutChanges();
         }
     }
+    laidOutEpoch_ = RectTransform::LayoutEpoch();
 }
 
 std::vector<Canvas*> CanvasSystem::canvases() const {

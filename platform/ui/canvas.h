@@ -15,10 +15,12 @@
 // scaled with the screen: against `referenceResolution`, blending the width and height ratios
 // logarithmically by `matchWidthOrHeight` (0 width, 1 height).
 //
-// CanvasSystem lays out every enabled canvas before input routing and before drawing; canvases
+// CanvasSystem lays out every enabled canvas before input routing and before drawing (the whole
+// tree after UI components came or went, else only what moved or was resized); canvases
 // register with it when enabled. Created on first use.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -55,10 +57,15 @@ class Canvas : public Component {
     float scaleFactor() const;
     // The key graphics under this canvas draw with (group, layer, order; `sequence` as given).
     SortKey MakeKey(const RenderSystem& system, std::uint64_t sequence) const;
+    // The same when the caller already knows this canvas's root canvas.
+    SortKey MakeKey(const RenderSystem& system, std::uint64_t sequence, const Canvas& root) const;
 
     // Places and sizes a root overlay canvas over the camera view, then lays out its tree.
     // Nested or world-space canvases only lay out their tree.
     void Layout();
+    // The same for a tree that has not changed since its last layout (no object made, destroyed,
+    // moved to another parent or switched on or off): only what can have moved is placed again.
+    void LayoutChanges();
 
     void Awake() override;
     void OnEnable() override;
@@ -74,6 +81,9 @@ class Canvas : public Component {
     static Canvas* Of(const GameObject& object);
 
   private:
+    // Places a root overlay canvas over the camera view; returns its RectTransform (or null).
+    RectTransform* Place();
+
     mutable LayerCache layerCache_;
 };
 
@@ -113,6 +123,9 @@ class CanvasSystem : public System {
     void Remove(Canvas& canvas);
 
     std::vector<Ref<Canvas>> canvases_;
+    // RectTransform::LayoutEpoch at the last LayoutAll: while it holds, only changes are laid
+    // out.
+    std::uint64_t laidOutEpoch_ = 0;
 };
 
 // Creates a root overlay canvas object `name` with a RectTransform, a Canvas and a CanvasScaler

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
@@ -25,34 +26,65 @@ bool PassesRaycastFilters(const GameObject& object, Vec2 worldPoint) {
 }
 
 RectTransform* Graphic::rectTransform() const {
-    return gameObject().GetComponent<RectTransform>();
+    if (RectTransform* kept = rect_.Get()) {
+        return kept;
+    }
+    RectTransform* found = gameObject().GetComponent<RectTransform>();
+    rect_ = found;
+    return found;
+}
+
+const Graphic::UiPath& Graphic::Ancestry() const {
+    const std::uint64_t structure = engine().structureVersion();
+    if (ancestry_.structure == structure) {
+        return ancestry_;
+    }
+    ancestry_.structure = structure;
+    ancestry_.masks.clear();
+    ancestry_.groups.clear();
+    ancestry_.canvases.clear();
+    ui_walk::Up(transform(), rectTransform(), [&](const ui_walk::Parts& parts) {
+        if (parts.mask != nullptr && parts.mask->enabled()) {
+            ancestry_.masks.push_back(parts.mask);
+        }
+        if (parts.group != nullptr && parts.group->enabled()) {
+            ancestry_.groups.push_back(parts.group);
+        }
+        if (parts.canvas != nullptr && parts.canvas->enabled()) {
+            ancestry_.canvases.push_back(parts.canvas);
+        }
+        return true;
+    });
+    return ancestry_;
 }
 
 Color Graphic::DrawColor() const {
     Color drawn = color * tint_;
-    drawn.a *= ui_walk::GroupAlpha(transform(), rectTransform());
+    float alpha = 1.0f;
+    for (const CanvasGroup* group : Ancestry().groups) {
+        alpha *= Clamp01(group->alpha);
+        if (group->ignoreParentGroups) {
+            break;
+        }
+    }
+    drawn.a *= alpha;
     return drawn;
 }
 
 std::optional<ClipRect> Graphic::Clip() const {
     std::optional<ClipRect> clip;
-    ui_walk::Up(transform(), rectTransform(), [&](const ui_walk::Parts& parts) {
-        const RectMask2D* mask = parts.mask;
-        if (mask == nullptr || !mask->enabled()) {
-            return true;
-        }
+    for (const RectMask2D* mask : Ancestry().masks) {
         const std::optional<ClipRect> own = mask->WorldClip();
         if (!own) {
-            return true;
+            continue;
         }
         if (!clip) {
             clip = own;
-            return true;
+            continue;
         }
         clip->min = {std::max(clip->min.x, own->min.x), std::max(clip->min.y, own->min.y)};
         clip->max = {std::min(clip->max.x, own->max.x), std::min(clip->max.y, own->max.y)};
-        return true;
-    });
+    }
     return clip;
 }
 
@@ -89,10 +121,31 @@ bool Graphic::Raycast(Vec2 worldPoint) const {
 }
 
 SortKey Graphic::MakeKey(const RenderSystem& system, std::uint64_t sequence) const {
-    if (const Canvas* canvas = Canvas::SortingCanvasOf(transform(), rectTransform())) {
-        return canvas->MakeKey(system, sequence);
+    // The nearest canvas when it overrides sorting, else the root one (as SortingCanvasOf).
+    const std::vector<const Canvas*>& canvases = Ancestry().canvases;
+    if (canvases.empty()) {
+        return Renderer::MakeKey(system, sequence);
     }
-    return Renderer::MakeKey(system, sequence);
+    const Canvas& root = *canvases.back();
+    const Canvas& sorting = canvases.front()->overrideSorting ? *canvases.front() : root;
+    return sorting.MakeKey(system, sequence, root);
+}
+
+bool Graphic::OutsideView(const ClipRect& view) const {
+    if (!DrawsInsideRect() || rectTransform() == nullptr) {
+        return false;
+    }
+    const Rect area = DrawRect();
+    const Affine2 matrix = transform().LocalToWorld();
+    const Vec2 corners[4] = {matrix.Apply(area.min()), matrix.Apply({area.x + area.width, area.y}),
+                             matrix.Apply(area.max()),
+                             matrix.Apply({area.x, area.y + area.height})};
+    const ClipRect bounds = BoundsOf(corners);
+    if (Disjoint(bounds, view)) {
+        return true;
+    }
+    const std::optional<ClipRect> clip = Clip();
+    return clip && Disjoint(bounds, *clip);
 }
 
 void Graphic::AddPolygon(DrawContext& context, const PicturePtr& picture,

@@ -8,6 +8,7 @@
 // the pointer, unless a RaycastFilter on it or an ancestor refuses the point. Owned by its object.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,6 +20,9 @@
 
 namespace engine {
 
+class Canvas;
+class CanvasGroup;
+class RectMask2D;
 class RectTransform;
 
 // Mixin for components that veto pointer hits on their object and its descendants.
@@ -61,8 +65,13 @@ class Graphic : public Renderer {
     virtual bool Raycast(Vec2 worldPoint) const;
 
     SortKey MakeKey(const RenderSystem& system, std::uint64_t sequence) const override;
+    // Outside the view or wholly clipped away, for graphics drawn inside their rectangle.
+    bool OutsideView(const ClipRect& view) const override;
 
   protected:
+    // True for graphics that draw nothing outside DrawRect(), so that their rectangle's bounds
+    // tell whether anything of them can show.
+    virtual bool DrawsInsideRect() const { return false; }
     // The rectangle to draw in local units: the RectTransform's, scaled by feedbackScale about
     // its centre (empty without a RectTransform).
     Rect DrawRect() const;
@@ -73,9 +82,21 @@ class Graphic : public Renderer {
                     const std::vector<Vec2>& points, Rect area, Rect uvArea, Color color) const;
 
   private:
+    // The enabled masks, groups and canvases at and above this graphic, nearest first. Found
+    // again whenever the tree changes (every component added, removed, switched on or off, or an
+    // object moved to another parent), so between changes none of them can be gone.
+    struct UiPath {
+        std::uint64_t structure = 0;
+        std::vector<const RectMask2D*> masks;
+        std::vector<const CanvasGroup*> groups;
+        std::vector<const Canvas*> canvases;
+    };
+    const UiPath& Ancestry() const;
+
     Color tint_ = Color::White();
     float feedbackScale_ = 1.0f;
     mutable Ref<RectTransform> rect_;
+    mutable UiPath ancestry_;
 };
 
 // True when no RaycastFilter on `object` or its ancestors refuses `worldPoint`.

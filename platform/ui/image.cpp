@@ -144,4 +144,26 @@ void Image::Draw(DrawContext& context) {
                    false, false, sliced, shown->pixelsPerUnit / 100.0f, context.key, Clip());
 }
 
+Renderer::DrawInputs Image::CompareDrawInputs() {
+    Inputs now;
+    now.hasRect = rectTransform() != nullptr;
+    now.color = now.hasRect ? DrawColor() : Color{};
+    // An invisible image (a blocker) draws nothing whatever the rest is.
+    if (now.color.a > 0.0f) {
+        now.look = SpriteLook::Of(sprite.get());
+        now.world = MatrixValues(transform().LocalToWorld());
+        now.area = DrawRect();
+        now.clip = Clip();
+        now.type = type;
+        now.fillMethod = fillMethod;
+        now.fillOrigin = fillOrigin;
+        now.fillClockwise = fillClockwise;
+        now.fillAmount = fillAmount;
+        now.preserveAspect = preserveAspect;
+    }
+    const bool same = now == lastInputs_;
+    lastInputs_ = now;
+    return same ? DrawInputs::Same : DrawInputs::Changed;
+}
+
 }  // namespace engine

@@ -8,9 +8,12 @@
 // alpha 0: invisible but still hit). Owned by its object.
 #pragma once
 
+#include <array>
+#include <optional>
 #include <string>
 
 #include "platform/render/sprite.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/ui/graphic.h"
 
 namespace engine {
@@ -36,6 +39,28 @@ class Image : public Graphic {
 
     void Draw(DrawContext& context) override;
     std::string TypeName() const override { return "Image"; }
+
+  protected:
+    bool DrawsInsideRect() const override { return true; }
+    DrawInputs CompareDrawInputs() override;
+
+  private:
+    struct Inputs {
+        SpriteLook look;
+        std::array<float, 6> world{};
+        Rect area;
+        Color color;
+        std::optional<ClipRect> clip;
+        ImageType type = ImageType::Simple;
+        FillMethod fillMethod = FillMethod::Horizontal;
+        int fillOrigin = 0;
+        bool fillClockwise = true;
+        float fillAmount = 1.0f;
+        bool preserveAspect = false;
+        bool hasRect = false;
+        bool operator==(const Inputs&) const = default;
+    };
+    Inputs lastInputs_;
 };
 
 }  // namespace engine

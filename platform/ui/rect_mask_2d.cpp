@@ -12,7 +12,11 @@ RectMask2D::RectMask2D() {
 }
 
 std::optional<ClipRect> RectMask2D::WorldClip() const {
-    const auto* rect = gameObject().GetComponent<RectTransform>();
+    const RectTransform* rect = rect_.Get();
+    if (rect == nullptr) {
+        rect = gameObject().GetComponent<RectTransform>();
+        rect_ = rect;
+    }
     if (rect == nullptr) {
         return std::nullopt;
     }

@@ -7,9 +7,12 @@
 #include <string>
 
 #include "platform/core/component.h"
+#include "platform/core/object.h"
 #include "platform/render/draw_list.h"
 
 namespace engine {
+
+class RectTransform;
 
 class RectMask2D : public Component {
   public:
@@ -19,6 +22,9 @@ class RectMask2D : public Component {
     // a RectTransform.
     std::optional<ClipRect> WorldClip() const;
     std::string TypeName() const override { return "RectMask2D"; }
+
+  private:
+    mutable Ref<const RectTransform> rect_;
 };
 
 }  // namespace engine

@@ -19,11 +19,34 @@ Vec2 Mul(Vec2 a, Vec2 b) {
 // Bumped whenever a UI component is made anywhere; shared by every engine, which at worst makes
 // another engine's caches look again.
 std::atomic<std::uint64_t> gGeneration{1};
+// Bumped whenever a UI component is made or a RectTransform goes: then a layout pass cannot
+// follow the position marks alone (a rectangle may have appeared or vanished between others).
+std::atomic<std::uint64_t> gLayoutEpoch{1};
+// Bumped whenever the anchors, pivot or size of any rectangle change: the kept rectangles (which
+// also depend on their parents') are found again. Moves leave them alone.
+std::atomic<std::uint64_t> gShape{1};
 
 }  // namespace
 
 void RectTransform::NoteComponentAdded() {
     gGeneration.fetch_add(1, std::memory_order_relaxed);
+    NoteLayoutChange();
+}
+
+void RectTransform::NoteLayoutChange() {
+    gLayoutEpoch.fetch_add(1, std::memory_order_relaxed);
+}
+
+RectTransform::~RectTransform() {
+    NoteLayoutChange();
+}
+
+std::uint64_t RectTransform::LayoutEpoch() {
+    return gLayoutEpoch.load(std::memory_order_relaxed);
+}
+
+void RectTransform::Reshaped() {
+    gShape.fetch_add(1, std::memory_order_relaxed);
 }
 
 const RectTransform::Parts& RectTransform::Lookup() const {
@@ -85,7 +108,16 @@ Rect RectTransform::RectIn(const Rect& parent) const {
 }
 
 Rect RectTransform::rect() const {
-    return RectIn(parentRect());
+    // Rectangles change with a reshaping setter or with the tree (a new parent, a parent's
+    // RectTransform gone), and the two counters tell both.
+    const std::uint64_t shape = gShape.load(std::memory_order_relaxed);
+    const std::uint64_t structure = gameObject().engine().structureVersion();
+    if (rectShape_ != shape || rectStructure_ != structure) {
+        rect_ = RectIn(parentRect());
+        rectShape_ = shape;
+        rectStructure_ = structure;
+    }
+    return rect_;
 }
 
 void RectTransform::AdoptExternalMove() const {
@@ -105,7 +137,7 @@ Vec2 RectTransform::anchoredPosition() const {
     return anchoredPosition_;
 }
 
-void RectTransform::ApplyWithParent(const Rect& parent) {
+Rect RectTransform::PlaceIn(const Rect& parent) {
     if (!DrivenByCanvas()) {
         const Vec2 local = transform().localPosition();
         if (written_ && local != writtenLocal_) {
@@ -116,21 +148,54 @@ void RectTransform::ApplyWithParent(const Rect& parent) {
         writtenLocal_ = placed;
         written_ = true;
     }
-    LayoutChildren(transform(), RectIn(parent));
+    // The layout's own write is no outside move (its ancestors keep the mark until the next
+    // pass, which finds nothing to do there).
+    transform().ClearPositionChanged();
+    return RectIn(parent);
+}
+
+void RectTransform::ApplyWithParent(const Rect& parent) {
+    laidOut_ = PlaceIn(parent);
+    LayoutChildren(transform(), *laidOut_);
+}
+
+void RectTransform::ApplyChangesWithParent(const Rect& parent) {
+    const Rect placed = PlaceIn(parent);
+    if (placed != laidOut_) {
+        laidOut_ = placed;
+        LayoutChildren(transform(), placed);
+        return;
+    }
+    LayoutChangedChildren(transform(), placed);
 }
 
 void RectTransform::ApplyLayout() {
     ApplyWithParent(parentRect());
 }
 
-void RectTransform::LayoutChildren(const Transform& parent, const Rect& parentRect) {
+void RectTransform::LayoutChildren(Transform& parent, const Rect& parentRect) {
     // Laying out only writes positions (no callbacks run), so the child list stays as it is.
     for (Transform* child : parent.children()) {
         if (auto* rect = child->gameObject().GetComponent<RectTransform>()) {
             rect->ApplyWithParent(parentRect);
         } else {
             // Below a plain object the rectangle chain starts again from a point.
+            child->ClearPositionChanged();
             LayoutChildren(*child, Rect{});
+        }
+    }
+}
+
+void RectTransform::LayoutChangedChildren(Transform& parent, const Rect& parentRect) {
+    for (Transform* child : parent.children()) {
+        if (!child->positionChangedBelow()) {
+            continue;
+        }
+        if (auto* rect = child->gameObject().GetComponent<RectTransform>()) {
+            rect->ApplyChangesWithParent(parentRect);
+        } else {
+            child->ClearPositionChanged();
+            LayoutChangedChildren(*child, Rect{});
         }
     }
 }
@@ -150,12 +215,14 @@ Vec2 RectTransform::offsetMax() const {
 void RectTransform::SetAnchorMin(Vec2 anchor) {
     AdoptExternalMove();
     anchorMin_ = anchor;
+    Reshaped();
     ApplyLayout();
 }
 
 void RectTransform::SetAnchorMax(Vec2 anchor) {
     AdoptExternalMove();
     anchorMax_ = anchor;
+    Reshaped();
     ApplyLayout();
 }
 
@@ -163,12 +230,14 @@ void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
     AdoptExternalMove();
     anchorMin_ = min;
     anchorMax_ = max;
+    Reshaped();
     ApplyLayout();
 }
 
 void RectTransform::SetPivot(Vec2 pivot) {
     AdoptExternalMove();
     pivot_ = pivot;
+    Reshaped();
     ApplyLayout();
 }
 
@@ -181,6 +250,7 @@ void RectTransform::SetAnchoredPosition(Vec2 position) {
 void RectTransform::SetSizeDelta(Vec2 size) {
     AdoptExternalMove();
     sizeDelta_ = size;
+    Reshaped();
     ApplyLayout();
 }
 
@@ -188,6 +258,7 @@ void RectTransform::SetOffsetMin(Vec2 offset) {
     const Vec2 change = offset - offsetMin();
     sizeDelta_ -= change;
     anchoredPosition_ += Mul(change, Vec2{1.0f, 1.0f} - pivot_);
+    Reshaped();
     ApplyLayout();
 }
 
@@ -195,6 +266,7 @@ void RectTransform::SetOffsetMax(Vec2 offset) {
     const Vec2 change = offset - offsetMax();
     sizeDelta_ += change;
     anchoredPosition_ += Mul(change, pivot_);
+    Reshaped();
     ApplyLayout();
 }
 
@@ -204,6 +276,7 @@ void RectTransform::StretchToParent() {
     anchorMax_ = {1.0f, 1.0f};
     anchoredPosition_ = {};
     sizeDelta_ = {};
+    Reshaped();
     ApplyLayout();
 }
 
@@ -215,6 +288,7 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     } else {
         sizeDelta_.y = size - parentSize.y * (anchorMax_.y - anchorMin_.y);
     }
+    Reshaped();
     ApplyLayout();
 }
 
@@ -224,6 +298,7 @@ void RectTransform::Set(Vec2 anchor, Vec2 pivot, Vec2 anchoredPosition, Vec2 siz
     pivot_ = pivot;
     anchoredPosition_ = anchoredPosition;
     sizeDelta_ = size;
+    Reshaped();
     ApplyLayout();
 }
 

@@ -8,14 +8,16 @@
 //
 // Every setter re-applies the layout of this object and its descendants at once, so the world
 // position is right as soon as a setter returns. A pass before input and before drawing
-// (CanvasSystem) re-applies it for changes of parent sizes and canvases. Code that moves the
-// Transform directly (tweens, animators) is honoured: the move is folded into anchoredPosition
-// at the next read or layout pass. A parent without a RectTransform counts as a zero-size rect at
-// its origin. Owned by its GameObject like any component.
+// (CanvasSystem) re-applies it for changes of the tree and canvases; between tree changes it
+// visits only the branches where a position was written and the subtrees whose rectangle
+// changed. Code that moves the Transform directly (tweens, animators) is honoured: the move is
+// folded into anchoredPosition at the next read or layout pass. A parent without a RectTransform
+// counts as a zero-size rect at its origin. Owned by its GameObject like any component.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/core/component.h"
@@ -55,6 +57,7 @@ class RectTransform : public Component {
     enum class Axis { Horizontal, Vertical };
 
     RectTransform() { NoteComponentAdded(); }
+    ~RectTransform() override;
 
     Vec2 anchorMin() const { return anchorMin_; }
     Vec2 anchorMax() const { return anchorMax_; }
@@ -117,6 +120,15 @@ class RectTransform : public Component {
     UiParts uiParts() const;
     // Tells every cache that UI components were added somewhere (their constructors call it).
     static void NoteComponentAdded();
+    // Tells the kept rectangles that some rectangle's anchors, pivot or size changed.
+    static void Reshaped();
+    // Changes whenever a UI component is made or a RectTransform is gone. While it holds, the
+    // only layout left to do between passes is where positions were written or objects moved
+    // to another parent (both leave position marks on the transforms), and below rectangles
+    // whose size changed.
+    static std::uint64_t LayoutEpoch();
+    // Moves LayoutEpoch on (a canvas switched off: the canvases below may become roots).
+    static void NoteLayoutChange();
 
     void Awake() override;
     std::string TypeName() const override { return "RectTransform"; }
@@ -136,12 +148,19 @@ class RectTransform : public Component {
 
     // Places this object inside `parent` (the parent's rectangle), then its descendants.
     void ApplyWithParent(const Rect& parent);
+    // The same for a tree that has not changed since it was last laid out: only what can have
+    // moved is placed again (the branches whose positions were written from outside, and
+    // everything below a rectangle whose size changed), with the same result as a full pass.
+    void ApplyChangesWithParent(const Rect& parent);
+    // Places this object alone and returns its rectangle.
+    Rect PlaceIn(const Rect& parent);
     void AdoptExternalMove() const;
     // Where the pivot sits in the parent's space when anchoredPosition is zero.
     Vec2 AnchorReferenceIn(const Rect& parent) const;
     // A root overlay canvas places its own Transform.
     bool DrivenByCanvas() const;
-    static void LayoutChildren(const Transform& parent, const Rect& parentRect);
+    static void LayoutChildren(Transform& parent, const Rect& parentRect);
+    static void LayoutChangedChildren(Transform& parent, const Rect& parentRect);
 
     Vec2 anchorMin_{0.5f, 0.5f};
     Vec2 anchorMax_{0.5f, 0.5f};
@@ -153,6 +172,12 @@ class RectTransform : public Component {
     mutable Vec2 writtenLocal_;
     mutable bool written_ = false;
     mutable Parts parts_;
+    // The rectangle the last layout gave this object (children placed inside it), if any.
+    std::optional<Rect> laidOut_;
+    // rect() as last found, and the shape and tree counters it was found under.
+    mutable Rect rect_;
+    mutable std::uint64_t rectShape_ = 0;
+    mutable std::uint64_t rectStructure_ = 0;
 };
 
 // Creates an object with a RectTransform under `parent` (null: a scene root). Fails like

@@ -4,10 +4,14 @@
 // Run it on one core, a few times: taskset -c 2 build/tools/bench/bench_frames
 // Beside the wall-clock times, the same figures in the thread's CPU time (the *_cpu_us counters):
 // on a shared machine a frame's wall time also holds the time other processes had the core.
+// The frames in which the object tree changed (objects made, destroyed, moved, switched on or off)
+// are counted apart too (tree_change_frames, tree_change_p50_us): they find again what the steady
+// frames keep, and steady_p99_us is the 99th percentile of the others.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <ctime>
 #include <memory>
 #include <vector>
@@ -43,7 +47,7 @@ double Percentile(std::vector<double> values, double fraction) {
 
 void BM_HouseBotFrames(benchmark::State& state) {
     engine::Log::SetEcho(false);
-    std::vector<double> frames, loads, frameCpu, loadCpu;
+    std::vector<double> frames, loads, frameCpu, loadCpu, treeChanged, steady;
     for (auto _ : state) {
         engine::Engine engine(7);
         engine::InstallStandardSystems(engine, engine::AudioOutput::Silent);
@@ -63,6 +67,7 @@ void BM_HouseBotFrames(benchmark::State& state) {
         while (!driver.Done()) {
             driver.BeforeFrame(kFrame);
             loaded = false;
+            const std::uint64_t tree = engine.structureVersion();
             const auto start = Clock::now();
             const double cpuStart = ThreadCpuMicros();
             engine.Frame(kFrame);
@@ -71,6 +76,9 @@ void BM_HouseBotFrames(benchmark::State& state) {
                 std::chrono::duration<double, std::micro>(Clock::now() - start).count();
             (loaded ? loads : frames).push_back(micros);
             (loaded ? loadCpu : frameCpu).push_back(cpu);
+            if (!loaded) {
+                (engine.structureVersion() != tree ? treeChanged : steady).push_back(micros);
+            }
             driver.AfterFrame(kFrame);
         }
     }
@@ -78,6 +86,9 @@ void BM_HouseBotFrames(benchmark::State& state) {
     state.counters["p50_us"] = Percentile(frames, 0.50);
     state.counters["p99_us"] = Percentile(frames, 0.99);
     state.counters["max_us"] = Percentile(frames, 1.0);
+    state.counters["tree_change_frames"] = static_cast<double>(treeChanged.size());
+    state.counters["tree_change_p50_us"] = Percentile(treeChanged, 0.50);
+    state.counters["steady_p99_us"] = Percentile(steady, 0.99);
     state.counters["loads"] = static_cast<double>(loads.size());
     state.counters["load_median_ms"] = Percentile(loads, 0.5) / 1000.0;
     state.counters["load_max_ms"] = Percentile(loads, 1.0) / 1000.0;

@@ -1,8 +1,12 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <functional>
 #include <ostream>
+#include <string>
+#include <vector>
 
+#include "platform/render/screen.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 #include "ui_fixture.h"
@@ -96,6 +100,103 @@ TEST_F(UiTest, DirectTransformMovesAreKeptByTheLayout) {
     ExpectNear(object.transform().position(), {1, 2});
     ExpectNear(rect.anchoredPosition(), Vec2{960 + 108, 540 + 216});
 }
+
+TEST_F(UiTest, RectMovedLikeATweenKeepsItsOffsetFromItsAnchorWhenItsParentGrows) {
+    GameObject& panel = CreateUIObject(engine, "Panel", &canvas->transform());
+    panel.GetComponent<RectTransform>()->Set({0.5f, 0.5f}, {0.5f, 0.5f}, {}, {400, 200});
+    GameObject& row = CreateUIObject(engine, "Row", &panel.transform());
+    row.GetComponent<RectTransform>()->StretchToParent();
+    GameObject& badge = CreateUIObject(engine, "Badge", &row.transform());
+    badge.GetComponent<RectTransform>()->Set({1, 1}, {1, 1}, {-10, -10}, {50, 50});
+    Step();
+    badge.transform().SetLocalPosition(badge.transform().localPosition() + Vec2{-30, 0});
+    Step();
+
+    // 200 units wider about its centre: the right edge moves 100 units.
+    panel.GetComponent<RectTransform>()->SetSizeDelta({600, 200});
+    ExpectNear(badge.transform().localPosition(), {300 - 40, 100 - 10});
+    ExpectNear(badge.GetComponent<RectTransform>()->anchoredPosition(), {-40, -10});
+}
+
+struct LayoutChange {
+    std::string name;
+    std::function<void(Engine& engine, GameObject& canvas, GameObject& deep)> apply;
+};
+
+class LayoutOfChanges : public UiTest, public ::testing::WithParamInterface<LayoutChange> {};
+
+// After each change and a frame, laying the whole tree out again moves nothing.
+TEST_P(LayoutOfChanges, MatchesAFullLayout) {
+    GameObject* parent = canvas;
+    std::vector<RectTransform*> rects;
+    for (int depth = 0; depth < 4; ++depth) {
+        GameObject& level =
+            CreateUIObject(engine, "Level" + std::to_string(depth), &parent->transform());
+        auto& rect = *level.GetComponent<RectTransform>();
+        rect.SetAnchors({0.1f * depth, 0.2f}, {1.0f, 0.9f});
+        rect.SetSizeDelta({-20, -10});
+        rect.SetAnchoredPosition({5.0f * depth, -3});
+        GameObject& side = CreateUIObject(engine, "Side", &level.transform());
+        side.GetComponent<RectTransform>()->Set({1, 0}, {1, 0}, {-4, 4}, {30, 20});
+        rects.push_back(&rect);
+        rects.push_back(side.GetComponent<RectTransform>());
+        parent = &level;
+    }
+    Step();
+    GetParam().apply(engine, *canvas, *parent);
+    Step();
+    auto placements = [&] {
+        std::vector<Vec2> found;
+        for (RectTransform* rect : rects) {
+            found.push_back(rect->transform().position());
+            found.push_back(rect->anchoredPosition());
+            found.push_back(rect->rect().size());
+        }
+        return found;
+    };
+    const std::vector<Vec2> incremental = placements();
+    canvas->GetComponent<Canvas>()->Layout();
+    EXPECT_EQ(placements(), incremental);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    UiTest, LayoutOfChanges,
+    ::testing::Values(
+        LayoutChange{"CanvasReferenceChanged",
+                     [](Engine&, GameObject& c, GameObject&) {
+                         c.GetComponent<CanvasScaler>()->referenceResolution = {960, 540};
+                     }},
+        LayoutChange{"ScreenTurned",
+                     [](Engine& e, GameObject&, GameObject&) {
+                         e.GetSystem<Screen>().SetOrientation(ScreenOrientation::Portrait);
+                     }},
+        LayoutChange{"DeepRectMovedLikeATween",
+                     [](Engine&, GameObject&, GameObject& deep) {
+                         deep.transform().Translate({0.5f, 0.25f});
+                     }},
+        LayoutChange{"DeepRectMovedUnderTheCanvasKeepingItsPlace",
+                     [](Engine&, GameObject& c, GameObject& deep) {
+                         deep.transform().SetParent(&c.transform());
+                     }},
+        LayoutChange{"DeepRectMovedUnderTheCanvasAsItWas",
+                     [](Engine&, GameObject& c, GameObject& deep) {
+                         deep.transform().SetParent(&c.transform(), false);
+                     }},
+        LayoutChange{"BranchSwitchedOffThenMovedAndResized",
+                     [](Engine&, GameObject& c, GameObject& deep) {
+                         GameObject& branch = deep.transform().parent()->gameObject();
+                         branch.SetActive(false);
+                         deep.transform().Translate({-1, 0});
+                         c.GetComponent<CanvasScaler>()->referenceResolution = {1280, 720};
+                     }},
+        LayoutChange{
+            "DeepRectMovedThenItsParentResized",
+            [](Engine&, GameObject&, GameObject& deep) {
+                deep.transform().Translate({0.5f, 0.25f});
+                deep.transform().parent()->gameObject().GetComponent<RectTransform>()->SetSizeDelta(
+                    {-60, 0});
+            }}),
+    [](const ::testing::TestParamInfo<LayoutChange>& info) { return info.param.name; });
 
 TEST_F(UiTest, WindowPointsRoundTripThroughALetterbox) {
     screen().SetWindowSize({1000, 1000});  // square window: bars above and below
