@@ -69,11 +69,15 @@ void ScrollBar::LayOutThumb() const {
         return;
     }
     const float start = value_ * (1.0f - size_);
-    if (horizontal) {
-        thumb->SetAnchors({start, 0.0f}, {start + size_, 1.0f});
-    } else {
-        thumb->SetAnchors({0.0f, start}, {1.0f, start + size_});
+    const Vec2 anchorMin = horizontal ? Vec2{start, 0.0f} : Vec2{0.0f, start};
+    const Vec2 anchorMax = horizontal ? Vec2{start + size_, 1.0f} : Vec2{1.0f, start + size_};
+    // Read back every frame: a thumb already in place is left alone, so a still catalogue
+    // costs the layout nothing.
+    if (thumb->anchorMin() == anchorMin && thumb->anchorMax() == anchorMax &&
+        thumb->offsetMin() == Vec2{} && thumb->offsetMax() == Vec2{}) {
+        return;
     }
+    thumb->SetAnchors(anchorMin, anchorMax);
     thumb->SetOffsetMin({});
     thumb->SetOffsetMax({});
 }
