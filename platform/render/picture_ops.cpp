@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
+#include "platform/render/outline_kernel.h"
 #include "platform/render/shape_raster.h"
 
 namespace engine {
@@ -340,79 +342,17 @@ Picture AddOutline(const Picture& source, float width, const Color& color) {
     if (source.Empty() || width <= 0.0f) {
         return source;
     }
-    const int grow = static_cast<int>(std::ceil(width));
-    const int reach = static_cast<int>(std::ceil(width + 0.5f));
-    Picture out(source.Width() + 2 * grow, source.Height() + 2 * grow);
-    const int outW = out.Width();
-    const int outH = out.Height();
-    // Disk kernel: each neighbour's alpha counts with how far inside the outline radius it lies.
-    // Kept as rows of neighbours side by side, so that spreading one pixel runs along memory.
-    struct KernelRow {
-        int dy;
-        int firstDx;
-        std::vector<float> weights;
-    };
-    std::vector<KernelRow> kernel;
-    for (int dy = -reach; dy <= reach; ++dy) {
-        KernelRow row{dy, 0, {}};
-        for (int dx = -reach; dx <= reach; ++dx) {
-            const float weight = Clamp01(
-                width + 0.5f - raster::Length(static_cast<float>(dx), static_cast<float>(dy)));
-            if (weight <= 0.0f) {
-                continue;
-            }
-            if (row.weights.empty()) {
-                row.firstDx = dx;
-            }
-            // The disk's row is one run: no weightless neighbour lies between two weighted ones.
-            row.weights.resize(static_cast<std::size_t>(dx - row.firstDx + 1), 0.0f);
-            row.weights.back() = weight;
-        }
-        if (!row.weights.empty()) {
-            kernel.push_back(std::move(row));
-        }
-    }
-    std::vector<float> alpha(static_cast<std::size_t>(outW) * outH, 0.0f);
+    const OutlineKernel kernel(width);
+    const int grow = kernel.Grow();
+    const std::size_t count = static_cast<std::size_t>(source.Width()) * source.Height();
+    std::vector<std::uint8_t> coverage(count);
     const Rgba8* src = source.Data();
-    const int srcW = source.Width();
-    const int srcH = source.Height();
-    // Only edge pixels spread the outline: what interior pixels would spread lies under the
-    // opaque source anyway, and skipping them makes large stickers several times cheaper.
-    auto opaque = [&](int x, int y) {
-        return x >= 0 && y >= 0 && x < srcW && y < srcH &&
-               src[static_cast<std::size_t>(y) * srcW + x].a == 255;
-    };
-    for (int y = 0; y < srcH; ++y) {
-        for (int x = 0; x < srcW; ++x) {
-            const std::uint8_t a8 = src[static_cast<std::size_t>(y) * srcW + x].a;
-            if (a8 == 0) {
-                continue;
-            }
-            if (a8 == 255 && opaque(x - 1, y) && opaque(x + 1, y) && opaque(x, y - 1) &&
-                opaque(x, y + 1)) {
-                continue;
-            }
-            const float a = a8 * (1.0f / 255.0f);
-            for (const KernelRow& row : kernel) {
-                const int oy = y + grow + row.dy;
-                if (oy < 0 || oy >= outH) {
-                    continue;
-                }
-                const int first = x + grow + row.firstDx;
-                const int count = static_cast<int>(row.weights.size());
-                const int from = std::max(0, -first);
-                const int to = std::min(count, outW - first);
-                if (from >= to) {
-                    continue;
-                }
-                float* line = alpha.data() + static_cast<std::size_t>(oy) * outW + (first + from);
-                const float* weights = row.weights.data() + from;
-                for (int i = 0; i < to - from; ++i) {
-                    line[i] = std::max(line[i], a * weights[i]);
-                }
-            }
-        }
+    for (std::size_t i = 0; i < count; ++i) {
+        coverage[i] = src[i].a;
     }
+    const std::vector<float> alpha =
+        kernel.FieldOf(coverage.data(), source.Width(), source.Height());
+    Picture out(source.Width() + 2 * grow, source.Height() + 2 * grow);
     Rgba8* dst = out.Data();
     for (std::size_t i = 0; i < alpha.size(); ++i) {
         raster::BlendPixel(dst[i], color, alpha[i]);
