@@ -114,21 +114,26 @@ SDL_FRect SnappedToPixels(const SDL_FRect& rect) {
     return {left, top, std::round(rect.x + rect.w) - left, std::round(rect.y + rect.h) - top};
 }
 
-}  // namespace
-
-bool DrawListRenderer::DrawAsCopy(const DrawItem& item, SDL_Texture* texture,
-                                  const Picture& picture, const SDL_Rect& clip, bool within) {
+// A quad of the draw list's usual shape (two triangles, corners in order) in one colour.
+bool IsOneColourQuad(const DrawItem& item) {
     static constexpr std::uint32_t kQuad[6] = {0, 1, 2, 0, 2, 3};
-    if (texture == nullptr || item.vertices.size() != 4 || item.indices.size() != 6 ||
+    if (item.vertices.size() != 4 || item.indices.size() != 6 ||
         !std::equal(item.indices.begin(), item.indices.end(), kQuad)) {
         return false;
     }
     const Color color = item.vertices[0].color;
-    for (const DrawVertex& vertex : item.vertices) {
-        if (!(vertex.color == color)) {
-            return false;
-        }
+    return std::all_of(item.vertices.begin(), item.vertices.end(),
+                       [&](const DrawVertex& vertex) { return vertex.color == color; });
+}
+
+}  // namespace
+
+bool DrawListRenderer::DrawAsCopy(const DrawItem& item, SDL_Texture* texture,
+                                  const Picture& picture, const SDL_Rect& clip, bool within) {
+    if (texture == nullptr || !IsOneColourQuad(item)) {
+        return false;
     }
+    const Color color = item.vertices[0].color;
     // Corners in output pixels: bottom-left, bottom-right, top-right, top-left of the world quad.
     const Vec2 p0{vertices_[0].position.x, vertices_[0].position.y};
     const Vec2 p1{vertices_[1].position.x, vertices_[1].position.y};
@@ -193,17 +198,10 @@ bool DrawListRenderer::DrawAsCopy(const DrawItem& item, SDL_Texture* texture,
 }
 
 bool DrawListRenderer::DrawAsFill(const DrawItem& item, const SDL_Rect& clip) {
-    static constexpr std::uint32_t kQuad[6] = {0, 1, 2, 0, 2, 3};
-    if (item.vertices.size() != 4 || item.indices.size() != 6 ||
-        !std::equal(item.indices.begin(), item.indices.end(), kQuad)) {
+    if (!IsOneColourQuad(item)) {
         return false;
     }
     const Color color = item.vertices[0].color;
-    for (const DrawVertex& vertex : item.vertices) {
-        if (!(vertex.color == color)) {
-            return false;
-        }
-    }
     // Upright: the output corners pair up on two x and two y values.
     constexpr float kTolerance = 0.01f;
     const SDL_FPoint& a = vertices_[0].position;
@@ -309,8 +307,9 @@ void DrawListRenderer::DrawEdgeStrips(SDL_Texture* texture, const SDL_FRect& who
     }
 }
 
-DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, UploadedPixels uploaded)
-    : renderer_(renderer), uploaded_(uploaded) {
+DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, UploadedPixels uploaded,
+                                   Redrawing redrawing)
+    : renderer_(renderer), uploaded_(uploaded), redrawing_(redrawing) {
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(renderer_, &info) == 0) {
         maxTextureWidth_ = info.max_texture_width;
@@ -319,8 +318,8 @@ DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, UploadedPixels upload
 }
 
 DrawListRenderer::~DrawListRenderer() {
-    if (cache_ != nullptr) {
-        SDL_DestroyTexture(cache_);
+    if (kept_ != nullptr) {
+        SDL_DestroyTexture(kept_);
     }
     for (auto& [id, cached] : textures_) {
         SDL_DestroyTexture(cached.texture);
@@ -337,8 +336,7 @@ void DrawListRenderer::ForgetTextures() {
 }
 
 void DrawListRenderer::ForgetTargets() {
-    cached_.clear();
-    cacheBuiltFrame_ = frame_ - kRebuildEvery;
+    keptValid_ = false;
     redrawAsked_ = true;
 }
 
@@ -424,64 +422,151 @@ bool DrawListRenderer::Draw(const DrawList& list, const Screen& screen, Color cl
         return false;  // the picture on screen is this frame's already
     }
     redrawAsked_ = false;
-    if (!sameView || !CacheHolds(items)) {
-        cached_.clear();
-        if (sameView && frame_ - cacheBuiltFrame_ >= kRebuildEvery) {
-            BuildCache(items, box, screen, view);
-        }
-    }
-    if (!cached_.empty()) {
-        SDL_RenderSetClipRect(renderer_, nullptr);
-        SDL_RenderCopy(renderer_, cache_, nullptr, nullptr);
+    const SDL_Rect whole{0, 0, static_cast<int>(view.output.x), static_cast<int>(view.output.y)};
+    SDL_Texture* kept = redrawing_ == Redrawing::kChangedParts ? KeptFrame(view) : nullptr;
+    parts_.clear();
+    if (kept != nullptr && keptValid_ && sameView) {
+        CollectChangedParts(items, box, screen);
     } else {
-        DrawBackground(box, clearColor);
+        parts_.push_back(whole);
     }
-    DrawItems(items, box, screen, cached_.empty() ? nullptr : &inCache_);
+    if (kept != nullptr && SDL_SetRenderTarget(renderer_, kept) != 0) {
+        kept = nullptr;
+        parts_.assign(1, whole);
+    }
+    for (const SDL_Rect& part : parts_) {
+        const std::optional<std::size_t> cover = TopCover(items, box, screen, part);
+        if (!cover) {
+            DrawBackground(box, clearColor, part);
+        }
+        DrawItems(items.subspan(cover.value_or(0)), box, screen, part);
+    }
+    if (kept != nullptr) {
+        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_RenderCopy(renderer_, kept, nullptr, nullptr);
+    }
+    keptValid_ = kept != nullptr;
     Remember(items, view);
     return true;
 }
 
-ClipRect DrawListRenderer::BoundsOfItem(const DrawItem& item) {
-    ClipRect bounds{item.vertices[0].position, item.vertices[0].position};
+SDL_Texture* DrawListRenderer::KeptFrame(const View& view) {
+    const int width = static_cast<int>(view.output.x);
+    const int height = static_cast<int>(view.output.y);
+    if (kept_ != nullptr && (keptWidth_ != width || keptHeight_ != height)) {
+        SDL_DestroyTexture(kept_);
+        kept_ = nullptr;
+        keptValid_ = false;
+    }
+    if (kept_ != nullptr || keptFailed_) {
+        return kept_;
+    }
+    kept_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width,
+                              height);
+    if (kept_ == nullptr) {
+        keptFailed_ = true;
+        Log::Write(std::string("Cannot keep the frame in a texture, drawing it whole: ") +
+                   SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(kept_, SDL_BLENDMODE_NONE);
+    keptWidth_ = width;
+    keptHeight_ = height;
+    keptValid_ = false;
+    return kept_;
+}
+
+SDL_Rect DrawListRenderer::OutputReach(const DrawItem& item, const Letterbox& box,
+                                       const Screen& screen, SDL_Rect& clip) const {
+    const SDL_Rect designRect = RectBetween(box.offset, box.offset + box.OutputSize());
+    auto toOutput = [&](Vec2 world) { return box.ToOutput(screen.WorldToDesign(world)); };
+    clip = designRect;
+    if (item.vertices.empty() || item.indices.empty()) {
+        return {};
+    }
+    if (item.clip) {
+        const SDL_Rect itemRect = RectBetween(toOutput(item.clip->min), toOutput(item.clip->max));
+        if (!SDL_IntersectRect(&designRect, &itemRect, &clip)) {
+            return {};
+        }
+    }
+    Vec2 low = toOutput(item.vertices[0].position);
+    Vec2 high = low;
     for (const DrawVertex& vertex : item.vertices) {
-        bounds.min = {std::min(bounds.min.x, vertex.position.x),
-                      std::min(bounds.min.y, vertex.position.y)};
-        bounds.max = {std::max(bounds.max.x, vertex.position.x),
-                      std::max(bounds.max.y, vertex.position.y)};
+        const Vec2 p = toOutput(vertex.position);
+        low = {std::min(low.x, p.x), std::min(low.y, p.y)};
+        high = {std::max(high.x, p.x), std::max(high.y, p.y)};
     }
-    return bounds;
+    SDL_Rect reach = RectBetween(low - Vec2{1.0f, 1.0f}, high + Vec2{1.0f, 1.0f});
+    SDL_Rect shown{};
+    if (!SDL_IntersectRect(&reach, &clip, &shown)) {
+        return {};
+    }
+    return shown;
 }
 
-bool DrawListRenderer::OverlapsRedrawn(const ClipRect& bounds) const {
-    return std::any_of(redrawn_.begin(), redrawn_.end(), [&](const ClipRect& other) {
-        return bounds.min.x < other.max.x && other.min.x < bounds.max.x &&
-               bounds.min.y < other.max.y && other.min.y < bounds.max.y;
-    });
+namespace {
+long long AreaOf(const SDL_Rect& rect) {
+    return static_cast<long long>(rect.w) * rect.h;
 }
 
-// An item can come from the cache, drawn before the items drawn every frame, when it stayed the
-// same and nothing drawn every frame lies under it: then the two orders give the same pixels.
-bool DrawListRenderer::CacheHolds(std::span<const DrawItem> items) {
-    if (cached_.empty() || cached_.back() >= items.size()) {
-        return false;
+SDL_Rect UnionOf(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect both{};
+    SDL_UnionRect(&a, &b, &both);
+    return both;
+}
+}  // namespace
+
+void DrawListRenderer::AddPart(SDL_Rect part) {
+    if (part.w <= 0 || part.h <= 0) {
+        return;
     }
-    inCache_.assign(items.size(), false);
-    for (std::size_t index : cached_) {
-        inCache_[index] = true;
+    // Parts stay apart, so no pixel is drawn twice: one that meets another takes it in, and the
+    // grown part may meet more.
+    for (std::size_t i = 0; i < parts_.size();) {
+        if (SDL_HasIntersection(&parts_[i], &part)) {
+            part = UnionOf(parts_[i], part);
+            parts_.erase(parts_.begin() + static_cast<std::ptrdiff_t>(i));
+            i = 0;
+        } else {
+            ++i;
+        }
     }
-    redrawn_.clear();
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        if (items[i].vertices.empty()) {
+    if (parts_.size() < kMostParts) {
+        parts_.push_back(part);
+        return;
+    }
+    std::size_t best = 0;
+    for (std::size_t i = 1; i < parts_.size(); ++i) {
+        if (AreaOf(UnionOf(parts_[i], part)) - AreaOf(parts_[i]) <
+            AreaOf(UnionOf(parts_[best], part)) - AreaOf(parts_[best])) {
+            best = i;
+        }
+    }
+    part = UnionOf(parts_[best], part);
+    parts_.erase(parts_.begin() + static_cast<std::ptrdiff_t>(best));
+    AddPart(part);
+}
+
+// A pixel can differ from the kept frame only where an item that covers it now or covered it
+// before is not the same item at the same place in the list: the same items in the same order
+// blend to the same pixel.
+void DrawListRenderer::CollectChangedParts(std::span<const DrawItem> items, const Letterbox& box,
+                                           const Screen& screen) {
+    SDL_Rect clip{};
+    const std::size_t count = std::max(items.size(), previous_.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i < items.size() && stable_[i]) {
             continue;
         }
-        const ClipRect bounds = BoundsOfItem(items[i]);
-        if (!inCache_[i]) {
-            redrawn_.push_back(bounds);
-        } else if (!stable_[i] || OverlapsRedrawn(bounds)) {
-            return false;
+        if (i < items.size()) {
+            AddPart(OutputReach(items[i], box, screen, clip));
+        }
+        if (i < previous_.size()) {
+            AddPart(OutputReach(previous_[i], box, screen, clip));
         }
     }
-    return true;
 }
 
 namespace {
@@ -510,92 +595,90 @@ void DrawListRenderer::Remember(std::span<const DrawItem> items, const View& vie
     lastView_ = view;
 }
 
-void DrawListRenderer::BuildCache(std::span<const DrawItem> items, const Letterbox& box,
-                                  const Screen& screen, const View& view) {
-    cached_.clear();
-    inCache_.assign(items.size(), false);
-    redrawn_.clear();
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        if (items[i].vertices.empty()) {
-            continue;
-        }
-        const ClipRect bounds = BoundsOfItem(items[i]);
-        if (stable_[i] && !OverlapsRedrawn(bounds)) {
-            cached_.push_back(i);
-            inCache_[i] = true;
-        } else {
-            redrawn_.push_back(bounds);
-        }
+bool DrawListRenderer::Covers(const DrawItem& item, const Letterbox& box, const Screen& screen,
+                              const SDL_Rect& part) {
+    if (!IsOneColourQuad(item) || Rgba8::From(item.vertices[0].color).a != 255) {
+        return false;
     }
-    if (cached_.size() < kCacheAtLeast) {
-        cached_.clear();
-        return;
+    if (item.picture && !(item.picture->Opaque() && TextureFor(item.picture) != nullptr)) {
+        return false;
     }
-    const int width = static_cast<int>(view.output.x);
-    const int height = static_cast<int>(view.output.y);
-    if (cache_ != nullptr && (cacheWidth_ != width || cacheHeight_ != height)) {
-        SDL_DestroyTexture(cache_);
-        cache_ = nullptr;
+    SDL_Rect clip{};
+    const SDL_Rect reach = OutputReach(item, box, screen, clip);
+    SDL_Rect inside{};
+    if (!SDL_IntersectRect(&clip, &part, &inside) || !SDL_RectEquals(&inside, &part) ||
+        !SDL_IntersectRect(&reach, &part, &inside) || !SDL_RectEquals(&inside, &part)) {
+        return false;
     }
-    if (cache_ == nullptr && !cacheFailed_) {
-        cache_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                   width, height);
-        cacheFailed_ = cache_ == nullptr;
-        if (cache_ != nullptr) {
-            SDL_SetTextureBlendMode(cache_, SDL_BLENDMODE_NONE);
-            cacheWidth_ = width;
-            cacheHeight_ = height;
-        }
+    // Upright, with each pixel of the part inside it whole.
+    auto toOutput = [&](Vec2 world) { return box.ToOutput(screen.WorldToDesign(world)); };
+    Vec2 corners[4];
+    for (int i = 0; i < 4; ++i) {
+        corners[i] = toOutput(item.vertices[static_cast<std::size_t>(i)].position);
     }
-    if (cache_ == nullptr || SDL_SetRenderTarget(renderer_, cache_) != 0) {
-        cached_.clear();
-        return;
+    constexpr float kTolerance = 0.01f;
+    const bool acrossFirst = Near(corners[0].y, corners[1].y, kTolerance) &&
+                             Near(corners[1].x, corners[2].x, kTolerance) &&
+                             Near(corners[2].y, corners[3].y, kTolerance) &&
+                             Near(corners[3].x, corners[0].x, kTolerance);
+    const bool upFirst = Near(corners[0].x, corners[1].x, kTolerance) &&
+                         Near(corners[1].y, corners[2].y, kTolerance) &&
+                         Near(corners[2].x, corners[3].x, kTolerance) &&
+                         Near(corners[3].y, corners[0].y, kTolerance);
+    if (!acrossFirst && !upFirst) {
+        return false;
     }
-    cacheBuiltFrame_ = frame_;
-    DrawBackground(box, view.clear);
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        inCache_[i] = !inCache_[i];  // draw exactly the cached ones
-    }
-    DrawItems(items, box, screen, &inCache_);
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        inCache_[i] = !inCache_[i];
-    }
-    SDL_SetRenderTarget(renderer_, nullptr);
+    const float left = std::min(corners[0].x, corners[2].x);
+    const float right = std::max(corners[0].x, corners[2].x);
+    const float top = std::min(corners[0].y, corners[2].y);
+    const float bottom = std::max(corners[0].y, corners[2].y);
+    return left <= static_cast<float>(part.x) && right >= static_cast<float>(part.x + part.w) &&
+           top <= static_cast<float>(part.y) && bottom >= static_cast<float>(part.y + part.h);
 }
 
-void DrawListRenderer::DrawBackground(const Letterbox& box, Color clearColor) {
+std::optional<std::size_t> DrawListRenderer::TopCover(std::span<const DrawItem> items,
+                                                      const Letterbox& box, const Screen& screen,
+                                                      const SDL_Rect& part) {
+    for (std::size_t i = items.size(); i-- > 0;) {
+        if (Covers(items[i], box, screen, part)) {
+            return i;
+        }
+    }
+    return std::nullopt;
+}
+
+void DrawListRenderer::DrawBackground(const Letterbox& box, Color clearColor,
+                                      const SDL_Rect& part) {
+    // Filled, not cleared: SDL clears the whole target whatever the clip rectangle.
     const SDL_Rect designRect = RectBetween(box.offset, box.offset + box.OutputSize());
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    const SDL_Color clear = ToSdl(clearColor.WithAlpha(1.0f));
-    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
-    SDL_RenderFillRect(renderer_, &designRect);
+    SDL_RenderFillRect(renderer_, &part);
+    SDL_Rect design{};
+    if (SDL_IntersectRect(&designRect, &part, &design)) {
+        const SDL_Color clear = ToSdl(clearColor.WithAlpha(1.0f));
+        SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
+        SDL_RenderFillRect(renderer_, &design);
+    }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 void DrawListRenderer::DrawItems(std::span<const DrawItem> items, const Letterbox& box,
-                                 const Screen& screen, const std::vector<bool>* skip) {
-    const SDL_Rect designRect = RectBetween(box.offset, box.offset + box.OutputSize());
+                                 const Screen& screen, const SDL_Rect& part) {
     auto toOutput = [&](Vec2 world) { return box.ToOutput(screen.WorldToDesign(world)); };
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        const DrawItem& item = items[i];
-        if ((skip != nullptr && (*skip)[i]) || item.vertices.empty() || item.indices.empty()) {
+    SDL_Rect clip{};
+    for (const DrawItem& item : items) {
+        const SDL_Rect reach = OutputReach(item, box, screen, clip);
+        SDL_Rect scissor{};
+        if (!SDL_IntersectRect(&reach, &part, &scissor) ||
+            !SDL_IntersectRect(&clip, &part, &scissor)) {
             continue;
         }
         SDL_Texture* texture = nullptr;
         if (item.picture && !item.picture->Empty()) {
             texture = TextureFor(item.picture);
             if (texture == nullptr) {
-                continue;
-            }
-        }
-        SDL_Rect clip = designRect;
-        if (item.clip) {
-            const SDL_Rect itemRect =
-                RectBetween(toOutput(item.clip->min), toOutput(item.clip->max));
-            if (!SDL_IntersectRect(&designRect, &itemRect, &clip)) {
                 continue;
             }
         }
@@ -608,8 +691,10 @@ void DrawListRenderer::DrawItems(std::span<const DrawItem> items, const Letterbo
         if (!Overlaps(bounds, clip)) {
             continue;
         }
+        // The item is cut to its own clip as in a whole frame, so its pixels come out the same;
+        // the part only limits which of them are written.
         const bool within = Within(bounds, clip);
-        SDL_RenderSetClipRect(renderer_, &clip);
+        SDL_RenderSetClipRect(renderer_, &scissor);
         if (item.picture && DrawAsCopy(item, texture, *item.picture, clip, within)) {
             continue;
         }

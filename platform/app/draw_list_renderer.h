@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <unordered_map>
 #include <vector>
@@ -35,33 +36,39 @@ class DrawListRenderer {
     // What becomes of a picture's own pixels once its texture holds them.
     enum class UploadedPixels { kKept, kReleased };
 
+    // How a changed frame is drawn. kWholeFrame draws every item again. kChangedParts keeps the
+    // last frame in a texture of the output and draws again only the parts where an item
+    // appeared, went or changed, each cut to its part, then copies the kept frame to the output:
+    // an idle scene with a few small animations costs one full-output copy and those parts.
+    // Scaled copies cut to a part map exactly on hardware renderers only, so a software renderer
+    // keeps to whole frames.
+    enum class Redrawing { kWholeFrame, kChangedParts };
+    // At most this many separate parts; more are merged into the ones they grow least.
+    static constexpr std::size_t kMostParts = 8;
+
     explicit DrawListRenderer(SDL_Renderer* renderer,
-                              UploadedPixels uploaded = UploadedPixels::kKept);
+                              UploadedPixels uploaded = UploadedPixels::kKept,
+                              Redrawing redrawing = Redrawing::kWholeFrame);
     ~DrawListRenderer();
     DrawListRenderer(const DrawListRenderer&) = delete;
     DrawListRenderer& operator=(const DrawListRenderer&) = delete;
-
-    // Items that stayed the same from one frame to the next, with nothing that changes under
-    // them, are drawn once into a cached texture of the output; later frames copy it and draw
-    // only the others. A cache is worth it from a few items on, and is not remade more often
-    // than every few frames while the scene keeps moving.
-    static constexpr std::size_t kCacheAtLeast = 2;
-    static constexpr long long kRebuildEvery = 10;
 
     // Draws `list` into the whole output of the renderer (`outputSize` pixels). `screen` gives
     // the design size and the camera. Items whose picture cannot be uploaded are skipped (logged
     // once). Returns false, drawing nothing, when the frame is the one drawn last time (same
     // items seen the same way): what the output shows is still right.
     bool Draw(const DrawList& list, const Screen& screen, Color clearColor, Vec2 outputSize);
-    // The next Draw draws even an unchanged frame (the window was uncovered, say).
+    // The next Draw puts even an unchanged frame on the output (the window was uncovered, say).
     void AskRedraw() { redrawAsked_ = true; }
     // The renderer lost what its textures held (a reset device): every texture is made again
     // from its picture when next drawn.
     void ForgetTextures();
-    // The renderer lost what its render targets held: the cached frame is drawn again.
+    // The renderer lost what its render targets held: the kept frame is drawn again whole.
     void ForgetTargets();
 
     std::size_t textureCount() const { return textures_.size(); }
+    // The output rectangles the last Draw drew again (the whole output for a whole frame).
+    std::span<const SDL_Rect> redrawnParts() const { return parts_; }
 
   private:
     // How the items map to output pixels.
@@ -101,15 +108,27 @@ class DrawListRenderer {
     // Whether `item` is last frame's item at `index`.
     bool SameAsBefore(const DrawItem& item, std::size_t index) const;
     void Remember(std::span<const DrawItem> items, const View& view);
-    static ClipRect BoundsOfItem(const DrawItem& item);
-    bool OverlapsRedrawn(const ClipRect& bounds) const;
-    bool CacheHolds(std::span<const DrawItem> items);
-    void BuildCache(std::span<const DrawItem> items, const Letterbox& box, const Screen& screen,
-                    const View& view);
-    void DrawBackground(const Letterbox& box, Color clearColor);
-    // Draws the items in order, but those `skip` marks.
+    // Where `item` may touch the output, rounded outwards with a pixel to spare; empty when it
+    // cannot show. `clip` receives the item's own clip in output pixels.
+    SDL_Rect OutputReach(const DrawItem& item, const Letterbox& box, const Screen& screen,
+                         SDL_Rect& clip) const;
+    // Adds `part` to parts_, merging it with the parts it overlaps.
+    void AddPart(SDL_Rect part);
+    // Fills parts_ with where this frame differs from the kept one.
+    void CollectChangedParts(std::span<const DrawItem> items, const Letterbox& box,
+                             const Screen& screen);
+    // The kept frame texture, made for `view`'s output size; nullptr when it cannot be had.
+    SDL_Texture* KeptFrame(const View& view);
+    // Whether `item` paints every pixel of `part` opaque, hiding all drawn before it there.
+    bool Covers(const DrawItem& item, const Letterbox& box, const Screen& screen,
+                const SDL_Rect& part);
+    // The last item that covers `part`, if any: nothing drawn before it shows there.
+    std::optional<std::size_t> TopCover(std::span<const DrawItem> items, const Letterbox& box,
+                                        const Screen& screen, const SDL_Rect& part);
+    void DrawBackground(const Letterbox& box, Color clearColor, const SDL_Rect& part);
+    // Draws the items that reach `part`, cut to it.
     void DrawItems(std::span<const DrawItem> items, const Letterbox& box, const Screen& screen,
-                   const std::vector<bool>* skip);
+                   const SDL_Rect& part);
 
     SDL_Renderer* renderer_;
     UploadedPixels uploaded_;
@@ -127,14 +146,14 @@ class DrawListRenderer {
     std::vector<std::uint64_t> previousPictures_;
     View lastView_{};
     bool redrawAsked_ = true;
-    SDL_Texture* cache_ = nullptr;
-    std::vector<std::size_t> cached_;  // indices of the items the cache holds, in order
-    std::vector<bool> stable_, inCache_;
-    std::vector<ClipRect> redrawn_;
-    long long cacheBuiltFrame_ = -kRebuildEvery;
-    int cacheWidth_ = 0;
-    int cacheHeight_ = 0;
-    bool cacheFailed_ = false;
+    Redrawing redrawing_;
+    SDL_Texture* kept_ = nullptr;
+    int keptWidth_ = 0;
+    int keptHeight_ = 0;
+    bool keptValid_ = false;  // the kept frame shows the last frame drawn
+    bool keptFailed_ = false;
+    std::vector<bool> stable_;
+    std::vector<SDL_Rect> parts_;
     std::vector<int> sourceIndices_, stripIndices_;
 };
 

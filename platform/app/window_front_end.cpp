@@ -83,9 +83,14 @@ bool WindowFrontEnd::Open(const std::string& title, bool fullscreen) {
     vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     Log::Write(std::string("Renderer: ") + info.name + (vsync_ ? " with vsync" : " without vsync"));
     // The window's textures keep the pictures' pixels, so the pictures need not (see
-    // DrawListRenderer): in a window every picture would otherwise be held twice.
+    // DrawListRenderer): in a window every picture would otherwise be held twice. A window
+    // redraws only what changed, where the renderer cuts copies exactly.
+    const bool hardware =
+        (info.flags & SDL_RENDERER_SOFTWARE) == 0 && (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
     drawer_ =
-        std::make_unique<DrawListRenderer>(renderer_, DrawListRenderer::UploadedPixels::kReleased);
+        std::make_unique<DrawListRenderer>(renderer_, DrawListRenderer::UploadedPixels::kReleased,
+                                           hardware ? DrawListRenderer::Redrawing::kChangedParts
+                                                    : DrawListRenderer::Redrawing::kWholeFrame);
     UpdateWindowSize();
     return true;
 }

@@ -126,46 +126,186 @@ TEST(DrawListRendererTest, APictureCrossingTheEdgeKeepsItsPixelsWhereTheyWere) {
     }
 }
 
-// Three overlapping quads; the top one in `topColour`.
-DrawList Layers(Color topColour) {
-    DrawList list;
+// A small scene on a 960x540 output: a patterned sky and floor, a turned card, a clipped strip
+// and a half-transparent ball, each of which a case below may move, recolour, add or take away.
+// Pictures are drawn at their own size, whole pixels apart: the software renderer these tests
+// draw with samples a scaled copy cut to a part differently from the whole copy, which is why it
+// keeps to whole frames (hardware renderers cut by scissor, leaving the samples alone).
+struct Scene {
+    Vec2 ball{0.0f, 0.0f};
+    Color ballColour = Color::Hex(0xff0000, 0.5f);
+    float cardTurn = 0.3f;
+    ClipRect stripClip{{-9, 2}, {0, 4}};
+    bool withBall = true;
+    bool withStar = false;
+    int panelX = -1;  // an opaque panel over the ball at this output column, if not negative
+    Color badge = Color::Hex(0xff00ff, 0.6f);  // on the panel
+};
+
+PicturePtr Pattern(int width, int height, std::uint8_t tint, bool opaque = false) {
+    auto picture = std::make_shared<Picture>(width, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            picture->Set(x, y,
+                         {static_cast<std::uint8_t>(x * 7), tint, static_cast<std::uint8_t>(y * 5),
+                          static_cast<std::uint8_t>(x % 9 == 0 && !opaque ? 160 : 255)});
+        }
+    }
+    return picture;
+}
+
+// The world point of output pixel (x, y): 54 pixels a unit, the origin in the middle.
+Vec2 At(int x, int y) {
+    return {(static_cast<float>(x) - 480.0f) / 54.0f, (270.0f - static_cast<float>(y)) / 54.0f};
+}
+
+// A picture's corners at its own size with its top-left corner on output pixel (x, y).
+void AddOneToOne(DrawList& list, const PicturePtr& picture, int x, int y, Color tint,
+                 std::optional<ClipRect> clip = std::nullopt) {
+    const int w = picture->Width(), h = picture->Height();
+    const Vec2 corners[4] = {At(x, y + h), At(x + w, y + h), At(x + w, y), At(x, y)};
     const Vec2 uvs[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
-    const Vec2 sky[4] = {{-9, -5}, {9, -5}, {9, 5}, {-9, 5}};
-    const Vec2 floor[4] = {{-9, -5}, {9, -5}, {9, -1}, {-9, -1}};
-    const Vec2 ball[4] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
-    list.AddQuad(std::make_shared<Picture>(4, 4, Rgba8{90, 160, 255, 255}), sky, uvs,
-                 Color::White(), {});
-    list.AddQuad(std::make_shared<Picture>(4, 4, Rgba8{120, 80, 40, 255}), floor, uvs,
-                 Color::White(), {});
-    list.AddQuad(nullptr, ball, uvs, topColour, {});
+    list.AddQuad(picture, corners, uvs, tint, {}, clip);
+}
+
+DrawList Build(const Scene& scene) {
+    static const PicturePtr sky = Pattern(960, 540, 200), floor = Pattern(1000, 197, 90),
+                            card = Pattern(211, 160, 30), star = Pattern(94, 87, 250),
+                            panel = Pattern(180, 150, 120, true);
+    DrawList list;
+    AddOneToOne(list, sky, 0, 0, Color::White());
+    AddOneToOne(list, floor, -23, 351, Color::White());
+    const Vec2 uvs[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+    Vec2 turned[4];
+    const float c = std::cos(scene.cardTurn), s = std::sin(scene.cardTurn);
+    const Vec2 square[4] = {{-2, -1.5f}, {2, -1.5f}, {2, 1.5f}, {-2, 1.5f}};
+    for (int i = 0; i < 4; ++i) {
+        turned[i] = Vec2{square[i].x * c - square[i].y * s, square[i].x * s + square[i].y * c} +
+                    Vec2{3.1f, 0.4f};
+    }
+    list.AddQuad(card, turned, uvs, Color::White(), {});
+    AddOneToOne(list, card, 37, 81, Color::Hex(0xffffff, 0.8f), scene.stripClip);
+    if (scene.withBall) {
+        const Vec2 b = scene.ball;
+        const Vec2 ball[4] = {{b.x - 0.9f, b.y - 0.9f},
+                              {b.x + 0.9f, b.y - 0.9f},
+                              {b.x + 0.9f, b.y + 0.9f},
+                              {b.x - 0.9f, b.y + 0.9f}};
+        list.AddQuad(nullptr, ball, uvs, scene.ballColour, {});
+    }
+    if (scene.withStar) {
+        AddOneToOne(list, star, 752, 47, Color::Hex(0xffff00, 0.7f));
+    }
+    if (scene.panelX >= 0) {
+        AddOneToOne(list, panel, scene.panelX, 190, Color::White());
+        const Vec2 badge[4] = {At(450, 280), At(500, 280), At(500, 230), At(450, 230)};
+        list.AddQuad(nullptr, badge, uvs, scene.badge, {});
+    }
     return list;
 }
 
-TEST(DrawListRendererTest, AnUnchangedFrameIsNotDrawnAndTheStillBottomIsDrawnFromTheCache) {
-    Engine engine;
-    const Screen& screen = engine.GetSystem<Screen>();
-    SurfaceTarget cached(480, 270);
-    DrawListRenderer drawer(cached.renderer());
-    const DrawList first = Layers(Color::Hex(0xff0000));
-    EXPECT_TRUE(drawer.Draw(first, screen, Color::Hex(0x000000), {480, 270}));
-    EXPECT_FALSE(drawer.Draw(first, screen, Color::Hex(0x000000), {480, 270}));
-    drawer.AskRedraw();
-    EXPECT_TRUE(drawer.Draw(first, screen, Color::Hex(0x000000), {480, 270}));
-    // The sky and the floor stayed: they come from the cache, the moved ball is drawn over them.
-    const DrawList second = Layers(Color::Hex(0x00ff00, 0.5f));
-    EXPECT_TRUE(drawer.Draw(second, screen, Color::Hex(0x000000), {480, 270}));
-    SurfaceTarget direct(480, 270);
-    DrawListRenderer fresh(direct.renderer());
-    fresh.Draw(second, screen, Color::Hex(0x000000), {480, 270});
-    const Picture a = cached.Read();
-    const Picture b = direct.Read();
+int DifferentPixels(const Picture& a, const Picture& b) {
     int different = 0;
     for (int y = 0; y < a.Height(); ++y) {
         for (int x = 0; x < a.Width(); ++x) {
             different += a.At(x, y) == b.At(x, y) ? 0 : 1;
         }
     }
-    EXPECT_EQ(different, 0);
+    return different;
+}
+
+TEST(DrawListRendererTest, AnUnchangedFrameIsNotDrawnAgain) {
+    Engine engine;
+    const Screen& screen = engine.GetSystem<Screen>();
+    for (const auto redrawing :
+         {DrawListRenderer::Redrawing::kWholeFrame, DrawListRenderer::Redrawing::kChangedParts}) {
+        SurfaceTarget target(480, 270);
+        DrawListRenderer drawer(target.renderer(), DrawListRenderer::UploadedPixels::kKept,
+                                redrawing);
+        const DrawList list = Build({});
+        EXPECT_TRUE(drawer.Draw(list, screen, Color::Black(), {480, 270}));
+        EXPECT_FALSE(drawer.Draw(list, screen, Color::Black(), {480, 270}));
+        drawer.AskRedraw();
+        EXPECT_TRUE(drawer.Draw(list, screen, Color::Black(), {480, 270}));
+    }
+}
+
+// Drawing only the changed parts over the kept frame gives, pixel for pixel, the frame drawn
+// whole, and redraws only around what changed.
+TEST(DrawListRendererTest, ChangedPartsDrawTheSameFrameAsAWholeDraw) {
+    Engine engine;
+    const Screen& screen = engine.GetSystem<Screen>();
+    struct Case {
+        const char* name;
+        Scene after;
+        double mostRedrawn;  // of the output's area
+    };
+    Scene moved, recoloured, turned, clipped, gone, added, far, underPanel, panelMoved;
+    moved.ball = {0.37f, -0.21f};
+    recoloured.ballColour = Color::Hex(0x00ff00, 0.3f);
+    turned.cardTurn = 0.45f;
+    clipped.stripClip = {{-9, 2}, {2.5f, 4}};
+    gone.withBall = false;
+    added.withStar = true;
+    far.ball = {-7.0f, 3.9f};
+    far.withStar = true;
+    underPanel.panelX = 390;
+    underPanel.ball = {0.1f, 0.05f};
+    underPanel.badge = Color::Hex(0x00ffff, 0.6f);
+    panelMoved.panelX = 430;
+    const Case cases[] = {{"ball moved", moved, 0.05},
+                          {"ball recoloured", recoloured, 0.05},
+                          {"card turned", turned, 0.15},
+                          {"strip's clip grown", clipped, 0.1},
+                          {"ball taken away", gone, 0.05},
+                          {"star added", added, 0.05},
+                          {"ball and star apart", far, 0.1},
+                          {"nothing", Scene{}, 0.0},
+                          {"ball moved and badge recoloured on a panel", underPanel, 0.1},
+                          {"panel moved", panelMoved, 0.1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SurfaceTarget kept(960, 540);
+        DrawListRenderer drawer(kept.renderer(), DrawListRenderer::UploadedPixels::kKept,
+                                DrawListRenderer::Redrawing::kChangedParts);
+        Scene before;
+        before.panelX = c.after.panelX >= 0 ? 390 : -1;
+        drawer.Draw(Build(before), screen, Color::Hex(0x203040), {960, 540});
+        drawer.AskRedraw();
+        ASSERT_TRUE(drawer.Draw(Build(c.after), screen, Color::Hex(0x203040), {960, 540}));
+        double redrawn = 0.0;
+        for (const SDL_Rect& part : drawer.redrawnParts()) {
+            redrawn += static_cast<double>(part.w) * part.h / (960.0 * 540.0);
+        }
+        EXPECT_LE(redrawn, c.mostRedrawn);
+        // Drawn whole through a kept frame too: the software renderer blends into a texture a
+        // shade apart from how it blends into the output surface.
+        SurfaceTarget whole(960, 540);
+        DrawListRenderer fresh(whole.renderer(), DrawListRenderer::UploadedPixels::kKept,
+                               DrawListRenderer::Redrawing::kChangedParts);
+        fresh.Draw(Build(c.after), screen, Color::Hex(0x203040), {960, 540});
+        EXPECT_EQ(DifferentPixels(kept.Read(), whole.Read()), 0);
+    }
+}
+
+// After the output changes size, or the renderer loses its targets, the kept frame is drawn
+// again whole.
+TEST(DrawListRendererTest, TheKeptFrameIsDrawnWholeAfterItIsLostOrResized) {
+    Engine engine;
+    const Screen& screen = engine.GetSystem<Screen>();
+    SurfaceTarget target(960, 540);
+    DrawListRenderer drawer(target.renderer(), DrawListRenderer::UploadedPixels::kKept,
+                            DrawListRenderer::Redrawing::kChangedParts);
+    drawer.Draw(Build({}), screen, Color::Black(), {960, 540});
+    Scene moved;
+    moved.ball = {1.0f, 0.0f};
+    drawer.ForgetTargets();
+    drawer.Draw(Build(moved), screen, Color::Black(), {960, 540});
+    ASSERT_EQ(drawer.redrawnParts().size(), 1u);
+    EXPECT_EQ(drawer.redrawnParts()[0].w, 960);
+    drawer.Draw(Build({}), screen, Color::Black(), {480, 270});
+    ASSERT_EQ(drawer.redrawnParts().size(), 1u);
+    EXPECT_EQ(drawer.redrawnParts()[0].w, 480);
 }
 
 TEST(DrawListRendererTest, LetterboxBarsAreBlackAroundTheDesignPicture) {

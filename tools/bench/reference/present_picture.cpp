@@ -4,6 +4,7 @@
 // reference). Built and run by tools/bench/idle_cpu.sh and tools/bench/start_and_memory.sh.
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -23,8 +24,14 @@ int main(int argc, char** argv) {
         std::cerr << "SDL: " << SDL_GetError() << "\n";
         return 1;
     }
-    SDL_Window* window = SDL_CreateWindow("reference", SDL_WINDOWPOS_CENTERED,
-                                          SDL_WINDOWPOS_CENTERED, 1280, 720, SDL_WINDOW_RESIZABLE);
+    // The game's window: its 1920x1080 picture fitted into 85% of the display, never enlarged.
+    SDL_Rect usable{0, 0, 1280, 720};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    const float scale = std::min({0.85f * usable.w / 1920.0f, 0.85f * usable.h / 1080.0f, 1.0f});
+    SDL_Window* window =
+        SDL_CreateWindow("reference", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         std::max(1, static_cast<int>(1920 * scale)),
+                         std::max(1, static_cast<int>(1080 * scale)), SDL_WINDOW_RESIZABLE);
     SDL_Renderer* renderer =
         SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (renderer == nullptr) {
