@@ -318,9 +318,8 @@ DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, UploadedPixels upload
 }
 
 DrawListRenderer::~DrawListRenderer() {
-    if (kept_ != nullptr) {
-        SDL_DestroyTexture(kept_);
-    }
+    ForgetKeptFrame();
+    ForgetStillLayers();
     for (auto& [id, cached] : textures_) {
         SDL_DestroyTexture(cached.texture);
     }
@@ -337,6 +336,8 @@ void DrawListRenderer::ForgetTextures() {
 
 void DrawListRenderer::ForgetTargets() {
     keptValid_ = false;
+    still_.Forget();
+    cacheBuiltFrame_ = frame_ - kRebuildEvery;
     redrawAsked_ = true;
 }
 
@@ -410,9 +411,13 @@ bool DrawListRenderer::Draw(const DrawList& list, const Screen& screen, Color cl
     const std::span<const DrawItem> items = list.Items();
     const bool sameView = view == lastView_;
     stable_.assign(items.size(), false);
+    settled_.assign(items.size(), false);
+    stableFrames_.resize(items.size(), 0);
     bool unchanged = sameView && items.size() == previous_.size();
     for (std::size_t i = 0; i < items.size(); ++i) {
         stable_[i] = sameView && i < previous_.size() && SameAsBefore(items[i], i);
+        stableFrames_[i] = stable_[i] ? stableFrames_[i] + 1 : 0;
+        settled_[i] = stableFrames_[i] >= kSettledFrames;
         unchanged = unchanged && stable_[i];
     }
     // Textures of released pictures go before this frame's new ones arrive: a scene change
@@ -422,42 +427,147 @@ bool DrawListRenderer::Draw(const DrawList& list, const Screen& screen, Color cl
         return false;  // the picture on screen is this frame's already
     }
     redrawAsked_ = false;
-    const SDL_Rect whole{0, 0, static_cast<int>(view.output.x), static_cast<int>(view.output.y)};
-    SDL_Texture* kept = redrawing_ == Redrawing::kChangedParts ? KeptFrame(view) : nullptr;
-    parts_.clear();
-    if (kept != nullptr && keptValid_ && sameView) {
-        CollectChangedParts(items, box, screen);
+    const Frame frame{items,
+                      box,
+                      screen,
+                      clearColor,
+                      {0, 0, static_cast<int>(view.output.x), static_cast<int>(view.output.y)}};
+    MeasureReaches(frame);
+    if (redrawing_ == Redrawing::kWholeFrame) {
+        RedrawWhole(frame);
+        DrawParts(frame);
     } else {
-        parts_.push_back(whole);
+        DrawWhatChanged(frame, view, sameView);
     }
-    if (kept != nullptr && SDL_SetRenderTarget(renderer_, kept) != 0) {
-        kept = nullptr;
-        parts_.assign(1, whole);
-    }
-    for (const SDL_Rect& part : parts_) {
-        const std::optional<std::size_t> cover = TopCover(items, box, screen, part);
-        if (!cover) {
-            DrawBackground(box, clearColor, part);
-        }
-        DrawItems(items.subspan(cover.value_or(0)), box, screen, part);
-    }
-    if (kept != nullptr) {
-        SDL_SetRenderTarget(renderer_, nullptr);
-        SDL_RenderSetClipRect(renderer_, nullptr);
-        SDL_RenderCopy(renderer_, kept, nullptr, nullptr);
-    }
-    keptValid_ = kept != nullptr;
     Remember(items, view);
     return true;
+}
+
+void DrawListRenderer::MeasureReaches(const Frame& frame) {
+    reaches_.resize(frame.items.size());
+    clips_.resize(frame.items.size());
+    for (std::size_t i = 0; i < frame.items.size(); ++i) {
+        reaches_[i] = OutputReach(frame.items[i], frame.box, frame.screen, clips_[i]);
+    }
+}
+
+void DrawListRenderer::DrawWhatChanged(const Frame& frame, const View& view, bool sameView) {
+    changed_.Clear();
+    if (sameView) {
+        CollectChangedParts();
+    } else {
+        changed_.Add(frame.output);
+    }
+    parts_.assign(changed_.Rects().begin(), changed_.Rects().end());
+    FindCovers(frame);
+    long long partsCost = 0;
+    for (std::size_t p = 0; p < parts_.size(); ++p) {
+        partsCost += PixelsDrawn(parts_[p], covers_[p]);
+    }
+    const long long stillCost = still_.Choose(reaches_, settled_);
+    const long long output = static_cast<long long>(frame.output.w) * frame.output.h;
+    if (chooser_.Choose(partsCost, stillCost, output) == WayChooser::Way::kChangedParts) {
+        ForgetStillLayers();
+        DrawChangedParts(frame, view);
+    } else {
+        ForgetKeptFrame();
+        DrawOverStillLayers(frame, view, sameView, stillCost);
+    }
+}
+
+void DrawListRenderer::DrawChangedParts(const Frame& frame, const View& view) {
+    SDL_Texture* kept = KeptFrame(view);
+    if (kept == nullptr || SDL_SetRenderTarget(renderer_, kept) != 0) {
+        keptValid_ = false;
+        RedrawWhole(frame);
+        DrawParts(frame);
+        return;
+    }
+    if (!keptValid_) {
+        RedrawWhole(frame);
+    }
+    DrawParts(frame);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderCopy(renderer_, kept, nullptr, nullptr);
+    keptValid_ = true;
+}
+
+void DrawListRenderer::DrawOverStillLayers(const Frame& frame, const View& view, bool sameView,
+                                           long long stillCost) {
+    RedrawWhole(frame);
+    const std::optional<long long> heldCost =
+        sameView ? still_.Holds(reaches_, stable_) : std::nullopt;
+    // A cache that holds is still remade when one made now would leave clearly less to draw
+    // each frame (items that have settled since).
+    const long long output = static_cast<long long>(frame.output.w) * frame.output.h;
+    const bool better = heldCost && *heldCost > stillCost + stillCost / 4 + output / 50;
+    if (!heldCost || better) {
+        // Not remade more often than every few frames while the scene keeps moving.
+        if (sameView && frame_ - cacheBuiltFrame_ >= kRebuildEvery && still_.Take() &&
+            still_.Holds(reaches_, stable_)) {
+            BuildCache(frame, view);
+        } else if (!heldCost) {
+            still_.Forget();
+        }
+    }
+    if (still_.Empty()) {
+        DrawParts(frame);
+        return;
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderCopy(renderer_, cache_, nullptr, nullptr);
+    DrawItems(frame, {frame.output, 0, &still_.InCache(), false});
+}
+
+void DrawListRenderer::BuildCache(const Frame& frame, const View& view) {
+    const int width = static_cast<int>(view.output.x);
+    const int height = static_cast<int>(view.output.y);
+    if (cache_ != nullptr && (cacheWidth_ != width || cacheHeight_ != height)) {
+        SDL_DestroyTexture(cache_);
+        cache_ = nullptr;
+    }
+    if (cache_ == nullptr && !cacheFailed_) {
+        cache_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                   width, height);
+        cacheFailed_ = cache_ == nullptr;
+        if (cache_ != nullptr) {
+            SDL_SetTextureBlendMode(cache_, SDL_BLENDMODE_NONE);
+            cacheWidth_ = width;
+            cacheHeight_ = height;
+        }
+    }
+    if (cache_ == nullptr || SDL_SetRenderTarget(renderer_, cache_) != 0) {
+        still_.Forget();
+        return;
+    }
+    cacheBuiltFrame_ = frame_;
+    DrawBackground(frame.box, frame.clearColor, frame.output);
+    DrawItems(frame, {frame.output, 0, &still_.InCache(), true});
+    SDL_SetRenderTarget(renderer_, nullptr);
+}
+
+void DrawListRenderer::ForgetStillLayers() {
+    still_.Forget();
+    if (cache_ != nullptr) {
+        SDL_DestroyTexture(cache_);
+        cache_ = nullptr;
+    }
+}
+
+void DrawListRenderer::ForgetKeptFrame() {
+    keptValid_ = false;
+    if (kept_ != nullptr) {
+        SDL_DestroyTexture(kept_);
+        kept_ = nullptr;
+    }
 }
 
 SDL_Texture* DrawListRenderer::KeptFrame(const View& view) {
     const int width = static_cast<int>(view.output.x);
     const int height = static_cast<int>(view.output.y);
     if (kept_ != nullptr && (keptWidth_ != width || keptHeight_ != height)) {
-        SDL_DestroyTexture(kept_);
-        kept_ = nullptr;
-        keptValid_ = false;
+        ForgetKeptFrame();
     }
     if (kept_ != nullptr || keptFailed_) {
         return kept_;
@@ -478,7 +588,7 @@ SDL_Texture* DrawListRenderer::KeptFrame(const View& view) {
 }
 
 SDL_Rect DrawListRenderer::OutputReach(const DrawItem& item, const Letterbox& box,
-                                       const Screen& screen, SDL_Rect& clip) const {
+                                       const Screen& screen, SDL_Rect& clip) {
     const SDL_Rect designRect = RectBetween(box.offset, box.offset + box.OutputSize());
     auto toOutput = [&](Vec2 world) { return box.ToOutput(screen.WorldToDesign(world)); };
     clip = designRect;
@@ -506,67 +616,46 @@ SDL_Rect DrawListRenderer::OutputReach(const DrawItem& item, const Letterbox& bo
     return shown;
 }
 
-namespace {
-long long AreaOf(const SDL_Rect& rect) {
-    return static_cast<long long>(rect.w) * rect.h;
-}
-
-SDL_Rect UnionOf(const SDL_Rect& a, const SDL_Rect& b) {
-    SDL_Rect both{};
-    SDL_UnionRect(&a, &b, &both);
-    return both;
-}
-}  // namespace
-
-void DrawListRenderer::AddPart(SDL_Rect part) {
-    if (part.w <= 0 || part.h <= 0) {
-        return;
-    }
-    // Parts stay apart, so no pixel is drawn twice: one that meets another takes it in, and the
-    // grown part may meet more.
-    for (std::size_t i = 0; i < parts_.size();) {
-        if (SDL_HasIntersection(&parts_[i], &part)) {
-            part = UnionOf(parts_[i], part);
-            parts_.erase(parts_.begin() + static_cast<std::ptrdiff_t>(i));
-            i = 0;
-        } else {
-            ++i;
-        }
-    }
-    if (parts_.size() < kMostParts) {
-        parts_.push_back(part);
-        return;
-    }
-    std::size_t best = 0;
-    for (std::size_t i = 1; i < parts_.size(); ++i) {
-        if (AreaOf(UnionOf(parts_[i], part)) - AreaOf(parts_[i]) <
-            AreaOf(UnionOf(parts_[best], part)) - AreaOf(parts_[best])) {
-            best = i;
-        }
-    }
-    part = UnionOf(parts_[best], part);
-    parts_.erase(parts_.begin() + static_cast<std::ptrdiff_t>(best));
-    AddPart(part);
-}
-
 // A pixel can differ from the kept frame only where an item that covers it now or covered it
 // before is not the same item at the same place in the list: the same items in the same order
 // blend to the same pixel.
-void DrawListRenderer::CollectChangedParts(std::span<const DrawItem> items, const Letterbox& box,
-                                           const Screen& screen) {
-    SDL_Rect clip{};
-    const std::size_t count = std::max(items.size(), previous_.size());
+void DrawListRenderer::CollectChangedParts() {
+    const std::size_t count = std::max(reaches_.size(), previousReaches_.size());
     for (std::size_t i = 0; i < count; ++i) {
-        if (i < items.size() && stable_[i]) {
+        if (i < reaches_.size() && stable_[i]) {
             continue;
         }
-        if (i < items.size()) {
-            AddPart(OutputReach(items[i], box, screen, clip));
+        if (i < reaches_.size()) {
+            changed_.Add(reaches_[i]);
         }
-        if (i < previous_.size()) {
-            AddPart(OutputReach(previous_[i], box, screen, clip));
+        if (i < previousReaches_.size()) {
+            changed_.Add(previousReaches_[i]);
         }
     }
+}
+
+void DrawListRenderer::RedrawWhole(const Frame& frame) {
+    parts_.assign(1, frame.output);
+    covers_.clear();
+}
+
+void DrawListRenderer::FindCovers(const Frame& frame) {
+    covers_.clear();
+    for (const SDL_Rect& part : parts_) {
+        covers_.push_back(TopCover(frame, part));
+    }
+}
+
+long long DrawListRenderer::PixelsDrawn(const SDL_Rect& part,
+                                        std::optional<std::size_t> cover) const {
+    long long pixels = cover ? 0 : static_cast<long long>(part.w) * part.h;
+    for (std::size_t i = cover.value_or(0); i < reaches_.size(); ++i) {
+        SDL_Rect drawn{};
+        if (SDL_IntersectRect(&reaches_[i], &part, &drawn)) {
+            pixels += static_cast<long long>(drawn.w) * drawn.h;
+        }
+    }
+    return pixels;
 }
 
 namespace {
@@ -592,29 +681,27 @@ void DrawListRenderer::Remember(std::span<const DrawItem> items, const View& vie
         previous_[i].vertices.assign(items[i].vertices.begin(), items[i].vertices.end());
         previous_[i].indices.assign(items[i].indices.begin(), items[i].indices.end());
     }
+    previousReaches_ = reaches_;
     lastView_ = view;
 }
 
-bool DrawListRenderer::Covers(const DrawItem& item, const Letterbox& box, const Screen& screen,
-                              const SDL_Rect& part) {
+bool DrawListRenderer::Covers(const Frame& frame, std::size_t index, const SDL_Rect& part) {
+    const DrawItem& item = frame.items[index];
     if (!IsOneColourQuad(item) || Rgba8::From(item.vertices[0].color).a != 255) {
         return false;
     }
     if (item.picture && !(item.picture->Opaque() && TextureFor(item.picture) != nullptr)) {
         return false;
     }
-    SDL_Rect clip{};
-    const SDL_Rect reach = OutputReach(item, box, screen, clip);
     SDL_Rect inside{};
-    if (!SDL_IntersectRect(&clip, &part, &inside) || !SDL_RectEquals(&inside, &part) ||
-        !SDL_IntersectRect(&reach, &part, &inside) || !SDL_RectEquals(&inside, &part)) {
+    if (!SDL_IntersectRect(&clips_[index], &part, &inside) || !SDL_RectEquals(&inside, &part) ||
+        !SDL_IntersectRect(&reaches_[index], &part, &inside) || !SDL_RectEquals(&inside, &part)) {
         return false;
     }
     // Upright, with each pixel of the part inside it whole.
-    auto toOutput = [&](Vec2 world) { return box.ToOutput(screen.WorldToDesign(world)); };
     Vec2 corners[4];
-    for (int i = 0; i < 4; ++i) {
-        corners[i] = toOutput(item.vertices[static_cast<std::size_t>(i)].position);
+    for (std::size_t i = 0; i < 4; ++i) {
+        corners[i] = frame.box.ToOutput(frame.screen.WorldToDesign(item.vertices[i].position));
     }
     constexpr float kTolerance = 0.01f;
     const bool acrossFirst = Near(corners[0].y, corners[1].y, kTolerance) &&
@@ -636,15 +723,26 @@ bool DrawListRenderer::Covers(const DrawItem& item, const Letterbox& box, const 
            top <= static_cast<float>(part.y) && bottom >= static_cast<float>(part.y + part.h);
 }
 
-std::optional<std::size_t> DrawListRenderer::TopCover(std::span<const DrawItem> items,
-                                                      const Letterbox& box, const Screen& screen,
-                                                      const SDL_Rect& part) {
-    for (std::size_t i = items.size(); i-- > 0;) {
-        if (Covers(items[i], box, screen, part)) {
+std::optional<std::size_t> DrawListRenderer::TopCover(const Frame& frame, const SDL_Rect& part) {
+    for (std::size_t i = frame.items.size(); i-- > 0;) {
+        if (Covers(frame, i, part)) {
             return i;
         }
     }
     return std::nullopt;
+}
+
+void DrawListRenderer::DrawParts(const Frame& frame) {
+    if (covers_.size() != parts_.size()) {
+        FindCovers(frame);
+    }
+    for (std::size_t p = 0; p < parts_.size(); ++p) {
+        if (!covers_[p]) {
+            DrawBackground(frame.box, frame.clearColor, parts_[p]);
+        }
+        DrawItems(frame, {parts_[p], covers_[p].value_or(0)});
+    }
+    covers_.clear();
 }
 
 void DrawListRenderer::DrawBackground(const Letterbox& box, Color clearColor,
@@ -664,15 +762,19 @@ void DrawListRenderer::DrawBackground(const Letterbox& box, Color clearColor,
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
-void DrawListRenderer::DrawItems(std::span<const DrawItem> items, const Letterbox& box,
-                                 const Screen& screen, const SDL_Rect& part) {
-    auto toOutput = [&](Vec2 world) { return box.ToOutput(screen.WorldToDesign(world)); };
-    SDL_Rect clip{};
-    for (const DrawItem& item : items) {
-        const SDL_Rect reach = OutputReach(item, box, screen, clip);
+void DrawListRenderer::DrawItems(const Frame& frame, const Pass& pass) {
+    auto toOutput = [&](Vec2 world) {
+        return frame.box.ToOutput(frame.screen.WorldToDesign(world));
+    };
+    for (std::size_t i = pass.first; i < frame.items.size(); ++i) {
+        const DrawItem& item = frame.items[i];
+        if (pass.inCache != nullptr && (*pass.inCache)[i] != pass.cached) {
+            continue;
+        }
+        const SDL_Rect& clip = clips_[i];
         SDL_Rect scissor{};
-        if (!SDL_IntersectRect(&reach, &part, &scissor) ||
-            !SDL_IntersectRect(&clip, &part, &scissor)) {
+        if (!SDL_HasIntersection(&reaches_[i], &pass.part) ||
+            !SDL_IntersectRect(&clip, &pass.part, &scissor)) {
             continue;
         }
         SDL_Texture* texture = nullptr;

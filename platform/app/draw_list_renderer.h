@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "platform/app/letterbox.h"
+#include "platform/app/redraw_plan.h"
 #include "platform/render/draw_list.h"
 
 namespace engine {
@@ -36,15 +37,18 @@ class DrawListRenderer {
     // What becomes of a picture's own pixels once its texture holds them.
     enum class UploadedPixels { kKept, kReleased };
 
-    // How a changed frame is drawn. kWholeFrame draws every item again. kChangedParts keeps the
-    // last frame in a texture of the output and draws again only the parts where an item
-    // appeared, went or changed, each cut to its part, then copies the kept frame to the output:
-    // an idle scene with a few small animations costs one full-output copy and those parts.
-    // Scaled copies cut to a part map exactly on hardware renderers only, so a software renderer
-    // keeps to whole frames.
-    enum class Redrawing { kWholeFrame, kChangedParts };
-    // At most this many separate parts; more are merged into the ones they grow least.
-    static constexpr std::size_t kMostParts = 8;
+    // How a changed frame is drawn. kWholeFrame draws every item again. kWhatChanged reuses the
+    // last frame (see redraw_plan.h): it keeps it in a texture of the output and draws again only
+    // the parts where an item appeared, went or changed, or it keeps the still bottom layers in
+    // a texture and draws the rest over a copy of them, whichever costs fewer pixels. Within a
+    // part, drawing starts at the last opaque upright quad that covers it. Scaled copies cut to a
+    // part map exactly on hardware renderers only, so software renderers draw whole frames.
+    enum class Redrawing { kWholeFrame, kWhatChanged };
+    // The still layers' cache is not remade more often than this many frames apart, and holds
+    // only items that stayed the same for this many frames: one that twinkles now and then
+    // would spoil it again and again.
+    static constexpr long long kRebuildEvery = 10;
+    static constexpr int kSettledFrames = 30;
 
     explicit DrawListRenderer(SDL_Renderer* renderer,
                               UploadedPixels uploaded = UploadedPixels::kKept,
@@ -67,8 +71,11 @@ class DrawListRenderer {
     void ForgetTargets();
 
     std::size_t textureCount() const { return textures_.size(); }
-    // The output rectangles the last Draw drew again (the whole output for a whole frame).
+    // The output rectangles the last Draw drew again (the whole output for a whole frame or one
+    // over the still layers).
     std::span<const SDL_Rect> redrawnParts() const { return parts_; }
+    // How frames are drawn now, when they reuse the last one.
+    WayChooser::Way way() const { return chooser_.way(); }
 
   private:
     // How the items map to output pixels.
@@ -105,30 +112,56 @@ class DrawListRenderer {
     // Replaces vertices_/indices_ by their triangles cut to `clip`.
     void ClipTriangles(const SDL_Rect& clip);
     void EvictUnused();
+    // One frame's items and how they map to the output.
+    struct Frame {
+        std::span<const DrawItem> items;
+        const Letterbox& box;
+        const Screen& screen;
+        Color clearColor;
+        SDL_Rect output;
+    };
+    // Items drawn into `part` from `first` on; with `inCache`, only those whose mark is `cached`.
+    struct Pass {
+        SDL_Rect part;
+        std::size_t first = 0;
+        const std::vector<bool>* inCache = nullptr;
+        bool cached = false;
+    };
     // Whether `item` is last frame's item at `index`.
     bool SameAsBefore(const DrawItem& item, std::size_t index) const;
     void Remember(std::span<const DrawItem> items, const View& view);
     // Where `item` may touch the output, rounded outwards with a pixel to spare; empty when it
     // cannot show. `clip` receives the item's own clip in output pixels.
-    SDL_Rect OutputReach(const DrawItem& item, const Letterbox& box, const Screen& screen,
-                         SDL_Rect& clip) const;
-    // Adds `part` to parts_, merging it with the parts it overlaps.
-    void AddPart(SDL_Rect part);
-    // Fills parts_ with where this frame differs from the kept one.
-    void CollectChangedParts(std::span<const DrawItem> items, const Letterbox& box,
-                             const Screen& screen);
+    static SDL_Rect OutputReach(const DrawItem& item, const Letterbox& box, const Screen& screen,
+                                SDL_Rect& clip);
+    void MeasureReaches(const Frame& frame);
+    void DrawWhatChanged(const Frame& frame, const View& view, bool sameView);
+    void DrawChangedParts(const Frame& frame, const View& view);
+    // `stillCost`: what a cache made now would leave to draw each frame.
+    void DrawOverStillLayers(const Frame& frame, const View& view, bool sameView,
+                             long long stillCost);
+    void BuildCache(const Frame& frame, const View& view);
+    void ForgetStillLayers();
+    void ForgetKeptFrame();
+    // Fills changed_ with where this frame differs from the last.
+    void CollectChangedParts();
     // The kept frame texture, made for `view`'s output size; nullptr when it cannot be had.
     SDL_Texture* KeptFrame(const View& view);
-    // Whether `item` paints every pixel of `part` opaque, hiding all drawn before it there.
-    bool Covers(const DrawItem& item, const Letterbox& box, const Screen& screen,
-                const SDL_Rect& part);
+    // Whether item `index` paints every pixel of `part` opaque, hiding all drawn before it there.
+    bool Covers(const Frame& frame, std::size_t index, const SDL_Rect& part);
     // The last item that covers `part`, if any: nothing drawn before it shows there.
-    std::optional<std::size_t> TopCover(std::span<const DrawItem> items, const Letterbox& box,
-                                        const Screen& screen, const SDL_Rect& part);
+    std::optional<std::size_t> TopCover(const Frame& frame, const SDL_Rect& part);
+    // This frame draws the whole output.
+    void RedrawWhole(const Frame& frame);
+    // Fills covers_ for parts_.
+    void FindCovers(const Frame& frame);
+    // The pixels drawing `part` from `cover` on would write.
+    long long PixelsDrawn(const SDL_Rect& part, std::optional<std::size_t> cover) const;
+    // Draws parts_ into the current target, each from its top cover up (found first unless
+    // covers_ holds them).
+    void DrawParts(const Frame& frame);
     void DrawBackground(const Letterbox& box, Color clearColor, const SDL_Rect& part);
-    // Draws the items that reach `part`, cut to it.
-    void DrawItems(std::span<const DrawItem> items, const Letterbox& box, const Screen& screen,
-                   const SDL_Rect& part);
+    void DrawItems(const Frame& frame, const Pass& pass);
 
     SDL_Renderer* renderer_;
     UploadedPixels uploaded_;
@@ -147,13 +180,25 @@ class DrawListRenderer {
     View lastView_{};
     bool redrawAsked_ = true;
     Redrawing redrawing_;
+    std::vector<bool> stable_, settled_;
+    std::vector<int> stableFrames_;  // per item: the frames it has stayed the same for
+    // This frame's items' output reaches and clips, and last frame's reaches.
+    std::vector<SDL_Rect> reaches_, clips_, previousReaches_;
+    std::vector<SDL_Rect> parts_;                     // what this frame draws
+    std::vector<std::optional<std::size_t>> covers_;  // each part's top cover
+    ChangedParts changed_;
+    WayChooser chooser_;
     SDL_Texture* kept_ = nullptr;
     int keptWidth_ = 0;
     int keptHeight_ = 0;
     bool keptValid_ = false;  // the kept frame shows the last frame drawn
     bool keptFailed_ = false;
-    std::vector<bool> stable_;
-    std::vector<SDL_Rect> parts_;
+    StillLayers still_;
+    SDL_Texture* cache_ = nullptr;
+    long long cacheBuiltFrame_ = -kRebuildEvery;
+    int cacheWidth_ = 0;
+    int cacheHeight_ = 0;
+    bool cacheFailed_ = false;
     std::vector<int> sourceIndices_, stripIndices_;
 };
 

@@ -89,7 +89,7 @@ bool WindowFrontEnd::Open(const std::string& title, bool fullscreen) {
         (info.flags & SDL_RENDERER_SOFTWARE) == 0 && (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
     drawer_ =
         std::make_unique<DrawListRenderer>(renderer_, DrawListRenderer::UploadedPixels::kReleased,
-                                           hardware ? DrawListRenderer::Redrawing::kChangedParts
+                                           hardware ? DrawListRenderer::Redrawing::kWhatChanged
                                                     : DrawListRenderer::Redrawing::kWholeFrame);
     UpdateWindowSize();
     return true;

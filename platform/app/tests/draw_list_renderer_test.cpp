@@ -218,7 +218,7 @@ TEST(DrawListRendererTest, AnUnchangedFrameIsNotDrawnAgain) {
     Engine engine;
     const Screen& screen = engine.GetSystem<Screen>();
     for (const auto redrawing :
-         {DrawListRenderer::Redrawing::kWholeFrame, DrawListRenderer::Redrawing::kChangedParts}) {
+         {DrawListRenderer::Redrawing::kWholeFrame, DrawListRenderer::Redrawing::kWhatChanged}) {
         SurfaceTarget target(480, 270);
         DrawListRenderer drawer(target.renderer(), DrawListRenderer::UploadedPixels::kKept,
                                 redrawing);
@@ -267,7 +267,7 @@ TEST(DrawListRendererTest, ChangedPartsDrawTheSameFrameAsAWholeDraw) {
         SCOPED_TRACE(c.name);
         SurfaceTarget kept(960, 540);
         DrawListRenderer drawer(kept.renderer(), DrawListRenderer::UploadedPixels::kKept,
-                                DrawListRenderer::Redrawing::kChangedParts);
+                                DrawListRenderer::Redrawing::kWhatChanged);
         Scene before;
         before.panelX = c.after.panelX >= 0 ? 390 : -1;
         drawer.Draw(Build(before), screen, Color::Hex(0x203040), {960, 540});
@@ -282,10 +282,61 @@ TEST(DrawListRendererTest, ChangedPartsDrawTheSameFrameAsAWholeDraw) {
         // shade apart from how it blends into the output surface.
         SurfaceTarget whole(960, 540);
         DrawListRenderer fresh(whole.renderer(), DrawListRenderer::UploadedPixels::kKept,
-                               DrawListRenderer::Redrawing::kChangedParts);
+                               DrawListRenderer::Redrawing::kWhatChanged);
         fresh.Draw(Build(c.after), screen, Color::Hex(0x203040), {960, 540});
         EXPECT_EQ(DifferentPixels(kept.Read(), whole.Read()), 0);
     }
+}
+
+// A scene whose changes move from the top to under a still panel: the renderer turns to drawing
+// over its still layers while a ball moves on top (once the rest has settled), and back to
+// changed parts while a square moves under the panel, and every frame on the way matches a
+// whole draw.
+TEST(DrawListRendererTest, ItSwitchesToTheCheaperWayAndEveryFrameMatchesAWholeDraw) {
+    Engine engine;
+    const Screen& screen = engine.GetSystem<Screen>();
+    static const PicturePtr sky = Pattern(960, 540, 200, true), card = Pattern(300, 250, 40, true),
+                            panel = Pattern(320, 300, 120, true);
+    const Vec2 uvs[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+    auto square = [&](DrawList& list, int x, int y, int size, Color colour) {
+        const Vec2 corners[4] = {At(x, y + size), At(x + size, y + size), At(x + size, y),
+                                 At(x, y)};
+        list.AddQuad(nullptr, corners, uvs, colour, {});
+    };
+    auto frame = [&](int ballX, int squareY) {
+        DrawList list;
+        AddOneToOne(list, sky, 0, 0, Color::White());
+        AddOneToOne(list, card, 60, 200, Color::White());
+        square(list, 600, squareY, 60, Color::Hex(0x2050ff));
+        AddOneToOne(list, panel, 560, 150, Color::White());
+        square(list, ballX, 230, 140, Color::Hex(0xff3020));
+        return list;
+    };
+    SurfaceTarget target(960, 540);
+    DrawListRenderer drawer(target.renderer(), DrawListRenderer::UploadedPixels::kKept,
+                            DrawListRenderer::Redrawing::kWhatChanged);
+    SurfaceTarget reference(960, 540);
+    DrawListRenderer whole(reference.renderer());
+    auto drawBoth = [&](const DrawList& list) {
+        drawer.Draw(list, screen, Color::Black(), {960, 540});
+        whole.Draw(list, screen, Color::Black(), {960, 540});
+        return DifferentPixels(target.Read(), reference.Read());
+    };
+    using Way = WayChooser::Way;
+    EXPECT_EQ(drawer.way(), Way::kChangedParts);
+    for (int i = 0; i < 70; ++i) {
+        ASSERT_EQ(drawBoth(frame(80 + 7 * i, 100)), 0) << "ball frame " << i;
+    }
+    EXPECT_EQ(drawer.way(), Way::kOverStillLayers);
+    for (int i = 0; i < 45; ++i) {
+        ASSERT_EQ(drawBoth(frame(80 + 7 * 69, 100 + 2 * i)), 0) << "square frame " << i;
+    }
+    EXPECT_EQ(drawer.way(), Way::kChangedParts);
+    double redrawn = 0.0;
+    for (const SDL_Rect& part : drawer.redrawnParts()) {
+        redrawn += static_cast<double>(part.w) * part.h / (960.0 * 540.0);
+    }
+    EXPECT_LT(redrawn, 0.05);
 }
 
 // After the output changes size, or the renderer loses its targets, the kept frame is drawn
@@ -295,7 +346,7 @@ TEST(DrawListRendererTest, TheKeptFrameIsDrawnWholeAfterItIsLostOrResized) {
     const Screen& screen = engine.GetSystem<Screen>();
     SurfaceTarget target(960, 540);
     DrawListRenderer drawer(target.renderer(), DrawListRenderer::UploadedPixels::kKept,
-                            DrawListRenderer::Redrawing::kChangedParts);
+                            DrawListRenderer::Redrawing::kWhatChanged);
     drawer.Draw(Build({}), screen, Color::Black(), {960, 540});
     Scene moved;
     moved.ball = {1.0f, 0.0f};
