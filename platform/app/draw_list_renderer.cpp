@@ -433,11 +433,17 @@ bool DrawListRenderer::Draw(const DrawList& list, const Screen& screen, Color cl
                       clearColor,
                       {0, 0, static_cast<int>(view.output.x), static_cast<int>(view.output.y)}};
     MeasureReaches(frame);
-    if (redrawing_ == Redrawing::kWholeFrame) {
-        RedrawWhole(frame);
-        DrawParts(frame);
-    } else {
-        DrawWhatChanged(frame, view, sameView);
+    switch (redrawing_) {
+        case Redrawing::kWholeFrame:
+            RedrawWhole(frame);
+            DrawParts(frame);
+            break;
+        case Redrawing::kStillLayers:
+            DrawOverStillLayers(frame, view, sameView, still_.Choose(reaches_, settled_));
+            break;
+        case Redrawing::kWhatChanged:
+            DrawWhatChanged(frame, view, sameView);
+            break;
     }
     Remember(items, view);
     return true;

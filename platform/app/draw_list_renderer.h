@@ -37,13 +37,14 @@ class DrawListRenderer {
     // What becomes of a picture's own pixels once its texture holds them.
     enum class UploadedPixels { kKept, kReleased };
 
-    // How a changed frame is drawn. kWholeFrame draws every item again. kWhatChanged reuses the
-    // last frame (see redraw_plan.h): it keeps it in a texture of the output and draws again only
-    // the parts where an item appeared, went or changed, or it keeps the still bottom layers in
-    // a texture and draws the rest over a copy of them, whichever costs fewer pixels. Within a
-    // part, drawing starts at the last opaque upright quad that covers it. Scaled copies cut to a
-    // part map exactly on hardware renderers only, so software renderers draw whole frames.
-    enum class Redrawing { kWholeFrame, kWhatChanged };
+    // How a changed frame is drawn. kWholeFrame draws every item again. kStillLayers keeps the
+    // still bottom layers in a texture and draws the rest over a copy of them. kWhatChanged also
+    // can keep the last frame in a texture of the output and draw again only the parts where an
+    // item appeared, went or changed, and takes whichever way costs fewer pixels (see
+    // redraw_plan.h). Within a part, drawing starts at the last opaque upright quad that covers
+    // it. Scaled copies cut to a part map exactly on hardware renderers only, so a software
+    // renderer's window keeps to still layers.
+    enum class Redrawing { kWholeFrame, kStillLayers, kWhatChanged };
     // The still layers' cache is not remade more often than this many frames apart, and holds
     // only items that stayed the same for this many frames: one that twinkles now and then
     // would spoil it again and again.

@@ -84,13 +84,14 @@ bool WindowFrontEnd::Open(const std::string& title, bool fullscreen) {
     Log::Write(std::string("Renderer: ") + info.name + (vsync_ ? " with vsync" : " without vsync"));
     // The window's textures keep the pictures' pixels, so the pictures need not (see
     // DrawListRenderer): in a window every picture would otherwise be held twice. A window
-    // redraws only what changed, where the renderer cuts copies exactly.
-    const bool hardware =
-        (info.flags & SDL_RENDERER_SOFTWARE) == 0 && (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
-    drawer_ =
-        std::make_unique<DrawListRenderer>(renderer_, DrawListRenderer::UploadedPixels::kReleased,
-                                           hardware ? DrawListRenderer::Redrawing::kWhatChanged
-                                                    : DrawListRenderer::Redrawing::kWholeFrame);
+    // redraws only what changed, in parts where the renderer cuts copies exactly.
+    const bool targets = (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
+    const bool software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    const auto redrawing = !targets   ? DrawListRenderer::Redrawing::kWholeFrame
+                           : software ? DrawListRenderer::Redrawing::kStillLayers
+                                      : DrawListRenderer::Redrawing::kWhatChanged;
+    drawer_ = std::make_unique<DrawListRenderer>(
+        renderer_, DrawListRenderer::UploadedPixels::kReleased, redrawing);
     UpdateWindowSize();
     return true;
 }

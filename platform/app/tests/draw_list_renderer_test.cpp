@@ -315,12 +315,19 @@ TEST(DrawListRendererTest, ItSwitchesToTheCheaperWayAndEveryFrameMatchesAWholeDr
     SurfaceTarget target(960, 540);
     DrawListRenderer drawer(target.renderer(), DrawListRenderer::UploadedPixels::kKept,
                             DrawListRenderer::Redrawing::kWhatChanged);
+    // A software window's renderer keeps to still layers all along.
+    SurfaceTarget stillTarget(960, 540);
+    DrawListRenderer still(stillTarget.renderer(), DrawListRenderer::UploadedPixels::kKept,
+                           DrawListRenderer::Redrawing::kStillLayers);
     SurfaceTarget reference(960, 540);
     DrawListRenderer whole(reference.renderer());
     auto drawBoth = [&](const DrawList& list) {
         drawer.Draw(list, screen, Color::Black(), {960, 540});
+        still.Draw(list, screen, Color::Black(), {960, 540});
         whole.Draw(list, screen, Color::Black(), {960, 540});
-        return DifferentPixels(target.Read(), reference.Read());
+        const Picture expected = reference.Read();
+        return DifferentPixels(target.Read(), expected) +
+               DifferentPixels(stillTarget.Read(), expected);
     };
     using Way = WayChooser::Way;
     EXPECT_EQ(drawer.way(), Way::kChangedParts);
