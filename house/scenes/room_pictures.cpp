@@ -187,21 +187,18 @@ Picture PaintRoom(const RoomLayout& layout) {
     wall.base = Color::Hex(layout.wallColor);
     wall.accent = Color::Hex(layout.wallAccent);
     wall.spacing = 64;
-    const int floorHeight = space.height() - floorTop;
-    Picture floor;
+    // The wallpaper is painted down to the bottom, which costs only copied rows, and the opaque
+    // floor is then painted over its lower part in place: the room is the only picture held.
+    Picture picture = engine::Wallpaper(space.width(), space.height(), wall);
     if (layout.tiledFloor) {
-        floor = engine::FloorTiles(space.width(), floorHeight, 96, palette::kTileWhite,
-                                   Color::Hex(layout.floorColor));
+        engine::TiledFloor(picture, floorTop, 96, palette::kTileWhite,
+                           Color::Hex(layout.floorColor));
     } else {
         engine::WoodStyle wood;
         wood.color = Color::Hex(layout.floorColor);
         wood.planks = 5;
-        floor = engine::Wood(space.width(), floorHeight, 17u + layout.room, wood);
+        engine::WoodFloor(picture, floorTop, 17u + layout.room, wood);
     }
-    // The wallpaper is painted down to the bottom, which costs only copied rows, and the opaque
-    // floor then replaces its lower part: no second picture of the wall's size is held meanwhile.
-    Picture picture = engine::Wallpaper(space.width(), space.height(), wall);
-    engine::DrawOver(picture, floor, 0, floorTop);
     // Skirting board between wall and floor.
     engine::DrawOver(picture, engine::ShelfPlank(space.width(), 26, palette::kCream), 0,
                      floorTop - 13);
@@ -236,9 +233,13 @@ void RegisterRoomSprites(engine::Engine& engine) {
     for (int room = 1; room <= 8; ++room) {
         engine::SpriteOptions options;
         options.pixelsPerUnit = kRoomPicturePixelsPerUnit;
-        engine::RegisterPicture(
-            library, "BGCompressed/Room" + std::to_string(room),
-            [room] { return PaintRoom(LayoutOf(room)); }, options);
+        // The background is the largest picture of the game: painted only when first drawn, it
+        // is never held beside the textures of the scene the child just left.
+        const PictureSpace space{RoomPictureWorldShift(room)};
+        library.Register("BGCompressed/Room" + std::to_string(room),
+                         engine::UnpaintedPictureRecipe(
+                             space.width(), space.height(), true,
+                             [room] { return PaintRoom(LayoutOf(room)); }, options));
         std::set<std::string> names;
         for (const auto& [key, row] : *ItemsData::Room(room)) {
             const std::string name = ItemNameOfKey(key);

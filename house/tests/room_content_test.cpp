@@ -1,5 +1,6 @@
 // Every room's table against its built scene: anchors, hint anchors and templates exist, and the
 // items' start places keep clear of each other.
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -199,6 +200,22 @@ TEST_P(RoomContent, EveryTouchableThingIsFingerSizedApartAndClearOfTheTopBar) {
             }
         }
     }
+}
+
+// The background announces its size and that it is opaque before it is painted (the renderer
+// drops what it covers on that word): the painted pixels must say the same.
+TEST_P(RoomContent, TheBackgroundPaintsTheSizeAndOpacityItAnnounced) {
+    const engine::SpritePtr background = engine::SpriteLibrary::Of(world.engine())
+                                             .Get("BGCompressed/Room" + std::to_string(GetParam()));
+    ASSERT_TRUE(background && background->picture);
+    const engine::Picture& announced = *background->picture;
+    EXPECT_FALSE(announced.HoldsPixels());
+    EXPECT_TRUE(announced.Opaque());
+    engine::Picture painted(announced.Width(), announced.Height());
+    std::copy_n(announced.Data(), static_cast<std::size_t>(announced.Width()) * announced.Height(),
+                painted.Data());
+    EXPECT_TRUE(painted.Opaque());
+    EXPECT_FALSE(world.log.Contains("A repainted picture came out"));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryRoom, RoomContent, ::testing::Range(1, 9));

@@ -482,6 +482,17 @@ SliceBorders ButtonBorders(const ButtonStyle& style) {
     return {m.left + side, m.bottom + side + style.depth, m.right + side, m.top + side};
 }
 
+namespace {
+void Apply(const SpriteOptions& options, Sprite& sprite) {
+    sprite.pivot = options.pivot;
+    sprite.pixelsPerUnit = options.pixelsPerUnit;
+    sprite.borderLeft = options.borders.left;
+    sprite.borderBottom = options.borders.bottom;
+    sprite.borderRight = options.borders.right;
+    sprite.borderTop = options.borders.top;
+}
+}  // namespace
+
 SpriteRecipe PictureRecipe(std::function<Picture()> make, const SpriteOptions& options) {
     return [make = std::move(make), options](Sprite& sprite) {
         auto picture = std::make_shared<Picture>(make ? make() : Picture{});
@@ -491,12 +502,15 @@ SpriteRecipe PictureRecipe(std::function<Picture()> make, const SpriteOptions& o
             picture->SetRepaint(make);
         }
         sprite.picture = std::move(picture);
-        sprite.pivot = options.pivot;
-        sprite.pixelsPerUnit = options.pixelsPerUnit;
-        sprite.borderLeft = options.borders.left;
-        sprite.borderBottom = options.borders.bottom;
-        sprite.borderRight = options.borders.right;
-        sprite.borderTop = options.borders.top;
+        Apply(options, sprite);
+    };
+}
+
+SpriteRecipe UnpaintedPictureRecipe(int width, int height, bool opaque,
+                                    std::function<Picture()> make, const SpriteOptions& options) {
+    return [width, height, opaque, make = std::move(make), options](Sprite& sprite) {
+        sprite.picture = std::make_shared<Picture>(Picture::Unpainted(width, height, opaque, make));
+        Apply(options, sprite);
     };
 }
 
@@ -505,16 +519,20 @@ void RegisterPicture(SpriteLibrary& library, const std::string& path, std::funct
     library.Register(path, PictureRecipe(std::move(make), options));
 }
 
+// Panels and buttons are exactly their style's size, with a soft rim that is never opaque: they
+// are painted when first drawn, so the pop-ups a scene builds but keeps hidden cost nothing.
 SpriteRecipe PanelRecipe(const PanelStyle& style) {
     SpriteOptions options;
     options.borders = PanelBorders(style);
-    return PictureRecipe([style] { return Panel(style); }, options);
+    return UnpaintedPictureRecipe(
+        style.width, style.height, false, [style] { return Panel(style); }, options);
 }
 
 SpriteRecipe ButtonRecipe(const ButtonStyle& style) {
     SpriteOptions options;
     options.borders = ButtonBorders(style);
-    return PictureRecipe([style] { return ButtonPicture(style); }, options);
+    return UnpaintedPictureRecipe(
+        style.width, style.height, false, [style] { return ButtonPicture(style); }, options);
 }
 
 }  // namespace engine

@@ -173,6 +173,12 @@ struct SpriteOptions {
 // picture keeps `make` to paint itself again (see Picture::ReleasePixels), so `make` must give
 // the same pixels on every call, as the art kit's painters do.
 SpriteRecipe PictureRecipe(std::function<Picture()> make, const SpriteOptions& options = {});
+// The same for a picture whose size and opacity are known beforehand: the sprite's picture is
+// Picture::Unpainted, so `make` runs only when the pixels are first read (a window uploading
+// them), not when a scene being built asks for the sprite; a hidden pop-up's never are.
+SpriteRecipe UnpaintedPictureRecipe(int width, int height, bool opaque,
+                                    std::function<Picture()> make,
+                                    const SpriteOptions& options = {});
 // Registers `path` in `library` with PictureRecipe(make, options); nothing is built yet.
 void RegisterPicture(SpriteLibrary& library, const std::string& path, std::function<Picture()> make,
                      const SpriteOptions& options = {});

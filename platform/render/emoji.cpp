@@ -78,6 +78,10 @@ std::shared_ptr<const Picture> RenderGlyph(const std::string& fontPath, const st
         return nullptr;
     }
     SurfacePtr surface(TTF_RenderUTF8_Blended(font, emoji.c_str(), SDL_Color{255, 255, 255, 255}));
+    // SDL_ttf keeps each glyph it renders, a whole colour strike of some 70 KB; the glyph cache
+    // keeps the trimmed one, so the font's copy only doubled every emoji. Setting the hinting
+    // clears the font's glyphs (it changes nothing else for a bitmap font).
+    TTF_SetFontHinting(font, TTF_GetFontHinting(font));
     Picture trimmed = TrimTransparent(PictureFromSurface(surface.get()), 8);
     if (trimmed.Empty()) {
         Log::Write("Emoji glyph missing: " + emoji);
@@ -173,9 +177,13 @@ bool FontHasEmoji(const std::string& fontPath, std::string_view utf8Emoji) {
 
 SpriteRecipe EmojiRecipe(std::string utf8Emoji, int sizePixels, const EmojiStyle& style,
                          const SpriteOptions& options) {
-    return PictureRecipe([emoji = std::move(utf8Emoji), sizePixels,
-                          style] { return EmojiPicture(emoji, sizePixels, style); },
-                         options);
+    // Always `sizePixels` square with see-through corners: painted when first drawn.
+    return UnpaintedPictureRecipe(
+        sizePixels, sizePixels, false,
+        [emoji = std::move(utf8Emoji), sizePixels, style] {
+            return EmojiPicture(emoji, sizePixels, style);
+        },
+        options);
 }
 
 }  // namespace engine

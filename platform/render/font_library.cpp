@@ -49,7 +49,13 @@ PicturePtr FontLibrary::Text(std::string_view utf8, int sizePixels, Color color,
         textOrder_.splice(textOrder_.begin(), textOrder_, it->second.position);
         return it->second.picture;
     }
-    auto picture = std::make_shared<const Picture>(TextPicture(utf8, sizePixels, color, style));
+    auto painted = std::make_shared<Picture>(TextPicture(utf8, sizePixels, color, style));
+    // A text paints the same pixels every time, so a window that keeps them in a texture may let
+    // the picture's own copy go.
+    painted->SetRepaint([text = std::string(utf8), sizePixels, color, style] {
+        return TextPicture(text, sizePixels, color, style);
+    });
+    PicturePtr picture = std::move(painted);
     auto entry =
         textEntries_
             .emplace(TextKey{std::string(utf8), sizePixels, ink, style}, TextEntry{picture, {}})

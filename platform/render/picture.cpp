@@ -20,6 +20,21 @@ Picture::Picture(int width, int height, Rgba8 fill)
       id_(NextPictureId()),
       pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), fill) {}
 
+Picture Picture::Unpainted(int width, int height, bool opaque, Repaint repaint) {
+    Picture picture;
+    picture.width_ = std::max(0, width);
+    picture.height_ = std::max(0, height);
+    picture.id_ = NextPictureId();
+    picture.SetRepaint(std::move(repaint));
+    if (picture.CanRepaint() && !picture.Empty()) {
+        picture.released_ = true;
+        picture.opaque_ = opaque ? 1 : 0;
+    } else {
+        picture.pixels_.resize(static_cast<std::size_t>(picture.width_) * picture.height_);
+    }
+    return picture;
+}
+
 Rgba8 Picture::At(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) {
         return {};

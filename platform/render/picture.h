@@ -36,6 +36,11 @@ class Picture {
     Picture() = default;
     // A picture of `width` x `height` pixels, every pixel `fill`. Sizes below 0 count as 0.
     Picture(int width, int height, Rgba8 fill = {});
+    // A picture of `width` x `height` whose pixels `repaint` paints when they are first read, as
+    // if they had been released: a scene that builds a picture it draws later (or never) pays
+    // for its pixels only then, after the scene before has given its own back. `opaque` is what
+    // Opaque() answers without painting, and must be what the painted pixels give.
+    static Picture Unpainted(int width, int height, bool opaque, Repaint repaint);
 
     int Width() const { return width_; }
     int Height() const { return height_; }

@@ -35,8 +35,12 @@ class RenderSystem : public System {
 
     // Unused pictures kept across scene loads, smallest first: what the hub, the map and a
     // game's scenes share (buttons, icons, tiles) comes back without being painted again, while
-    // the large pictures of one scene (a room's background) are given back.
-    static constexpr std::size_t kSharedPictureBytes = 16u << 20;
+    // the large pictures of one scene (a room's background, the map's house) are given back. A
+    // window holds a kept picture as a texture, so every byte of this budget stays in memory in
+    // the scenes that do not show it; painting the map's pictures again when a child comes back
+    // to it costs no measurable load time, so the budget is only what the small shared pieces
+    // need.
+    static constexpr std::size_t kSharedPictureBytes = 4u << 20;
 
     int Order() const override { return 1000; }
     void OnDraw() override;

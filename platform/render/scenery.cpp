@@ -1,8 +1,10 @@
 #include "platform/render/scenery.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
+#include "platform/render/picture_ops.h"
 #include "platform/render/shape_raster.h"
 
 namespace engine {
@@ -328,9 +330,9 @@ Picture Water(int width, int height, std::uint32_t seed, const WaterStyle& style
 
 namespace {
 
-// Planks lying across a `width` x `height` picture, the grain running along the rows.
-Picture LyingWood(int width, int height, std::uint32_t seed, const WoodStyle& style) {
-    Picture picture(width, height);
+// Planks lying across `height` rows of `width` pixels from `px` on, the grain running along the
+// rows.
+void PaintLyingWood(Rgba8* px, int width, int height, std::uint32_t seed, const WoodStyle& style) {
     Rng rng(seed);
     const int planks = std::max(1, style.planks);
     // Work in plank space: `u` runs along the grain (x), `v` across the planks (y).
@@ -365,7 +367,6 @@ Picture LyingWood(int width, int height, std::uint32_t seed, const WoodStyle& st
     const Color gapColor = Shade(style.color, -0.55f);
     const float gap = std::max(1.5f, plankSize * 0.04f);
     const float grainK = 2.0f * kPi * 5.0f / plankSize;
-    Rgba8* px = picture.Data();
     raster::ForRows(height, width, [&](int y0, int y1) {
         // A row is painted in passes over arrays, so that the colour arithmetic runs several
         // pixels at a time; each pixel still gets exactly the sums a pixel-by-pixel loop gives.
@@ -456,6 +457,11 @@ Picture LyingWood(int width, int height, std::uint32_t seed, const WoodStyle& st
             }
         }
     });
+}
+
+Picture LyingWood(int width, int height, std::uint32_t seed, const WoodStyle& style) {
+    Picture picture(width, height);
+    PaintLyingWood(picture.Data(), width, height, seed, style);
     return picture;
 }
 
@@ -488,12 +494,25 @@ Picture Wood(int width, int height, std::uint32_t seed, const WoodStyle& style) 
     return LyingWood(width, height, seed, style);
 }
 
-Picture FloorTiles(int width, int height, int tile, const Color& a, const Color& b,
-                   const Color& grout) {
-    Picture picture(width, height);
-    if (picture.Empty()) {
-        return picture;
+void WoodFloor(Picture& target, int top, std::uint32_t seed, const WoodStyle& style) {
+    top = std::max(0, top);
+    const int height = target.Height() - top;
+    if (target.Empty() || height < 1) {
+        return;
     }
+    if (style.vertical) {
+        DrawOver(target, Wood(target.Width(), height, seed, style), 0, top);
+        return;
+    }
+    PaintLyingWood(target.Data() + static_cast<std::size_t>(top) * target.Width(), target.Width(),
+                   height, seed, style);
+}
+
+namespace {
+
+// The tiles of FloorTiles over `height` rows of `width` pixels from `px` on.
+void PaintFloorTiles(Rgba8* px, int width, int height, int tile, const Color& a, const Color& b,
+                     const Color& grout) {
     tile = std::max(4, tile);
     const float t = static_cast<float>(tile);
     const float groutHalf = std::max(1.0f, t * 0.03f);
@@ -519,7 +538,6 @@ Picture FloorTiles(int width, int height, int tile, const Color& a, const Color&
             });
     }
     const Rgba8* tiles = pair.Data();
-    Rgba8* px = picture.Data();
     for (int y = 0; y < height; ++y) {
         const int ty = y / tile;
         const Rgba8* tileRow = tiles + static_cast<std::size_t>(y % tile) * pair.Width();
@@ -529,7 +547,28 @@ Picture FloorTiles(int width, int height, int tile, const Color& a, const Color&
             std::copy_n(tileRow + face * tile, std::min(tile, width - x0), row + x0);
         }
     }
+}
+
+}  // namespace
+
+Picture FloorTiles(int width, int height, int tile, const Color& a, const Color& b,
+                   const Color& grout) {
+    Picture picture(width, height);
+    if (!picture.Empty()) {
+        PaintFloorTiles(picture.Data(), width, height, tile, a, b, grout);
+    }
     return picture;
+}
+
+void TiledFloor(Picture& target, int top, int tile, const Color& a, const Color& b,
+                const Color& grout) {
+    top = std::max(0, top);
+    const int height = target.Height() - top;
+    if (target.Empty() || height < 1) {
+        return;
+    }
+    PaintFloorTiles(target.Data() + static_cast<std::size_t>(top) * target.Width(), target.Width(),
+                    height, tile, a, b, grout);
 }
 
 Picture Wallpaper(int width, int height, const WallpaperStyle& style) {

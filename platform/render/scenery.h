@@ -44,6 +44,11 @@ Picture Wood(int width, int height, std::uint32_t seed, const WoodStyle& style =
 // Square floor tiles of `tile` pixels in a checker of `a` and `b` with grout lines.
 Picture FloorTiles(int width, int height, int tile, const Color& a = palette::kTileWhite,
                    const Color& b = palette::kTileBlue, const Color& grout = palette::kGrout);
+// A floor over the rows of `target` from `top` down: the pixels Wood or FloorTiles of that size
+// give, laid there. Painted in place, a room's floor needs no picture of its own.
+void WoodFloor(Picture& target, int top, std::uint32_t seed, const WoodStyle& style = {});
+void TiledFloor(Picture& target, int top, int tile, const Color& a = palette::kTileWhite,
+                const Color& b = palette::kTileBlue, const Color& grout = palette::kGrout);
 
 enum class WallpaperPattern { kStripes, kDots, kChecks, kHearts };
 struct WallpaperStyle {

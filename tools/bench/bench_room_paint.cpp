@@ -26,7 +26,8 @@ void BM_RoomBackground(benchmark::State& state) {
     engine::SpriteLibrary& library = engine::SpriteLibrary::Of(engine);
     const std::string path = "BGCompressed/Room" + std::to_string(state.range(0));
     for (auto _ : state) {
-        benchmark::DoNotOptimize(library.Get(path));
+        // The background paints itself when its pixels are first read.
+        benchmark::DoNotOptimize(library.Get(path)->picture->Data());
         state.PauseTiming();
         library.ReleaseUnused(0);
         state.ResumeTiming();

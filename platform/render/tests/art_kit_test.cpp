@@ -147,6 +147,75 @@ TEST(ArtKit, ButtonRecipeSetsNineSliceBordersInsideThePicture) {
     EXPECT_LT(sprite->borderTop + sprite->borderBottom, style.height);
 }
 
+// Panels and buttons are painted only when first read: their sprites announce the size and the
+// opacity beforehand, and must then paint what the painters give.
+TEST(ArtKit, PanelAndButtonRecipesPaintWhenReadWhatTheyAnnounced) {
+    PanelStyle panel;
+    panel.width = 150;
+    panel.height = 120;
+    ButtonStyle button;
+    button.width = 210;
+    button.height = 130;
+    struct Case {
+        const char* what;
+        SpriteRecipe recipe;
+        Picture painted;
+    };
+    const Case cases[] = {
+        {"panel", PanelRecipe(panel), Panel(panel)},
+        {"button", ButtonRecipe(button), ButtonPicture(button)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SpriteLibrary library;
+        library.Register("UI/Piece", c.recipe);
+        const SpritePtr sprite = library.Get("UI/Piece");
+        ASSERT_TRUE(sprite && sprite->picture);
+        EXPECT_FALSE(sprite->picture->HoldsPixels());
+        EXPECT_EQ(sprite->Width(), c.painted.Width());
+        EXPECT_EQ(sprite->Height(), c.painted.Height());
+        EXPECT_EQ(sprite->picture->Opaque(), c.painted.Opaque());
+        EXPECT_TRUE(SamePixels(*sprite->picture, c.painted));
+    }
+}
+
+// A room's floor is painted straight into the room's picture: the same pixels as the floor's
+// own picture laid over it.
+TEST(Scenery, AFloorPaintedInPlaceGivesThePixelsOfItsPictureLaidThere) {
+    const Picture wall =
+        Wallpaper(130, 90, {WallpaperPattern::kDots, palette::kWallBlue, palette::kButtonBlue, 16});
+    WoodStyle standing;
+    standing.vertical = true;
+    struct Case {
+        const char* what;
+        int top;
+        std::function<void(Picture&, int)> inPlace;
+        std::function<Picture(int, int)> picture;
+    };
+    const Case cases[] = {
+        {"lying planks", 55, [](Picture& p, int top) { WoodFloor(p, top, 5); },
+         [](int w, int h) { return Wood(w, h, 5); }},
+        {"standing planks", 30, [&](Picture& p, int top) { WoodFloor(p, top, 5, standing); },
+         [&](int w, int h) { return Wood(w, h, 5, standing); }},
+        {"tiles", 41, [](Picture& p, int top) { TiledFloor(p, top, 24); },
+         [](int w, int h) { return FloorTiles(w, h, 24); }},
+        {"tiles from the top", 0, [](Picture& p, int top) { TiledFloor(p, top, 24); },
+         [](int w, int h) { return FloorTiles(w, h, 24); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Picture inPlace = wall;
+        c.inPlace(inPlace, c.top);
+        Picture laid = wall;
+        DrawOver(laid, c.picture(wall.Width(), wall.Height() - c.top), 0, c.top);
+        EXPECT_TRUE(SamePixels(inPlace, laid));
+    }
+    Picture untouched = wall;
+    WoodFloor(untouched, wall.Height(), 5);
+    TiledFloor(untouched, wall.Height() + 10, 24);
+    EXPECT_TRUE(SamePixels(untouched, wall));
+}
+
 TEST(ArtKit, RegisterPictureBuildsOnlyWhenAskedFor) {
     SpriteLibrary library;
     int builds = 0;

@@ -102,6 +102,24 @@ TEST(Emoji, EachEngineDrawsWithItsOwnEmojiFont) {
     EXPECT_TRUE(SamePixels(apple, EmojiPicture("🍎", 40)));
 }
 
+// An emoji sprite is painted when first read; it announces its square size beforehand, for a
+// missing glyph's placeholder too.
+TEST(Emoji, ARecipePaintsWhenReadThePictureOfTheSizeItAnnounced) {
+    EmojiStyle outlined;
+    outlined.outline = 3.0f;
+    for (const char* emoji : {"🍎", "x"}) {  // "x": no glyph, a placeholder
+        SpriteLibrary library;
+        library.Register("Emoji/One", EmojiRecipe(emoji, 72, outlined));
+        const SpritePtr sprite = library.Get("Emoji/One");
+        ASSERT_TRUE(sprite && sprite->picture);
+        EXPECT_FALSE(sprite->picture->HoldsPixels());
+        EXPECT_EQ(sprite->Width(), 72);
+        EXPECT_EQ(sprite->Height(), 72);
+        EXPECT_FALSE(sprite->picture->Opaque());
+        EXPECT_TRUE(SamePixels(*sprite->picture, EmojiPicture(emoji, 72, outlined)));
+    }
+}
+
 TEST(Text, EachEngineKeepsTheTextPicturesItAskedFor) {
     Engine engine(1), other(2);
     FontLibrary& fonts = FontLibrary::Of(engine);
@@ -149,6 +167,28 @@ TEST(Text, EachStyleIsKeptAsATextOfItsOwn) {
     EXPECT_EQ(fonts.TextCacheSize(), std::size(styles));
     for (std::size_t i = 0; i < std::size(styles); ++i) {
         EXPECT_EQ(fonts.Text("Go\nhome", 40, palette::kTextDark, styles[i]).get(), kept[i]);
+    }
+}
+
+// A window keeps an uploaded text as its texture only; the text must then paint the same
+// pixels again, under the same id, whenever they are read.
+TEST(Text, AKeptTextLetsItsPixelsGoAndPaintsThemAgain) {
+    Engine engine(1);
+    FontLibrary& fonts = FontLibrary::Of(engine);
+    TextStyle outlined;
+    outlined.outlineWidth = 3.0f;
+    outlined.shadow = ShadowStyle{};
+    TextStyle wrapped;
+    wrapped.wrapWidth = 60;
+    for (const TextStyle& style : {TextStyle{}, outlined, wrapped}) {
+        const PicturePtr text = fonts.Text("Go home", 40, palette::kCoral, style);
+        const Picture painted = *text;
+        const std::uint64_t id = text->Id();
+        text->ReleasePixels();
+        EXPECT_FALSE(text->HoldsPixels());
+        EXPECT_TRUE(SamePixels(*text, painted));
+        EXPECT_EQ(text->Id(), id);
+        EXPECT_EQ(fonts.Text("Go home", 40, palette::kCoral, style).get(), text.get());
     }
 }
 

@@ -86,5 +86,31 @@ TEST(Picture, RecipeSpritesCanPaintThemselvesAgain) {
     EXPECT_TRUE(SamePixels(*sprite->picture, Painted()));
 }
 
+// A sprite that is built but not yet drawn costs no pixels: its picture is painted once, when
+// something first reads it, and is known by its size, id and opacity before that.
+TEST(Picture, AnUnpaintedSpriteIsPaintedWhenFirstRead) {
+    int paints = 0;
+    SpriteLibrary library;
+    library.Register("Walls/Hearts", UnpaintedPictureRecipe(96, 80, true, [&paints] {
+                         ++paints;
+                         return Painted();
+                     }));
+    const SpritePtr sprite = library.Get("Walls/Hearts");
+    ASSERT_TRUE(sprite && sprite->picture);
+    const Picture& picture = *sprite->picture;
+    const std::uint64_t id = picture.Id();
+    EXPECT_EQ(sprite->Width(), 96);
+    EXPECT_EQ(sprite->Height(), 80);
+    EXPECT_TRUE(picture.Opaque());
+    EXPECT_EQ(paints, 0);
+    EXPECT_TRUE(SamePixels(picture, Painted()));
+    EXPECT_TRUE(SamePixels(picture, Painted()));
+    EXPECT_EQ(paints, 1);
+    EXPECT_EQ(picture.Id(), id);
+    picture.ReleasePixels();  // a window that uploaded it
+    EXPECT_TRUE(SamePixels(picture, Painted()));
+    EXPECT_EQ(paints, 2);
+}
+
 }  // namespace
 }  // namespace engine
