@@ -253,10 +253,13 @@ void RegisterRoomSprites(engine::Engine& engine) {
             engine::SpriteOptions itemOptions;
             itemOptions.pixelsPerUnit =
                 kItemPixels / (kItemUnitsAt40 / 40.0f * RoomItemScale(room) * ItemSizeFactor(name));
-            const float turn = LayoutOf(room).PreRotation(name);
+            // The room's layout is worked out when a room first needs it, not at start-up.
             engine::RegisterPicture(
                 library, ItemSpritePath(room, name),
-                [name, turn] { return ItemPicture(name, kItemPixels, turn); }, itemOptions);
+                [room, name] {
+                    return ItemPicture(name, kItemPixels, LayoutOf(room).PreRotation(name));
+                },
+                itemOptions);
         }
     }
 }

@@ -17,6 +17,14 @@ int Channel(float value) {
     return static_cast<int>(clamped * 255.0f + 0.5f);
 }
 
+engine::EmojiStyle EmojiSpriteStyle(int size) {
+    engine::EmojiStyle style;
+    style.outline = size / 40.0f;
+    style.shadow =
+        engine::ShadowStyle{{0.0f, size / 50.0f}, size / 60.0f, engine::palette::kShadow};
+    return style;
+}
+
 }  // namespace
 
 std::string HexOf(engine::Color color) {
@@ -60,12 +68,12 @@ engine::SpritePtr RoundSprite(engine::Engine& engine, engine::Color fill) {
 }
 
 engine::SpritePtr EmojiSprite(engine::Engine& engine, const std::string& utf8, int size) {
-    engine::EmojiStyle style;
-    style.outline = size / 40.0f;
-    style.shadow =
-        engine::ShadowStyle{{0.0f, size / 50.0f}, size / 60.0f, engine::palette::kShadow};
     return Lazy(engine, "Emoji/" + utf8 + "_" + std::to_string(size),
-                engine::EmojiRecipe(utf8, size, style));
+                engine::EmojiRecipe(utf8, size, EmojiSpriteStyle(size)));
+}
+
+void PaintEmojiSpriteAhead(const std::string& utf8, int size) {
+    engine::PaintEmojiAhead(utf8, size, EmojiSpriteStyle(size));
 }
 
 engine::SpritePtr StarSprite(engine::Engine& engine, bool lit) {

@@ -19,6 +19,8 @@ engine::SpritePtr ButtonSprite(engine::Engine& engine, engine::Color face);
 engine::SpritePtr RoundSprite(engine::Engine& engine, engine::Color fill);
 // The emoji `utf8` as a `size`-pixel square sprite with a soft white sticker outline.
 engine::SpritePtr EmojiSprite(engine::Engine& engine, const std::string& utf8, int size = 256);
+// Starts painting the picture of EmojiSprite(utf8, size) on another thread (see PaintEmojiAhead).
+void PaintEmojiSpriteAhead(const std::string& utf8, int size = 256);
 // A five-pointed star: lit gold, or the pale empty slot behind it.
 engine::SpritePtr StarSprite(engine::Engine& engine, bool lit);
 // A vertical sky gradient for backgrounds, "UI/Sky_<top>_<bottom>".

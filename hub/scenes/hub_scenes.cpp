@@ -106,7 +106,30 @@ void AddGameButton(GameObject& canvas, const GameButton& game, float x) {
     AddPulse(button, 1.5f + x / 4000.0f, 1.04f);
 }
 
+// What the splash shows; its pictures are painted ahead while the window opens.
+constexpr float kSplashSunSize = 260.0f;
+constexpr float kSplashRainbowSize = 300.0f;
+constexpr float kSplashFriendSize = 340.0f;
+constexpr float kSplashSpinnerSize = 140.0f;
+constexpr struct {
+    const char* name;
+    const char* emoji;
+    float x;
+} kSplashFriends[] = {{"House", kHouse, -600.0f},
+                      {"Garden", kSunflower, -200.0f},
+                      {"Baby", kBaby, 200.0f},
+                      {"Fish", kFish, 600.0f}};
+
 }  // namespace
+
+void PaintSplashAhead() {
+    PaintEmojiSpriteAhead(kSun, EmojiPixels(kSplashSunSize));
+    PaintEmojiSpriteAhead(kRainbow, EmojiPixels(kSplashRainbowSize));
+    for (const auto& helper : kSplashFriends) {
+        PaintEmojiSpriteAhead(helper.emoji, EmojiPixels(kSplashFriendSize));
+    }
+    PaintEmojiSpriteAhead(kSparkles, EmojiPixels(kSplashSpinnerSize));
+}
 
 void BuildSplashScene(engine::Engine& engine) {
     GameObject& camera = BuildMainCamera(engine, palette::kSkyLight);
@@ -116,8 +139,8 @@ void BuildSplashScene(engine::Engine& engine) {
 
     GameObject& canvas = BuildTemplateCanvas(engine, {}, {});
     AddBackground(canvas, palette::kLemon, palette::kOrange);
-    AddEmoji(canvas, "Sun", kSun, {190.0f, -170.0f}, 260.0f, {0.0f, 1.0f});
-    AddEmoji(canvas, "Rainbow", kRainbow, {-200.0f, -190.0f}, 300.0f, {1.0f, 1.0f});
+    AddEmoji(canvas, "Sun", kSun, {190.0f, -170.0f}, kSplashSunSize, {0.0f, 1.0f});
+    AddEmoji(canvas, "Rainbow", kRainbow, {-200.0f, -190.0f}, kSplashRainbowSize, {1.0f, 1.0f});
     GameObject& ribbon = engine::CreateUIObject(engine, "TitleRibbon", &canvas.transform());
     ribbon.GetComponent<engine::RectTransform>()->Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 260.0f},
                                                       {1250.0f, 250.0f});
@@ -126,20 +149,13 @@ void BuildSplashScene(engine::Engine& engine) {
     ribbonImage.type = engine::ImageType::Sliced;
     ribbonImage.raycastTarget = false;
     AddTitle(ribbon, "Title", "Little Helpers", {0.0f, 8.0f}, 150, palette::kTextLight);
-    const struct {
-        const char* name;
-        const char* emoji;
-        float x;
-    } friends[] = {{"House", kHouse, -600.0f},
-                   {"Garden", kSunflower, -200.0f},
-                   {"Baby", kBaby, 200.0f},
-                   {"Fish", kFish, 600.0f}};
-    for (const auto& helper : friends) {
+    for (const auto& helper : kSplashFriends) {
         GameObject& holder =
-            AddEmoji(canvas, helper.name, helper.emoji, {helper.x, -150.0f}, 340.0f);
+            AddEmoji(canvas, helper.name, helper.emoji, {helper.x, -150.0f}, kSplashFriendSize);
         AddPulse(holder, 0.9f + helper.x / 6000.0f, 1.1f);
     }
-    GameObject& spinner = AddEmoji(canvas, "Spinner", kSparkles, {0.0f, -420.0f}, 140.0f);
+    GameObject& spinner =
+        AddEmoji(canvas, "Spinner", kSparkles, {0.0f, -420.0f}, kSplashSpinnerSize);
     spinner.AddComponent<Loading>();
 }
 

@@ -6,5 +6,8 @@
 #include "platform/core/engine.h"
 
 void BuildSplashScene(engine::Engine& engine);
+// Starts painting the splash's pictures on other threads, so that the first frame finds them
+// ready (run when the splash is asked for, see SceneManager::PrepareWith).
+void PaintSplashAhead();
 void BuildMainScene(engine::Engine& engine);
 void BuildGameSplashScene(engine::Engine& engine);

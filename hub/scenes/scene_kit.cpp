@@ -111,11 +111,15 @@ GameObject& AddBackground(GameObject& parent, Color top, Color bottom) {
     return background;
 }
 
+int EmojiPixels(float size) {
+    return size > 300.0f ? 512 : 256;
+}
+
 GameObject& AddEmoji(GameObject& parent, const std::string& name, const std::string& emoji,
                      Vec2 position, float size, Vec2 anchor) {
     GameObject& picture = Placed(parent, name, anchor, position, {size, size});
     auto& image = picture.AddComponent<engine::Image>();
-    image.sprite = EmojiSprite(parent.engine(), emoji, size > 300.0f ? 512 : 256);
+    image.sprite = EmojiSprite(parent.engine(), emoji, EmojiPixels(size));
     image.preserveAspect = true;
     image.raycastTarget = false;
     return picture;

@@ -95,6 +95,9 @@ engine::GameObject& BuildMainCamera(engine::Engine& engine,
 engine::GameObject& AddBackground(engine::GameObject& parent, engine::Color top,
                                   engine::Color bottom);
 
+// The pixel size of the picture AddEmoji shows for an emoji `size` canvas units square.
+int EmojiPixels(float size);
+
 // A picture of `emoji` called `name`, `size` canvas units square, centred at `position` from
 // the anchor (0.5, 0.5 = the parent's centre). It ignores touches.
 engine::GameObject& AddEmoji(engine::GameObject& parent, const std::string& name,

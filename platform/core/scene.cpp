@@ -52,7 +52,8 @@ bool SceneManager::Register(const std::string& name, int buildIndex, SceneBuilde
     if (!entry.name.empty() && entry.name != name) {
         return refuse("the number belongs to '" + entry.name + "'");
     }
-    entry = {name, std::move(builder)};
+    entry.name = name;
+    entry.builder = std::move(builder);
     return true;
 }
 
@@ -62,6 +63,15 @@ bool SceneManager::RegisterTable(const std::vector<SceneTableRow>& rows) {
         allTaken = Register(row.name, row.buildIndex, row.builder) && allTaken;
     }
     return allTaken;
+}
+
+bool SceneManager::PrepareWith(const std::string& name, std::function<void()> prepare) {
+    const int index = IndexOf(name);
+    if (index < 0) {
+        return false;
+    }
+    table_[static_cast<std::size_t>(index)].prepare = std::move(prepare);
+    return true;
 }
 
 int SceneManager::IndexOf(const std::string& name) const {
@@ -95,6 +105,9 @@ SceneLoadResult SceneManager::Request(int index, const std::string& what) {
         pending_->operation->isDone = true;
     }
     pending_ = Pending{index, operation};
+    if (const auto& prepare = table_[static_cast<std::size_t>(index)].prepare) {
+        prepare();
+    }
     return {true, {}, operation};
 }
 

@@ -71,6 +71,10 @@ class SceneManager {
     bool Register(const std::string& name, int buildIndex, SceneBuilder builder);
     // Registers every row of a written table; false if any row was refused.
     bool RegisterTable(const std::vector<SceneTableRow>& rows);
+    // Runs `prepare` each time the scene `name` is asked for, before the frame that builds it:
+    // for work that can start early on other threads, such as painting the pictures the scene
+    // shows first. False (and nothing kept) if the scene is not in the table.
+    bool PrepareWith(const std::string& name, std::function<void()> prepare);
     // One past the highest build number in use (numbers below it may be free).
     int sceneCountInBuildSettings() const { return static_cast<int>(table_.size()); }
     bool Has(const std::string& name) const { return IndexOf(name) >= 0; }
@@ -104,6 +108,7 @@ class SceneManager {
     struct Entry {
         std::string name;  // empty: a free build number
         SceneBuilder builder;
+        std::function<void()> prepare;
     };
     struct Pending {
         int index;

@@ -1,9 +1,13 @@
 #include "platform/render/emoji.h"
 
+#include <algorithm>
 #include <cmath>
+#include <future>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <utility>
+#include <vector>
 
 #include "platform/core/log.h"
 #include "platform/render/font_library.h"
@@ -108,14 +112,9 @@ float EffectPadding(const EmojiStyle& style) {
     return pad;
 }
 
-}  // namespace
-
-Picture EmojiPicture(std::string_view utf8Emoji, int sizePixels, const EmojiStyle& style) {
-    return EmojiPictureFrom(kEmojiFontPath, utf8Emoji, sizePixels, style);
-}
-
-Picture EmojiPictureFrom(const std::string& fontPath, std::string_view utf8Emoji, int sizePixels,
-                         const EmojiStyle& style) {
+// The emoji picture itself, as EmojiPictureFrom describes it.
+Picture Paint(const std::string& fontPath, std::string_view utf8Emoji, int sizePixels,
+              const EmojiStyle& style) {
     if (sizePixels < 1) {
         return {};
     }
@@ -165,6 +164,82 @@ Picture EmojiPictureFrom(const std::string& fontPath, std::string_view utf8Emoji
     DrawOver(out, scaled, (sizePixels - scaled.Width()) / 2, (sizePixels - scaled.Height()) / 2,
              Clamp01(style.opacity));
     return out;
+}
+
+struct PaintingKey {
+    std::string fontPath;
+    std::string emoji;
+    int sizePixels;
+    EmojiStyle style;
+    bool operator==(const PaintingKey&) const = default;
+};
+
+// The emoji being painted ahead, each given to the first call that asks for it.
+class AheadPaintings {
+  public:
+    static AheadPaintings& Instance() {
+        // Made after the fonts and glyphs the paintings use, so destroyed before them: the
+        // destructor waits for any painting still under way when the process ends.
+        SharedFonts::Instance();
+        GlyphCache::Instance();
+        static AheadPaintings paintings;
+        return paintings;
+    }
+
+    void Start(PaintingKey key) {
+        std::lock_guard lock(mutex_);
+        if (std::any_of(jobs_.begin(), jobs_.end(),
+                        [&](const Job& job) { return job.key == key; })) {
+            return;
+        }
+        std::future<Picture> painting = std::async(std::launch::async, [key] {
+            return Paint(key.fontPath, key.emoji, key.sizePixels, key.style);
+        });
+        jobs_.push_back({std::move(key), std::move(painting)});
+    }
+
+    std::optional<Picture> Take(const PaintingKey& key) {
+        std::future<Picture> painting;
+        {
+            std::lock_guard lock(mutex_);
+            const auto job = std::find_if(jobs_.begin(), jobs_.end(), [&](const Job& candidate) {
+                return candidate.key == key;
+            });
+            if (job == jobs_.end()) {
+                return std::nullopt;
+            }
+            painting = std::move(job->painting);
+            jobs_.erase(job);
+        }
+        return painting.get();
+    }
+
+  private:
+    struct Job {
+        PaintingKey key;
+        std::future<Picture> painting;
+    };
+    std::mutex mutex_;
+    std::vector<Job> jobs_;
+};
+
+}  // namespace
+
+Picture EmojiPicture(std::string_view utf8Emoji, int sizePixels, const EmojiStyle& style) {
+    return EmojiPictureFrom(kEmojiFontPath, utf8Emoji, sizePixels, style);
+}
+
+Picture EmojiPictureFrom(const std::string& fontPath, std::string_view utf8Emoji, int sizePixels,
+                         const EmojiStyle& style) {
+    if (std::optional<Picture> painted = AheadPaintings::Instance().Take(
+            {fontPath, std::string(utf8Emoji), sizePixels, style})) {
+        return std::move(*painted);
+    }
+    return Paint(fontPath, utf8Emoji, sizePixels, style);
+}
+
+void PaintEmojiAhead(std::string utf8Emoji, int sizePixels, const EmojiStyle& style) {
+    AheadPaintings::Instance().Start({kEmojiFontPath, std::move(utf8Emoji), sizePixels, style});
 }
 
 bool FontHasEmoji(const std::string& fontPath, std::string_view utf8Emoji) {

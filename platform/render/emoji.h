@@ -34,6 +34,7 @@ struct EmojiStyle {
     std::optional<ShadowStyle> shadow;  // offsets and blur in output pixels
     bool greyscale = false;             // the "locked" look
     float opacity = 1.0f;
+    bool operator==(const EmojiStyle&) const = default;
 };
 
 constexpr const char* kEmojiFontPath = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
@@ -44,6 +45,12 @@ Picture EmojiPicture(std::string_view utf8Emoji, int sizePixels, const EmojiStyl
 // The same, drawn from the colour font at `fontPath`.
 Picture EmojiPictureFrom(const std::string& fontPath, std::string_view utf8Emoji, int sizePixels,
                          const EmojiStyle& style = {});
+// Starts painting EmojiPicture(utf8Emoji, sizePixels, style) on a thread of its own, for a
+// picture wanted soon (what a scene shows first, painted while the window opens): the next call
+// that asks for exactly that picture takes it, waiting for the painting if it is still under way,
+// and gets the same pixels it would have painted itself. A picture painted ahead and never asked
+// for is kept until the process ends.
+void PaintEmojiAhead(std::string utf8Emoji, int sizePixels, const EmojiStyle& style = {});
 // True if the colour font at `fontPath` has a glyph for the first character of `utf8Emoji`.
 bool FontHasEmoji(const std::string& fontPath, std::string_view utf8Emoji);
 // A sprite recipe that renders the emoji when the sprite is first used.

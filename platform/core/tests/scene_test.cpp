@@ -56,6 +56,28 @@ TEST(Scenes, UnknownSceneIsRefusedAndTheCurrentOneStays) {
     EXPECT_NE(engine.Find("SplashRoot"), nullptr);
 }
 
+TEST(Scenes, APreparationRunsWhenTheSceneIsAskedForBeforeItIsBuilt) {
+    Engine engine;
+    RegisterThreeScenes(engine);
+    std::vector<std::string> steps;
+    const auto prepare = [&] {
+        steps.push_back(engine.Find("RoomRoot") != nullptr ? "prepared after building"
+                                                           : "prepared before building");
+    };
+    EXPECT_TRUE(engine.scenes().PrepareWith("Room", prepare));
+    EXPECT_FALSE(engine.scenes().PrepareWith("Nowhere", prepare));
+    engine.scenes().LoadScene("MainScene");
+    EXPECT_TRUE(steps.empty()) << "only the prepared scene runs it";
+    engine.scenes().LoadScene("Room");
+    EXPECT_EQ(steps, std::vector<std::string>{"prepared before building"});
+    engine.Frame(kFrame);
+    EXPECT_NE(engine.Find("RoomRoot"), nullptr);
+    // A scene registered again keeps its preparation, and every request runs it.
+    engine.scenes().Register("Room", 2, [](Engine& e) { e.CreateObject("RoomRoot"); });
+    engine.scenes().LoadScene(2);
+    EXPECT_EQ(steps.size(), 2u);
+}
+
 TEST(Scenes, AWrittenTableKeepsItsNumbersAndLeavesTheGapsFree) {
     Engine engine;
     const auto build = [](Engine& e) { e.CreateObject("Built"); };

@@ -120,6 +120,43 @@ TEST(Emoji, ARecipePaintsWhenReadThePictureOfTheSizeItAnnounced) {
     }
 }
 
+TEST(Emoji, APicturePaintedAheadIsTheOneAskedForPaintedTheSame) {
+    EmojiStyle sticker;
+    sticker.outline = 6.0f;
+    sticker.shadow = ShadowStyle{{0.0f, 5.0f}, 4.0f, palette::kShadow};
+    EmojiStyle turned;
+    turned.tint = Color::Hex(0x3366FF);
+    turned.rotation = 30.0f;
+    turned.flipX = true;
+    EmojiStyle locked;
+    locked.greyscale = true;
+    const struct {
+        const char* emoji;
+        int size;
+        EmojiStyle style;
+    } cases[] = {{"🌞", 256, sticker}, {"🐠", 512, sticker}, {"🚗", 90, turned}, {"🍎", 64, {}}};
+    for (const auto& c : cases) {
+        PaintEmojiAhead(c.emoji, c.size, c.style);
+    }
+    // Another style or size of a picture painted ahead is not that picture.
+    PaintEmojiAhead("🐠", 64, locked);
+    EXPECT_GT(Measure(EmojiPicture("🐠", 64)).colourful, 200);
+    EXPECT_LT(Measure(EmojiPicture("🐠", 64, locked)).colourful, 40);
+    EXPECT_EQ(EmojiPicture("🍎", 80).Width(), 80);
+    // Asked for at once, the paintings are still under way: each call waits for its own, and a
+    // second call, with nothing painted ahead any more, paints the same pixels itself.
+    std::vector<Picture> ahead;
+    for (const auto& c : cases) {
+        ahead.push_back(EmojiPicture(c.emoji, c.size, c.style));
+    }
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(ahead[i].Width(), cases[i].size);
+        EXPECT_TRUE(
+            SamePixels(ahead[i], EmojiPicture(cases[i].emoji, cases[i].size, cases[i].style)))
+            << cases[i].emoji << " at " << cases[i].size;
+    }
+}
+
 TEST(Text, EachEngineKeepsTheTextPicturesItAskedFor) {
     Engine engine(1), other(2);
     FontLibrary& fonts = FontLibrary::Of(engine);

@@ -58,7 +58,8 @@ int main(int argc, char** argv) {
         if (frame == 0) {
             const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
                 std::chrono::steady_clock::now() - started);
-            std::cout << "First frame presented after " << ms.count() << " ms\n";
+            // Flushed at once: a pipe would otherwise hold the line until the program ends.
+            std::cout << "First frame presented after " << ms.count() << " ms" << std::endl;
         }
         if (!vsync) {
             std::this_thread::sleep_until(now + std::chrono::microseconds(16667));
