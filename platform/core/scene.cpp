@@ -28,7 +28,7 @@ int SceneManager::Register(const std::string& name, SceneBuilder builder) {
         table_[static_cast<std::size_t>(existing)].builder = std::move(builder);
         return existing;
     }
-    table_.push_back({name, std::move(builder)});
+    table_.push_back({name, std::move(builder), {}});
     return static_cast<int>(table_.size()) - 1;
 }
 

@@ -1,6 +1,8 @@
 // Frame times while the house bot plays all eight rooms headless (the whole application's
 // content, as the launcher registers it): the median, the 99th percentile and the worst frame,
-// and the scene loads among them (the frames that apply a load, building the scene).
+// and the scene loads among them (the frames that apply a load, building the scene). Each frame
+// reads the pixels of the pictures it draws, as a window uploading them would: pictures paint
+// themselves when first read, so a load's figure holds the painting its first frame needs.
 // Run it on one core, a few times: taskset -c 2 build/tools/bench/bench_frames
 // Beside the wall-clock times, the same figures in the thread's CPU time (the *_cpu_us counters):
 // on a shared machine a frame's wall time also holds the time other processes had the core.
@@ -23,6 +25,7 @@
 #include "platform/bot/autoplay.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/render/render_system.h"
 #include "platform/services/services.h"
 
 namespace {
@@ -43,6 +46,15 @@ double Percentile(std::vector<double> values, double fraction) {
     std::sort(values.begin(), values.end());
     const auto index = static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1));
     return values[index];
+}
+
+void ReadDrawnPictures(engine::Engine& engine) {
+    for (const engine::DrawItem& item :
+         engine.GetSystem<engine::RenderSystem>().drawList().Items()) {
+        if (item.picture) {
+            benchmark::DoNotOptimize(item.picture->Data());
+        }
+    }
 }
 
 void BM_HouseBotFrames(benchmark::State& state) {
@@ -71,6 +83,7 @@ void BM_HouseBotFrames(benchmark::State& state) {
             const auto start = Clock::now();
             const double cpuStart = ThreadCpuMicros();
             engine.Frame(kFrame);
+            ReadDrawnPictures(engine);
             const double cpu = ThreadCpuMicros() - cpuStart;
             const double micros =
                 std::chrono::duration<double, std::micro>(Clock::now() - start).count();
