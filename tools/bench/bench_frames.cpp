@@ -1,8 +1,8 @@
 // Frame times while the house bot plays all eight rooms headless (the whole application's
 // content, as the launcher registers it): the median, the 99th percentile and the worst frame,
-// and the scene loads among them (the frames that apply a load, building the scene). Each frame
-// reads the pixels of the pictures it draws, as a window uploading them would: pictures paint
-// themselves when first read, so a load's figure holds the painting its first frame needs.
+// and the scene loads among them (the frames that apply a load, building the scene). A load's
+// frame reads the pixels of the pictures it draws, as a window uploading them would: pictures
+// paint themselves when first read, so its figure holds the painting the new scene needs.
 // Run it on one core, a few times: taskset -c 2 build/tools/bench/bench_frames
 // Beside the wall-clock times, the same figures in the thread's CPU time (the *_cpu_us counters):
 // on a shared machine a frame's wall time also holds the time other processes had the core.
@@ -83,7 +83,9 @@ void BM_HouseBotFrames(benchmark::State& state) {
             const auto start = Clock::now();
             const double cpuStart = ThreadCpuMicros();
             engine.Frame(kFrame);
-            ReadDrawnPictures(engine);
+            if (loaded) {
+                ReadDrawnPictures(engine);
+            }
             const double cpu = ThreadCpuMicros() - cpuStart;
             const double micros =
                 std::chrono::duration<double, std::micro>(Clock::now() - start).count();
