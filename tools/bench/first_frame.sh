@@ -27,7 +27,7 @@ export DISPLAY=$display SDL_AUDIODRIVER=dummy
 source "$here/prepared_data.sh"
 programs=(reference "$build" $other)
 for dir in "$build" $other; do
-    prepare_data "$dir" "$work/data-$(basename "$dir")"
+    prepare_data "$dir" "$work/data-${dir//\//_}"
 done
 
 microseconds() {  # EPOCHREALTIME without its decimal mark
@@ -55,7 +55,7 @@ run() {  # run PROGRAM: one timed start of the reference or of a build
         return
     fi
     local folder=$work/run
-    rm -rf "$folder" && cp -r "$work/data-$(basename "$program")" "$folder"
+    rm -rf "$folder" && cp -r "$work/data-${program//\//_}" "$folder"
     time_first_frame "$program/launcher/little-helpers" --data-dir "$folder" --seconds 0.1
 }
 
