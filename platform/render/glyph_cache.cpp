@@ -11,6 +11,10 @@ namespace engine {
 
 namespace {
 
+std::size_t BytesOf(const std::shared_ptr<const Picture>& picture) {
+    return picture ? static_cast<std::size_t>(picture->Width()) * picture->Height() * 4 : 0;
+}
+
 std::string Utf8(char32_t codePoint) {
     std::string out;
     if (codePoint < 0x80) {
@@ -206,12 +210,31 @@ std::shared_ptr<const Picture> GlyphCache::Emoji(
     const std::function<std::shared_ptr<const Picture>()>& render) {
     std::lock_guard lock(emojiMutex_);
     auto key = std::make_pair(fontPath, emoji);
+    ++emojiUses_;
     if (auto it = emoji_.find(key); it != emoji_.end()) {
-        return it->second;
+        it->second.lastUsed = emojiUses_;
+        return it->second.glyph;
     }
     std::shared_ptr<const Picture> glyph = render();
-    emoji_.emplace(std::move(key), glyph);
+    emojiBytes_ += BytesOf(glyph);
+    emoji_.emplace(std::move(key), KeptEmoji{glyph, emojiUses_});
+    KeepEmojiWithinBudget();
     return glyph;
+}
+
+std::size_t GlyphCache::EmojiBytes() {
+    std::lock_guard lock(emojiMutex_);
+    return emojiBytes_;
+}
+
+void GlyphCache::KeepEmojiWithinBudget() {
+    while (emojiBytes_ > kEmojiBudgetBytes && emoji_.size() > 1) {
+        auto oldest = std::min_element(
+            emoji_.begin(), emoji_.end(),
+            [](const auto& a, const auto& b) { return a.second.lastUsed < b.second.lastUsed; });
+        emojiBytes_ -= BytesOf(oldest->second.glyph);
+        emoji_.erase(oldest);
+    }
 }
 
 }  // namespace engine

@@ -4,8 +4,10 @@
 // files (SharedFonts): the emoji at the colour font's strike, and per text font and size a
 // GlyphFace with each character's coverage, its advance and box as the shaper lays lines out,
 // the font's pair kerning, its outline field per outline width, and its outlined picture per
-// outline width and colours (a game draws its labels in a few colour pairs). Glyphs are kept
-// until the process ends: a few sizes of one font, some kilobytes per character and size.
+// outline width and colours (a game draws its labels in a few colour pairs). Text glyphs are kept
+// until the process ends: a few sizes of one font, some kilobytes per character and size. Emoji
+// glyphs, some tens of kilobytes each and different in every game, are kept within a budget:
+// past it the ones used longest ago go, and are made again if asked for.
 // Safe from any thread: hold a face's Mutex() while reading or adding its glyphs.
 #pragma once
 
@@ -136,6 +138,9 @@ class GlyphCache {
     std::shared_ptr<const Picture> Emoji(
         const std::string& fontPath, const std::string& emoji,
         const std::function<std::shared_ptr<const Picture>()>& render);
+    static constexpr std::size_t kEmojiBudgetBytes = 8u << 20;
+    // The pixel bytes of the emoji glyphs kept now.
+    std::size_t EmojiBytes();
 
   private:
     GlyphCache() = default;
@@ -143,7 +148,14 @@ class GlyphCache {
     std::mutex emojiMutex_;
     std::map<std::string, FontKerning> kerning_;
     std::map<std::pair<std::string, int>, std::unique_ptr<GlyphFace>> faces_;
-    std::map<std::pair<std::string, std::string>, std::shared_ptr<const Picture>> emoji_;
+    struct KeptEmoji {
+        std::shared_ptr<const Picture> glyph;
+        std::uint64_t lastUsed = 0;
+    };
+    void KeepEmojiWithinBudget();
+    std::map<std::pair<std::string, std::string>, KeptEmoji> emoji_;
+    std::size_t emojiBytes_ = 0;
+    std::uint64_t emojiUses_ = 0;
 };
 
 }  // namespace engine

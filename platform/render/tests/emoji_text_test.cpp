@@ -8,6 +8,7 @@
 #include "platform/core/log.h"
 #include "platform/render/emoji.h"
 #include "platform/render/font_library.h"
+#include "platform/render/glyph_cache.h"
 #include "platform/render/text_rasterizer.h"
 
 namespace engine {
@@ -155,6 +156,27 @@ TEST(Emoji, APicturePaintedAheadIsTheOneAskedForPaintedTheSame) {
             SamePixels(ahead[i], EmojiPicture(cases[i].emoji, cases[i].size, cases[i].style)))
             << cases[i].emoji << " at " << cases[i].size;
     }
+}
+
+// Every game draws its own emoji: the glyphs kept for them stay within a budget, and one let go
+// is made again the same.
+TEST(Emoji, KeptGlyphsStayWithinTheirBudgetAndComeBackTheSame) {
+    auto utf8 = [](char32_t c) {
+        return std::string{
+            static_cast<char>(0xF0 | (c >> 18)), static_cast<char>(0x80 | ((c >> 12) & 0x3F)),
+            static_cast<char>(0x80 | ((c >> 6) & 0x3F)), static_cast<char>(0x80 | (c & 0x3F))};
+    };
+    const Picture first = EmojiPicture(utf8(0x1F600), 64);
+    // Faces, animals and food: well over the budget at the colour font's strike.
+    for (const auto& [from, to] :
+         {std::pair{0x1F600, 0x1F64F}, {0x1F400, 0x1F43E}, {0x1F345, 0x1F37F}}) {
+        for (char32_t c = from; c <= static_cast<char32_t>(to); ++c) {
+            EmojiPicture(utf8(c), 16);
+        }
+    }
+    EXPECT_LE(GlyphCache::Instance().EmojiBytes(), GlyphCache::kEmojiBudgetBytes);
+    EXPECT_GT(GlyphCache::Instance().EmojiBytes(), GlyphCache::kEmojiBudgetBytes / 2);
+    EXPECT_TRUE(SamePixels(first, EmojiPicture(utf8(0x1F600), 64)));
 }
 
 TEST(Text, EachEngineKeepsTheTextPicturesItAskedFor) {
