@@ -14,6 +14,7 @@
 #include "platform/render/screen.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/testing/picture_checks.h"
 #include "platform/testing/world.h"
 
 namespace engine {
@@ -204,15 +205,7 @@ DrawList Build(const Scene& scene) {
     return list;
 }
 
-int DifferentPixels(const Picture& a, const Picture& b) {
-    int different = 0;
-    for (int y = 0; y < a.Height(); ++y) {
-        for (int x = 0; x < a.Width(); ++x) {
-            different += a.At(x, y) == b.At(x, y) ? 0 : 1;
-        }
-    }
-    return different;
-}
+using testing::DifferentPixels;
 
 TEST(DrawListRendererTest, AnUnchangedFrameIsNotDrawnAgain) {
     Engine engine;

@@ -8,23 +8,12 @@
 
 #include "platform/render/picture_ops.h"
 #include "platform/render/scenery.h"
+#include "platform/testing/picture_checks.h"
 
 namespace engine {
 namespace {
 
-bool SamePixels(const Picture& a, const Picture& b) {
-    if (a.Width() != b.Width() || a.Height() != b.Height()) {
-        return false;
-    }
-    for (int y = 0; y < a.Height(); ++y) {
-        for (int x = 0; x < a.Width(); ++x) {
-            if (!(a.At(x, y) == b.At(x, y))) {
-                return false;
-            }
-        }
-    }
-    return true;
-}
+using testing::SamePixels;
 
 int OpaqueCount(const Picture& p) {
     int count = 0;

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <iterator>
 #include <vector>
 
@@ -10,6 +9,7 @@
 #include "platform/render/font_library.h"
 #include "platform/render/glyph_cache.h"
 #include "platform/render/text_rasterizer.h"
+#include "platform/testing/picture_checks.h"
 
 namespace engine {
 namespace {
@@ -19,13 +19,7 @@ struct Ink {
     int colourful = 0;  // opaque pixels whose channels differ clearly (not grey)
 };
 
-bool SamePixels(const Picture& a, const Picture& b) {
-    if (a.Width() != b.Width() || a.Height() != b.Height()) {
-        return false;
-    }
-    const auto bytes = static_cast<std::size_t>(a.Width()) * a.Height() * sizeof(Rgba8);
-    return bytes == 0 || std::memcmp(a.Data(), b.Data(), bytes) == 0;
-}
+using testing::SamePixels;
 
 Ink Measure(const Picture& p) {
     Ink ink;

@@ -7,6 +7,7 @@
 #include "platform/render/art_kit.h"
 #include "platform/render/scenery.h"
 #include "platform/render/sprite.h"
+#include "platform/testing/picture_checks.h"
 
 namespace engine {
 namespace {
@@ -15,19 +16,7 @@ Picture Painted() {
     return Wallpaper(96, 80, {WallpaperPattern::kHearts, palette::kWallPink, palette::kPink, 16});
 }
 
-bool SamePixels(const Picture& a, const Picture& b) {
-    if (a.Width() != b.Width() || a.Height() != b.Height()) {
-        return false;
-    }
-    for (int y = 0; y < a.Height(); ++y) {
-        for (int x = 0; x < a.Width(); ++x) {
-            if (!(a.At(x, y) == b.At(x, y))) {
-                return false;
-            }
-        }
-    }
-    return true;
-}
+using testing::SamePixels;
 
 TEST(Picture, AReleasedPictureReadsAsItsRepaintWithItsSizeIdAndOpacityKept) {
     const Picture reference = Painted();
