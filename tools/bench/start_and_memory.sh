@@ -11,14 +11,11 @@ here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 
-c++ -O2 -std=c++20 "$here/reference/present_picture.cpp" -o "$work/reference" $(sdl2-config --cflags --libs)
-display=:$((500 + RANDOM % 400))
-Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
-sleep 2
-export DISPLAY=$display SDL_AUDIODRIVER=dummy
+source "$here/window_bench.sh"
+build_reference
+start_display
 
 data=$work/data
-source "$here/prepared_data.sh"
 prepare_data "$build" "$data"
 printf '%s\n' "wait 4" "tap-object Canvas/ButtonHouse" "wait 8" quit >"$work/map.txt"
 printf '%s\n' "wait 4" "tap-object Canvas/ButtonHouse" "wait 5" \
