@@ -3,7 +3,7 @@
 #include "aquarium/cleaning_item.h"
 #include "aquarium/global_variables.h"
 #include "aquarium/sound_manager.h"
-#include "hub/goto_other_game.h"
+#include "kit/goto_other_game.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"

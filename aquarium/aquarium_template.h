@@ -2,7 +2,7 @@
 // and Rate, and the aquarium button click). Pass them to hub/scenes/template_builders.h.
 #pragma once
 
-#include "hub/scenes/template_builders.h"
+#include "kit/scenes/template_builders.h"
 
 namespace Aquarium {
 

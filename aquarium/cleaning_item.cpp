@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "aquarium/cleaning_manager.h"
-#include "aquarium/cleaning_tutorial.h"
+#include "aquarium/cleaning/cleaning_manager.h"
+#include "aquarium/cleaning/cleaning_tutorial.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/physics/collider2d.h"

@@ -8,8 +8,8 @@
 #include <fstream>
 #include <system_error>
 
-#include "hub/game_session.h"
-#include "hub/per_engine_state.h"
+#include "kit/game_session.h"
+#include "kit/per_engine_state.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/services/nrbf.h"

@@ -3,9 +3,9 @@
 #include "aquarium/global_variables.h"
 #include "platform/anim/animator.h"
 
-#include "hub/ad_controller.h"
-#include "hub/game_session.h"
-#include "hub/goto_other_game.h"
+#include "kit/ad_controller.h"
+#include "kit/game_session.h"
+#include "kit/goto_other_game.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/transform.h"

@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "hub/sound_manager_core.h"
+#include "kit/sound_manager_core.h"
 #include "platform/core/object.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #include "aquarium/sound_settings.h"
 
 #include "aquarium/sound_manager.h"
-#include "hub/sound_settings.h"
+#include "kit/sound_settings.h"
 #include "platform/core/engine.h"
 #include "platform/services/service_access.h"
 

@@ -1,6 +1,6 @@
 #include "aquarium/splash_scene.h"
 
-#include "hub/goto_other_game.h"
+#include "kit/goto_other_game.h"
 #include "platform/core/engine.h"
 #include "platform/core/routine.h"
 #include "platform/services/service_access.h"

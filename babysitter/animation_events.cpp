@@ -1,8 +1,8 @@
 #include "babysitter/animation_events.h"
 
-#include "babysitter/item_messages.h"
+#include "babysitter/items/item_messages.h"
+#include "babysitter/items/right_menu_item.h"
 #include "babysitter/level_transition.h"
-#include "babysitter/right_menu_item.h"
 #include "babysitter/sound_manager.h"
 #include "platform/anim/animator.h"
 #include "platform/anim/particle_system.h"

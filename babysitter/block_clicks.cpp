@@ -1,6 +1,6 @@
 #include "babysitter/block_clicks.h"
 
-#include "hub/per_engine_state.h"
+#include "kit/per_engine_state.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/ui/canvas_group.h"

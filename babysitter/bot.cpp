@@ -1,10 +1,10 @@
 #include "babysitter/bot.h"
 
 #include "babysitter/block_clicks.h"
+#include "babysitter/dressing/mini_game1.h"
 #include "babysitter/level_transition.h"
-#include "babysitter/mini_game1.h"
-#include "babysitter/minigame3.h"
 #include "babysitter/minigame_bot_moves.h"
+#include "babysitter/sleeping/minigame3.h"
 #include "platform/bot/finger.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"

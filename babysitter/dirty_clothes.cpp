@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "babysitter/item_messages.h"
+#include "babysitter/items/item_messages.h"
 #include "babysitter/minigame_controller.h"
 #include "babysitter/sound_manager.h"
 #include "babysitter/tutorial.h"

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "hub/escape_button_manager_core.h"
+#include "kit/escape_button_manager_core.h"
 
 namespace BabySitter {
 

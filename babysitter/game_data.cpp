@@ -4,8 +4,8 @@
 #include <sstream>
 #include <utility>
 
-#include "babysitter/menu_items.h"
-#include "hub/per_engine_state.h"
+#include "babysitter/items/menu_items.h"
+#include "kit/per_engine_state.h"
 #include "platform/services/service_access.h"
 
 namespace BabySitter {

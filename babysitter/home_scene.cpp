@@ -1,6 +1,6 @@
 #include "babysitter/home_scene.h"
 
-#include "babysitter/baby_controller.h"
+#include "babysitter/baby/baby_controller.h"
 #include "babysitter/block_clicks.h"
 #include "babysitter/game_data.h"
 #include "babysitter/level_transition.h"

@@ -2,8 +2,8 @@
 
 #include "babysitter/block_clicks.h"
 #include "babysitter/sound_manager.h"
-#include "hub/game_session.h"
-#include "hub/per_engine_state.h"
+#include "kit/game_session.h"
+#include "kit/per_engine_state.h"
 #include "platform/anim/animator.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "hub/menu_panel.h"
+#include "kit/menu_panel.h"
 
 namespace BabySitter {
 

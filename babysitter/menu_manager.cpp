@@ -1,8 +1,8 @@
 #include "babysitter/menu_manager.h"
 
 #include "babysitter/escape_button_manager.h"
-#include "hub/game_session.h"
-#include "hub/per_engine_state.h"
+#include "kit/game_session.h"
+#include "kit/per_engine_state.h"
 #include "platform/core/engine.h"
 
 namespace BabySitter {

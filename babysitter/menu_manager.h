@@ -10,7 +10,7 @@
 
 #include <string>
 
-#include "hub/menu_manager_core.h"
+#include "kit/menu_manager_core.h"
 
 namespace BabySitter {
 

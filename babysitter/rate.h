@@ -5,7 +5,7 @@
 #include <string>
 
 #include "babysitter/menu_manager.h"
-#include "hub/rate.h"
+#include "kit/rate.h"
 
 namespace BabySitter {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "hub/per_engine_state.h"
+#include "kit/per_engine_state.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
 #include "platform/services/service_access.h"

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "hub/sound_manager_core.h"
+#include "kit/sound_manager_core.h"
 
 namespace BabySitter {
 

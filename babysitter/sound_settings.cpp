@@ -1,8 +1,8 @@
 #include "babysitter/sound_settings.h"
 
 #include "babysitter/menu_manager.h"
-#include "hub/game_session.h"
-#include "hub/sound_settings.h"
+#include "kit/game_session.h"
+#include "kit/sound_settings.h"
 #include "platform/core/engine.h"
 #include "platform/services/service_access.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <map>
 
-#include "hub/per_engine_state.h"
+#include "kit/per_engine_state.h"
 #include "platform/anim/animator.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"

@@ -1,12 +1,19 @@
 # Helpers that keep every folder's CMakeLists.txt to a few lines.
 #
-# lh_library(NAME DIR DEPS ...): a static library of every .cpp in DIR (not its tests/).
-# lh_tests(NAME DEPS ...): one GoogleTest executable of every .cpp in tests/, registered with CTest
-# (add lh_testing to DEPS for the headless World fixture).
+# lh_library(NAME [TREE] DEPS ...): a static library of every .cpp of the folder and its scenes/
+# (with TREE: of the folder's whole tree, each mode's folder included), never of a tests/ or fuzz/.
+# lh_tests(NAME [TREE] DEPS ...): one GoogleTest executable of every .cpp in tests/ (with TREE: in
+# every tests/ of the tree), registered with CTest (add lh_testing to DEPS for the headless World
+# fixture).
 
 function(lh_library name)
-    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/scenes/*.cpp)
+    cmake_parse_arguments(ARG "TREE" "" "DEPS" ${ARGN})
+    if(ARG_TREE)
+        file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+        list(FILTER sources EXCLUDE REGEX "/(tests|fuzz)/")
+    else()
+        file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/scenes/*.cpp)
+    endif()
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
     if(NOT sources)
         # A folder whose code is still to come: an interface library keeps its dependants linking.
@@ -22,11 +29,16 @@ function(lh_library name)
 endfunction()
 
 function(lh_tests name)
-    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "TREE" "" "DEPS" ${ARGN})
     if(NOT LH_BUILD_TESTS)
         return()
     endif()
-    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
+    if(ARG_TREE)
+        file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+        list(FILTER sources INCLUDE REGEX "/tests/[^/]*\\.cpp$")
+    else()
+        file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
+    endif()
     if(NOT sources)
         return()
     endif()

@@ -1,8 +1,8 @@
 #include "garden/back_to_home_on_click.h"
 
 #include "garden/sound_manager.h"
-#include "hub/game_session.h"
-#include "hub/goto_other_game.h"
+#include "kit/game_session.h"
+#include "kit/goto_other_game.h"
 #include "platform/core/engine.h"
 
 namespace CleaningGarden {

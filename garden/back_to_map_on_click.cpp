@@ -3,9 +3,9 @@
 #include "garden/game_manager.h"
 #include "garden/global_variables.h"
 #include "garden/sound_manager.h"
-#include "hub/ad_controller.h"
-#include "hub/attribution_controller.h"
-#include "hub/goto_other_game.h"
+#include "kit/ad_controller.h"
+#include "kit/attribution_controller.h"
+#include "kit/goto_other_game.h"
 #include "platform/core/engine.h"
 
 namespace CleaningGarden {

@@ -5,11 +5,11 @@
 #include <optional>
 #include <vector>
 
-#include "garden/fruit_slice_manager.h"
+#include "garden/fruit_slice/fruit_slice_manager.h"
 #include "garden/global_variables.h"
-#include "garden/memory_card_script.h"
-#include "garden/memory_game_manager.h"
-#include "garden/memory_timer.h"
+#include "garden/memory/memory_card_script.h"
+#include "garden/memory/memory_game_manager.h"
+#include "garden/memory/memory_timer.h"
 #include "garden/scenes/garden_scenes.h"
 #include "garden/scenes/minigame_art.h"
 #include "platform/bot/finger.h"

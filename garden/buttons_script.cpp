@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "garden/mini_game_manager.h"
-#include "hub/ad_controller.h"
-#include "hub/goto_other_game.h"
-#include "hub/per_engine_state.h"
+#include "kit/ad_controller.h"
+#include "kit/goto_other_game.h"
+#include "kit/per_engine_state.h"
 #include "platform/anim/animator.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cctype>
 
-#include "garden/change_decoration.h"
-#include "garden/change_lot_image.h"
+#include "garden/decoration/change_decoration.h"
 #include "garden/global_variables.h"
+#include "garden/growing/change_lot_image.h"
 #include "garden/menu_manager.h"
 #include "garden/sound_manager.h"
 #include "garden/tutorial_script.h"
-#include "hub/goto_other_game.h"
-#include "hub/per_engine_state.h"
+#include "kit/goto_other_game.h"
+#include "kit/per_engine_state.h"
 #include "platform/anim/animator.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"

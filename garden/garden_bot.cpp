@@ -2,14 +2,14 @@
 
 #include <memory>
 
-#include "garden/bot_cleaning_moves.h"
-#include "garden/bot_flower_shop_moves.h"
-#include "garden/bot_gardening_moves.h"
 #include "garden/bot_minigame_moves.h"
+#include "garden/cleaning/bot_cleaning_moves.h"
+#include "garden/flower_shop/bot_flower_shop_moves.h"
+#include "garden/gallery/screen_shot.h"
 #include "garden/game_manager.h"
 #include "garden/global_variables.h"
-#include "garden/map.h"
-#include "garden/screen_shot.h"
+#include "garden/growing/bot_gardening_moves.h"
+#include "garden/map/map.h"
 #include "platform/bot/finger.h"
 #include "platform/core/engine.h"
 

@@ -1,7 +1,7 @@
 #include "garden/garden_content.h"
 
+#include "garden/cleaning/scenes/cleaning_art.h"
 #include "garden/garden_bot.h"
-#include "garden/scenes/cleaning_art.h"
 #include "garden/scenes/minigame_art.h"
 #include "garden/scenes/sounds.h"
 #include "platform/audio/audio_clip.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "hub/goto_other_game.h"
+#include "kit/goto_other_game.h"
 #include "platform/core/engine.h"
 #include "platform/services/service_access.h"
 #include "platform/ui/image.h"

@@ -3,7 +3,7 @@
 // to the builders of hub/scenes/template_builders.h.
 #pragma once
 
-#include "hub/scenes/template_builders.h"
+#include "kit/scenes/template_builders.h"
 
 namespace CleaningGarden {
 

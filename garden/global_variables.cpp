@@ -4,8 +4,8 @@
 #include <charconv>
 
 #include "garden/start_mini_game.h"
-#include "hub/game_session.h"
-#include "hub/per_engine_state.h"
+#include "kit/game_session.h"
+#include "kit/per_engine_state.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/services/service_access.h"

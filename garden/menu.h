@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "hub/menu_panel.h"
+#include "kit/menu_panel.h"
 
 namespace CleaningGarden {
 

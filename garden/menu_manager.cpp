@@ -1,7 +1,7 @@
 #include "garden/menu_manager.h"
 
 #include "garden/sound_manager.h"
-#include "hub/per_engine_state.h"
+#include "kit/per_engine_state.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"

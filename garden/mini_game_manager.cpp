@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "hub/goto_other_game.h"
+#include "kit/goto_other_game.h"
 #include "platform/anim/animator.h"
 #include "platform/core/engine.h"
 #include "platform/services/service_access.h"

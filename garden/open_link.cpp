@@ -1,6 +1,6 @@
 #include "garden/open_link.h"
 
-#include "hub/parental_gate.h"
+#include "kit/parental_gate.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "garden/menu_manager.h"
-#include "hub/rate.h"
+#include "kit/rate.h"
 
 namespace CleaningGarden {
 

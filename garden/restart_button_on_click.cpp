@@ -2,7 +2,7 @@
 
 #include "garden/game_manager.h"
 #include "garden/sound_manager.h"
-#include "hub/ad_controller.h"
+#include "kit/ad_controller.h"
 #include "platform/anim/animator.h"
 #include "platform/core/engine.h"
 

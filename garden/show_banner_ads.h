@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "hub/good_for_banner_ad.h"
+#include "kit/good_for_banner_ad.h"
 
 namespace CleaningGarden {
 

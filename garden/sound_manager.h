@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "hub/sound_manager_core.h"
+#include "kit/sound_manager_core.h"
 
 namespace CleaningGarden {
 

@@ -1,7 +1,7 @@
 #include "garden/sound_settings.h"
 
 #include "garden/sound_manager.h"
-#include "hub/sound_settings.h"
+#include "kit/sound_settings.h"
 #include "platform/core/engine.h"
 #include "platform/services/service_access.h"
 

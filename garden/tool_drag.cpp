@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
-#include "garden/trash_drag.h"
+#include "garden/cleaning/trash_drag.h"
 #include "garden/tutorial_script.h"
-#include "hub/per_engine_state.h"
+#include "kit/per_engine_state.h"
 #include "platform/anim/animator.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"

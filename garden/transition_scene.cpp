@@ -3,7 +3,7 @@
 #include "garden/game_manager.h"
 #include "garden/global_variables.h"
 #include "garden/menu_manager.h"
-#include "hub/goto_other_game.h"
+#include "kit/goto_other_game.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <vector>
 
-#include "house/cleaning_tool.h"
-#include "house/item.h"
-#include "house/tutorial.h"
+#include "house/room/cleaning_tool.h"
+#include "house/room/item.h"
+#include "house/tutorial/tutorial.h"
 #include "platform/bot/finger.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"

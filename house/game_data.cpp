@@ -1,7 +1,7 @@
 #include "house/game_data.h"
 
-#include "house/tutorial.h"
-#include "hub/per_engine_state.h"
+#include "house/tutorial/tutorial.h"
+#include "kit/per_engine_state.h"
 #include "platform/services/service_access.h"
 
 namespace {

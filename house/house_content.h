@@ -5,7 +5,7 @@
 // library (registered once, built on first use); templates belong to the engine.
 #pragma once
 
-#include "house/scenes/room_scene_builder.h"
+#include "house/room/scenes/room_scene_builder.h"
 
 namespace engine {
 class Engine;
@@ -15,8 +15,8 @@ inline constexpr const char* kHouseMapScene = "Map";
 inline constexpr const char* kHouseRoomScene = "Room";
 
 // "Room" (the room chosen on the map) is built by BuildRoomScene
-// (house/scenes/room_scene_builder.h), which returns what the caller may wire further. Builds "Map"
-// into the scene being loaded (house/scenes/map_scene_builder.h).
+// (house/room/scenes/room_scene_builder.h), which returns what the caller may wire further. Builds
+// "Map" into the scene being loaded (house/map/scenes/map_scene_builder.h).
 void BuildMapScene(engine::Engine& engine);
 
 // Every item template "Items/Room<n>/<Name>", the tools

@@ -1,7 +1,7 @@
 #include "hub/hub_content.h"
 
 #include "hub/scenes/hub_scenes.h"
-#include "hub/scenes/sounds.h"
+#include "kit/scenes/sounds.h"
 
 void RegisterHubContent(engine::Engine& engine) {
     RegisterHubSounds(engine);

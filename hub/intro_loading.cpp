@@ -1,6 +1,6 @@
 #include "hub/intro_loading.h"
 
-#include "hub/goto_other_game.h"
+#include "kit/goto_other_game.h"
 #include "platform/core/engine.h"
 #include "platform/core/transform.h"
 

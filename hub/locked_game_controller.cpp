@@ -1,6 +1,6 @@
 #include "hub/locked_game_controller.h"
 
-#include "hub/goto_other_game.h"
+#include "kit/goto_other_game.h"
 #include "platform/core/engine.h"
 #include "platform/core/transform.h"
 #include "platform/ui/image.h"

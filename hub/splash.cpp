@@ -1,6 +1,6 @@
 #include "hub/splash.h"
 
-#include "hub/attribution_controller.h"
+#include "kit/attribution_controller.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/services/service_access.h"

@@ -19,3 +19,12 @@ void RegisterAllContent(engine::Engine& engine) {
     RegisterGardenContent(engine);
     RegisterAquariumContent(engine);
 }
+
+void RegisterHubScenesAndContent(engine::Engine& engine) {
+    for (const engine::SceneTableRow& row : ApplicationSceneTable()) {
+        if (row.name == kSplashScene || row.name == kMainScene || row.name == kHouseEntryScene) {
+            engine.scenes().Register(row.name, row.buildIndex, row.builder);
+        }
+    }
+    RegisterHubContent(engine);
+}

@@ -7,3 +7,6 @@ class Engine;
 }
 
 void RegisterAllContent(engine::Engine& engine);
+// The hub's scenes at their build numbers in the application's table ("Splash", "MainScene",
+// "GameSplash") and the hub's content: for runs of one game that start on the hub or go back to it.
+void RegisterHubScenesAndContent(engine::Engine& engine);

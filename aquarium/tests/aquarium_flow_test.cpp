@@ -8,7 +8,7 @@
 #include "aquarium/menu_manager.h"
 #include "aquarium/sound_manager.h"
 #include "aquarium/tests/aquarium_test_kit.h"
-#include "hub/game_session.h"
+#include "kit/game_session.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/game_object.h"
 #include "platform/testing/world.h"

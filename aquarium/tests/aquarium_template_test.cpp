@@ -4,9 +4,9 @@
 #include "aquarium/aquarium_template.h"
 #include "aquarium/menu.h"
 #include "aquarium/menu_manager.h"
-#include "hub/hub_content.h"
-#include "hub/scenes/scene_kit.h"
-#include "hub/tests/hub_test_scenes.h"
+#include "kit/scene_names.h"
+#include "kit/scenes/scene_kit.h"
+#include "launcher/content.h"
 #include "platform/testing/world.h"
 #include "platform/ui/text.h"
 
@@ -29,8 +29,7 @@ void AquariumScene(engine::Engine& engine) {
 }
 
 void AquariumContent(engine::Engine& engine) {
-    RegisterHubScenes(engine);
-    RegisterHubContent(engine);
+    RegisterHubScenesAndContent(engine);
     engine.scenes().Register(kAquariumEntryScene, Aquarium::BuildAquariumSplashScene);
     for (const char* name : {"AquariumMainScene", "AquariumCleaning"}) {
         engine.scenes().Register(name, AquariumScene);

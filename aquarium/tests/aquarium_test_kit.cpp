@@ -4,14 +4,12 @@
 #include <iterator>
 
 #include "aquarium/aquarium_content.h"
-#include "hub/hub_content.h"
-#include "hub/tests/hub_test_scenes.h"
+#include "launcher/content.h"
 
 namespace aquarium_test {
 
 void AquariumContent(engine::Engine& engine) {
-    RegisterHubScenes(engine);
-    RegisterHubContent(engine);
+    RegisterHubScenesAndContent(engine);
     RegisterAquariumContent(engine);
     engine::SceneManager& scenes = engine.scenes();
     scenes.Register(Aquarium::kAquariumSplashScene, Aquarium::BuildAquariumSplashScene);

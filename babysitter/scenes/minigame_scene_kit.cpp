@@ -1,9 +1,9 @@
 #include "babysitter/scenes/minigame_scene_kit.h"
 
-#include "babysitter/item_action.h"
+#include "babysitter/baby/scenes/baby_art.h"
+#include "babysitter/items/item_action.h"
 #include "babysitter/minigame_controller.h"
 #include "babysitter/progress_bar.h"
-#include "babysitter/scenes/baby_art.h"
 #include "babysitter/scenes/frame_builders.h"
 #include "platform/anim/animation_looks.h"
 #include "platform/anim/animator.h"

@@ -2,13 +2,11 @@
 #pragma once
 
 #include "babysitter/babysitter_content.h"
-#include "hub/hub_content.h"
-#include "hub/tests/hub_test_scenes.h"
+#include "launcher/content.h"
 #include "platform/testing/world.h"
 
 inline void BabyGameContent(engine::Engine& engine) {
-    RegisterHubScenes(engine);
-    RegisterHubContent(engine);
+    RegisterHubScenesAndContent(engine);
     RegisterBabySitterScenes(engine);
     RegisterBabySitterContent(engine);
 }

@@ -4,10 +4,10 @@
 #include "babysitter/babysitter_template.h"
 #include "babysitter/escape_button_manager.h"
 #include "babysitter/menu_manager.h"
-#include "hub/game_session.h"
-#include "hub/hub_content.h"
-#include "hub/scenes/scene_kit.h"
-#include "hub/tests/hub_test_scenes.h"
+#include "kit/game_session.h"
+#include "kit/scene_names.h"
+#include "kit/scenes/scene_kit.h"
+#include "launcher/content.h"
 #include "platform/testing/world.h"
 
 namespace {
@@ -46,8 +46,7 @@ void BabyScene(engine::Engine& engine) {
 }
 
 void BabyContent(engine::Engine& engine) {
-    RegisterHubScenes(engine);
-    RegisterHubContent(engine);
+    RegisterHubScenesAndContent(engine);
     engine.scenes().Register(kBabySitterEntryScene, BuildBabySitterSplashScene);
     for (const char* name : {"HomeScene", "BabySitterRoom", "BabySitterSelectMinigame"}) {
         engine.scenes().Register(name, BabyScene);

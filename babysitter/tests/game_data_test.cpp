@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <set>
 
-#include "babysitter/menu_items.h"
-#include "babysitter/scenes/baby_art.h"
+#include "babysitter/baby/scenes/baby_art.h"
+#include "babysitter/items/menu_items.h"
 #include "platform/testing/world.h"
 
 namespace {

@@ -5,13 +5,13 @@
 
 #include <algorithm>
 
-#include "babysitter/baby_controller.h"
+#include "babysitter/baby/baby_controller.h"
+#include "babysitter/baby/set_baby_atlas.h"
 #include "babysitter/block_clicks.h"
 #include "babysitter/game_data.h"
 #include "babysitter/level_transition.h"
 #include "babysitter/minigame_controller.h"
 #include "babysitter/progress_bar.h"
-#include "babysitter/set_baby_atlas.h"
 #include "babysitter/sound_manager.h"
 #include "babysitter/tests/baby_world.h"
 #include "platform/bot/autoplay.h"

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "babysitter/scenes/frame_builders.h"
-#include "hub/scenes/scene_kit.h"
-#include "hub/scenes/template_builders.h"
+#include "kit/scenes/scene_kit.h"
+#include "kit/scenes/template_builders.h"
 #include "platform/testing/world.h"
 
 namespace {

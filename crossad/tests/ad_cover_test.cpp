@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "crossad/tests/cross_ad_world.h"
-#include "hub/menu_manager.h"
-#include "hub/parental_gate.h"
-#include "hub/tests/parental_gate_steps.h"
+#include "kit/menu_manager.h"
+#include "kit/parental_gate.h"
+#include "kit/testing/parental_gate_steps.h"
 #include "platform/core/game_object.h"
 #include "platform/core/transform.h"
 #include "platform/render/screen.h"

@@ -9,8 +9,7 @@
 #include <unistd.h>
 
 #include "crossad/crossad_content.h"
-#include "hub/hub_content.h"
-#include "hub/scenes/hub_scenes.h"
+#include "launcher/content.h"
 #include "platform/core/game_object.h"
 #include "platform/render/camera.h"
 #include "platform/services/http_client.h"
@@ -34,12 +33,10 @@ void RegisterTestContent(engine::Engine& engine) {
 }
 
 void RegisterRealHubContent(engine::Engine& engine) {
-    engine.scenes().Register("Splash", BuildSplashScene);
-    engine.scenes().Register("MainScene", BuildMainScene);
+    RegisterHubScenesAndContent(engine);
     for (const char* name : {"Map", "Room"}) {
         engine.scenes().Register(name, CameraScene);
     }
-    RegisterHubContent(engine);
     RegisterCrossAdContent(engine);
 }
 

@@ -8,8 +8,7 @@
 
 #include "crossad/crossad_content.h"
 #include "crossad/tests/cross_ad_world.h"
-#include "hub/hub_content.h"
-#include "hub/tests/hub_test_scenes.h"
+#include "launcher/content.h"
 #include "platform/app/application.h"
 #include "platform/services/json.h"
 #include "platform/services/local_analytics_client.h"
@@ -31,8 +30,7 @@ TEST(CrossAdsHeadlessRun, SeventySecondsInTheHubShowEveryPlacementTwice) {
 
     engine::ApplicationConfig config;
     config.registerContent = [](engine::Engine& engine) {
-        RegisterHubScenes(engine);
-        RegisterHubContent(engine);
+        RegisterHubScenesAndContent(engine);
         RegisterCrossAdContent(engine);
     };
     const std::vector<std::string> args = {

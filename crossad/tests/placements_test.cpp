@@ -1,7 +1,7 @@
 // The placements against the development server: fill, refill, scene rules, taps, the grid.
 #include <gtest/gtest.h>
 
-#include "hub/tests/parental_gate_steps.h"
+#include "kit/testing/parental_gate_steps.h"
 
 #include <algorithm>
 #include <chrono>
@@ -13,7 +13,7 @@
 #include "crossad/quad_layout.h"
 #include "crossad/scenes/ads_canvas_layout.h"
 #include "crossad/tests/cross_ad_world.h"
-#include "hub/attribution_controller.h"
+#include "kit/attribution_controller.h"
 #include "platform/core/game_object.h"
 #include "platform/core/pointer_handler.h"
 #include "platform/physics/collider2d.h"

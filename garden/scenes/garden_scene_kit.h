@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "hub/scenes/template_builders.h"
+#include "kit/scenes/template_builders.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/math.h"

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "garden/scenes/garden_art.h"
-#include "hub/scenes/template_builders.h"
+#include "kit/scenes/template_builders.h"
 #include "platform/anim/animator.h"
 #include "platform/anim/animator_controller.h"
 #include "platform/anim/particle_presets.h"

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "garden/sound_manager.h"
-#include "hub/game_session.h"
+#include "kit/game_session.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/music.h"

@@ -4,7 +4,7 @@
 
 #include "garden/buttons_script.h"
 #include "garden/tests/garden_test_world.h"
-#include "hub/scenes/scene_kit.h"
+#include "kit/scenes/scene_kit.h"
 #include "platform/physics/collider2d.h"
 #include "platform/testing/world.h"
 

@@ -5,7 +5,7 @@
 #include "garden/anim_events.h"
 #include "garden/tests/garden_test_world.h"
 #include "garden/timer_script.h"
-#include "hub/tests/parental_gate_steps.h"
+#include "kit/testing/parental_gate_steps.h"
 #include "platform/testing/world.h"
 
 namespace {

@@ -6,12 +6,12 @@
 #include <string>
 
 #include "garden/bot_minigame_moves.h"
-#include "garden/level_on_map_script.h"
+#include "garden/cleaning/tests/cleaning_player.h"
+#include "garden/map/level_on_map_script.h"
 #include "garden/settings_button_on_click.h"
 #include "garden/start_mini_game.h"
-#include "garden/tests/cleaning_player.h"
 #include "garden/tests/garden_test_world.h"
-#include "hub/attribution_controller.h"
+#include "kit/attribution_controller.h"
 #include "platform/anim/animator.h"
 #include "platform/bot/finger.h"
 #include "platform/testing/world.h"

@@ -7,9 +7,8 @@
 #include "garden/mini_game_manager.h"
 #include "garden/sound_manager.h"
 #include "garden/sound_settings.h"
-#include "hub/hub_content.h"
-#include "hub/scenes/scene_kit.h"
-#include "hub/tests/hub_test_scenes.h"
+#include "kit/scenes/scene_kit.h"
+#include "launcher/content.h"
 #include "platform/audio/audio_source.h"
 #include "platform/testing/world.h"
 
@@ -36,8 +35,7 @@ void GardenScene(engine::Engine& engine) {
 }
 
 void GardenContent(engine::Engine& engine) {
-    RegisterHubScenes(engine);
-    RegisterHubContent(engine);
+    RegisterHubScenesAndContent(engine);
     CleaningGarden::RegisterGardenScenes(engine);
     for (const char* name : {"CleaningGardenLevel", "LoadingAfterMiniGame"}) {
         engine.scenes().Register(name, GardenScene);

@@ -6,10 +6,9 @@
 #include "garden/game_manager.h"
 #include "garden/garden_content.h"
 #include "garden/global_variables.h"
-#include "garden/level_on_map_script.h"
-#include "garden/map.h"
-#include "hub/hub_content.h"
-#include "hub/tests/hub_test_scenes.h"
+#include "garden/map/level_on_map_script.h"
+#include "garden/map/map.h"
+#include "launcher/content.h"
 #include "platform/core/transform.h"
 #include "platform/testing/world.h"
 #include "platform/ui/image.h"
@@ -17,8 +16,7 @@
 namespace garden_testing {
 
 inline void GardenContent(engine::Engine& engine) {
-    RegisterHubScenes(engine);
-    RegisterHubContent(engine);
+    RegisterHubScenesAndContent(engine);
     CleaningGarden::RegisterGardenScenes(engine);
     RegisterGardenContent(engine);
 }

@@ -5,13 +5,13 @@
 
 #include <string>
 
+#include "garden/cleaning/trash_drag.h"
 #include "garden/scenes/garden_art.h"
 #include "garden/scenes/garden_scene_kit.h"
 #include "garden/tests/garden_test_world.h"
 #include "garden/tests/garden_touch.h"
 #include "garden/tool_drag.h"
-#include "garden/trash_drag.h"
-#include "hub/scenes/scene_kit.h"
+#include "kit/scenes/scene_kit.h"
 #include "platform/anim/animator.h"
 #include "platform/anim/animator_controller.h"
 #include "platform/physics/collider2d.h"

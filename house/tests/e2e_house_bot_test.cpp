@@ -11,11 +11,10 @@
 #include "house/bot.h"
 #include "house/game_data.h"
 #include "house/house_content.h"
-#include "house/room_scene.h"
-#include "house/scenes/map_art.h"
-#include "house/tutorial.h"
-#include "hub/hub_content.h"
-#include "hub/tests/hub_test_scenes.h"
+#include "house/map/scenes/map_art.h"
+#include "house/room/room_scene.h"
+#include "house/tutorial/tutorial.h"
+#include "launcher/content.h"
 #include "platform/app/standard_systems.h"
 #include "platform/bot/autoplay.h"
 #include "platform/bot/finger.h"
@@ -39,10 +38,9 @@ class HouseRun {
         engine_ = std::make_unique<engine::Engine>(7);
         engine::InstallStandardSystems(*engine_, engine::AudioOutput::Silent);
         engine::ProvideServices(*engine_, services_);
-        RegisterHubScenes(*engine_);
+        RegisterHubScenesAndContent(*engine_);
         engine_->scenes().Register(kHouseMapScene, BuildMapScene);
         engine_->scenes().Register(kHouseRoomScene, BuildRoomScene);
-        RegisterHubContent(*engine_);
         RegisterHouseRoomContent(*engine_);
         RegisterHouseMapContent(*engine_);
         finger_ = std::make_unique<engine::Finger>(*engine_);

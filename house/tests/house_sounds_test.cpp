@@ -5,7 +5,7 @@
 #include <set>
 
 #include "house/house_content.h"
-#include "hub/scenes/sounds.h"
+#include "kit/scenes/sounds.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/core/engine.h"
 #include "platform/testing/sound_checks.h"

@@ -1,6 +1,6 @@
 // The grown-ups' relaxed clock: with it on, a room's countdown stands still and is never lost.
-#include "hub/relaxed_clock.h"
-#include "house/tests/room_fixture.h"
+#include "kit/relaxed_clock.h"
+#include "house/room/tests/room_fixture.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "hub/escape_button_manager.h"
-#include "hub/menu_manager.h"
 #include "hub/tests/hub_test_scenes.h"
+#include "kit/escape_button_manager.h"
+#include "kit/menu_manager.h"
 #include "platform/testing/world.h"
 
 namespace {

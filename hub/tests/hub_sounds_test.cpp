@@ -1,9 +1,9 @@
-#include "hub/scenes/sounds.h"
+#include "kit/scenes/sounds.h"
 
 #include <gtest/gtest.h>
 
-#include "hub/sound_manager.h"
 #include "hub/tests/hub_test_scenes.h"
+#include "kit/sound_manager.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/music.h"

@@ -8,8 +8,8 @@
 
 #include "hub/hub_content.h"
 #include "hub/scenes/hub_scenes.h"
-#include "hub/scenes/scene_kit.h"
-#include "hub/scenes/template_builders.h"
+#include "kit/scenes/scene_kit.h"
+#include "kit/scenes/template_builders.h"
 #include "platform/core/component.h"
 #include "platform/core/engine.h"
 

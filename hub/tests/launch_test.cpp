@@ -4,13 +4,13 @@
 
 #include <set>
 
-#include "hub/attribution_controller.h"
-#include "hub/game_session.h"
-#include "hub/goto_other_game.h"
 #include "hub/hub_content.h"
 #include "hub/intro_loading.h"
-#include "hub/menu_manager.h"
 #include "hub/tests/hub_test_scenes.h"
+#include "kit/attribution_controller.h"
+#include "kit/game_session.h"
+#include "kit/goto_other_game.h"
+#include "kit/menu_manager.h"
 #include "platform/core/transform.h"
 #include "platform/testing/world.h"
 #include "platform/ui/image.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "hub/locked_game_controller.h"
-#include "hub/menu_animation.h"
-#include "hub/scenes/hub_art.h"
+#include "kit/menu_animation.h"
+#include "kit/scenes/template_art.h"
 #include "platform/anim/animator.h"
 #include "platform/render/screen.h"
 #include "platform/testing/world.h"

@@ -3,11 +3,11 @@
 #include <ostream>
 #include <random>
 
-#include "hub/menu_manager.h"
-#include "hub/parental_gate.h"
-#include "hub/relaxed_clock.h"
 #include "hub/tests/hub_test_scenes.h"
-#include "hub/tests/parental_gate_steps.h"
+#include "kit/menu_manager.h"
+#include "kit/parental_gate.h"
+#include "kit/relaxed_clock.h"
+#include "kit/testing/parental_gate_steps.h"
 #include "platform/render/renderer.h"
 #include "platform/services/service_access.h"
 #include "platform/testing/world.h"

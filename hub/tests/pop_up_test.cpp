@@ -3,11 +3,11 @@
 #include <optional>
 #include <ostream>
 
-#include "hub/menu.h"
-#include "hub/menu_manager.h"
-#include "hub/rate.h"
 #include "hub/tests/hub_test_scenes.h"
-#include "hub/tests/parental_gate_steps.h"
+#include "kit/menu.h"
+#include "kit/menu_manager.h"
+#include "kit/rate.h"
+#include "kit/testing/parental_gate_steps.h"
 #include "platform/render/renderer.h"
 #include "platform/testing/world.h"
 #include "platform/ui/canvas_group.h"

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "hub/game_session.h"
-#include "hub/sound_manager.h"
-#include "hub/sound_settings.h"
 #include "hub/tests/hub_test_scenes.h"
+#include "kit/game_session.h"
+#include "kit/sound_manager.h"
+#include "kit/sound_settings.h"
 #include "platform/audio/audio_source.h"
 #include "platform/testing/world.h"
 #include "platform/ui/image.h"

@@ -2,7 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "house/scenes/sounds.h"
-#include "hub/scenes/sounds.h"
+#include "kit/scenes/sounds.h"
 #include "platform/audio/music.h"
 #include "platform/core/engine.h"
 #include "platform/render/art_kit.h"

@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "babysitter/babysitter_content.h"
-#include "babysitter/bubbles_list_holder.h"
-#include "babysitter/minigame2.h"
+#include "babysitter/bathing/bubbles_list_holder.h"
+#include "babysitter/bathing/minigame2.h"
 #include "babysitter/minigame_bot_moves.h"
 #include "hub/hub_content.h"
 #include "platform/app/standard_systems.h"

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "garden/fruit_slice_manager.h"
-#include "garden/fruit_slice_stopwatch.h"
+#include "garden/fruit_slice/fruit_slice_manager.h"
+#include "garden/fruit_slice/fruit_slice_stopwatch.h"
 #include "garden/garden_content.h"
 #include "garden/scenes/garden_scenes.h"
 #include "garden/scenes/minigame_art.h"

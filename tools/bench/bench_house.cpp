@@ -6,7 +6,7 @@
 
 #include "house/game_data.h"
 #include "house/house_content.h"
-#include "house/room_scene.h"
+#include "house/room/room_scene.h"
 #include "platform/app/standard_systems.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"

@@ -1,0 +1,91 @@
+#include "babysitter/mosquitoes/muhotepaljka.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "babysitter/items/item_messages.h"
+#include "babysitter/mosquitoes/mosquito_move.h"
+#include "babysitter/sound_manager.h"
+#include "babysitter/tutorial.h"
+#include "platform/anim/animator.h"
+#include "platform/core/engine.h"
+#include "platform/core/game_object.h"
+
+namespace BabySitter {
+
+namespace {
+
+constexpr float kFlyRate = 4.0f;
+
+}  // namespace
+
+void Muhotepaljka::Start() {
+    startPos = {5.0f, -2.0f};
+    endPos = {0.5f, -2.0f};
+}
+
+void Muhotepaljka::Update() {
+    if (!bEnabled || timePom >= 1.0f || !swatter) {
+        return;
+    }
+    timePom += kFlyRate * engine().time().deltaTime;
+    swatter->transform().SetPosition(startPos +
+                                     (endPos - startPos) * std::clamp(timePom, 0.0f, 1.0f));
+}
+
+void Muhotepaljka::OnPointerDown(engine::PointerEvent& event) {
+    if (!bEnabled || bAnimation || !swatter) {
+        return;
+    }
+    startPos = swatter->transform().position();
+    endPos = BelowTopLimit(engine(), event.worldPosition);
+    timePom = 0.0f;
+    if (anim) {
+        anim->Play("Smack", -1, 0.0f);
+    }
+    bAnimation = true;
+    // The swing's end is where it strikes.
+    Invoke("AnimSmackEnd", kSwingSeconds);
+    if (Tutorial* hints = Tutorial::Instance(engine())) {
+        hints->StopTutorial();
+    }
+}
+
+void Muhotepaljka::AnimSmackEnd() {
+    bAnimation = false;
+    const engine::Vec2 strike = TestPoint
+                                    ? TestPoint->transform().position()
+                                    : (swatter ? swatter->transform().position() : engine::Vec2{});
+    std::vector<MosquitoMove*> hit;
+    for (MosquitoMove* mosquito : engine().FindObjectsOfType<MosquitoMove>()) {
+        if (Distance(mosquito->transform().position(), strike) <= testDistance) {
+            hit.push_back(mosquito);
+        }
+    }
+    for (MosquitoMove* mosquito : hit) {
+        mosquito->Smack();
+    }
+    if (SoundManager* sounds = SoundManager::Instance(engine())) {
+        sounds->StopAndPlay_Sound("MoquitoSmack");
+    }
+}
+
+void Muhotepaljka::Hide() {
+    bEnabled = false;
+    bAnimation = true;
+    if (anim) {
+        anim->Play("completed", -1, 0.0f);
+    }
+}
+
+const engine::MessageTable& Muhotepaljka::Messages() const {
+    static const engine::MessageTable table = [] {
+        engine::MessageTable t;
+        t.On("AnimSmackEnd", &Muhotepaljka::AnimSmackEnd);
+        t.On("Hide", &Muhotepaljka::Hide);
+        return t;
+    }();
+    return table;
+}
+
+}  // namespace BabySitter

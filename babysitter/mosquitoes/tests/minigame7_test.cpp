@@ -1,0 +1,137 @@
+// The mosquito night: mosquitoes arriving two by two up to twelve, at most four buzzing, swats that
+// miss or hit several, the curtains locked until the cream is rubbed in, and the whole night
+// played to the Next button through taps and rubs.
+#include <gtest/gtest.h>
+
+#include "babysitter/mosquitoes/minigame7.h"
+#include "babysitter/mosquitoes/mosquito_move.h"
+#include "babysitter/mosquitoes/muhotepaljka.h"
+#include "babysitter/tests/baby_world.h"
+#include "platform/core/game_object.h"
+
+namespace {
+
+using BabySitter::MosquitoMove;
+using engine::testing::World;
+
+constexpr float kPixelsPerUnit = 108.0f;
+
+class MosquitoNight : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(world.LoadScene("BabySitterMinigame 7"));
+        world.Step(2.5f);
+        controller = world.engine().FindObjectOfType<BabySitter::Minigame7>();
+        ASSERT_NE(controller, nullptr);
+    }
+    std::vector<MosquitoMove*> Alive() {
+        std::vector<MosquitoMove*> alive;
+        for (MosquitoMove* m : world.engine().FindObjectsOfType<MosquitoMove>()) {
+            if (!m->bUnisten) {
+                alive.push_back(m);
+            }
+        }
+        return alive;
+    }
+    // Taps where `mosquito` will be when the swing strikes.
+    void Swat(MosquitoMove& mosquito) {
+        const float t =
+            std::clamp(mosquito.timePom + mosquito.speed * BabySitter::Muhotepaljka::kSwingSeconds,
+                       0.0f, 1.0f);
+        const engine::Vec2 ahead =
+            mosquito.PrevTargetPos + (mosquito.TargetPos - mosquito.PrevTargetPos) * t;
+        const engine::Vec2 now = mosquito.transform().position();
+        world.TapAt(world.ScreenPointOf(mosquito.gameObject()) + (ahead - now) * kPixelsPerUnit);
+        world.Step(0.4f);
+    }
+    void WaitForAllTwelve() {
+        world.Step(24.0f);
+        ASSERT_EQ(controller->mosquitosCount, 12);
+    }
+    int Done() { return BabySitter::MinigameController::CompletedActionNo(world.engine()); }
+
+    World world{BabyWorldOptions(11)};
+    BabySitter::Minigame7* controller = nullptr;
+};
+
+TEST_F(MosquitoNight, MosquitoesArriveTwoAtATimeUntilTwelveAndFourBuzz) {
+    EXPECT_EQ(controller->mosquitosCount, 0);
+    world.Step(2.7f);
+    EXPECT_EQ(controller->mosquitosCount, 2);
+    world.Step(4.0f);
+    EXPECT_EQ(controller->mosquitosCount, 4);
+    world.Step(20.0f);
+    EXPECT_EQ(controller->mosquitosCount, 12);
+    EXPECT_EQ(Alive().size(), 12u);
+    EXPECT_EQ(MosquitoMove::activeSoundsCount(world.engine()), 4);
+    int buzzing = 0;
+    for (MosquitoMove* m : Alive()) {
+        buzzing += m->bSoundActive ? 1 : 0;
+    }
+    EXPECT_EQ(buzzing, 4);
+    for (MosquitoMove* m : Alive()) {
+        if (m->bSoundActive) {
+            m->Smack();
+            break;
+        }
+    }
+    EXPECT_EQ(MosquitoMove::activeSoundsCount(world.engine()), 3) << "a swat frees its buzz";
+    world.Step(12.0f);
+    EXPECT_EQ(MosquitoMove::activeSoundsCount(world.engine()), 4) << "another takes it";
+    EXPECT_EQ(controller->mosquitosCount, 12) << "no more are made";
+}
+
+TEST_F(MosquitoNight, AMissedSwatHitsNothingAndOneSwatCanHitTwo) {
+    world.Step(3.5f);
+    ASSERT_EQ(Alive().size(), 2u);
+    world.TapAt({960.0f, 1040.0f});
+    world.Step(0.5f);
+    EXPECT_EQ(Alive().size(), 2u);
+    EXPECT_EQ(controller->mosqitoHits, 0);
+    // Two mosquitoes resting side by side, 0.3 apart.
+    MosquitoMove* a = Alive()[0];
+    MosquitoMove* b = Alive()[1];
+    a->bMove = b->bMove = false;
+    a->transform().SetPosition({0.0f, 0.0f});
+    b->transform().SetPosition({0.3f, 0.0f});
+    world.TapAt(world.ScreenPointOf(a->gameObject()) + engine::Vec2{0.15f * kPixelsPerUnit, 0.0f});
+    world.Step(0.5f);
+    EXPECT_EQ(controller->mosqitoHits, 2);
+}
+
+TEST_F(MosquitoNight, TheCurtainsStayOpenUntilTheCreamIsRubbedIn) {
+    ASSERT_TRUE(world.Tap("Curtains1"));
+    world.Step(0.5f);
+    EXPECT_EQ(controller->phase, 0);
+    EXPECT_EQ(Done(), 0);
+}
+
+TEST_F(MosquitoNight, TwelveSwatsCreamCurtainsAndLampFinishTheNight) {
+    WaitForAllTwelve();
+    for (int attempt = 0; attempt < 200 && !Alive().empty(); ++attempt) {
+        Swat(*Alive().front());
+    }
+    ASSERT_TRUE(Alive().empty());
+    EXPECT_EQ(controller->mosqitoHits, 12);
+    EXPECT_EQ(Done(), 1);
+    world.Step(2.5f);
+    ASSERT_TRUE(world.Tap("Krema"));
+    world.Step(2.6f);
+    EXPECT_EQ(Done(), 2);
+    ASSERT_TRUE(world.Drag("RubCream", engine::Vec2{760.0f, 420.0f}, 1.5f));
+    world.Step(1.0f);
+    EXPECT_EQ(Done(), 3);
+    ASSERT_TRUE(world.Tap("Curtains1"));
+    world.Step(2.5f);
+    EXPECT_EQ(Done(), 4);
+    ASSERT_TRUE(world.Tap("LampHandle"));
+    world.Step(1.5f);
+    EXPECT_EQ(Done(), 5);
+    EXPECT_NE(world.Find("psSleeping"), nullptr);
+    ASSERT_NE(world.Find("ButtonNext"), nullptr);
+    ASSERT_TRUE(world.Tap("ButtonNext"));
+    world.Step(1.6f);
+    EXPECT_EQ(world.engine().scenes().ActiveSceneName(), "BabySitterSelectMinigame");
+}
+
+}  // namespace

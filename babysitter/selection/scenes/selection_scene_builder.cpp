@@ -1,0 +1,123 @@
+#include "babysitter/selection/scenes/selection_scene_builder.h"
+
+#include <string>
+
+#include "babysitter/baby/baby_controller.h"
+#include "babysitter/baby/scenes/baby_art.h"
+#include "babysitter/baby/scenes/baby_figure.h"
+#include "babysitter/babysitter_template.h"
+#include "babysitter/menu_manager.h"
+#include "babysitter/scenes/frame_builders.h"
+#include "babysitter/selection/select_minigame_scene.h"
+#include "kit/scenes/scene_kit.h"
+#include "kit/scenes/template_builders.h"
+#include "platform/anim/animator.h"
+#include "platform/render/art_kit.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+
+namespace BabySitter {
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vec2;
+namespace palette = engine::palette;
+
+constexpr float kSlotX[] = {-620.0f, 0.0f, 620.0f};
+
+GameObject& Place(GameObject& parent, const std::string& name, Vec2 position, Vec2 size) {
+    GameObject& object = engine::CreateUIObject(parent.engine(), name, &parent.transform());
+    object.GetComponent<engine::RectTransform>()->Set({0.5f, 0.5f}, {0.5f, 0.5f}, position, size);
+    return object;
+}
+
+engine::AnimatorControllerPtr SlotController() {
+    return engine::AnimatorController::Builder("Slot")
+        .State("Idle", 0.1f, true)
+        .Scale(0.0f, 1.0f)
+        .State("defHidden", 0.1f, true)
+        .Scale(0.0f, 0.0f)
+        .State("showNew", 0.6f)
+        .Scale(0.0f, 0.0f)
+        .Scale(0.4f, 1.1f, engine::Ease::OutQuad)
+        .Scale(0.6f, 1.0f)
+        .Transition("showNew", "Idle")
+        .ExitTime(1.0f)
+        .Default("Idle")
+        .Build();
+}
+
+void BuildSlot(GameObject& canvas, GameObject& camera, SelectMinigameScene& scene, int slot) {
+    engine::Engine& engine = canvas.engine();
+    GameObject& stage =
+        Place(canvas, "Slot" + std::to_string(slot + 1), {kSlotX[slot], -70.0f}, {500.0f, 760.0f});
+    auto& face = stage.AddComponent<engine::Image>();
+    face.sprite = BabySprite(engine, "BabySitter/Stage" + std::to_string(slot));
+    stage.AddComponent<engine::Button>().onClick.AddListener(engine::Ref<GameObject>(camera),
+                                                             "ButtonBabyClicked", slot);
+    stage.AddComponent<engine::Animator>(SlotController());
+    scene.babies[static_cast<std::size_t>(slot)] = engine::Ref<BabyController>(
+        BuildBabyFigure(stage, {.position = {0.0f, -70.0f}, .scale = 0.7f}));
+    GameObject& holder = Place(stage, "IconHolder", {0.0f, 310.0f}, {220.0f, 220.0f});
+    GameObject& icon = Place(holder, "Icon", {}, {220.0f, 220.0f});
+    auto& image = icon.AddComponent<engine::Image>();
+    image.raycastTarget = false;
+    AddPulse(holder, 1.3f + 0.2f * static_cast<float>(slot), 1.08f);
+    scene.MinigameIcons[static_cast<std::size_t>(slot)] = engine::Ref<engine::Image>(image);
+}
+
+}  // namespace
+
+void BuildSelectMinigameScene(engine::Engine& engine) {
+    BabySceneBase base = BuildBabySceneBase(engine, "BabySitter/Nursery");
+    GameObject& canvas = *base.canvas;
+    GameObject& camera = *base.camera;
+    auto& scene = camera.AddComponent<SelectMinigameScene>();
+    scene.menuManager = engine::Ref<MenuManager>(canvas.GetComponent<MenuManager>());
+    for (int minigame = 0; minigame < 8; ++minigame) {
+        scene.spritesMinigames[static_cast<std::size_t>(minigame)] =
+            BabySprite(engine, "BabySitter/Icons/" + std::to_string(minigame));
+    }
+    for (int slot = 0; slot < 3; ++slot) {
+        BuildSlot(canvas, camera, scene, slot);
+    }
+    AddBabyButton(canvas, camera,
+                  {.name = "ButtonHome",
+                   .emoji = "\xF0\x9F\x8F\xA0",
+                   .position = {140.0f, -130.0f},
+                   .operation = "ButtonHomeClicked"},
+                  palette::kButtonOrange);
+    AddBabyButton(canvas, camera,
+                  {.name = "ButtonMoreGames",
+                   .emoji = "\xF0\x9F\x8E\xAE",
+                   .position = {-140.0f, -130.0f},
+                   .anchor = {1.0f, 1.0f},
+                   .operation = "ButtonMoreGamesClicked"},
+                  palette::kButtonPurple);
+    AddBabyButton(canvas, camera,
+                  {.name = "ButtonSettings",
+                   .emoji = "\xE2\x9A\x99\xEF\xB8\x8F",
+                   .position = {-360.0f, -115.0f},
+                   .anchor = {1.0f, 1.0f},
+                   .size = {170.0f, 160.0f},
+                   .operation = "ButtonSettingsClicked"},
+                  palette::kButtonGrey);
+
+    GameObject& more = BuildPopUp(canvas,
+                                  {.name = "PupUpMoreGames",
+                                   .title = "",
+                                   .emoji = "\xF0\x9F\x8E\xAE",
+                                   .panel = palette::kWallBlue,
+                                   .size = {1000.0f, 700.0f}},
+                                  BabySitterTemplateParts());
+    AddPopUpButton(more, "ButtonClose", "\xE2\x9C\x85", canvas, "ClosePopUpMenu",
+                   std::string("PopUps/PupUpMoreGames"), palette::kButtonGreen,
+                   BabySitterTemplateParts());
+    scene.PupUpMoreGames = engine::Ref<GameObject>(more);
+    FinishBabyScene(engine, canvas);
+}
+
+}  // namespace BabySitter

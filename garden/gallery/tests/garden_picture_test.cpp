@@ -1,0 +1,108 @@
+// Photographing a decorated garden: the buttons are left out of the picture, the save dialog
+// shows it, "no" deletes the kept file, "yes" hands it to the gallery, a failing gallery keeps it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <regex>
+
+#include "garden/gallery/dialog_save_picture_manager.h"
+#include "garden/gallery/screen_shot.h"
+#include "garden/tests/garden_test_world.h"
+#include "platform/app/frame_capture.h"
+#include "platform/render/sprite.h"
+#include "platform/testing/world.h"
+
+namespace {
+
+using engine::testing::World;
+using garden_testing::Manager;
+
+constexpr const char* kUi = "Canvas/GardenDecoration/AnimationHolder/Body/UI/";
+constexpr const char* kDialog = "Canvas/PopUps/PopUpDialogSavePicture";
+
+class RefusingGallery final : public engine::Gallery {
+  public:
+    engine::GallerySaveResult Save(const engine::Picture&, std::string_view) override {
+        return {std::nullopt, "disk full"};
+    }
+};
+
+class GardenPictureTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(world.LoadScene("CleaningGardenMap"));
+        Manager(world).levelType = CleaningGarden::LevelType::GardenDecoration;
+        Manager(world).levelNumber = 1;
+        Manager(world).RegisterOnSceneLoaded();
+        ASSERT_TRUE(world.LoadScene("GardenDecoration1"));
+        world.Step(0.5f);
+    }
+    CleaningGarden::ScreenShot& Shot() {
+        return *world.Find(CleaningGarden::kDialogSavePictureManager)
+                    ->GetComponent<CleaningGarden::ScreenShot>();
+    }
+    // Taps the camera and waits for the save dialog.
+    void TakePhoto() {
+        ASSERT_TRUE(world.Tap(std::string(kUi) + "ButtonCamera"));
+        world.Step(1.5f);
+        ASSERT_TRUE(garden_testing::PopUpShown(world, "PopUpDialogSavePicture"));
+    }
+    std::string Answer(const char* button) {
+        return std::string(kDialog) + "/AnimationHolder/Body/ButtonsHolder/" + button;
+    }
+
+    World world{garden_testing::GardenWorldOptions()};
+};
+
+TEST_F(GardenPictureTest, ThePhotoLeavesTheButtonsOutAndIsKeptUntilAnswered) {
+    engine::PicturePtr withButtons =
+        world.engine().services().Find<engine::FrameCapture>()->CaptureFrame();
+    TakePhoto();
+    const engine::PicturePtr& photo = Shot().screenshot;
+    ASSERT_NE(photo, nullptr);
+    EXPECT_TRUE(world.Find(std::string(kUi) + "ButtonCamera") != nullptr) << "buttons are back";
+    // The camera button's centre (top left) shows the garden in the photo, the button on screen.
+    const engine::Vec2 camera = world.ScreenPointOf(*world.Find(std::string(kUi) + "ButtonCamera"));
+    const int x = static_cast<int>(camera.x);
+    const int y = photo->Height() - 1 - static_cast<int>(camera.y);  // pictures run top down
+    const engine::Rgba8 onScreen = withButtons->At(x, y);
+    const engine::Rgba8 inPhoto = photo->At(x, y);
+    EXPECT_TRUE(onScreen.r != inPhoto.r || onScreen.g != inPhoto.g || onScreen.b != inPhoto.b);
+    EXPECT_TRUE(std::regex_match(
+        Shot().fileName, std::regex(R"(Garden Decoration \d\d-\d\d-\d{4} \d\d-\d\d-\d\d\.png)")))
+        << Shot().fileName;
+    EXPECT_TRUE(std::filesystem::exists(Shot().lastImageName));
+    EXPECT_EQ(Shot().lastImageName.parent_path(), world.dataFolder() / "ScreenShots");
+}
+
+TEST_F(GardenPictureTest, NoDeletesThePictureAndSavesNothing) {
+    TakePhoto();
+    const std::filesystem::path kept = Shot().lastImageName;
+    ASSERT_TRUE(world.Tap(Answer("ButtonNo")));
+    world.Step(1.5f);
+    EXPECT_FALSE(std::filesystem::exists(kept));
+    EXPECT_TRUE(world.gallery().Saved().empty());
+    EXPECT_FALSE(garden_testing::PopUpShown(world, "PopUpDialogSavePicture"));
+}
+
+TEST_F(GardenPictureTest, YesMovesThePictureIntoTheGallery) {
+    TakePhoto();
+    const std::filesystem::path kept = Shot().lastImageName;
+    ASSERT_TRUE(world.Tap(Answer("ButtonYes")));
+    ASSERT_EQ(world.gallery().Saved().size(), 1u);
+    EXPECT_EQ(world.gallery().Saved()[0].first.rfind("Garden Decoration ", 0), 0u);
+    EXPECT_EQ(world.gallery().Saved()[0].second.Width(), Shot().screenshot->Width());
+    EXPECT_FALSE(std::filesystem::exists(kept));
+}
+
+TEST_F(GardenPictureTest, AFailingGalleryIsLoggedAndThePictureKept) {
+    world.engine().services().Provide<engine::Gallery>(std::make_shared<RefusingGallery>());
+    TakePhoto();
+    const std::filesystem::path kept = Shot().lastImageName;
+    ASSERT_TRUE(world.Tap(Answer("ButtonYes")));
+    EXPECT_TRUE(world.log.Contains("the gallery refused it (disk full)"));
+    EXPECT_TRUE(std::filesystem::exists(kept));
+}
+
+}  // namespace

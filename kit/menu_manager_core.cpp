@@ -1,0 +1,323 @@
+#include "kit/menu_manager_core.h"
+
+#include "kit/goto_other_game.h"
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
+#include "platform/core/transform.h"
+#include "platform/services/service_access.h"
+#include "platform/ui/text.h"
+
+namespace {
+
+constexpr const char* kRatePopUpPath = "PopUps/PopUpRate";
+
+}  // namespace
+
+// --- MenuManagerCore -----------------------------------------------------------------------
+
+MenuManagerCore::PopUpTexts MenuManagerCore::MessagePopUp() {
+    return {"PopUps/PopUpMessage",
+            "PopUps/PopUpMessage/AnimationHolder/Body/HeaderHolder/TextHeader",
+            "PopUps/PopUpMessage/AnimationHolder/Body/ContentHolder/TextBG/TextMessage"};
+}
+
+engine::GameObject* MenuManagerCore::FindPopUp(const std::string& path) const {
+    if (path.empty()) {
+        return nullptr;
+    }
+    if (engine::Transform* below = transform().Find(path)) {
+        return &below->gameObject();
+    }
+    return engine().FindIncludingInactive(path);
+}
+
+void MenuManagerCore::SetTextAt(const std::string& path, const std::string& text) {
+    engine::GameObject* object = FindPopUp(path);
+    engine::Text* label = object ? object->GetComponent<engine::Text>() : nullptr;
+    if (label == nullptr) {
+        engine::Log::Write("Pop-up text not found: " + path);
+        return;
+    }
+    label->text = text;
+}
+
+void MenuManagerCore::ShowByPath(const std::string& path) {
+    if (engine::GameObject* popUp = FindPopUp(path)) {
+        ShowPopUpMenu(*popUp);
+        return;
+    }
+    engine::Log::Write("Pop-up not found: " + path);
+}
+
+void MenuManagerCore::ShowPopUpMessage(const std::string& title, const std::string& text) {
+    const PopUpTexts texts = MessagePopUp();
+    SetTextAt(texts.header, title);
+    SetTextAt(texts.body, text);
+    ShowByPath(texts.popUp);
+}
+
+void MenuManagerCore::ShowPopUpMessageTitleText(const std::string& title) {
+    SetTextAt(MessagePopUp().header, title);
+}
+
+void MenuManagerCore::ShowPopUpMessageCustomMessageText(const std::string& text) {
+    const PopUpTexts texts = MessagePopUp();
+    SetTextAt(texts.body, text);
+    ShowByPath(texts.popUp);
+}
+
+void MenuManagerCore::ShowPopUpDialog(const std::string& title, const std::string& text) {
+    const PopUpTexts texts = DialogPopUp();
+    SetTextAt(texts.header, title);
+    SetTextAt(texts.body, text);
+    ShowByPath(texts.popUp);
+}
+
+void MenuManagerCore::ShowPopUpDialogTitleText(const std::string& title) {
+    SetTextAt(DialogPopUp().header, title);
+}
+
+void MenuManagerCore::ShowPopUpDialogCustomMessageText(const std::string& text) {
+    const PopUpTexts texts = DialogPopUp();
+    SetTextAt(texts.body, text);
+    ShowByPath(texts.popUp);
+}
+
+void MenuManagerCore::ShowMessage(const std::string& text) {
+    engine::Log::Write(text);
+}
+
+void MenuManagerCore::EnableObject(engine::GameObject* object) {
+    if (object != nullptr && !object->activeSelf()) {
+        object->SetActive(true);
+    }
+}
+
+void MenuManagerCore::DisableObject(engine::GameObject* object) {
+    if (object != nullptr && object->activeSelf()) {
+        object->SetActive(false);
+    }
+}
+
+void MenuManagerCore::LoadScene(const std::string& name) {
+    LoadSceneLogged(engine(), name);
+}
+void MenuManagerCore::LoadSceneAsync(const std::string& name) {
+    LoadSceneLogged(engine(), name, true);
+}
+
+void MenuManagerCore::HideDisabledObjects() {
+    for (const auto& object : disabledObjects) {
+        if (object) {
+            object->SetActive(false);
+        }
+    }
+}
+
+void MenuManagerCore::RunRateOffer(int defaultInterval, int (*nextInterval)(int current),
+                                   bool logCount, bool mayOffer) {
+    engine::Preferences& preferences = engine::PreferencesOf(engine());
+    showRate_intervals = preferences.GetInt("ShowRatePanelIntervals", defaultInterval);
+    const int started = preferences.GetInt("appStartedNumber", 0) + 1;
+    preferences.SetInt("appStartedNumber", started);
+    preferences.Save();
+    ratePopUp = engine().FindIncludingInactive(kRatePopUpPath);
+
+    HideDisabledObjects();
+
+    const int alreadyRated = preferences.GetInt("alreadyRated", 0);
+    if (logCount) {
+        engine::Log::Write("appStartedNumber " + std::to_string(started));
+    }
+    if (!mayOffer || alreadyRated != 0 || started < showRate_intervals) {
+        return;
+    }
+    showRate_intervals = nextInterval(showRate_intervals);
+    preferences.SetInt("ShowRatePanelIntervals", showRate_intervals);
+    preferences.SetInt("appStartedNumber", 0);
+    preferences.Save();
+    if (ratePopUp) {
+        ShowPopUpMenu(*ratePopUp);
+    } else {
+        engine::Log::Write(std::string("Pop-up not found: ") + kRatePopUpPath);
+    }
+}
+
+void MenuManagerCore::ShowPopUpMenuNamed(const std::string& path) {
+    ShowByPath(path);
+}
+
+void MenuManagerCore::ClosePopUpMenuNamed(const std::string& path) {
+    if (engine::GameObject* popUp = FindPopUp(path)) {
+        ClosePopUpMenu(*popUp);
+        return;
+    }
+    engine::Log::Write("Pop-up not found: " + path);
+}
+
+void MenuManagerCore::EnableObjectNamed(const std::string& path) {
+    EnableObject(FindPopUp(path));
+}
+void MenuManagerCore::DisableObjectNamed(const std::string& path) {
+    DisableObject(FindPopUp(path));
+}
+
+const engine::MessageTable& MenuManagerCore::Messages() const {
+    return CoreTable();
+}
+
+const engine::MessageTable& MenuManagerCore::CoreTable() {
+    static const engine::MessageTable table = [] {
+        engine::MessageTable t;
+        t.On("ShowPopUpMenu", &MenuManagerCore::ShowPopUpMenuNamed);
+        t.On("ClosePopUpMenu", &MenuManagerCore::ClosePopUpMenuNamed);
+        t.On("ShowPopUpMessageTitleText", &MenuManagerCore::ShowPopUpMessageTitleText);
+        t.On("ShowPopUpMessageCustomMessageText",
+             &MenuManagerCore::ShowPopUpMessageCustomMessageText);
+        t.On("ShowPopUpDialogTitleText", &MenuManagerCore::ShowPopUpDialogTitleText);
+        t.On("ShowPopUpDialogCustomMessageText",
+             &MenuManagerCore::ShowPopUpDialogCustomMessageText);
+        t.On("ShowMessage", &MenuManagerCore::ShowMessage);
+        t.On("EnableObject", &MenuManagerCore::EnableObjectNamed);
+        t.On("DisableObject", &MenuManagerCore::DisableObjectNamed);
+        t.On("LoadScene", &MenuManagerCore::LoadScene);
+        t.On("LoadSceneAsync", &MenuManagerCore::LoadSceneAsync);
+        return t;
+    }();
+    return table;
+}
+
+// --- PopUpMenuManager ----------------------------------------------------------------------
+
+void PopUpMenuManager::ShowPopUpMenu(engine::GameObject& menu) {
+    menu.SetActive(true);
+    currentPopUpMenu = menu.GetComponent<BasicMenu>();
+    if (currentPopUpMenu) {
+        currentPopUpMenu->OpenMenu();
+    }
+    ActiveMenu() = menu.name();
+    AfterShow(menu);
+}
+
+void PopUpMenuManager::ClosePopUpMenu(engine::GameObject& menu) {
+    if (auto* panel = menu.GetComponent<BasicMenu>()) {
+        panel->CloseMenu();
+    }
+    if (ActiveMenu() == menu.name()) {
+        ActiveMenu().clear();
+    }
+    AfterClose(menu);
+}
+
+void PopUpMenuManager::ClosePopUpMenuEsc(const std::string& name) {
+    if (engine::GameObject* popUp = engine().Find(name)) {
+        ClosePopUpMenu(*popUp);
+    }
+}
+
+engine::Routine PopUpMenuManager::HidePopUp(engine::Ref<engine::GameObject> menu) {
+    co_await engine::NextFrame();
+    if (menu) {
+        if (auto* panel = menu->GetComponent<BasicMenu>()) {
+            panel->CloseMenu();
+        }
+    }
+}
+
+const engine::MessageTable& PopUpMenuManager::Messages() const {
+    return PopUpTable();
+}
+
+const engine::MessageTable& PopUpMenuManager::PopUpTable() {
+    static const engine::MessageTable table = [] {
+        engine::MessageTable t;
+        t.On("ClosePopUpMenuEsc", &PopUpMenuManager::ClosePopUpMenuEsc);
+        t.Include(CoreTable());
+        return t;
+    }();
+    return table;
+}
+
+// --- FlagMenuManager -----------------------------------------------------------------------
+
+void FlagMenuManager::Start() {
+    if (currentMenu) {
+        currentMenu->SetIsOpen(true);
+    }
+}
+
+void FlagMenuManager::ShowPopUpMenu(engine::GameObject& menu) {
+    BeforeShow();
+    menu.SetActive(true);
+    currentPopUpMenu = menu.GetComponent<AnimatorFlagMenu>();
+    if (currentPopUpMenu) {
+        currentPopUpMenu->SetIsOpen(true);
+    }
+}
+
+void FlagMenuManager::ClosePopUpMenu(engine::GameObject& menu) {
+    BeforeClose();
+    StartRoutine(HidePopUp(engine::Ref<engine::GameObject>(menu)));
+}
+
+engine::Routine FlagMenuManager::HidePopUp(engine::Ref<engine::GameObject> menu) {
+    if (!menu) {
+        co_return;
+    }
+    if (auto* panel = menu->GetComponent<AnimatorFlagMenu>()) {
+        panel->SetIsOpen(false);
+    }
+    co_await engine::Wait(HideDelay());
+    if (menu) {
+        menu->SetActive(false);
+    }
+}
+
+void FlagMenuManager::ShowMenu(engine::GameObject& menu) {
+    if (currentMenu) {
+        currentMenu->SetIsOpen(false);
+    }
+    menu.SetActive(true);
+    currentMenu = menu.GetComponent<AnimatorFlagMenu>();
+    if (currentMenu) {
+        currentMenu->SetIsOpen(true);
+    }
+}
+
+void FlagMenuManager::CloseMenu(engine::GameObject& menu) {
+    if (auto* panel = menu.GetComponent<AnimatorFlagMenu>()) {
+        panel->SetIsOpen(false);
+    }
+    menu.SetActive(false);
+}
+
+void FlagMenuManager::ShowMenuNamed(const std::string& path) {
+    if (engine::GameObject* menu = FindPopUp(path)) {
+        ShowMenu(*menu);
+        return;
+    }
+    engine::Log::Write("Pop-up not found: " + path);
+}
+
+void FlagMenuManager::CloseMenuNamed(const std::string& path) {
+    if (engine::GameObject* menu = FindPopUp(path)) {
+        CloseMenu(*menu);
+        return;
+    }
+    engine::Log::Write("Pop-up not found: " + path);
+}
+
+const engine::MessageTable& FlagMenuManager::Messages() const {
+    return FlagTable();
+}
+
+const engine::MessageTable& FlagMenuManager::FlagTable() {
+    static const engine::MessageTable table = [] {
+        engine::MessageTable t;
+        t.On("ShowMenu", &FlagMenuManager::ShowMenuNamed);
+        t.On("CloseMenu", &FlagMenuManager::CloseMenuNamed);
+        t.Include(CoreTable());
+        return t;
+    }();
+    return table;
+}
