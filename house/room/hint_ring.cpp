@@ -17,6 +17,7 @@ constexpr float kRingUnits = 1.4f;
 
 void HintRing::OnEnable() {
     target = nullptr;
+    destination.reset();
     RoomScene* room = RoomScene::Current(engine());
     if (room == nullptr) {
         return;
@@ -42,5 +43,8 @@ void HintRing::LateUpdate() {
     const Item* item = target.Get();
     if (item == nullptr || item->bTaskCompleted) {
         gameObject().SetActive(false);
+        return;
     }
+    transform().SetPosition(item->bDrag && destination ? *destination
+                                                       : item->transform().position());
 }

@@ -1,14 +1,18 @@
-// HintRing: the hint's marker, a ring around the place the hint points at.
+// HintRing: the hint's marker, a ring around what the hint points at.
 //
 // Drawn on the room's ground layer just above the room picture, so it lies under the thing it
 // rings (and under the thing once that arrives). It follows the hinted task: the first item of
-// the room's list when the marker is shown; as soon as that task is done (or the item is gone)
-// the ring leaves. Sized to the hinted item, never smaller than its picture. On the marker.
+// the room's list when the marker is shown. It rings the thing itself, so a child sees what to
+// pick up first; while the thing is carried it rings the thing's destination. As soon as that
+// task is done (or the item is gone) the ring leaves. Sized to the hinted item, never smaller
+// than its picture. On the marker.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/core/component.h"
+#include "platform/core/math.h"
 #include "platform/core/object.h"
 
 class Item;
@@ -24,4 +28,6 @@ class HintRing : public engine::Component {
 
     // The task the ring waits for (set when the marker is shown).
     engine::Ref<Item> target;
+    // Where the task's thing goes (its place, or the bin), when it is something to carry.
+    std::optional<engine::Vec2> destination;
 };

@@ -512,6 +512,7 @@ void FillRoom8(RoomTable& t) {
     Add(t, "Door_A",
         Row(ItemActionType::changeSprite, "A11")
             .End("E1")
+            .EndScale(1.55f)
             .Scale(34, 35)
             .Rot(0, 0.01f)
             .Needs("Comb;Wig2;Wig1;HairStraightener;HairCurlers;HairDryer;HairBrushFlat;"

@@ -8,6 +8,7 @@
 #include "house/room/cleaning_tool.h"
 #include "house/room/game_timer.h"
 #include "house/room/hand_movement_on_hint.h"
+#include "house/room/hint_ring.h"
 #include "house/room/item.h"
 #include "house/room/items_data.h"
 #include "house/room/particles_controller.h"
@@ -797,6 +798,10 @@ void RoomScene::ShowRandomHint() {
             if (engine::GameObject* marker = hintObjectTarget.Get()) {
                 marker->SetActive(isMove);
                 marker->transform().SetPosition(to);
+                if (auto* ring = marker->GetComponent<HintRing>();
+                    ring != nullptr && item.itemActionType != ItemActionType::clean) {
+                    ring->destination = to;
+                }
             }
             hand->canPlay = true;
             hand->Scale(isMove);

@@ -21,6 +21,10 @@ struct Rect {
 };
 
 constexpr float kPitch = 1.1f;
+// Two places of carried things stand at least this far apart, centre to centre (100 design px).
+constexpr float kPlacesApart = 0.935f;
+// Ghosts that meet only along their pictures' transparent rims do not hide one another.
+constexpr float kGhostRim = 0.1f;
 // Between the places of things that go into one holder.
 constexpr float kHolderPlaceStep = 1.05f;
 // Where scattered things may lie, in order of preference: the floor, the foot of the wall, the
@@ -142,6 +146,25 @@ bool StartsAHolder(int room, const std::string& anchor) {
     return false;
 }
 
+// Half the width and height of what waits at the destination of row `key`, turned by `degrees`:
+// its finished look, as the ghost draws it while the thing is carried.
+engine::Vec2 PlaceHalf(int room, const std::string& key, const ItemData& row, float degrees) {
+    const std::string look = FinishedLookName(ItemNameOfKey(key));
+    const float units = kItemUnitsAt40 / 40.0f * RoomItemScale(room) * ItemSizeFactor(look) *
+                        std::max(row.SCALE.x, row.SCALE.y) * row.END_SCALE_FACTOR;
+    const engine::Vec2 half{0.5f * units * ItemAspect(look), 0.5f * units};
+    const float turn = degrees * 3.14159265f / 180.0f;
+    const float c = std::fabs(std::cos(turn));
+    const float s = std::fabs(std::sin(turn));
+    return {half.x * c + half.y * s, half.x * s + half.y * c};
+}
+
+// True when the row is carried to a place of its own, where its ghost shows the way.
+bool IsCarriedToAPlace(const ItemData& row) {
+    return !row.END_POS_ANCHOR.empty() && (row.ACTION == ItemActionType::move ||
+                                           row.ACTION == ItemActionType::moveAndChangeSprite);
+}
+
 // Builds one layout: fixed anchors first, then the scattered start anchors in the free cells.
 class Builder {
   public:
@@ -221,6 +244,7 @@ class Builder {
     }
     RoomLayout Build() {
         SpreadHolderPlaces();
+        SeparatePlaces();
         SpreadStarts();
         return std::move(layout_);
     }
@@ -234,10 +258,12 @@ class Builder {
         struct Placed {
             engine::Vec2 at;
             engine::Vec2 half;
-            std::string only;  // the one row that may start here, "" when several may
+            std::string only;    // the one row that may start here, "" when several may
+            bool place = false;  // a destination: kept clear when the room has space for it
         };
         std::vector<Placed> placed;
-        auto fits = [&](engine::Vec2 at, float half, const std::string& only) {
+        auto fits = [&](engine::Vec2 at, float half, float pictureHalf, const std::string& only,
+                        bool clearOfPlaces) {
             if (at.x - half < kRoomLeft || at.x + half > kRoomRight || at.y - half < kRoomBottom ||
                 at.y + half > kStartTop) {
                 return false;
@@ -248,15 +274,33 @@ class Builder {
             }
             for (const Placed& other : placed) {
                 // Two places of one and the same thing are never taken together.
-                if (!only.empty() && only == other.only) {
+                if ((!only.empty() && only == other.only) || (other.place && !clearOfPlaces)) {
                     continue;
                 }
-                if (std::fabs(at.x - other.at.x) < half + other.half.x &&
-                    std::fabs(at.y - other.at.y) < half + other.half.y) {
+                // A destination must leave the thing's picture in sight; the touch area around
+                // it may reach under, as finished things take no touches.
+                const float reach = other.place ? pictureHalf : half;
+                if (std::fabs(at.x - other.at.x) < reach + other.half.x &&
+                    std::fabs(at.y - other.at.y) < reach + other.half.y) {
                     return false;
                 }
             }
             return true;
+        };
+        // How much of a picture of half side `pictureHalf` at `at` the destinations would cover.
+        auto hidden = [&](engine::Vec2 at, float pictureHalf, const std::string& only) {
+            float area = 0.0f;
+            for (const Placed& other : placed) {
+                if (!other.place || (!only.empty() && only == other.only)) {
+                    continue;
+                }
+                const float w = std::min(at.x + pictureHalf, other.at.x + other.half.x) -
+                                std::max(at.x - pictureHalf, other.at.x - other.half.x);
+                const float h = std::min(at.y + pictureHalf, other.at.y + other.half.y) -
+                                std::max(at.y - pictureHalf, other.at.y - other.half.y);
+                area += w > 0.0f && h > 0.0f ? w * h : 0.0f;
+            }
+            return area;
         };
         // Big things first, each kept where it is when it fits, else moved to the nearest free
         // spot; then the fingertip-sized ones, each on the nearest free cell of a tight lattice
@@ -273,6 +317,18 @@ class Builder {
             }
             order.push_back(&spot);
         }
+        // What waits at a destination stays in sight: only the thing that goes there may start
+        // over it.
+        for (const auto& [key, row] : *ItemsData::Room(layout_.room)) {
+            if (!IsCarriedToAPlace(row)) {
+                continue;
+            }
+            if (const AnchorSpot* end = FindSpot(row.END_POS_ANCHOR)) {
+                // Pictures may meet along their transparent rims.
+                const engine::Vec2 half = PlaceHalfOf(key, row);
+                placed.push_back({end->position, half, key, true});
+            }
+        }
         std::stable_sort(order.begin(), order.end(),
                          [this](const AnchorSpot* a, const AnchorSpot* b) {
                              return TurnedHalf(a->name) > TurnedHalf(b->name);
@@ -281,20 +337,42 @@ class Builder {
         for (AnchorSpot* spotPointer : order) {
             AnchorSpot& spot = *spotPointer;
             const float half = TurnedHalf(spot.name);
+            const float pictureHalf = PictureHalf(spot.name);
             const std::string only = OnlyRowStartingAt(layout_.room, spot.name);
             const bool onLattice = half <= small;
             const float step = onLattice ? 2.0f * small : 0.2f;
             const float firstX = kRoomLeft + (onLattice ? small : half);
             const float firstY = kRoomBottom + (onLattice ? small : half);
             std::optional<engine::Vec2> best;
-            float bestDistance = 1e9f;
-            if (!onLattice && fits(spot.position, half, only)) {
-                best = spot.position;
-            } else {
-                for (float x = firstX; x <= kRoomRight - half + 1e-3f; x += step) {
-                    for (float y = firstY; y <= kStartTop - half + 1e-3f; y += step) {
-                        const float distance = engine::Vec2::Distance(spot.position, {x, y});
-                        if (distance < bestDistance && fits({x, y}, half, only)) {
+            // A crowded room may have no spot clear of every destination: then the thing keeps
+            // at least clear of the other things.
+            // A fingertip-sized thing tries the lattice first, then any spot in between.
+            struct Try {
+                bool clearOfPlaces;
+                bool fine;
+            };
+            for (const Try attempt : {Try{true, false}, Try{true, true}, Try{false, true}}) {
+                if (best) {
+                    break;
+                }
+                const bool clearOfPlaces = attempt.clearOfPlaces;
+                if (attempt.fine && !onLattice) {
+                    continue;
+                }
+                const float searchStep = attempt.fine ? 0.1f : step;
+                float bestDistance = 1e9f;
+                if (!onLattice && fits(spot.position, half, pictureHalf, only, clearOfPlaces)) {
+                    best = spot.position;
+                    break;
+                }
+                for (float x = firstX; x <= kRoomRight - half + 1e-3f; x += searchStep) {
+                    for (float y = firstY; y <= kStartTop - half + 1e-3f; y += searchStep) {
+                        // Without a clear spot, the one that hides least of its picture.
+                        const float distance =
+                            engine::Vec2::Distance(spot.position, {x, y}) +
+                            (clearOfPlaces ? 0.0f : 100.0f * hidden({x, y}, pictureHalf, only));
+                        if (distance < bestDistance &&
+                            fits({x, y}, half, pictureHalf, only, clearOfPlaces)) {
                             best = engine::Vec2{x, y};
                             bestDistance = distance;
                         }
@@ -308,6 +386,85 @@ class Builder {
                 spot.reach = half;  // the little wall shelf under it fits its new size
             }
             placed.push_back({spot.position, {half, half}, only});
+        }
+    }
+
+    // Moves the destinations of carried things that stand in one row apart, each pair by half
+    // what it lacks, until no two ghosts overlap and no two places stand closer than a child can
+    // tell apart. Places inside one holder are laid out together by SpreadHolderPlaces.
+    void SeparatePlaces() {
+        struct Place {
+            AnchorSpot* spot;
+            engine::Vec2 half;
+            std::string holder;
+        };
+        std::vector<Place> places;
+        for (const auto& [key, row] : *ItemsData::Room(layout_.room)) {
+            if (!IsCarriedToAPlace(row)) {
+                continue;
+            }
+            AnchorSpot* spot = FindSpot(row.END_POS_ANCHOR);
+            const bool known = std::any_of(places.begin(), places.end(),
+                                           [&](const Place& place) { return place.spot == spot; });
+            if (spot != nullptr && !known) {
+                places.push_back({spot, PlaceHalfOf(key, row), row.ITEM_HOLDER});
+            }
+        }
+        // A holder stays where it is: the places of other things keep off its picture.
+        struct Holder {
+            engine::Vec2 at;
+            engine::Vec2 half;
+            std::string name;
+        };
+        std::vector<Holder> holders;
+        for (const AnchorSpot& spot : layout_.anchors) {
+            if (IsStartAnchor(layout_.room, spot.name) && StartsAHolder(layout_.room, spot.name)) {
+                holders.push_back({spot.position, HolderHalf(spot.name),
+                                   ItemNameOfKey(OnlyRowStartingAt(layout_.room, spot.name))});
+            }
+        }
+        for (Place& place : places) {
+            for (const Holder& holder : holders) {
+                engine::Vec2& at = place.spot->position;
+                const bool own =
+                    place.holder == holder.name || place.holder.ends_with("/" + holder.name);
+                const float clearX = place.half.x + holder.half.x + 0.05f;
+                if (own || std::fabs(at.y - holder.at.y) >= place.half.y + holder.half.y ||
+                    std::fabs(at.x - holder.at.x) >= clearX) {
+                    continue;
+                }
+                at.x = holder.at.x + (at.x < holder.at.x ? -clearX : clearX);
+            }
+        }
+        for (int round = 0; round < 20; ++round) {
+            bool moved = false;
+            for (std::size_t i = 0; i < places.size(); ++i) {
+                for (std::size_t j = i + 1; j < places.size(); ++j) {
+                    engine::Vec2& a = places[i].spot->position;
+                    engine::Vec2& b = places[j].spot->position;
+                    const bool oneHolder =
+                        !places[i].holder.empty() && places[i].holder == places[j].holder;
+                    if (oneHolder || std::fabs(a.y - b.y) >= places[i].half.y + places[j].half.y) {
+                        continue;
+                    }
+                    // A turned look is painted on a larger square than its estimate: a tenth to
+                    // spare.
+                    const float needed =
+                        std::max(kPlacesApart, places[i].half.x + places[j].half.x + 0.1f);
+                    const float gap = std::fabs(a.x - b.x);
+                    if (gap >= needed) {
+                        continue;
+                    }
+                    const float push = 0.5f * (needed - gap) + 0.005f;
+                    const float side = a.x <= b.x ? 1.0f : -1.0f;
+                    a.x -= side * push;
+                    b.x += side * push;
+                    moved = true;
+                }
+            }
+            if (!moved) {
+                return;
+            }
         }
     }
 
@@ -381,6 +538,32 @@ class Builder {
         return StartHalf(layout_.room, anchor) * widening;
     }
 
+    // PlaceHalf, turned as the thing ends up (its end angle and the layout's turn of its look).
+    engine::Vec2 PlaceHalfOf(const std::string& key, const ItemData& row) const {
+        const std::string look = FinishedLookName(ItemNameOfKey(key));
+        return PlaceHalf(layout_.room, key, row, row.EndRotation() + layout_.PreRotation(look));
+    }
+
+    // Half the side of the box the picture of a thing starting at `anchor` is drawn in, turned as
+    // it starts.
+    float PictureHalf(const std::string& anchor) const {
+        float half = 0.0f;
+        for (const auto& [key, row] : *ItemsData::Room(layout_.room)) {
+            const std::vector<std::string> starts = row.StartAnchors();
+            if (std::find(starts.begin(), starts.end(), anchor) == starts.end()) {
+                continue;
+            }
+            const std::string name = ItemNameOfKey(key);
+            const float units = kItemUnitsAt40 / 40.0f * RoomItemScale(layout_.room) *
+                                ItemSizeFactor(name) * std::max(row.SCALE.x, row.SCALE.y);
+            const float turn = (layout_.PreRotation(name) + static_cast<float>(row.START_ROT)) *
+                               3.14159265f / 180.0f;
+            const float widening = std::fabs(std::cos(turn)) + std::fabs(std::sin(turn));
+            half = std::max(half, 0.5f * units * std::max(ItemAspect(name), 1.0f) * widening);
+        }
+        return half;
+    }
+
     // Half the width and height of the holder starting at `anchor` (its picture is wide).
     engine::Vec2 HolderHalf(const std::string& anchor) const {
         const RoomTable* table = ItemsData::Room(layout_.room);
@@ -442,7 +625,7 @@ RoomLayout Room1() {
         .Put(K::kBox, -2.7f, -2.5f, 2.0f, 1.8f, 0xE3AE72)
         .Put(K::kBox, 2.6f, -2.3f, 3.4f, 2.8f, 0xC98B4F)
         .Put(K::kBox, 2.6f, -1.35f, 3.0f, 0.7f, 0xE3AE72)
-        .Put(K::kCircle, 2.6f, -1.35f, 0.3f, 0.3f, 0x5A3A1E)
+        .Put(K::kCircle, 2.6f, -1.25f, 0.3f, 0.3f, 0x5A3A1E)
         .Put(K::kShelf, 4.5f, 1.3f, 3.4f, 0.35f, 0xE3AE72)
         .Put(K::kCircle, 6.0f, -2.85f, 1.2f, 0.35f, 0x8F5B2E);
     b.At("A1", -7.9f, 3.3f).At("A3", 6.0f, 3.3f).At("A2", 2.3f, 3.6f);
@@ -450,7 +633,7 @@ RoomLayout Room1() {
     b.At("A7", -1.1f, -4.3f).At("A9", 4.4f, -4.35f).At("A8", 0.9f, -3.6f);
     b.At("A14", -6.8f, 1.8f).At("A15", -4.5f, 2.6f).At("A16", 1.5f, 2.7f);
     b.At("A11", 2.6f, -2.9f).At("A25", 4.1f, -0.45f).At("A23", -5.0f, -2.3f);
-    b.At("E2", -7.1f, -1.75f).At("E5", 2.6f, -1.35f).At("E7", -5.0f, -2.45f).At("E9", 4.1f, -0.45f);
+    b.At("E2", -7.1f, -1.75f).At("E5", 2.6f, -1.25f).At("E7", -5.0f, -2.45f).At("E9", 4.1f, -0.45f);
     b.At("E8", -3.2f, -1.15f).At("E14", -2.2f, -1.15f);
     b.At("E1", 1.35f, -2.75f)
         .At("E3", 1.95f, -2.75f)
@@ -483,7 +666,7 @@ RoomLayout Room2() {
         .Put(K::kBox, 3.4f, -2.5f, 2.5f, 2.7f, 0xF4F7FA, 0x7F8A99)
         .Put(K::kCircle, 3.4f, -2.3f, 1.6f, 1.6f, 0x3A3F4A)
         .Put(K::kShelf, -4.5f, 1.0f, 3.8f, 0.3f, 0xE3AE72)
-        .Put(K::kCircle, 1.4f, 1.0f, 0.25f, 0.25f, 0xC9D1DB);
+        .Put(K::kCircle, 0.5f, 1.0f, 0.25f, 0.25f, 0xC9D1DB);
     b.At("A1", -7.9f, 3.3f).At("A2", 6.0f, 3.3f).At("A3", -3.2f, 3.6f).At("A4", 1.8f, 3.6f);
     b.At("A5", -7.4f, -0.2f).At("A6", 6.1f, -0.6f).At("A7", 1.7f, -0.9f);
     b.At("A8", -3.0f, -4.25f).At("A9", 0.9f, -3.9f);
@@ -500,7 +683,7 @@ RoomLayout Room2() {
         .At("E5", 3.8f, -2.65f)
         .At("E11", 3.4f, -2.3f);
     b.At("E6", -5.9f, 1.55f).At("E7", -5.0f, 1.55f).At("E8", -4.1f, 1.55f).At("E10", -3.2f, 1.55f);
-    b.At("E9", -4.6f, -1.45f).At("E14", 1.4f, 0.4f);
+    b.At("E9", -4.6f, -1.45f).At("E14", 0.5f, 0.4f);
     b.At("E18", -1.5f, 0.4f).At("E19", -0.6f, 0.4f).At("E20", 0.3f, 0.4f);
     b.Keep(2.0f, 0.2f, 6.2f, 2.8f).Keep(1.0f, -3.7f, 4.7f, -1.2f);
     b.Turn("HairGel", -90.0f).Turn("HairBrushFlat", -90.0f).Turn("DoorWashingMachine_B", -90.0f);
@@ -737,13 +920,13 @@ RoomLayout Room8() {
         .At("A12", -2.8f, -1.1f)
         .At("A13", -6.0f, 2.2f);
     b.At("A21", -3.8f, 3.3f).At("A22", -7.9f, -2.0f).At("A23", -4.0f, 1.6f).At("A24", 0.9f, 2.9f);
-    b.At("E1", 3.8f, 0.1f).At("E2", -2.8f, -1.1f).At("E3", -6.0f, 2.2f);
+    b.At("E1", 3.8f, 0.1f).At("E2", -3.6f, -1.1f).At("E3", -6.0f, 2.2f);
     b.At("E4", -6.8f, 0.75f).At("E5", -6.0f, 0.75f).At("E14", -5.2f, 0.75f).At("E6", -5.5f, -3.7f);
-    b.At("E11", -2.1f, -1.1f)
-        .At("E7", -1.4f, -1.1f)
-        .At("E9", -0.7f, -1.1f)
-        .At("E10", 0.0f, -1.1f)
-        .At("E12", 0.7f, -1.1f)
+    b.At("E11", -2.9f, -1.1f)
+        .At("E7", -2.2f, -1.1f)
+        .At("E9", -1.5f, -1.1f)
+        .At("E10", -0.8f, -1.1f)
+        .At("E12", -0.1f, -1.1f)
         .At("E8", -1.0f, 2.7f);
     b.At("E13", 3.0f, 1.5f)
         .At("E15", 3.8f, 1.5f)

@@ -594,12 +594,13 @@ PopUpButtonDef PlainButton(GameObject& camera, const char* name, const char* emo
 }
 
 void BuildRoomPopUps(GameObject& canvas, GameObject& camera, RoomScene& scene) {
-    // Home, replay and go on look the same on every pop-up that offers them.
+    // Home, replay and go on look the same, and stand in the same order, on every pop-up that
+    // offers them: a child finds the green arrow where it was last time.
     const PopUpButtonDef home = HomeButton(camera);
     const PopUpButtonDef replay = ReplayButton(camera);
     scene.PopUpPause =
         &BuildRoomPopUp(canvas, {.name = "PopUpPause", .title = "Pause", .emoji = "😴"},
-                        {home, GoButton(camera, "ButtonResume", "btnResumeGameClick"), replay});
+                        {home, replay, GoButton(camera, "ButtonResume", "btnResumeGameClick")});
     GameObject& completed =
         BuildRoomPopUp(canvas, {.name = "PopUpLevelCompleted", .title = "All clean!"},
                        {home, replay, GoButton(camera, "ButtonNext", "btnNextLevelClick")});

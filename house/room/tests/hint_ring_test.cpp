@@ -1,4 +1,5 @@
-// The hint's marker is a ring around its place, under the thing, and leaves once the task is done.
+// The hint's marker rings the thing to pick up, then its place while it is carried, lies under the
+// thing, and leaves once the task is done.
 #include "house/room/hint_ring.h"
 #include "house/room/tests/room_fixture.h"
 #include "platform/render/sprite_renderer.h"
@@ -20,8 +21,8 @@ TEST_F(RoomFixture, TheHintRingSitsUnderItsTargetAndLeavesWhenItIsDone) {
     world.StepFrames(3);
     engine::GameObject* ring = world.Find("HintTarget");
     ASSERT_NE(ring, nullptr);
-    EXPECT_NEAR(engine::Vec2::Distance(ring->transform().position(),
-                                       item.EndPosition->transform().position()),
+    // First the thing to pick up.
+    EXPECT_NEAR(engine::Vec2::Distance(ring->transform().position(), item.transform().position()),
                 0.0f, 1e-3f);
     auto* picture = ring->GetComponent<engine::SpriteRenderer>();
     ASSERT_TRUE(picture && picture->sprite && picture->sprite->picture);
@@ -32,6 +33,15 @@ TEST_F(RoomFixture, TheHintRingSitsUnderItsTargetAndLeavesWhenItIsDone) {
 
     world.Step(1.1f);  // the hint holds input back for a second
     ASSERT_NE(world.Find("HintTarget"), nullptr);
+    // While it is carried, the place it goes to.
+    const engine::Vec2 start = item.transform().position();
+    const engine::Vec2 place = item.EndPosition->transform().position();
+    PressAndGlide(start, start + (place - start) * 0.5f);
+    ASSERT_TRUE(item.bDrag);
+    ASSERT_NE(world.Find("HintTarget"), nullptr);
+    EXPECT_NEAR(engine::Vec2::Distance(ring->transform().position(), place), 0.0f, 1e-3f);
+    Pointer(engine::PointerPhase::Up, start + (place - start) * 0.5f);
+    world.Step(1.5f);
     Act(item);
     world.StepFrames(2);
     EXPECT_EQ(world.Find("HintTarget"), nullptr);

@@ -2,8 +2,10 @@
 // items' start places keep clear of each other.
 #include <algorithm>
 #include <cmath>
+#include <iostream>
 #include <map>
 
+#include "house/room/destination_ghost.h"
 #include "house/room/items_data.h"
 #include "house/room/scenes/item_looks.h"
 #include "house/room/tests/room_fixture.h"
@@ -200,6 +202,135 @@ TEST_P(RoomContent, EveryTouchableThingIsFingerSizedApartAndClearOfTheTopBar) {
             }
         }
     }
+}
+
+// The world box of what `renderer` draws.
+engine::Bounds2D DrawnBox(const engine::SpriteRenderer& renderer) {
+    engine::Vec2 corners[4];
+    renderer.WorldCorners(corners);
+    engine::Bounds2D box{corners[0], corners[0]};
+    for (const engine::Vec2& corner : corners) {
+        box.min = {std::min(box.min.x, corner.x), std::min(box.min.y, corner.y)};
+        box.max = {std::max(box.max.x, corner.x), std::max(box.max.y, corner.y)};
+    }
+    return box;
+}
+
+engine::Bounds2D Moved(engine::Bounds2D box, engine::Vec2 by) {
+    return {box.min + by, box.max + by};
+}
+
+// Pictures keep a transparent rim: boxes that meet only there do not hide each other.
+bool Covers(const engine::Bounds2D& a, const engine::Bounds2D& b) {
+    constexpr float kRim = 0.12f;
+    return std::min(a.max.x, b.max.x) - std::max(a.min.x, b.min.x) > kRim &&
+           std::min(a.max.y, b.max.y) - std::max(a.min.y, b.min.y) > kRim;
+}
+
+// Two places of carried things closer than this, centre to centre, are hard to tell apart.
+constexpr float kPlacesApart = 100.0f / 108.0f;
+
+// No task hides behind the place of another: every start place of a thing (its picture, wherever
+// it may start) stays clear of every other thing's destination, the ghosts
+// of the destinations stay clear of one another, and no two destinations stand close. A holder
+// (the drawer, the wardrobe) holds the places put into it; a door's closed place is its holder's.
+TEST_P(RoomContent, NoTaskIsHiddenBehindAnotherThingsPlace) {
+    const int room = GetParam();
+    Open(room);
+    engine::Engine& e = world.engine();
+    const std::string roomPath = "ImageBG/Room" + std::to_string(room) + "/";
+    struct Task {
+        std::string key;
+        std::string name;
+        std::vector<engine::Bounds2D> starts;  // the picture, at each start place
+        bool carried = false;
+        engine::Bounds2D ghost;
+        engine::Vec2 place;
+        bool holder = false;
+        std::string holdsIn;
+    };
+    std::vector<Task> tasks;
+    const RoomTable& table = *ItemsData::Room(room);
+    for (auto& ref : Room().items) {
+        Item* item = ref.Get();
+        ASSERT_NE(item, nullptr);
+        engine::GameObject& object = item->gameObject();
+        Task task;
+        task.name = object.name();
+        task.holder = HoldsOthers(room, task.name);
+        for (const auto& [key, row] : table) {
+            if (ItemNameOfKey(key) != task.name) {
+                continue;
+            }
+            task.key = key;
+            task.holdsIn = row.ITEM_HOLDER;
+            const engine::Vec2 here = object.transform().position();
+            auto* renderer = object.GetComponent<engine::SpriteRenderer>();
+            ASSERT_NE(renderer, nullptr) << task.name;
+            const engine::Bounds2D box = DrawnBox(*renderer);
+            for (const std::string& anchor : row.StartAnchors()) {
+                if (engine::GameObject* spot = e.FindIncludingInactive(roomPath + anchor)) {
+                    task.starts.push_back(Moved(box, spot->transform().position() - here));
+                }
+            }
+            break;
+        }
+        if (const engine::GameObject* end = item->EndPosition.Get();
+            end != nullptr && item->itemActionType != ItemActionType::changeSprite) {
+            DestinationGhost::ShowFor(*item);
+            world.StepFrames(1);
+            for (auto* ghost : e.FindIncludingInactive("HelpImageBG")
+                                   ->GetComponentsInChildren<engine::SpriteRenderer>(true)) {
+                if (ghost->gameObject().name() == "HLP_" + FinishedLookName(task.name) &&
+                    ghost->gameObject().transform().parent() != nullptr &&
+                    ghost->gameObject().transform().parent()->gameObject().name() == end->name()) {
+                    task.carried = true;
+                    task.ghost = DrawnBox(*ghost);
+                }
+            }
+            task.place = end->transform().position();
+            DestinationGhost::HideFor(*item);
+        }
+        tasks.push_back(std::move(task));
+    }
+    // The playroom and the dressing room hold more things than fingertip-sized spots clear of
+    // every destination: there the layout gives the last few things the spot that hides least
+    // of them. Those few may be partly behind a place; nowhere else is anything.
+    const std::map<int, int> crowded = {{6, 3}, {8, 5}};
+    int covered = 0;
+    auto holds = [](const Task& holder, const Task& thing) {
+        return holder.holder &&
+               (thing.holdsIn == holder.name || thing.holdsIn.ends_with("/" + holder.name));
+    };
+    for (const Task& a : tasks) {
+        if (!a.carried) {
+            continue;
+        }
+        for (const Task& b : tasks) {
+            if (&a == &b || a.key == b.key || holds(b, a) || holds(a, b)) {
+                continue;
+            }
+            for (const engine::Bounds2D& start : b.starts) {
+                if (Covers(a.ghost, start)) {
+                    ++covered;
+                    std::cout << "room " << room << ": the place of " << a.key << " ("
+                              << Describe(a.ghost) << ") covers " << b.key << " ("
+                              << Describe(start) << ")\n";
+                }
+            }
+            if (b.carried && &b > &a) {
+                EXPECT_FALSE(Covers(a.ghost, b.ghost))
+                    << "room " << room << ": the ghosts of " << a.key << " and " << b.key
+                    << " overlap (" << Describe(a.ghost) << " / " << Describe(b.ghost) << ")";
+                EXPECT_GE(engine::Vec2::Distance(a.place, b.place), kPlacesApart)
+                    << "room " << room << ": the places of " << a.key << " and " << b.key
+                    << " stand too close";
+            }
+        }
+    }
+    const auto allowance = crowded.find(room);
+    EXPECT_LE(covered, allowance == crowded.end() ? 0 : allowance->second)
+        << "room " << room << ": things partly behind another thing's place";
 }
 
 // The background announces its size and that it is opaque before it is painted (the renderer

@@ -290,3 +290,32 @@ TEST_F(RoomFixture, TheMoreGamesButtonWaitsForGamesToShow) {
 }
 
 }  // namespace
+
+namespace {
+
+// Home, replay and go on stand left to right in that order on every room pop-up that has them.
+TEST_F(RoomFixture, PopUpsOfferHomeReplayAndGoOnInOneOrder) {
+    Open(1);
+    const std::vector<std::pair<std::string, std::string>> popUps = {
+        {"PopUpPause", "ButtonResume"},
+        {"PopUpLevelCompleted", "ButtonNext"},
+        {"PopUpLevelFailed", ""},
+    };
+    for (const auto& [popUp, goOn] : popUps) {
+        std::vector<std::string> order = {"ButtonHome", "ButtonReplay"};
+        if (!goOn.empty()) {
+            order.push_back(goOn);
+        }
+        float left = -1e9f;
+        for (const std::string& button : order) {
+            engine::GameObject* object = world.engine().FindIncludingInactive(
+                popUp + "/AnimationHolder/Body/ButtonsHolder/" + button);
+            ASSERT_NE(object, nullptr) << popUp << "/" << button;
+            const float x = object->transform().position().x;
+            EXPECT_GT(x, left) << popUp << ": " << button << " is out of order";
+            left = x;
+        }
+    }
+}
+
+}  // namespace

@@ -96,3 +96,30 @@ TEST_F(RoomFixture, ScreenshotsOfThePausePopUpAndTheSuccess) {
 }
 
 }  // namespace
+
+namespace {
+
+// Room 8 with every task but the ones the wardrobe door waits for done, then the door closed.
+TEST_F(RoomFixture, ScreenshotOfTheClosedWardrobe) {
+    if (ScreenshotFolder() == nullptr) {
+        GTEST_SKIP() << "set LH_SCREENSHOT_DIR to write screenshots";
+    }
+    Open(8);
+    for (int guard = 0; guard < 80; ++guard) {
+        Item* next = nullptr;
+        for (auto& item : Room().items) {
+            if (item && !item->bTaskCompleted) {
+                next = item.Get();
+                break;
+            }
+        }
+        if (next == nullptr || ItemNamed("Door_A") == nullptr) {
+            break;
+        }
+        Act(*next);
+    }
+    world.Step(1.0f);
+    EXPECT_TRUE(world.Screenshot(std::string(ScreenshotFolder()) + "/room8_wardrobe.png"));
+}
+
+}  // namespace
