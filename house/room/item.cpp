@@ -355,12 +355,12 @@ void Item::OnBeginDrag(engine::PointerEvent& event) {
         room->DoingTask = true;
     }
     if (Tutorial::Runs(engine())) {
-        engine::GameObject* step =
-            Tutorial::Instance(engine()) ? Tutorial::Instance(engine())->F3Start.Get() : nullptr;
-        const bool taught =
-            Tutorial::TutorialPhase(engine()) == 7 && step != nullptr &&
-            step->transform().childCount() == 1 &&
-            gameObject().name() == FirstChildName(Tutorial::Instance(engine())->F3Start);
+        // Only the drag lesson's item, and it counts even while the pointer is still showing
+        // the way: a child's first try is the one to take.
+        Tutorial* lessons = Tutorial::Instance(engine()).Get();
+        engine::GameObject* step = lessons ? lessons->F3Start.Get() : nullptr;
+        const bool taught = step != nullptr && step->transform().childCount() == 1 &&
+                            lessons->ChildTakesTheDragLesson(gameObject());
         if (!taught) {
             return;
         }

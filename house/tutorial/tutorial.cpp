@@ -130,6 +130,25 @@ void Tutorial::Trigger(const char* name, bool set) {
     }
 }
 
+bool Tutorial::ChildTakesTheDragLesson(const engine::GameObject& item) {
+    int& phase = TutorialPhase(engine());
+    if ((phase != 5 && phase != 6 && phase != 7) || FirstChild(F3Start.Get()) != &item) {
+        return false;
+    }
+    if (phase == 7) {
+        return true;
+    }
+    // Stopped mid-way: the pointer fades and the item stays with the child's finger.
+    StopAllRoutines();
+    for (const char* trigger : {"tStart", "tDrag", "tRelease"}) {
+        Trigger(trigger, false);
+    }
+    Trigger("tFadeOut", true);
+    phase = 7;
+    StartRoutine(WaitForSuccess(7, 8, 6));
+    return true;
+}
+
 bool Tutorial::LessonObjectHeld() const {
     if (const CleaningTool* tool = ct1.Get(); tool != nullptr && tool->bDrag) {
         return true;

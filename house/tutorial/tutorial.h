@@ -54,6 +54,10 @@ class Tutorial : public engine::Component {
 
     // Removes the tutorial: the overlay goes, the lessons stop and the component is disabled.
     void DestroyTut();
+    // The child takes hold of the drag lesson's item while the pointer still shows the way: the
+    // showing stops and the lesson waits for the child's own drag, as after the showing. True
+    // when `item` is the lesson's item and the lesson is showing or waiting for it.
+    bool ChildTakesTheDragLesson(const engine::GameObject& item);
 
     const engine::MessageTable& Messages() const override;
     std::string TypeName() const override { return "Tutorial"; }

@@ -320,7 +320,10 @@ class Builder {
         // What waits at a destination stays in sight: only the thing that goes there may start
         // over it.
         for (const auto& [key, row] : *ItemsData::Room(layout_.room)) {
-            if (!IsCarriedToAPlace(row)) {
+            // A door that shuts or a blanket spread out covers its place as well.
+            const bool changesAtAPlace =
+                row.ACTION == ItemActionType::changeSprite && !row.END_POS_ANCHOR.empty();
+            if (!IsCarriedToAPlace(row) && !changesAtAPlace) {
                 continue;
             }
             if (const AnchorSpot* end = FindSpot(row.END_POS_ANCHOR)) {

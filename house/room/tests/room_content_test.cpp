@@ -4,6 +4,7 @@
 #include <cmath>
 #include <iostream>
 #include <map>
+#include <optional>
 
 #include "house/room/destination_ghost.h"
 #include "house/room/items_data.h"
@@ -248,6 +249,7 @@ TEST_P(RoomContent, NoTaskIsHiddenBehindAnotherThingsPlace) {
         engine::Vec2 place;
         bool holder = false;
         std::string holdsIn;
+        std::optional<engine::Bounds2D> closed;  // a door or lid, shut over its holder
     };
     std::vector<Task> tasks;
     const RoomTable& table = *ItemsData::Room(room);
@@ -275,33 +277,56 @@ TEST_P(RoomContent, NoTaskIsHiddenBehindAnotherThingsPlace) {
             }
             break;
         }
-        if (const engine::GameObject* end = item->EndPosition.Get();
-            end != nullptr && item->itemActionType != ItemActionType::changeSprite) {
+        if (const engine::GameObject* end = item->EndPosition.Get(); end != nullptr) {
             DestinationGhost::ShowFor(*item);
             world.StepFrames(1);
+            std::optional<engine::Bounds2D> look;
             for (auto* ghost : e.FindIncludingInactive("HelpImageBG")
                                    ->GetComponentsInChildren<engine::SpriteRenderer>(true)) {
                 if (ghost->gameObject().name() == "HLP_" + FinishedLookName(task.name) &&
                     ghost->gameObject().transform().parent() != nullptr &&
                     ghost->gameObject().transform().parent()->gameObject().name() == end->name()) {
-                    task.carried = true;
-                    task.ghost = DrawnBox(*ghost);
+                    look = DrawnBox(*ghost);
                 }
+            }
+            // A thing that changes where it stands (a door that shuts, a curtain drawn) shows
+            // its new look at its place; a thing carried shows its ghost there.
+            if (item->itemActionType == ItemActionType::changeSprite) {
+                task.closed = look;
+            } else if (look) {
+                task.carried = true;
+                task.ghost = *look;
             }
             task.place = end->transform().position();
             DestinationGhost::HideFor(*item);
         }
         tasks.push_back(std::move(task));
     }
-    // The playroom and the dressing room hold more things than fingertip-sized spots clear of
-    // every destination: there the layout gives the last few things the spot that hides least
-    // of them. Those few may be partly behind a place; nowhere else is anything.
-    const std::map<int, int> crowded = {{6, 3}, {8, 5}};
+    // The study, the playroom, the hall and the dressing room hold more things than
+    // fingertip-sized spots clear of every destination: there the layout gives the last few
+    // things the spot that hides least of them. Those few may be partly behind a place; nowhere
+    // else is anything, and nothing is behind a door or lid once shut.
+    const std::map<int, int> crowded = {{5, 3}, {6, 5}, {7, 1}, {8, 6}};
     int covered = 0;
     auto holds = [](const Task& holder, const Task& thing) {
         return holder.holder &&
                (thing.holdsIn == holder.name || thing.holdsIn.ends_with("/" + holder.name));
     };
+    for (const Task& door : tasks) {
+        if (!door.closed) {
+            continue;
+        }
+        for (const Task& b : tasks) {
+            if (&door == &b || holds(door, b) || holds(b, door)) {
+                continue;
+            }
+            for (const engine::Bounds2D& start : b.starts) {
+                EXPECT_FALSE(Covers(*door.closed, start))
+                    << "room " << room << ": " << door.key << ", shut (" << Describe(*door.closed)
+                    << "), covers " << b.key << " (" << Describe(start) << ")";
+            }
+        }
+    }
     for (const Task& a : tasks) {
         if (!a.carried) {
             continue;

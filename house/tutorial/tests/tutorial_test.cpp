@@ -1,5 +1,6 @@
 // The house tutorial in room 1: each lesson accepts only its own gesture, repeats itself after
-// 5 s without success, keeps the clock still, and ends for good with "TUTORIAL" = 1.
+// 5 s without success (never under the child's finger), keeps the clock still, and ends for good
+// with "TUTORIAL" = 1.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -226,6 +227,44 @@ TEST_F(TutorialTest, DragLessonRepeatsAfterAMissAndTheTutorialEndsForGood) {
     world.Step(1.0f);
     EXPECT_FALSE(Tutorial::bTutorial(world.engine()));
     EXPECT_EQ(world.Find("TutorialOverlay"), nullptr);
+}
+
+// A child who grabs the item while the pointer is still showing the way is the one to follow: the
+// showing stops, nothing restarts under the finger, and the drag counts.
+TEST_F(TutorialTest, DragLessonTakesTheChildsDragWhileItIsShown) {
+    OpenRoom1();
+    PlayToolLesson(*this);
+    ASSERT_TRUE(StepUntilPhase(4));
+    TapAt(FirstChild(Lessons().F2Start.Get())->transform().position());
+    ASSERT_TRUE(StepUntilPhase(6));
+    world.Step(4.5f);  // the pointer is carrying the item to its place
+    ASSERT_EQ(Tutorial::TutorialPhase(world.engine()), 6);
+    engine::GameObject* item = FirstChild(Lessons().F3Start.Get());
+    ASSERT_NE(item, nullptr);
+
+    const engine::Vec2 grabbed = item->transform().position();
+    Pointer(engine::PointerPhase::Down, grabbed);
+    const engine::Vec2 held = grabbed + engine::Vec2{0.3f, -0.3f};
+    for (int i = 1; i <= 12; ++i) {
+        Pointer(engine::PointerPhase::Move, engine::Vec2::Lerp(grabbed, held, i / 12.0f));
+    }
+    EXPECT_TRUE(item->GetComponent<Item>()->bDrag);
+    EXPECT_EQ(Tutorial::TutorialPhase(world.engine()), 7);
+    // Held still for longer than the lesson waits: it stays with the finger.
+    for (float t = 0.0f; t < 7.0f; t += 1.0f / 60.0f) {
+        Pointer(engine::PointerPhase::Move, held);
+    }
+    EXPECT_EQ(Tutorial::TutorialPhase(world.engine()), 7);
+    EXPECT_LT(engine::Vec2::Distance(item->transform().position(), held), 0.5f);
+
+    const engine::Vec2 place = Lessons().F3End->transform().position();
+    for (int i = 1; i <= 12; ++i) {
+        Pointer(engine::PointerPhase::Move, engine::Vec2::Lerp(held, place, i / 12.0f));
+    }
+    Pointer(engine::PointerPhase::Up, place);
+    world.Step(2.0f);
+    EXPECT_EQ(Tutorial::TutorialPhase(world.engine()), 100);
+    EXPECT_EQ(world.preferences().GetInt("TUTORIAL", 0), 1);
 }
 
 TEST_F(TutorialTest, LeavingHalfWayStartsAgainFromTheFirstLesson) {
