@@ -155,6 +155,17 @@ void RightMenuItem::DistanceTest() {
 }
 
 void RightMenuItem::OnPointerUp(engine::PointerEvent& /*event*/) {
+    Release();
+}
+
+// The finger's release may never arrive once the window has lost its focus: let go then.
+void RightMenuItem::OnApplicationFocus(bool focused) {
+    if (!focused) {
+        Release();
+    }
+}
+
+void RightMenuItem::Release() {
     if (!bDrag) {
         return;
     }

@@ -213,6 +213,16 @@ void TopMenuItem::OnPointerUp(engine::PointerEvent& /*event*/) {
     }
 }
 
+// A copy held when the window loses or regains its focus is let go where it is, as a release
+// would: the finger's own release may never arrive.
+void TopMenuItem::OnApplicationFocus(bool /*focused*/) {
+    if (!bDrag || snapping_ || !ActiveItem) {
+        return;
+    }
+    StopAllRoutines();
+    StartRoutine(TestEndDrag());
+}
+
 engine::Routine TopMenuItem::TestEndDrag() {
     bDrag = false;
     co_await engine::FixedStep();

@@ -68,6 +68,8 @@ class TopMenuItem : public engine::Component, public engine::PointerHandler {
     void OnBeginDrag(engine::PointerEvent& event) override;
     void OnDrag(engine::PointerEvent& event) override;
     void OnPointerUp(engine::PointerEvent& event) override;
+    // A focus change during a drag lets the copy go where it is.
+    void OnApplicationFocus(bool focused) override;
     // Never locked: clears bLocked and hides the lock marker (the second child).
     void SetLockImage();
     bool snapping() const { return snapping_; }
