@@ -16,6 +16,7 @@
 #include "babysitter/tests/baby_world.h"
 #include "platform/bot/autoplay.h"
 #include "platform/bot/finger.h"
+#include "platform/ui/image.h"
 
 namespace {
 
@@ -165,6 +166,26 @@ TEST_F(BabyFrame, HomeFromTheSelectionSceneReturnsToTheHubAndEndsTheGamesSounds)
     EXPECT_EQ(*GameData::activeMinigames(engine()), active);
     EXPECT_NE(BabySitter::SoundManager::Instance(engine()), nullptr);
     EXPECT_EQ(world.preferences().GetInt("appStartedNumber", 0), starts + 1);
+}
+
+TEST_F(BabyFrame, TheGearOpensTheSoundSwitchesOnTheSelectionSceneAndNoRateOffer) {
+    OpenGameFromHub();
+    ASSERT_TRUE(world.Tap("Canvas/ButtonSettings"));
+    world.Step(1.0f);
+    EXPECT_EQ(Scene(), "BabySitterSelectMinigame") << "the gear leaves no scene";
+    ASSERT_NE(world.Find("PopUps/PopUpSettings"), nullptr);
+    EXPECT_EQ(world.Find("PopUpRate"), nullptr);
+    ASSERT_TRUE(world.Tap("PopUps/PopUpSettings/AnimationHolder/Body/ContentHolder/ButtonSound"));
+    world.Step(0.5f);
+    EXPECT_EQ(world.preferences().GetInt("SoundOn", 1), 0);
+    const engine::GameObject* cross = world.Find("ButtonSound/SoundOnOff");
+    ASSERT_NE(cross, nullptr);
+    EXPECT_TRUE(cross->GetComponent<engine::Image>()->enabled()) << "the switch shows it is off";
+    ASSERT_TRUE(world.Tap("PopUps/PopUpSettings/AnimationHolder/Body/ButtonsHolder/ButtonClose"));
+    world.Step(1.0f);
+    EXPECT_EQ(world.Find("PopUps/PopUpSettings"), nullptr);
+    EXPECT_EQ(Scene(), "BabySitterSelectMinigame");
+    EXPECT_EQ(world.Find("PopUpRate"), nullptr);
 }
 
 TEST_F(BabyFrame, TheBotPlaysEveryMinigameSceneAndReturnsToTheHub) {
