@@ -122,7 +122,7 @@ void BuildMiniGame1Scene(engine::Engine& engine) {
     // The drop points of diaper, onesie, socks and bib, layered between the body and the head.
     GameObject& figure = baby.gameObject();
     const int headIndex = figure.transform().Find("Head")->GetSiblingIndex();
-    const Vec2 points[] = {{0.0f, -300.0f}, {0.0f, -205.0f}, {0.0f, -395.0f}, {0.0f, -60.0f}};
+    const Vec2 points[] = {{0.0f, -300.0f}, {0.0f, -205.0f}, {0.0f, -420.0f}, {0.0f, -60.0f}};
     std::vector<engine::Ref<GameObject>> dropPoints;
     std::vector<GameObject*> chosen;
     for (int layer = 1; layer <= 4; ++layer) {
