@@ -93,16 +93,54 @@ engine::Picture CurtainPicture() {
     return engine::RoundedRect(cloth);
 }
 
+// The baby's bed: a wooden frame with rounded posts, a white mattress and a quilted blue cover.
 engine::Picture BedPicture() {
-    engine::RoundedRectStyle bed;
-    bed.width = 820;
-    bed.height = 200;
-    bed.radius = 40;
-    bed.fill = palette::kWood;
-    bed.fillBottom = palette::kWoodDark;
-    bed.outlineWidth = 8;
-    bed.outline = palette::kWoodDark;
-    return engine::RoundedRect(bed);
+    engine::Picture bed(820, 200);
+    engine::RoundedRectStyle frame;
+    frame.width = 820;
+    frame.height = 120;
+    frame.radius = 30;
+    frame.fill = palette::kWoodLight;
+    frame.fillBottom = palette::kWoodDark;
+    frame.outlineWidth = 6;
+    frame.outline = palette::kWoodDark;
+    frame.shadow = engine::ShadowStyle{};
+    engine::DrawOver(bed, engine::RoundedRect(frame), 0, 72);
+    engine::RoundedRectStyle mattress;
+    mattress.width = 740;
+    mattress.height = 60;
+    mattress.radius = 26;
+    mattress.fill = Color::White();
+    mattress.fillBottom = Color::Hex(0xDDE4F2);
+    mattress.outlineWidth = 4;
+    mattress.outline = Color::Hex(0xC3CCE0);
+    engine::DrawOver(bed, engine::RoundedRect(mattress), 40, 36);
+    engine::RoundedRectStyle cover;
+    cover.width = 520;
+    cover.height = 70;
+    cover.radius = 30;
+    cover.fill = Color::Hex(0x8FC8FF);
+    cover.fillBottom = Color::Hex(0x4A8FE0);
+    cover.outlineWidth = 5;
+    cover.outline = Color::White();
+    engine::DrawOver(bed, engine::RoundedRect(cover), 250, 40);
+    for (int x = 290; x < 740; x += 60) {
+        engine::DrawOver(bed, engine::Star(30, Filled(palette::kLemon)), x, 60);
+    }
+    for (const int x : {0, 780}) {
+        engine::RoundedRectStyle post;
+        post.width = 40;
+        post.height = 200;
+        post.radius = 20;
+        post.fill = palette::kWood;
+        post.fillBottom = palette::kWoodDark;
+        post.outlineWidth = 5;
+        post.outline = palette::kWoodDark;
+        engine::DrawOver(bed, engine::RoundedRect(post), x, 0);
+    }
+    engine::DrawOver(bed, engine::Ellipse(600, 16, Filled(Color::White().WithAlpha(0.3f))), 110,
+                     86);
+    return bed;
 }
 
 engine::Picture SwatterPicture() {
