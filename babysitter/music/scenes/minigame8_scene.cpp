@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "babysitter/animation_events.h"
 #include "babysitter/baby/baby_controller.h"
 #include "babysitter/baby/scenes/baby_art.h"
 #include "babysitter/baby/scenes/baby_figure.h"
@@ -18,6 +19,7 @@
 #include "kit/scenes/template_builders.h"
 #include "platform/anim/animation_looks.h"
 #include "platform/anim/animator.h"
+#include "platform/anim/particle_system.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
 #include "platform/render/picture_ops.h"
@@ -154,7 +156,8 @@ engine::AnimatorControllerPtr GramophoneController() {
         .Child("Horn")
         .Scale(0.0f, 1.0f)
         .Scale(0.4f, 1.12f, engine::Ease::OutQuad)
-        .Scale(0.8f, 1.0f);
+        .Scale(0.8f, 1.0f)
+        .Event(0.4f, "StartParticles");
     b.Default("Idle");
     return b.Build();
 }
@@ -208,6 +211,21 @@ GameObject& BuildGramophone(GameObject& canvas, Minigame8& controller) {
     horn.transform().SetLocalRotation(30.0f);
     controller.animGramophone = engine::Ref<engine::Animator>(
         gramophone.AddComponent<engine::Animator>(GramophoneController()));
+    // Each beat of the horn puffs a few golden sparkles out of its bell (StartParticles).
+    gramophone.AddComponent<AnimationEvents>();
+    GameObject& sparkles = PlaceObject(horn, "Sparkles", {40.0f, 60.0f}, {10.0f, 10.0f});
+    auto& puff = sparkles.AddComponent<engine::ParticleSystem>();
+    puff.playOnAwake = false;
+    puff.loop = false;
+    puff.duration = 0.3f;
+    puff.rateOverTime = 0.0f;
+    puff.bursts = {{.time = 0.0f, .count = 6}};
+    puff.startLifetime = {0.6f, 1.0f};
+    puff.startSpeed = {1.0f, 2.0f};
+    puff.startSize = {0.15f, 0.3f};
+    puff.startColor = {palette::kGold, Color::White()};
+    puff.shape = engine::EmitterShape::Cone;
+    puff.radius = 0.3f;
     GameObject& platter = PlaceObject(gramophone, "GramophoneDrop", {0.0f, 110.0f}, {10.0f, 10.0f});
     platter.AddComponent<PlayRecord>().bRotate = true;
     controller.psGramophone1 = engine::Ref<GameObject>(BuildNotes(horn, "psGramophone1", -60.0f));

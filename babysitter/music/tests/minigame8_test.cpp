@@ -9,6 +9,7 @@
 #include "babysitter/sound_manager.h"
 #include "babysitter/tests/baby_world.h"
 #include "platform/anim/animator.h"
+#include "platform/anim/particle_system.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/game_object.h"
 
@@ -44,6 +45,11 @@ TEST_F(MusicCorner, ASecondRecordReplacesTheFirstAndTheTimeGoesOn) {
     EXPECT_EQ(controller->PlayingRecordNo, 1);
     EXPECT_TRUE(RecordPlays(1));
     EXPECT_NE(world.Find("psGramophone1"), nullptr) << "notes rise from the horn";
+    EXPECT_GT(world.Find("Gramophone/Horn/Sparkles")
+                  ->GetComponent<engine::ParticleSystem>()
+                  ->particleCount(),
+              0)
+        << "the horn's beat puffs sparkles";
     world.Step(3.0f);
     const float before = controller->recordPlayingTime;
     EXPECT_GT(before, 3.0f);
