@@ -5,12 +5,14 @@
 
 #include <cmath>
 #include <filesystem>
+#include <set>
 
 #include "babysitter/mosquitoes/minigame7.h"
 #include "babysitter/mosquitoes/mosquito_move.h"
 #include "babysitter/mosquitoes/muhotepaljka.h"
 #include "babysitter/progress_bar.h"
 #include "babysitter/tests/baby_world.h"
+#include "platform/anim/animator.h"
 #include "platform/core/game_object.h"
 #include "platform/render/png_file.h"
 #include "platform/ui/image.h"
@@ -182,6 +184,18 @@ TEST_F(MosquitoNight, AChildTappingOnceASecondBesideTheMosquitoesFinishesTheNigh
     ASSERT_GT(frame.Width(), 960);
     const engine::Rgba8 wall = frame.At(960, 540);
     EXPECT_GT(wall.b, wall.r + 25) << "the night wallpaper shows in the middle of the room";
+}
+
+TEST_F(MosquitoNight, EachFlightWiggleEndsByChoosingTheNext) {
+    world.Step(8.0f);
+    std::set<int> wiggles;
+    for (MosquitoMove* m : Alive()) {
+        const auto* animator =
+            m->transform().GetChild(0)->gameObject().GetComponent<engine::Animator>();
+        ASSERT_NE(animator, nullptr);
+        wiggles.insert(animator->GetInteger("moveAnimNo"));
+    }
+    EXPECT_GT(wiggles.size(), 1u) << "MosquitoAnimEnd picks a new wiggle";
 }
 
 TEST_F(MosquitoNight, TheCurtainsStayOpenUntilTheCreamIsRubbedIn) {
