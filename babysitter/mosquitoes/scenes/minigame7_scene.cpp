@@ -389,13 +389,15 @@ void BuildMinigame7Scene(engine::Engine& engine) {
     PlaceObject(area, "TL", kFlightTopLeft, {10.0f, 10.0f});
     PlaceObject(area, "BR", kFlightBottomRight, {10.0f, 10.0f});
     GameObject& holder = PlaceObject(area, "MosquitosHolder", {}, {10.0f, 10.0f});
+    // The first hint shows the swatter going where the mosquitoes fly, never to the baby.
+    GameObject& flight = PlaceObject(area, "FlightCentre",
+                                     (kFlightTopLeft + kFlightBottomRight) * 0.5f, {10.0f, 10.0f});
     controller.MosquitosHolder = engine::Ref<GameObject>(holder);
 
     GameObject& swatter = BuildSwatter(canvas, controller);
     BuildMinigameCorners(canvas, camera, controller);
     Tutorial& hints = BuildHintPointer(canvas, camera);
-    GameObject* babyObject = &controller.babyC->gameObject();
-    GameObject* points[][2] = {{&swatter, babyObject},
+    GameObject* points[][2] = {{&swatter, &flight},
                                {&tube, &tube},
                                {&rub, &rub},
                                {&curtains, &curtains},
