@@ -144,6 +144,24 @@ TEST_F(MosquitoNight, EachHitFillsTheBarAndTheBabyIsNeverSwatted) {
     EXPECT_FALSE(onBaby.bUnisten);
 }
 
+TEST_F(MosquitoNight, AStillMosquitoIsHitByATapWithinAFingersWidth) {
+    world.Step(3.5f);
+    ASSERT_FALSE(Alive().empty());
+    for (MosquitoMove* m : Alive()) {
+        m->bMove = false;
+        m->transform().SetPosition({-1.0f, -5.0f});  // parked out of the way
+    }
+    MosquitoMove& target = *Alive().front();
+    target.transform().SetPosition({3.0f, 0.5f});
+    const engine::Vec2 at = world.ScreenPointOf(target.gameObject());
+    world.TapAt(at + engine::Vec2{160.0f, 0.0f});
+    world.Step(0.5f);
+    EXPECT_FALSE(target.bUnisten) << "160 px away is a miss";
+    world.TapAt(at + engine::Vec2{0.0f, 120.0f});
+    world.Step(0.5f);
+    EXPECT_TRUE(target.bUnisten) << "120 px away still hits";
+}
+
 TEST_F(MosquitoNight, AChildTappingOnceASecondBesideTheMosquitoesFinishesTheNight) {
     float seconds = 2.5f;
     while (controller->mosqitoHits < BabySitter::Minigame7::kMosquitoes && seconds < 180.0f) {
