@@ -1,6 +1,7 @@
 #include "babysitter/bot.h"
 
 #include "babysitter/block_clicks.h"
+#include "babysitter/bot_hand.h"
 #include "babysitter/dressing/mini_game1.h"
 #include "babysitter/level_transition.h"
 #include "babysitter/minigame_bot_moves.h"
@@ -8,6 +9,8 @@
 #include "platform/bot/finger.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
+#include "platform/core/log.h"
+#include "platform/services/service_access.h"
 
 namespace BabySitter {
 
@@ -26,8 +29,20 @@ bool Busy(engine::Engine& engine) {
 
 }  // namespace
 
-void BabySitterBot::Drive(engine::Engine& engine, engine::Finger& finger) {
-    scene_ = engine.scenes().ActiveSceneName();
+void BabySitterBot::Drive(engine::Engine& engine, engine::Finger& fingerOfEngine) {
+    if (!started_) {
+        started_ = true;
+        childPace_ = engine::SettingsOf(engine).GetString(kPaceSetting) == "child";
+        if (childPace_) {
+            engine::Log::Write("Bot pace: child");
+        }
+    }
+    BotHand finger(engine, fingerOfEngine, childPace_, aim_);
+    const std::string scene = engine.scenes().ActiveSceneName();
+    if (scene != scene_) {
+        scene_ = scene;
+        sceneSince_ = engine.time().time;
+    }
     if (scene_ == "MainScene") {
         if (leftForHub_) {
             finished_ = true;
@@ -52,7 +67,7 @@ void BabySitterBot::Drive(engine::Engine& engine, engine::Finger& finger) {
     }
 }
 
-void BabySitterBot::OnSelection(engine::Engine& engine, engine::Finger& finger) {
+void BabySitterBot::OnSelection(engine::Engine& engine, BotHand& finger) {
     if (finishedScenes_.size() >= kMinigameScenes) {
         leftForHub_ = true;
         finger.Tap("ButtonHome");
@@ -69,8 +84,11 @@ void BabySitterBot::OnSelection(engine::Engine& engine, engine::Finger& finger) 
     finger.Wait(2.0f);
 }
 
-void BabySitterBot::OnMinigame(engine::Engine& engine, engine::Finger& finger) {
+void BabySitterBot::OnMinigame(engine::Engine& engine, BotHand& finger) {
     if (engine.Find("ButtonNext") != nullptr) {
+        engine::Log::Write("Baby bot: " + scene_ + " finished after " +
+                           std::to_string(static_cast<int>(engine.time().time - sceneSince_)) +
+                           " s of game time");
         ++finished_minigames_;
         finishedScenes_.insert(scene_);
         finger.Tap("ButtonNext");
@@ -92,7 +110,7 @@ void BabySitterBot::OnMinigame(engine::Engine& engine, engine::Finger& finger) {
 }
 
 // The dirty diaper away, a clean one on, the tissue, the cream tube, rubbing, brushing strokes.
-void BabySitterBot::PlayDiaperChange(engine::Engine& engine, engine::Finger& finger) {
+void BabySitterBot::PlayDiaperChange(engine::Engine& engine, BotHand& finger) {
     switch (MinigameController::CompletedActionNo(engine)) {
         case 0:
             finger.Drag("DirtyDiaper", "TargetPoint", 0.8f);
@@ -123,7 +141,7 @@ void BabySitterBot::PlayDiaperChange(engine::Engine& engine, engine::Finger& fin
 }
 
 // A toy, the pacifier, the blanket up, the lamp on, then sideways swipes on the cradle.
-void BabySitterBot::PlaySleeping(engine::Engine& engine, engine::Finger& finger) {
+void BabySitterBot::PlaySleeping(engine::Engine& engine, BotHand& finger) {
     const auto* game = engine.FindObjectOfType<Minigame3>();
     const engine::GameObject* blanket = engine.Find("Canvas/Cradle/Blanket");
     const engine::GameObject* cradle = engine.Find("Canvas/Cradle/CradleFront");
@@ -149,7 +167,7 @@ void BabySitterBot::PlaySleeping(engine::Engine& engine, engine::Finger& finger)
 }
 
 // The dirty pieces into the basket, then each layer: its side button, then its first item.
-void BabySitterBot::PlayDressing(engine::Engine& engine, engine::Finger& finger) {
+void BabySitterBot::PlayDressing(engine::Engine& engine, BotHand& finger) {
     const auto* game = engine.FindObjectOfType<MiniGame1>();
     if (game == nullptr) {
         return;

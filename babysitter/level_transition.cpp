@@ -15,6 +15,7 @@ namespace {
 
 constexpr float kCloseSeconds = 1.2f;
 constexpr float kOpenBlockSeconds = 1.0f;
+constexpr float kClosedWithoutLoadingSeconds = 2.0f;
 constexpr const char* kHubScene = "MainScene";
 
 struct TransitionStatics {
@@ -48,6 +49,11 @@ void LevelTransition::Awake() {
         }
         nextLevelName(engine()).clear();
         engine().scenes().LoadScene(next);
+        return;
+    }
+    if (const LevelTransition* live = Instance(engine()); live != nullptr && live != this) {
+        // The game's curtain already lives: a second one would fight it for the scene changes.
+        WaitAndDestroy();
         return;
     }
     SetGameObject(engine(), GameKind::BabySitter, GameRole::LevelTransition, gameObject());
@@ -119,6 +125,35 @@ void LevelTransition::ShowScene() {
     BlockAllDelay(engine(), kOpenBlockSeconds, false);
 }
 
+void LevelTransition::HideAndShowSceneWithoutLoading() {
+    StopAllRoutines();
+    BlockAll(engine(), true);
+    if (engine::Animator* curtain = Curtain()) {
+        curtain->gameObject().SetActive(true);
+        curtain->SetBool("bClose", true);
+    }
+    StartRoutine(ReopenLater());
+}
+
+engine::Routine LevelTransition::ReopenLater() {
+    co_await engine::Wait(kClosedWithoutLoadingSeconds);
+    ShowScene();
+}
+
+void LevelTransition::WaitAndDestroy() {
+    StartRoutine(HideCurtainAndDestroy());
+}
+
+engine::Routine LevelTransition::HideCurtainAndDestroy() {
+    co_await engine::EndOfFrame();
+    if (LevelTransition* live = Instance(engine())) {
+        if (engine::Animator* curtain = live->Curtain()) {
+            curtain->gameObject().SetActive(false);
+        }
+    }
+    engine().Destroy(&gameObject());
+}
+
 void LevelTransition::AnimEventShowSceneAnimFinished() {
     if (engine::Animator* curtain = Curtain()) {
         curtain->gameObject().SetActive(false);
@@ -130,6 +165,8 @@ const engine::MessageTable& LevelTransition::Messages() const {
         engine::MessageTable t;
         t.On("AnimEventHideSceneAnimStarted", &LevelTransition::AnimEventHideSceneAnimStarted);
         t.On("AnimEventShowSceneAnimFinished", &LevelTransition::AnimEventShowSceneAnimFinished);
+        t.On("HideAndShowSceneWithoutLoading", &LevelTransition::HideAndShowSceneWithoutLoading);
+        t.On("WaitAndDestroy", &LevelTransition::WaitAndDestroy);
         return t;
     }();
     return table;

@@ -4,6 +4,7 @@
 
 #include "babysitter/bathing/cleaning_tool.h"
 #include "babysitter/bathing/minigame2.h"
+#include "babysitter/bot_hand.h"
 #include "babysitter/feeding/minigame5a.h"
 #include "babysitter/feeding/minigame5b.h"
 #include "babysitter/feeding/spoon.h"
@@ -31,7 +32,7 @@ constexpr float kCarrySeconds = 2.5f;
 constexpr float kPixelsPerUnit = 108.0f;
 
 // Carries one loose toy to a free place of its shelf.
-void SortAToy(engine::Engine& engine, engine::Finger& finger) {
+void SortAToy(engine::Engine& engine, BotHand& finger) {
     for (MoveToy* toy : engine.FindObjectsOfType<MoveToy>()) {
         if (toy->bIskoriscen || toy->bDrag || toy->bMovingBack) {
             continue;
@@ -49,7 +50,7 @@ void SortAToy(engine::Engine& engine, engine::Finger& finger) {
 }
 
 // Puts a record on the gramophone, then switches the lamp on.
-void LullTheBaby(engine::Engine& engine, engine::Finger& finger) {
+void LullTheBaby(engine::Engine& engine, BotHand& finger) {
     auto* music = engine.FindObjectOfType<Minigame8>();
     if (music == nullptr) {
         finger.Wait(kLook);
@@ -78,7 +79,7 @@ engine::Vec2 StrikePoint(const MosquitoMove& mosquito) {
 
 // Swats the mosquitoes, then taps the tube, rubs the cream in, closes the curtains and switches
 // the lamp on.
-void QuietTheNight(engine::Engine& engine, engine::Finger& finger) {
+void QuietTheNight(engine::Engine& engine, BotHand& finger) {
     auto* night = engine.FindObjectOfType<Minigame7>();
     if (night == nullptr) {
         finger.Wait(kLook);
@@ -89,9 +90,12 @@ void QuietTheNight(engine::Engine& engine, engine::Finger& finger) {
             if (mosquito->bUnisten || !mosquito->bMove) {
                 continue;
             }
+            // A child taps where the mosquito is; the quick bot where the swing will find it.
             const engine::Vec2 now = mosquito->transform().position();
-            finger.TapAt(engine::DesignPointOf(engine, mosquito->gameObject()) +
-                         (StrikePoint(*mosquito) - now) * kPixelsPerUnit);
+            const engine::Vec2 lead = finger.childPace()
+                                          ? engine::Vec2{}
+                                          : (StrikePoint(*mosquito) - now) * kPixelsPerUnit;
+            finger.TapAt(engine::DesignPointOf(engine, mosquito->gameObject()) + lead);
             finger.Wait(0.4f);
             return;
         }
@@ -121,7 +125,7 @@ bool Ready(const DragItem* item) {
 }
 
 // One spoonful, or (stirring) a slow stroke across the dish; false when the spoon is not ready.
-bool UseTheSpoon(engine::Engine& engine, engine::Finger& finger) {
+bool UseTheSpoon(engine::Engine& engine, BotHand& finger) {
     Spoon* spoon = engine.FindObjectOfType<Spoon>();
     const engine::GameObject* mouth = engine.Find("MouthPoint");
     if (spoon == nullptr || mouth == nullptr || !spoon->isActiveAndEnabled() || !spoon->setUp() ||
@@ -141,7 +145,7 @@ bool UseTheSpoon(engine::Engine& engine, engine::Finger& finger) {
 }
 
 // The tissue, once it has faded in, to the baby's face.
-bool WipeTheFace(engine::Engine& engine, engine::Finger& finger) {
+bool WipeTheFace(engine::Engine& engine, BotHand& finger) {
     const engine::GameObject* tissue = engine.Find("Tissue");
     if (tissue == nullptr || engine::CanvasGroup::AlphaOf(*tissue) < 0.99f ||
         !Ready(tissue->GetComponent<DragItem>())) {
@@ -153,7 +157,7 @@ bool WipeTheFace(engine::Engine& engine, engine::Finger& finger) {
 }
 
 // Three fruits into the blender, its button, the jug over the dish, five spoonfuls, the tissue.
-void MakeTheMash(engine::Engine& engine, engine::Finger& finger) {
+void MakeTheMash(engine::Engine& engine, BotHand& finger) {
     auto* meal = engine.FindObjectOfType<Minigame5A>();
     if (meal == nullptr) {
         finger.Wait(kLook);
@@ -185,7 +189,7 @@ void MakeTheMash(engine::Engine& engine, engine::Finger& finger) {
 }
 
 // The milk, the cereal and the fruit poured in turn, stirring, five spoonfuls, the tissue.
-void PourTheCereal(engine::Engine& engine, engine::Finger& finger) {
+void PourTheCereal(engine::Engine& engine, BotHand& finger) {
     auto* meal = engine.FindObjectOfType<Minigame5B>();
     if (meal == nullptr) {
         finger.Wait(kLook);
@@ -211,7 +215,7 @@ void PourTheCereal(engine::Engine& engine, engine::Finger& finger) {
 constexpr int kShampooTool = 2;  // the shampoo's ToolNo
 
 // Carries the tool at `tool` onto the baby's `spot`, slowly enough to work on the way in.
-void WorkWith(engine::Engine& engine, engine::Finger& finger, const char* tool, const char* spot,
+void WorkWith(engine::Engine& engine, BotHand& finger, const char* tool, const char* spot,
               float seconds) {
     const engine::GameObject* from = engine.Find(tool);
     const engine::GameObject* to = engine.Find(spot);
@@ -226,7 +230,7 @@ void WorkWith(engine::Engine& engine, engine::Finger& finger, const char* tool, 
 
 // The tap, a toy, the soap, the shampoo and its lather, the shower on and off, the plug, the
 // towel: each when the bath's phase waits for it.
-void BatheTheBaby(engine::Engine& engine, engine::Finger& finger) {
+void BatheTheBaby(engine::Engine& engine, BotHand& finger) {
     const auto* bath = engine.FindObjectOfType<Minigame2>();
     if (bath == nullptr) {
         finger.Wait(kLook);
@@ -271,7 +275,7 @@ void BatheTheBaby(engine::Engine& engine, engine::Finger& finger) {
 
 }  // namespace
 
-bool PlayMinigameMove(const std::string& scene, engine::Engine& engine, engine::Finger& finger) {
+bool PlayMinigameMove(const std::string& scene, engine::Engine& engine, BotHand& finger) {
     if (scene == "BabySitterMinigame 5A") {
         MakeTheMash(engine, finger);
         return true;

@@ -69,15 +69,21 @@ engine::Routine Spoon::SetUp() {
 }
 
 void Spoon::OnPointerDown(engine::PointerEvent& event) {
-    if (bMovingBack || !setUp_) {
+    if (!setUp_) {
         return;
     }
+    // A small hand grabs the spoon whenever it sees it, also while it slides home: the press
+    // takes it from there, and home stays where it was.
+    const bool slidingHome = bMovingBack;
     StopAllRoutines();
+    bMovingBack = false;
     if (!bIskoriscen && !bDrag) {
         bDrag = true;
-        StartPosition = transform().position();
+        if (!slidingHome) {
+            StartPosition = transform().position();
+        }
         dragTarget_ = BelowTopLimit(engine(), event.worldPosition);
-        if (DragItemParent && ParentOld) {
+        if (DragItemParent && ParentOld && transform().parent() != &DragItemParent->transform()) {
             DragItemParent->transform().SetPosition(ParentOld->transform().position());
             transform().SetParent(&DragItemParent->transform(), true);
         }

@@ -10,7 +10,8 @@
 // the dish stirs the food, with a clink each second and the food turning over; holding it still
 // for more than half a second pauses the stirring without losing the time stirred. After five
 // seconds it goes home and tells the minigame "NextPhase"("MixedFood"). Let go anywhere, it
-// slides home and keeps its count and where it must go next.
+// slides home and keeps its count and where it must go next; a press while it slides takes it
+// up again.
 #pragma once
 
 #include <array>

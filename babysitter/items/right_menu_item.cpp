@@ -17,8 +17,12 @@ namespace BabySitter {
 namespace {
 
 constexpr float kTestEvery = 0.2f;
-constexpr float kBrushStep = 0.1f;
+// Ten tests on the teeth (two seconds of rubbing) clean them: a small child stops much sooner
+// than thirty.
+constexpr float kBrushStep = 0.3f;
 constexpr float kBrushDone = 3.0f;
+// Sums of kBrushStep land a hair below kBrushDone in single precision.
+constexpr float kBrushSlack = 1e-3f;
 constexpr const char* kDiaperScene = "BabySitterMinigame 4";
 
 void SetAlpha(const engine::Ref<engine::Image>& image, float alpha) {
@@ -128,7 +132,7 @@ void RightMenuItem::DistanceTest() {
         return;
     }
     progres += kBrushStep;
-    if (progres < kBrushDone) {
+    if (progres < kBrushDone - kBrushSlack) {
         if (Brushes()) {
             SetBrushing(true);
             const float dirt = 1.0f - 0.5f * progres;
@@ -151,6 +155,17 @@ void RightMenuItem::DistanceTest() {
 }
 
 void RightMenuItem::OnPointerUp(engine::PointerEvent& /*event*/) {
+    Release();
+}
+
+// The finger's release may never arrive once the window has lost its focus: let go then.
+void RightMenuItem::OnApplicationFocus(bool focused) {
+    if (!focused) {
+        Release();
+    }
+}
+
+void RightMenuItem::Release() {
     if (!bDrag) {
         return;
     }

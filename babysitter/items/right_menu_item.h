@@ -59,6 +59,8 @@ class RightMenuItem : public engine::Component, public engine::PointerHandler {
     void OnPointerDown(engine::PointerEvent& event) override;
     void OnDrag(engine::PointerEvent& event) override;
     void OnPointerUp(engine::PointerEvent& event) override;
+    // Losing the window's focus during a drag lets go as a release would.
+    void OnApplicationFocus(bool focused) override;
     void DistanceTest();
     // The tissue's wiping clip has ended: it fades out and the nose is done.
     void HideTissue();
@@ -68,6 +70,7 @@ class RightMenuItem : public engine::Component, public engine::PointerHandler {
     std::string TypeName() const override { return "BabySitter.RightMenuItem"; }
 
   private:
+    void Release();
     bool Brushes() const { return psToothbrush.Get() != nullptr; }
     void SetBrushing(bool on);
     void StopDragging();

@@ -1,7 +1,11 @@
 #include "babysitter/items/top_menu.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdlib>
+
+#include "babysitter/block_clicks.h"
 
 #include "babysitter/items/item_messages.h"
 #include "babysitter/minigame_controller.h"
@@ -43,6 +47,22 @@ engine::Routine FadeFlower(engine::Ref<engine::Image> flower) {
             flower->color.WithAlpha(std::max(0.0f, flower->color.a - kFlowerFadeRate * 0.02f));
         co_await engine::FixedStep();
     }
+}
+
+// The two layers on the baby that show what a tap on a button of `menu` chose.
+std::array<engine::Image*, 2> ChosenLayers(engine::Engine& engine, int menu) {
+    const std::string path = "Canvas/Baby/P" + std::to_string(menu) + "/Decoration";
+    std::array<engine::Image*, 2> layers{};
+    for (std::size_t i = 0; i < layers.size(); ++i) {
+        engine::GameObject* layer = engine.Find(path + std::to_string(i + 1));
+        layers[i] = layer ? layer->GetComponent<engine::Image>() : nullptr;
+    }
+    return layers;
+}
+
+void ShowOnLayer(engine::Image& layer, engine::SpritePtr sprite, float alpha) {
+    layer.sprite = std::move(sprite);
+    layer.color = layer.color.WithAlpha(alpha);
 }
 
 }  // namespace
@@ -213,6 +233,16 @@ void TopMenuItem::OnPointerUp(engine::PointerEvent& /*event*/) {
     }
 }
 
+// A copy held when the window loses or regains its focus is let go where it is, as a release
+// would: the finger's own release may never arrive.
+void TopMenuItem::OnApplicationFocus(bool /*focused*/) {
+    if (!bDrag || snapping_ || !ActiveItem) {
+        return;
+    }
+    StopAllRoutines();
+    StartRoutine(TestEndDrag());
+}
+
 engine::Routine TopMenuItem::TestEndDrag() {
     bDrag = false;
     co_await engine::FixedStep();
@@ -283,6 +313,12 @@ engine::Routine TopMenuItem::SnapTo(engine::Ref<engine::GameObject> point) {
         engine().Destroy(&earlier->gameObject());
     }
     copy->transform().SetParent(&point->transform(), true);
+    // A dropped item replaces one chosen earlier by a tap.
+    for (engine::Image* layer : ChosenLayers(engine(), activeMenu)) {
+        if (layer != nullptr) {
+            ShowOnLayer(*layer, nullptr, 0.0f);
+        }
+    }
     TellMinigame(*point);
 }
 
@@ -322,7 +358,140 @@ engine::Routine TopMenuItem::FadeOut(engine::Ref<engine::GameObject> copy) {
     }
 }
 
+// A tap (no drag) on a button of the dressing game chooses its item without carrying it.
+void TopMenuItem::OnPointerClick(engine::PointerEvent& /*event*/) {
+    if (engine().scenes().ActiveSceneName() != "BabySitterMinigame 1" || scrolling_ || snapping_) {
+        return;
+    }
+    auto* menu = gameObject().GetComponentInParent<TopMenu>();
+    if (menu == nullptr) {
+        return;
+    }
+    // The copy the press made would only fade; the choice shows on the baby instead.
+    StopAllRoutines();
+    bDrag = false;
+    if (ActiveItem) {
+        engine().Destroy(ActiveItem.Get());
+        ActiveItem = {};
+    }
+    menu->ButtonItemClicked(gameObject().name());
+}
+
 // ---- TopMenu ----
+
+engine::SpritePtr TopMenu::ItemSprite(const std::string& key) const {
+    const std::string prefix = MenuItems::Key(activeMenu, 1).substr(0, 4);
+    if (!key.starts_with(prefix) || key.size() <= prefix.size()) {
+        return nullptr;
+    }
+    const int number = std::atoi(key.c_str() + prefix.size());
+    if (number < 1 || number > static_cast<int>(ItemiSprites2.size())) {
+        return nullptr;
+    }
+    return ItemiSprites2[static_cast<std::size_t>(number - 1)];
+}
+
+void TopMenu::ButtonItemClicked(const std::string& key) {
+    const int done = MinigameController::CompletedActionNo(engine());
+    if (done < activeMenu + 1) {
+        return;
+    }
+    StopAllRoutines();
+    const engine::SpritePtr sprite = ItemSprite(key);
+    const std::array<engine::Image*, 2> layers = ChosenLayers(engine(), activeMenu);
+    if (!sprite || layers[0] == nullptr || layers[1] == nullptr) {
+        BlockAll(engine(), true);
+        BlockAllDelay(engine(), kChooseBlockSeconds, false);
+    } else {
+        // What was dropped on this menu's point before gives way to the choice.
+        if (activeMenu >= 1 && activeMenu <= static_cast<int>(DragTargetPositions.size())) {
+            if (const auto& point = DragTargetPositions[static_cast<std::size_t>(activeMenu - 1)]) {
+                for (engine::Transform* earlier : point->transform().children()) {
+                    engine().Destroy(&earlier->gameObject());
+                }
+            }
+        }
+        const engine::Vec2 size = SizeOf(key);
+        BlockAll(engine(), true);
+        BlockAllDelay(engine(), kFadeBlockSeconds, false);
+        if (!layers[0]->sprite) {
+            StartRoutine(FadeInChoice(engine::Ref<engine::Image>(*layers[0]), sprite, size,
+                                      done == activeMenu + 1));
+        } else {
+            StartRoutine(CrossFadeChoice(engine::Ref<engine::Image>(*layers[0]),
+                                         engine::Ref<engine::Image>(*layers[1]), sprite, size));
+        }
+    }
+    if (SoundManager* sounds = SoundManager::Instance(engine())) {
+        sounds->StopAndPlay_Sound("ButtonClick");
+    }
+}
+
+engine::Vec2 TopMenu::SizeOf(const std::string& key) const {
+    for (const auto& button : itemButtons) {
+        if (button && button->name() == key) {
+            if (const auto* item = button->GetComponent<TopMenuItem>()) {
+                return item->ImgeSize;
+            }
+        }
+    }
+    return {};
+}
+
+void TopMenu::Resize(engine::Image& layer, engine::Vec2 size) {
+    if (size.x == 0.0f && size.y == 0.0f) {
+        return;
+    }
+    if (auto* rect = layer.gameObject().GetComponent<engine::RectTransform>()) {
+        rect->SetSizeDelta(size);
+    }
+}
+
+engine::Routine TopMenu::FadeInChoice(engine::Ref<engine::Image> layer, engine::SpritePtr sprite,
+                                      engine::Vec2 size, bool countsStep) {
+    Resize(*layer, size);
+    ShowOnLayer(*layer, std::move(sprite), 0.0f);
+    float alpha = 0.0f;
+    while (alpha < 1.0f) {
+        co_await engine::NextFrame();
+        if (!layer) {
+            co_return;
+        }
+        alpha = std::min(1.0f, alpha + kChooseFadeRate * engine().time().deltaTime);
+        layer->color = layer->color.WithAlpha(alpha);
+    }
+    // Only the step now due counts, as with a drop; a later choice just changes the look.
+    if (countsStep) {
+        SendToController(engine(), "CompletedAction");
+    }
+}
+
+engine::Routine TopMenu::CrossFadeChoice(engine::Ref<engine::Image> shown,
+                                         engine::Ref<engine::Image> incoming,
+                                         engine::SpritePtr sprite, engine::Vec2 size) {
+    Resize(*incoming, size);
+    ShowOnLayer(*incoming, sprite, 0.0f);
+    float alpha = 0.0f;
+    while (alpha < 1.0f) {
+        co_await engine::NextFrame();
+        if (!shown || !incoming) {
+            co_return;
+        }
+        alpha = std::min(1.0f, alpha + kChooseFadeRate * engine().time().deltaTime);
+        incoming->color = incoming->color.WithAlpha(alpha);
+        shown->color = shown->color.WithAlpha(1.0f - alpha);
+    }
+    ShowOnLayer(*shown, sprite, 1.0f);
+    ShowOnLayer(*incoming, nullptr, 0.0f);
+    auto* front = shown->gameObject().GetComponent<engine::RectTransform>();
+    auto* back = incoming->gameObject().GetComponent<engine::RectTransform>();
+    if (front != nullptr && back != nullptr) {
+        front->SetSizeDelta(back->sizeDelta());
+        const engine::Vec2 at = front->anchoredPosition();
+        front->SetAnchoredPosition(back->anchoredPosition());
+        back->SetAnchoredPosition(at);
+    }
+}
 
 engine::GameObject* TopMenu::ButtonAt(std::size_t index) {
     if (index < itemButtons.size() && itemButtons[index]) {
@@ -447,6 +616,15 @@ void TopMenu::OnDrag(engine::PointerEvent& event) {
     ScrollBy(event.delta.x);
 }
 
+const engine::MessageTable& TopMenu::Messages() const {
+    static const engine::MessageTable table = [] {
+        engine::MessageTable t;
+        t.On("ButtonItemClicked", &TopMenu::ButtonItemClicked);
+        return t;
+    }();
+    return table;
+}
+
 void TopMenu::ShowTopMenu() {
     if (animTopMenu) {
         animTopMenu->CrossFade("ShowMenu", 0.1f);
@@ -461,6 +639,14 @@ void TopMenu::HideTopMenu() {
 
 // ---- TopMenuButtons ----
 
+float TopMenuButtons::Overflow() const {
+    const auto* row = content ? content->GetComponent<engine::RectTransform>() : nullptr;
+    const auto* view = viewport ? viewport->GetComponent<engine::RectTransform>() : nullptr;
+    return row != nullptr && view != nullptr
+               ? std::max(0.0f, row->rect().width - view->rect().width)
+               : 0.0f;
+}
+
 void TopMenuButtons::MenuChanged() {
     const auto width = [](const engine::Ref<engine::GameObject>& object) {
         const auto* rect = object ? object->GetComponent<engine::RectTransform>() : nullptr;
@@ -469,9 +655,22 @@ void TopMenuButtons::MenuChanged() {
     const float contentWidth = width(content);
     speed = contentWidth * 0.35f / (contentWidth - width(viewport) + 1.0f);
     position = 0.0f;
+    // Arrows for a row that fits would scroll nothing.
+    for (const auto& arrow : arrows) {
+        if (arrow) {
+            arrow->SetActive(Overflow() > 0.0f);
+        }
+    }
 }
 
 void TopMenuButtons::Update() {
+    auto* row = content ? content->GetComponent<engine::RectTransform>() : nullptr;
+    const float overflow = Overflow();
+    if (row == nullptr || overflow <= 0.0f || (!bPrev && !bNext)) {
+        return;
+    }
+    // A swipe may have moved the row since the last frame.
+    position = std::clamp(-row->anchoredPosition().x / overflow, 0.0f, 1.0f);
     const float step = engine().time().deltaTime * speed;
     if (bPrev && position > 0.0f) {
         position = std::max(0.0f, position - step);
@@ -480,12 +679,7 @@ void TopMenuButtons::Update() {
     } else {
         return;
     }
-    auto* rect = content ? content->GetComponent<engine::RectTransform>() : nullptr;
-    const auto* view = viewport ? viewport->GetComponent<engine::RectTransform>() : nullptr;
-    if (rect != nullptr && view != nullptr) {
-        const float overflow = std::max(0.0f, rect->rect().width - view->rect().width);
-        rect->SetAnchoredPosition({-overflow * position, rect->anchoredPosition().y});
-    }
+    row->SetAnchoredPosition({-overflow * position, row->anchoredPosition().y});
 }
 
 void TopMenuButtons::ButtonPrevDown() {
@@ -508,6 +702,18 @@ void TopMenuButtons::ButtonNextDown() {
 }
 void TopMenuButtons::ButtonNextUp() {
     ButtonPrevUp();
+}
+
+void TopMenuArrow::OnPointerDown(engine::PointerEvent& /*event*/) {
+    if (auto* buttons = gameObject().GetComponentInParent<TopMenuButtons>()) {
+        forward ? buttons->ButtonNextDown() : buttons->ButtonPrevDown();
+    }
+}
+
+void TopMenuArrow::OnPointerUp(engine::PointerEvent& /*event*/) {
+    if (auto* buttons = gameObject().GetComponentInParent<TopMenuButtons>()) {
+        forward ? buttons->ButtonNextUp() : buttons->ButtonPrevUp();
+    }
 }
 
 const engine::MessageTable& TopMenuButtons::Messages() const {

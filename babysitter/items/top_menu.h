@@ -1,5 +1,5 @@
-// BabySitter::TopMenu, TopMenuItem and TopMenuButtons: the scrolling row of clothes at the top of
-// the dressing and diaper minigames, its buttons and its two scroll arrows.
+// BabySitter::TopMenu, TopMenuItem, TopMenuButtons and TopMenuArrow: the scrolling row of clothes
+// at the top of the dressing and diaper minigames, its buttons and its two scroll arrows.
 //
 // SetMenuItems fills the row with one button per catalogue item of a menu (1 diapers, 2 onesies,
 // 3 socks, 4 bibs), each showing the item (or its separate icon) and aimed at that menu's drop
@@ -68,6 +68,10 @@ class TopMenuItem : public engine::Component, public engine::PointerHandler {
     void OnBeginDrag(engine::PointerEvent& event) override;
     void OnDrag(engine::PointerEvent& event) override;
     void OnPointerUp(engine::PointerEvent& event) override;
+    // In the dressing game a tap chooses the item (TopMenu::ButtonItemClicked).
+    void OnPointerClick(engine::PointerEvent& event) override;
+    // A focus change during a drag lets the copy go where it is.
+    void OnApplicationFocus(bool focused) override;
     // Never locked: clears bLocked and hides the lock marker (the second child).
     void SetLockImage();
     bool snapping() const { return snapping_; }
@@ -107,6 +111,12 @@ class TopMenu : public engine::Component, public engine::PointerHandler {
     std::vector<engine::Ref<engine::GameObject>> itemButtons;
 
     void SetMenuItems(int subMenuNo);
+    // Chooses the item `key` without dragging it (dressing game, once its menu's step is due):
+    // the item fades in on the baby's layer "Canvas/Baby/P<menu>/Decoration1", or cross-fades
+    // through "Decoration2" over an earlier choice, with input blocked meanwhile; the first
+    // choice of the step due counts it. Without the item's picture or the layers input is only
+    // blocked for a moment.
+    void ButtonItemClicked(const std::string& key);
     void ShowTopMenu();
     void HideTopMenu();
     // Whether the row is wider than the window it shows through (its parent).
@@ -115,20 +125,36 @@ class TopMenu : public engine::Component, public engine::PointerHandler {
     void ScrollBy(float dx);
     void OnDrag(engine::PointerEvent& event) override;
 
+    const engine::MessageTable& Messages() const override;
     std::string TypeName() const override { return "BabySitter.TopMenu"; }
 
   private:
+    static constexpr float kChooseFadeRate = 2.0f;
+    static constexpr float kFadeBlockSeconds = 0.5f;
+    static constexpr float kChooseBlockSeconds = 0.3f;
+
     engine::GameObject* ButtonAt(std::size_t index);
+    engine::SpritePtr ItemSprite(const std::string& key) const;
+    engine::Vec2 SizeOf(const std::string& key) const;
+    static void Resize(engine::Image& layer, engine::Vec2 size);
+    engine::Routine FadeInChoice(engine::Ref<engine::Image> layer, engine::SpritePtr sprite,
+                                 engine::Vec2 size, bool countsStep);
+    engine::Routine CrossFadeChoice(engine::Ref<engine::Image> shown,
+                                    engine::Ref<engine::Image> incoming, engine::SpritePtr sprite,
+                                    engine::Vec2 size);
     engine::SpritePtr IconNamed(const std::string& textureAndName) const;
 };
 
-// The row's scroll arrows: held down they scroll the row back or forward.
+// The row's scroll arrows: held down they scroll the row back or forward (a swipe on the row
+// moves it too; the arrows go on from where it is). They show only while the row is wider than
+// its window.
 class TopMenuButtons : public engine::Component {
   public:
     bool bNext = false;
     bool bPrev = false;
     engine::Ref<engine::GameObject> content;
     engine::Ref<engine::GameObject> viewport;
+    std::vector<engine::Ref<engine::GameObject>> arrows;
     float speed = 1.0f;
     float position = 0.0f;  // 0 the start of the row, 1 its end
 
@@ -142,6 +168,20 @@ class TopMenuButtons : public engine::Component {
 
     const engine::MessageTable& Messages() const override;
     std::string TypeName() const override { return "BabySitter.TopMenuButtons"; }
+
+  private:
+    // How far the row reaches past its window (canvas units; 0 when it fits).
+    float Overflow() const;
+};
+
+// One scroll arrow: pressed and released, it tells the TopMenuButtons above it.
+class TopMenuArrow : public engine::Component, public engine::PointerHandler {
+  public:
+    bool forward = false;
+
+    void OnPointerDown(engine::PointerEvent& event) override;
+    void OnPointerUp(engine::PointerEvent& event) override;
+    std::string TypeName() const override { return "BabySitter.TopMenuArrow"; }
 };
 
 }  // namespace BabySitter

@@ -7,6 +7,7 @@
 #include "babysitter/mosquitoes/graphic_ignore_raycast.h"
 #include "babysitter/mosquitoes/mosquito_move.h"
 #include "babysitter/mosquitoes/muhotepaljka.h"
+#include "babysitter/progress_bar.h"
 #include "babysitter/tutorial.h"
 #include "platform/anim/animator.h"
 #include "platform/core/engine.h"
@@ -84,7 +85,9 @@ void Minigame7::ShowTut() {
 void Minigame7::NextPhase(const std::string& text) {
     if (text == "MosquitoHit") {
         ++mosqitoHits;
-        if (mosqitoHits == kMosquitoes) {
+        if (mosqitoHits < kMosquitoes) {
+            ShowSwatProgress();
+        } else if (mosqitoHits == kMosquitoes) {
             ++phase;
             CompletedAction();
             StartRoutine(AllSwatted());
@@ -119,6 +122,14 @@ void Minigame7::NextPhase(const std::string& text) {
         }
         ++phase;
         CompletedAction();
+    }
+}
+
+// A small child sees every hit count: the bar creeps through the first step hit by hit.
+void Minigame7::ShowSwatProgress() {
+    if (progressBar) {
+        progressBar->SetProgress(
+            static_cast<float>(mosqitoHits) / static_cast<float>(kMosquitoes * stepCount), true);
     }
 }
 

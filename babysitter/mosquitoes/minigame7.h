@@ -1,5 +1,6 @@
 // BabySitter::Minigame7: mosquitoes at night. Twelve mosquitoes arrive (two every 4 s from 5 s
-// on, counting those already in the scene) around the crying baby; every one must be swatted.
+// on, counting those already in the scene) around the crying baby; every one must be swatted, and
+// the progress bar fills a little with each hit.
 // Then the cream tube is tapped, the cream rubbed into the bites, the curtains closed and the
 // night lamp switched on, and the baby falls asleep: five steps. The curtains ignore touches
 // until the cream is rubbed in and again once they are closed.
@@ -67,6 +68,7 @@ class Minigame7 : public MinigameController {
     engine::Routine ShowCreamSpots();
     engine::Routine HideCreamSpots();
     void MakeMosquito();
+    void ShowSwatProgress();
     void CurtainsIgnoreTouches(bool ignore);
     void ShowTut();
 };

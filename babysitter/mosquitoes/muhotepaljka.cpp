@@ -10,6 +10,10 @@
 #include "platform/anim/animator.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
+#include "platform/core/log.h"
+#include "platform/physics/collider2d.h"
+#include "platform/physics/physics_world.h"
+#include "platform/ui/rect_transform.h"
 
 namespace BabySitter {
 
@@ -34,7 +38,7 @@ void Muhotepaljka::Update() {
 }
 
 void Muhotepaljka::OnPointerDown(engine::PointerEvent& event) {
-    if (!bEnabled || bAnimation || !swatter) {
+    if (!bEnabled || bAnimation || !swatter || OnTheBaby(event.worldPosition)) {
         return;
     }
     startPos = swatter->transform().position();
@@ -44,11 +48,17 @@ void Muhotepaljka::OnPointerDown(engine::PointerEvent& event) {
         anim->Play("Smack", -1, 0.0f);
     }
     bAnimation = true;
-    // The swing's end is where it strikes.
-    Invoke("AnimSmackEnd", kSwingSeconds);
     if (Tutorial* hints = Tutorial::Instance(engine())) {
         hints->StopTutorial();
     }
+}
+
+bool Muhotepaljka::OnTheBaby(engine::Vec2 worldPoint) const {
+    if (!babyGuard) {
+        return false;
+    }
+    const auto* area = babyGuard->GetComponent<engine::RectTransform>();
+    return area != nullptr && area->ContainsWorldPoint(worldPoint);
 }
 
 void Muhotepaljka::AnimSmackEnd() {
@@ -56,14 +66,23 @@ void Muhotepaljka::AnimSmackEnd() {
     const engine::Vec2 strike = TestPoint
                                     ? TestPoint->transform().position()
                                     : (swatter ? swatter->transform().position() : engine::Vec2{});
-    std::vector<MosquitoMove*> hit;
-    for (MosquitoMove* mosquito : engine().FindObjectsOfType<MosquitoMove>()) {
-        if (Distance(mosquito->transform().position(), strike) <= testDistance) {
-            hit.push_back(mosquito);
+    const int layer = engine().layers().Ensure(kSwatLayer);
+    if (layer < 0) {
+        engine::Log::Write("Muhotepaljka: no free layer for \"" + std::string(kSwatLayer) +
+                           "\"; the swat hits nothing");
+    } else {
+        // Collect first: a swatted mosquito tells the controller, which may change the scene.
+        std::vector<engine::Ref<engine::GameObject>> hit;
+        for (engine::Collider2D* collider :
+             engine().GetSystem<engine::PhysicsWorld>().OverlapCircleAll(
+                 strike, testDistance, engine::LayerMask{1u} << layer)) {
+            hit.emplace_back(collider->gameObject());
         }
-    }
-    for (MosquitoMove* mosquito : hit) {
-        mosquito->Smack();
+        for (const auto& target : hit) {
+            if (target) {
+                target->SendMessage("Smack", engine::SendMessageOptions::DontRequireReceiver);
+            }
+        }
     }
     if (SoundManager* sounds = SoundManager::Instance(engine())) {
         sounds->StopAndPlay_Sound("MoquitoSmack");

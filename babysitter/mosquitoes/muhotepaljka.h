@@ -1,7 +1,8 @@
-// BabySitter::Muhotepaljka: the fly swatter. Once enabled the swatter flies in from the right;
-// a tap on its touch area swings it to the tap point ("Smack"), and when the swing ends every
-// mosquito within testDistance of the striking point is swatted. A tap that meets no mosquito
-// only plays the swat.
+// BabySitter::Muhotepaljka: the fly swatter, on its touch area. Once enabled the swatter flies in
+// from the right; a tap on the touch area swings it to the tap point ("Smack"), and the clip's end
+// event (AnimSmackEnd, relayed by the picture) sends "Smack" to every collider on the layer
+// "Tool1Interact" within testDistance of the striking point. A tap that meets no mosquito only
+// plays the swat, and a tap on the baby (babyGuard's rectangle) does not swing at all.
 #pragma once
 
 #include "platform/core/component.h"
@@ -18,6 +19,7 @@ namespace BabySitter {
 class Muhotepaljka : public engine::Component, public engine::PointerHandler {
   public:
     static constexpr float kSwingSeconds = 0.25f;
+    static constexpr const char* kSwatLayer = "Tool1Interact";
 
     bool bEnabled = false;
     bool bAnimation = false;
@@ -25,6 +27,7 @@ class Muhotepaljka : public engine::Component, public engine::PointerHandler {
     engine::Ref<engine::GameObject> TestPoint;  // its striking point
     float testDistance = 0.5f;
     engine::Ref<engine::Animator> anim;
+    engine::Ref<engine::GameObject> babyGuard;  // taps inside its rectangle never swing
     float timePom = 0.0f;
     engine::Vec2 startPos{};
     engine::Vec2 endPos{};
@@ -37,6 +40,9 @@ class Muhotepaljka : public engine::Component, public engine::PointerHandler {
 
     const engine::MessageTable& Messages() const override;
     std::string TypeName() const override { return "BabySitter.Muhotepaljka"; }
+
+  private:
+    bool OnTheBaby(engine::Vec2 worldPoint) const;
 };
 
 }  // namespace BabySitter

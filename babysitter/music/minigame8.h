@@ -57,6 +57,10 @@ class Minigame8 : public MinigameController {
     const engine::MessageTable& Messages() const override;
     std::string TypeName() const override { return "BabySitter.Minigame8"; }
 
+  protected:
+    // The music has put the baby to sleep; the shared frame's smile would wake it.
+    void SetCompletedMood() override {}
+
   private:
     void FollowPlayingTime();
     void PlayInstrument(std::size_t index);

@@ -112,6 +112,43 @@ GameObject& ActiveItemHolderOf(GameObject& canvas) {
     return holder;
 }
 
+namespace {
+
+// Big arrows at both ends of the bar, below it, for a row too long for its window.
+void BuildScrollArrows(GameObject& bar, GameObject& row, GameObject& viewport) {
+    engine::Engine& engine = bar.engine();
+    auto& buttons = bar.AddComponent<TopMenuButtons>();
+    buttons.content = engine::Ref<GameObject>(row);
+    buttons.viewport = engine::Ref<GameObject>(viewport);
+    for (const bool forward : {false, true}) {
+        const std::string name = forward ? "ArrowNext" : "ArrowPrev";
+        GameObject& arrow = PlaceUI(
+            bar, name,
+            {(forward ? 1.0f : -1.0f) * (kRowWidth * 0.5f - 60.0f), -(kRowHeight * 0.5f + 60.0f)},
+            {130.0f, 110.0f});
+        const std::string sprite = "BabySitter/MenuArrow" + std::string(forward ? "Next" : "Prev");
+        if (!BabySprites(engine).Has(sprite)) {
+            engine::RegisterPicture(BabySprites(engine), sprite, [forward] {
+                engine::ShapeStyle style;
+                style.fill = palette::kButtonOrange;
+                style.fillBottom = engine::Color::Hex(0xF07C1E);
+                style.outlineWidth = 6.0f;
+                style.outline = engine::Color::White();
+                style.shadow = engine::ShadowStyle{};
+                return engine::Arrow(110, style, forward ? 0.0f : 180.0f);
+            });
+        }
+        auto& picture = arrow.AddComponent<engine::Image>();
+        picture.sprite = BabySprite(engine, sprite);
+        picture.preserveAspect = true;
+        picture.raycastTarget = true;
+        arrow.AddComponent<TopMenuArrow>().forward = forward;
+        buttons.arrows.emplace_back(arrow);
+    }
+}
+
+}  // namespace
+
 TopMenu& BuildTopMenuBar(GameObject& canvas, const TopMenuBarDef& def) {
     engine::Engine& engine = canvas.engine();
     GameObject& bar = PlaceUI(canvas, "TopMenu", {0.0f, def.y + kMenuHiddenLift},
@@ -149,6 +186,7 @@ TopMenu& BuildTopMenuBar(GameObject& canvas, const TopMenuBarDef& def) {
     }
     menu.animTopMenu =
         engine::Ref<engine::Animator>(bar.AddComponent<engine::Animator>(TopMenuController(def.y)));
+    BuildScrollArrows(bar, row, viewport);
     return menu;
 }
 

@@ -3,7 +3,6 @@
 #include "babysitter/baby/baby_controller.h"
 #include "babysitter/block_clicks.h"
 #include "babysitter/game_data.h"
-#include "babysitter/home_scene.h"
 #include "babysitter/level_transition.h"
 #include "babysitter/menu_manager.h"
 #include "babysitter/sound_manager.h"
@@ -120,8 +119,9 @@ void SelectMinigameScene::ButtonHomeClicked() {
 
 void SelectMinigameScene::ButtonSettingsClicked() {
     BlockAll(engine(), true);
-    CancelBabies();
-    GoTo(kHomeScene);
+    if (menuManager && PopUpSettings) {
+        menuManager->ShowPopUpMenu(*PopUpSettings);
+    }
     Click();
 }
 

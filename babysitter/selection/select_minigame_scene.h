@@ -5,7 +5,8 @@
 // ("defHidden"), is rotated when its minigame was finished (its minigame to the back of the queue,
 // the spare baby in), and shows again ("showNew"). Each slot's icon and baby are then set from
 // GameData, and 1 s later the curtain opens. Tapping a baby loads its minigame through the curtain
-// (the feeding minigame alternates its two scenes); Home returns to the hub.
+// (the feeding minigame alternates its two scenes); Home returns to the hub; the gear opens the
+// sound switches in a pop-up on this scene.
 #pragma once
 
 #include <array>
@@ -29,6 +30,7 @@ class SelectMinigameScene : public engine::Component {
   public:
     engine::Ref<MenuManager> menuManager;
     engine::Ref<engine::GameObject> PupUpMoreGames;
+    engine::Ref<engine::GameObject> PopUpSettings;  // the sound switches
     std::array<engine::Ref<BabyController>, 3> babies;
     std::array<engine::Ref<engine::Image>, 3> MinigameIcons;
     std::array<engine::SpritePtr, 8> spritesMinigames;

@@ -14,8 +14,10 @@
 #include "babysitter/progress_bar.h"
 #include "babysitter/sound_manager.h"
 #include "babysitter/tests/baby_world.h"
+#include "platform/anim/animator.h"
 #include "platform/bot/autoplay.h"
 #include "platform/bot/finger.h"
+#include "platform/ui/image.h"
 
 namespace {
 
@@ -165,6 +167,59 @@ TEST_F(BabyFrame, HomeFromTheSelectionSceneReturnsToTheHubAndEndsTheGamesSounds)
     EXPECT_EQ(*GameData::activeMinigames(engine()), active);
     EXPECT_NE(BabySitter::SoundManager::Instance(engine()), nullptr);
     EXPECT_EQ(world.preferences().GetInt("appStartedNumber", 0), starts + 1);
+}
+
+TEST_F(BabyFrame, TheCurtainClosesOverTheSceneAndOpensAgainWithoutLoading) {
+    OpenGameFromHub();
+    BabySitter::LevelTransition& transition = *BabySitter::LevelTransition::Instance(engine());
+    transition.HideAndShowSceneWithoutLoading();
+    world.Step(0.5f);
+    const engine::GameObject* curtain = world.Find("TransitionImageC");
+    ASSERT_NE(curtain, nullptr);
+    EXPECT_TRUE(curtain->GetComponent<engine::Animator>()->GetBool("bClose"));
+    EXPECT_TRUE(BabySitter::BlockClicks::Instance(engine())->blocking());
+    world.Step(2.0f);
+    EXPECT_EQ(Scene(), "BabySitterSelectMinigame") << "nothing was loaded";
+    EXPECT_FALSE(engine()
+                     .FindIncludingInactive("TransitionImageC")
+                     ->GetComponent<engine::Animator>()
+                     ->GetBool("bClose"));
+    world.Step(1.5f);
+    EXPECT_FALSE(BabySitter::BlockClicks::Instance(engine())->blocking());
+    ASSERT_TRUE(world.Tap("Slot1")) << "the babies take taps again";
+    world.Step(1.5f);
+    EXPECT_TRUE(Scene().starts_with("BabySitterMinigame ")) << Scene();
+}
+
+TEST_F(BabyFrame, ASecondTransitionGoesAtOnceAndTakesTheCurtainAway) {
+    OpenGameFromHub();
+    BabySitter::LevelTransition* live = BabySitter::LevelTransition::Instance(engine());
+    engine().FindIncludingInactive("TransitionImageC")->SetActive(true);
+    engine().CreateObject("SpareTransition").AddComponent<BabySitter::LevelTransition>();
+    world.StepFrames(2);
+    EXPECT_EQ(world.Find("SpareTransition"), nullptr);
+    EXPECT_EQ(world.Find("TransitionImageC"), nullptr) << "the curtain is hidden";
+    EXPECT_EQ(BabySitter::LevelTransition::Instance(engine()), live) << "the live one stays";
+}
+
+TEST_F(BabyFrame, TheGearOpensTheSoundSwitchesOnTheSelectionSceneAndNoRateOffer) {
+    OpenGameFromHub();
+    ASSERT_TRUE(world.Tap("Canvas/ButtonSettings"));
+    world.Step(1.0f);
+    EXPECT_EQ(Scene(), "BabySitterSelectMinigame") << "the gear leaves no scene";
+    ASSERT_NE(world.Find("PopUps/PopUpSettings"), nullptr);
+    EXPECT_EQ(world.Find("PopUpRate"), nullptr);
+    ASSERT_TRUE(world.Tap("PopUps/PopUpSettings/AnimationHolder/Body/ContentHolder/ButtonSound"));
+    world.Step(0.5f);
+    EXPECT_EQ(world.preferences().GetInt("SoundOn", 1), 0);
+    const engine::GameObject* cross = world.Find("ButtonSound/SoundOnOff");
+    ASSERT_NE(cross, nullptr);
+    EXPECT_TRUE(cross->GetComponent<engine::Image>()->enabled()) << "the switch shows it is off";
+    ASSERT_TRUE(world.Tap("PopUps/PopUpSettings/AnimationHolder/Body/ButtonsHolder/ButtonClose"));
+    world.Step(1.0f);
+    EXPECT_EQ(world.Find("PopUps/PopUpSettings"), nullptr);
+    EXPECT_EQ(Scene(), "BabySitterSelectMinigame");
+    EXPECT_EQ(world.Find("PopUpRate"), nullptr);
 }
 
 TEST_F(BabyFrame, TheBotPlaysEveryMinigameSceneAndReturnsToTheHub) {

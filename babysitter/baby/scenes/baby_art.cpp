@@ -356,20 +356,38 @@ Picture Onesie(Color color, int pattern) {
     return p;
 }
 
+// A pair of baby socks seen from the side: a ribbed cuff, a rounded foot with its heel and toe in
+// a deeper shade, and a soft highlight along the top, like the house's shaded objects.
 Picture Sock(Color color, int pattern, int width, int height) {
     Picture p(width, height);
     const float s = width / 375.0f;
+    const Color edge = Darker(color, 0.3f);
+    const Color patch = Darker(color, 0.15f);
+    const Color cuff = pattern % 2 == 0 ? Color::White() : palette::kLemon;
     for (int foot = 0; foot < 2; ++foot) {
         const float ox = (foot == 0 ? 40.0f : 210.0f) * s;
-        const Color edge = Darker(color, 0.22f);
-        Stroke(p, {{ox + 40 * s, 20 * s}, {ox + 40 * s, 80 * s}, {ox + 110 * s, 100 * s}}, 64 * s,
-               edge);
-        Stroke(p, {{ox + 40 * s, 20 * s}, {ox + 40 * s, 80 * s}, {ox + 110 * s, 100 * s}}, 56 * s,
-               color);
-        Stroke(p, {{ox + 14 * s, 18 * s}, {ox + 66 * s, 18 * s}}, 14 * s,
-               pattern % 2 == 0 ? Color::White() : palette::kLemon);
+        const std::vector<engine::Vec2> leg{
+            {ox + 40 * s, 26 * s}, {ox + 40 * s, 78 * s}, {ox + 104 * s, 98 * s}};
+        Stroke(p, leg, 62 * s, edge);
+        Stroke(p, leg, 54 * s, color);
+        // Heel and toe.
+        Disc(p, ox + 30 * s, 92 * s, 17 * s, patch);
+        Disc(p, ox + 120 * s, 100 * s, 18 * s, patch);
+        // Light from above along the top of the foot.
+        Stroke(p, {{ox + 28 * s, 34 * s}, {ox + 28 * s, 70 * s}}, 8 * s,
+               Color::White().WithAlpha(0.45f));
+        Stroke(p, {{ox + 60 * s, 80 * s}, {ox + 108 * s, 86 * s}}, 7 * s,
+               Color::White().WithAlpha(0.4f));
+        // The ribbed cuff.
+        Stroke(p, {{ox + 10 * s, 20 * s}, {ox + 70 * s, 20 * s}}, 24 * s, Darker(cuff, 0.12f));
+        Stroke(p, {{ox + 12 * s, 18 * s}, {ox + 68 * s, 18 * s}}, 18 * s, cuff);
+        for (int rib = 0; rib < 5; ++rib) {
+            const float x = ox + (18 + rib * 11) * s;
+            Stroke(p, {{x, 10 * s}, {x, 27 * s}}, 2.5f * s, Darker(cuff, 0.2f));
+        }
         if (pattern % 3 == 1) {
-            Disc(p, ox + 40 * s, 60 * s, 9 * s, Color::White().WithAlpha(0.85f));
+            Disc(p, ox + 40 * s, 58 * s, 9 * s, Color::White().WithAlpha(0.85f));
+            Disc(p, ox + 72 * s, 86 * s, 7 * s, Color::White().WithAlpha(0.85f));
         } else if (pattern % 3 == 2) {
             Stroke(p, {{ox + 18 * s, 50 * s}, {ox + 62 * s, 50 * s}}, 8 * s,
                    Color::White().WithAlpha(0.8f));

@@ -1,5 +1,8 @@
 #include "babysitter/diaper/scenes/minigame4_scene.h"
 
+#include <utility>
+
+#include "babysitter/animation_events.h"
 #include "babysitter/baby/baby_controller.h"
 #include "babysitter/baby/scenes/baby_art.h"
 #include "babysitter/baby/scenes/baby_figure.h"
@@ -11,6 +14,7 @@
 #include "babysitter/items/top_menu.h"
 #include "babysitter/scenes/frame_builders.h"
 #include "babysitter/scenes/minigame_pieces.h"
+#include "babysitter/toy_click_animation.h"
 #include "babysitter/tutorial.h"
 #include "kit/analytics_game_launch_counter.h"
 #include "kit/scenes/template_builders.h"
@@ -51,11 +55,44 @@ engine::ShapeStyle Filled(Color colour) {
     return style;
 }
 
+// A baby's rattle: a spotted ball on a handle with a ring at its end.
+engine::Picture RattlePicture() {
+    engine::Picture rattle(160, 220);
+    engine::ShapeStyle ring;
+    ring.fill = Color::White().WithAlpha(0.0f);
+    ring.outlineWidth = 12.0f;
+    ring.outline = engine::palette::kButtonBlue;
+    engine::DrawOver(rattle, engine::Circle(60, ring), 50, 158);
+    engine::RoundedRectStyle handle;
+    handle.width = 30;
+    handle.height = 90;
+    handle.radius = 15.0f;
+    handle.fill = engine::palette::kLemon;
+    handle.fillBottom = engine::palette::kOrange;
+    handle.outlineWidth = 4.0f;
+    handle.outline = Color::White();
+    engine::DrawOver(rattle, engine::RoundedRect(handle), 65, 80);
+    engine::ShapeStyle ball;
+    ball.fill = Color::Hex(0xFFB3D1);
+    ball.fillBottom = Color::Hex(0xE8508C);
+    ball.outlineWidth = 6.0f;
+    ball.outline = Color::White();
+    ball.shadow = engine::ShadowStyle{};
+    engine::DrawOver(rattle, engine::Circle(120, ball), 20, 0);
+    engine::ShapeStyle dot;
+    dot.fill = Color::White().WithAlpha(0.9f);
+    for (const auto& [x, y] : {std::pair{50, 30}, {90, 50}, {60, 70}, {100, 22}}) {
+        engine::DrawOver(rattle, engine::Circle(18, dot), x, y);
+    }
+    return rattle;
+}
+
 void RegisterRoomPictures(engine::Engine& engine) {
     engine::SpriteLibrary& library = BabySprites(engine);
     if (library.Has("BabySitter/ChangingRoom")) {
         return;
     }
+    engine::RegisterPicture(library, "BabySitter/Rattle", RattlePicture);
     engine::RegisterPicture(library, "BabySitter/ChangingRoom", [] {
         engine::Picture wall = engine::Wallpaper(1920, 1080,
                                                  {.pattern = engine::WallpaperPattern::kStripes,
@@ -106,6 +143,36 @@ void AddRashSpot(GameObject& holder, int index, Vec2 at) {
     cream.GetComponent<engine::Image>()->color = Color::White().WithAlpha(0.0f);
 }
 
+// The tissue's wipe at the nose; its end lets the tissue go (AnimTissueCleanEnd).
+engine::AnimatorControllerPtr TissueWipeController() {
+    engine::AnimatorController::Builder b("TissueWipe");
+    b.State("Idle", 0.1f, true).Rotation(0.0f, 0.0f);
+    b.State("TissueClean", 0.9f)
+        .Rotation(0.0f, 0.0f)
+        .Rotation(0.2f, -18.0f, engine::Ease::InOutQuad)
+        .Rotation(0.45f, 18.0f, engine::Ease::InOutQuad)
+        .Rotation(0.7f, -12.0f, engine::Ease::InOutQuad)
+        .Rotation(0.9f, 0.0f)
+        .Event(0.9f, "AnimTissueCleanEnd");
+    b.Default("Idle");
+    return b.Build();
+}
+
+// A rattle on the changing mat that shakes and rattles when tapped.
+engine::AnimatorControllerPtr RattleController() {
+    engine::AnimatorController::Builder b("Rattle");
+    b.State("Idle", 0.1f, true).Rotation(0.0f, 0.0f);
+    b.State("Zvecka", 0.6f)
+        .Rotation(0.0f, 0.0f)
+        .Rotation(0.15f, 25.0f)
+        .Rotation(0.3f, -25.0f)
+        .Rotation(0.45f, 15.0f)
+        .Rotation(0.6f, 0.0f);
+    b.Transition("Zvecka", "Idle").ExitTime(1.0f);
+    b.Default("Idle");
+    return b.Build();
+}
+
 RightMenuItem& AddSideTool(GameObject& holder, const std::string& name, const char* emoji, Vec2 at,
                            GameObject& activeHolder, GameObject& target) {
     GameObject& button = PlaceEmoji(holder, name, emoji, at, 170.0f, true);
@@ -131,6 +198,11 @@ void BuildMinigame4Scene(engine::Engine& engine) {
     BabyController& baby =
         BuildBabyFigure(canvas, {.position = kBabyAt, .scale = kBabyScale, .minigame = 3});
     game.babyC = engine::Ref<BabyController>(baby);
+    GameObject& rattle =
+        PlacePicture(canvas, "Rattle", kBabyAt + Vec2{400.0f, -190.0f}, {130.0f, 180.0f},
+                     BabySprite(engine, "BabySitter/Rattle"), true);
+    rattle.AddComponent<engine::Animator>(RattleController());
+    rattle.AddComponent<ToyClickAnimation>().AnimationName = "Zvecka";
     GameObject& figure = baby.gameObject();
     const int headIndex = figure.transform().Find("Head")->GetSiblingIndex();
     GameObject& diaperPoint = PlaceUI(figure, "DropPoint1", {0.0f, -300.0f}, {10.0f, 10.0f});
@@ -203,6 +275,9 @@ void BuildMinigame4Scene(engine::Engine& engine) {
     RightMenuItem& tissue =
         AddSideTool(buttons, "TissueBox", kTissueEmoji, {0.0f, 150.0f}, holder, nose);
     tissue.animationName = "TissueClean";
+    tissue.anim = engine::Ref<engine::Animator>(
+        tissue.ActiveItem->AddComponent<engine::Animator>(TissueWipeController()));
+    tissue.ActiveItem->AddComponent<AnimationEvents>();
     tissue.itemPhaseNo = 2;
     tissue.bSnapToTarget = true;
     RightMenuItem& brush =

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "babysitter/tests/minigame_play.h"
+#include "platform/anim/animator.h"
 #include "platform/ui/image.h"
 
 namespace {
@@ -73,6 +74,31 @@ TEST_F(Diaper, ToolsWaitForTheirStepAndACleanDiaperAgainDoesNotCount) {
     EXPECT_EQ(Steps(), 2);
     ASSERT_EQ(world.Find("DropPoint1")->transform().childCount(), 1);
     EXPECT_EQ(world.Find("DropPoint1")->transform().GetChild(0)->gameObject().name(), "M01_05");
+}
+
+TEST_F(Diaper, TheTissueWipesTheNoseAndGoesWhenItsWipeEnds) {
+    Drag("DirtyDiaper", "TargetPoint", 1.8f);
+    world.Step(0.6f);
+    Drag("M01_03", "DropPoint1");
+    world.Step(0.6f);
+    ASSERT_TRUE(world.Drag("TissueBox", "NosePoint", 0.8f));
+    world.Step(0.7f);
+    const engine::GameObject* tissue = world.Find("TissueBoxItem");
+    ASSERT_NE(tissue, nullptr) << "the tissue is wiping";
+    EXPECT_EQ(tissue->GetComponent<engine::Animator>()->currentStateName(), "TissueClean");
+    EXPECT_EQ(Steps(), 2);
+    world.Step(1.5f);
+    EXPECT_EQ(Steps(), 3) << "the wipe's end cleans the nose";
+    EXPECT_EQ(world.Find("CleanWithTissue"), nullptr);
+}
+
+TEST_F(Diaper, TappingTheRattleShakesIt) {
+    ASSERT_TRUE(world.Tap("Rattle"));
+    world.Step(0.2f);
+    EXPECT_EQ(world.Find("Rattle")->GetComponent<engine::Animator>()->currentStateName(), "Zvecka");
+    world.Step(1.0f);
+    EXPECT_EQ(world.Find("Rattle")->GetComponent<engine::Animator>()->currentStateName(), "Idle");
+    EXPECT_EQ(Steps(), 0) << "a toy, not a step";
 }
 
 TEST_F(Diaper, TheTissueWaitsForTheCleanDiaper) {

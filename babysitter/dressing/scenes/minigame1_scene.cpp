@@ -36,6 +36,21 @@ constexpr float kButtonSize = 160.0f;
 constexpr Color kDirtyTint{0.78f, 0.66f, 0.5f, 1.0f};
 
 // A point on the baby, in baby units.
+// The two picture layers "P<menu>/Decoration1" and "/Decoration2" that show an item chosen by a
+// tap on its top-menu button (the second one cross-fades a new choice over the first).
+GameObject& BuildChosenLayers(GameObject& figure, int menu, Vec2 at) {
+    GameObject& layers = PlaceUI(figure, "P" + std::to_string(menu), at, {10.0f, 10.0f});
+    for (int layer = 1; layer <= 2; ++layer) {
+        GameObject& decoration =
+            PlaceUI(layers, "Decoration" + std::to_string(layer), {}, {10.0f, 10.0f});
+        auto& picture = decoration.AddComponent<engine::Image>();
+        picture.color = engine::Color::White().WithAlpha(0.0f);
+        picture.raycastTarget = false;
+        picture.preserveAspect = true;
+    }
+    return layers;
+}
+
 Vec2 OnBaby(Vec2 local) {
     return kBabyAt + local * kBabyScale;
 }
@@ -107,16 +122,23 @@ void BuildMiniGame1Scene(engine::Engine& engine) {
     // The drop points of diaper, onesie, socks and bib, layered between the body and the head.
     GameObject& figure = baby.gameObject();
     const int headIndex = figure.transform().Find("Head")->GetSiblingIndex();
-    const Vec2 points[] = {{0.0f, -300.0f}, {0.0f, -205.0f}, {0.0f, -395.0f}, {0.0f, -60.0f}};
+    const Vec2 points[] = {{0.0f, -300.0f}, {0.0f, -205.0f}, {0.0f, -420.0f}, {0.0f, -60.0f}};
     std::vector<engine::Ref<GameObject>> dropPoints;
+    std::vector<GameObject*> chosen;
     for (int layer = 1; layer <= 4; ++layer) {
         GameObject& point =
             PlaceUI(figure, "DropPoint" + std::to_string(layer), points[layer - 1], {10.0f, 10.0f});
         point.transform().SetSiblingIndex(headIndex + layer - 1);
         dropPoints.emplace_back(point);
+        chosen.push_back(&BuildChosenLayers(figure, layer, points[layer - 1]));
     }
     // The bib goes over the head's chin.
     dropPoints[3]->transform().SetAsLastSibling();
+    chosen[3]->transform().SetAsLastSibling();
+    for (int layer = 1; layer <= 4; ++layer) {
+        chosen[static_cast<std::size_t>(layer - 1)]->transform().SetSiblingIndex(
+            dropPoints[static_cast<std::size_t>(layer - 1)]->transform().GetSiblingIndex() + 1);
+    }
 
     GameObject& flower =
         PlaceEmoji(canvas, "Flower", kFlowerEmoji, OnBaby({0.0f, -300.0f}), 230.0f);

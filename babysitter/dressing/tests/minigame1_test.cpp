@@ -2,9 +2,13 @@
 // order, the side column, the four layers and the exchange of a layer already counted.
 #include <gtest/gtest.h>
 
+#include "babysitter/block_clicks.h"
 #include "babysitter/dressing/mini_game1.h"
 #include "babysitter/items/top_menu.h"
 #include "babysitter/tests/minigame_play.h"
+#include "platform/core/engine.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 
 namespace {
@@ -24,7 +28,84 @@ class Dressing : public BabyMinigamePlay {
         ASSERT_TRUE(world.Drag(key, "DropPoint" + std::to_string(layer), 0.8f));
         world.Step(0.8f);
     }
+    engine::Image& Chosen(int layer) {
+        return *world.Find("Canvas/Baby/P1/Decoration" + std::to_string(layer))
+                    ->GetComponent<engine::Image>();
+    }
+    engine::SpritePtr Diaper(int number) {
+        return Game().topMenu->ItemiSprites2.at(static_cast<std::size_t>(number - 1));
+    }
+    bool Blocked() { return BabySitter::BlockClicks::Instance(engine())->blocking(); }
+    // Holds a finger on `path` for `seconds`, then lifts it.
+    void Hold(const std::string& path, float seconds) {
+        auto& events = engine().GetSystem<engine::EventSystem>();
+        const engine::Vec2 at = events.WorldToScreenPoint(world.Find(path)->transform().position());
+        events.PushPointer(engine::PointerPhase::Down, 0, at);
+        world.Step(seconds);
+        events.PushPointer(engine::PointerPhase::Up, 0, at);
+        world.StepFrames(2);
+    }
+    float RowX() {
+        return world.Find("Canvas/TopMenu/Viewport/Row")
+            ->GetComponent<engine::RectTransform>()
+            ->anchoredPosition()
+            .x;
+    }
 };
+
+TEST_F(Dressing, ATapOnAButtonChoosesTheItemAndASecondTapCrossFadesToAnother) {
+    DropInBasket("DirtyOnesie");
+    DropInBasket("DirtyDiaper");
+    ASSERT_EQ(Steps(), 2);
+    ASSERT_TRUE(world.Tap("M01_03"));
+    world.Step(0.2f);
+    EXPECT_TRUE(Blocked()) << "no second choice while the first fades in";
+    EXPECT_GT(Chosen(1).color.a, 0.0f);
+    EXPECT_LT(Chosen(1).color.a, 1.0f);
+    world.Step(0.6f);
+    EXPECT_FALSE(Blocked());
+    EXPECT_EQ(Chosen(1).sprite, Diaper(3));
+    EXPECT_FLOAT_EQ(Chosen(1).color.a, 1.0f);
+    EXPECT_EQ(Steps(), 3) << "choosing the diaper dresses the baby";
+    EXPECT_EQ(Worn(1), 0) << "no copy was carried";
+
+    ASSERT_TRUE(world.Tap("M01_05"));
+    world.Step(0.25f);
+    EXPECT_EQ(Chosen(2).sprite, Diaper(5));
+    EXPECT_GT(Chosen(2).color.a, 0.0f);
+    EXPECT_LT(Chosen(1).color.a, 1.0f) << "the first fades out as the second fades in";
+    world.Step(0.6f);
+    EXPECT_EQ(Chosen(1).sprite, Diaper(5));
+    EXPECT_FLOAT_EQ(Chosen(1).color.a, 1.0f);
+    EXPECT_EQ(Chosen(2).sprite, nullptr);
+    EXPECT_FLOAT_EQ(Chosen(2).color.a, 0.0f);
+    EXPECT_EQ(Steps(), 3) << "a second choice only changes the look";
+
+    Dress("M01_02", 1);  // a dropped diaper takes the chosen one's place
+    EXPECT_EQ(Worn(1), 1);
+    EXPECT_FLOAT_EQ(Chosen(1).color.a, 0.0f);
+    EXPECT_EQ(Steps(), 3);
+}
+
+TEST_F(Dressing, HoldingTheArrowsScrollsTheRowToItsEndAndBack) {
+    DropInBasket("DirtyOnesie");
+    DropInBasket("DirtyDiaper");
+    ASSERT_NE(world.Find("Canvas/TopMenu/ArrowNext"), nullptr) << "twelve diapers overflow";
+    EXPECT_FLOAT_EQ(RowX(), 0.0f);
+    Hold("Canvas/TopMenu/ArrowNext", 0.3f);
+    const float part = RowX();
+    EXPECT_LT(part, 0.0f);
+    world.Step(0.5f);
+    EXPECT_FLOAT_EQ(RowX(), part) << "let go, the row stays";
+    Hold("Canvas/TopMenu/ArrowNext", 3.0f);
+    const float end = RowX();
+    EXPECT_LT(end, part);
+    ASSERT_NE(world.Find("M01_12"), nullptr);
+    Hold("Canvas/TopMenu/ArrowNext", 0.5f);
+    EXPECT_FLOAT_EQ(RowX(), end) << "never past the end";
+    Hold("Canvas/TopMenu/ArrowPrev", 3.0f);
+    EXPECT_FLOAT_EQ(RowX(), 0.0f);
+}
 
 TEST_F(Dressing, PlaysFromTheDirtyClothesToNextAndRotatesTheLineUp) {
     EXPECT_EQ(Steps(), 0);

@@ -252,6 +252,22 @@ TEST_F(BlenderMeal, TheSpoonGoesDishAndMouthInTurnAndKeepsItsLoadWhenLetGoBeside
     EXPECT_EQ(BabyState(), "BabyEatAnimation");
 }
 
+TEST_F(BlenderMeal, ThePressOfASmallHandTakesTheSpoonWhileItSlidesHome) {
+    MakeMash();
+    ASSERT_NE(TheSpoon(), nullptr);
+    const Vec2 mouth = Mouth();
+    const Vec2 home = At("Spoon");
+    Press(home);
+    MoveTo(mouth + Vec2{40.0f, -260.0f}, 1.0f);
+    Push(engine::PointerPhase::Up, finger_);  // let go on the chest
+    world.StepFrames(8);
+    ASSERT_TRUE(TheSpoon()->bMovingBack);
+    Stroke({At("Spoon"), mouth}, 1.2f);  // caught on its way home
+    EXPECT_EQ(TheSpoon()->feedCount, 1) << "the press took the spoon to the mouth";
+    world.Step(1.5f);
+    EXPECT_LT(BabySitter::Distance(At("Spoon"), home), 2.0f) << "and home is still home";
+}
+
 TEST_F(CerealMeal, PlaysFromTheMilkToNextAndRotatesTheLineUp) {
     EXPECT_NE(world.Find("Baby/Bib"), nullptr) << "the baby wears its bib";
     Drag("MilkGlass", "PourPoint", 5.5f);

@@ -215,6 +215,49 @@ TEST_F(Items, TheLampIgnoresTapsForAMomentAndForGoodOnceTheMinigameIsDone) {
     EXPECT_EQ(Calls().size(), before);
 }
 
+TEST_F(Items, BrushingHeldOnTheTeethIsDoneInAboutTwoSeconds) {
+    auto& events = world.engine().GetSystem<engine::EventSystem>();
+    const Vec2 teeth = world.Find("Canvas/Teeth")->transform().position();
+    const auto window = [&](Vec2 worldPoint) { return events.WorldToScreenPoint(worldPoint); };
+    events.PushPointer(
+        engine::PointerPhase::Down, 0,
+        window(world.Find("Canvas/SideMenu/ToothbrushButton")->transform().position()));
+    world.StepFrames(2);
+    events.PushPointer(engine::PointerPhase::Move, 0, window(teeth));
+    world.Step(1.5f);
+    EXPECT_EQ(std::count(Calls().begin(), Calls().end(), "CompletedAction"), 0);
+    world.Step(1.0f);
+    EXPECT_EQ(std::count(Calls().begin(), Calls().end(), "CompletedAction"), 1);
+    events.PushPointer(engine::PointerPhase::Up, 0, window(teeth));
+    world.Step(0.5f);
+}
+
+TEST_F(Items, TheToothbrushIsLetGoWhenTheWindowLosesFocus) {
+    auto& tool =
+        *world.Find("Canvas/SideMenu/ToothbrushButton")->GetComponent<BabySitter::RightMenuItem>();
+    auto& events = world.engine().GetSystem<engine::EventSystem>();
+    const Vec2 teeth = world.Find("Canvas/Teeth")->transform().position();
+    const auto window = [&](Vec2 worldPoint) { return events.WorldToScreenPoint(worldPoint); };
+    events.PushPointer(
+        engine::PointerPhase::Down, 0,
+        window(world.Find("Canvas/SideMenu/ToothbrushButton")->transform().position()));
+    world.StepFrames(2);
+    events.PushPointer(engine::PointerPhase::Move, 0, window(teeth));
+    world.Step(1.0f);
+    ASSERT_TRUE(tool.brushing());
+    world.engine().SetApplicationFocus(false);
+    world.Step(0.1f);
+    EXPECT_FALSE(tool.bDrag);
+    EXPECT_FALSE(tool.brushing());
+    const float brushed = tool.progres;
+    world.Step(2.0f);
+    EXPECT_FLOAT_EQ(tool.progres, brushed) << "no more brushing without a finger";
+    EXPECT_EQ(std::count(Calls().begin(), Calls().end(), "CompletedAction"), 0);
+    world.engine().SetApplicationFocus(true);
+    events.PushPointer(engine::PointerPhase::Up, 0, window(teeth));
+    world.Step(0.5f);
+}
+
 TEST_F(Items, BrushingLeavingTheTeethAndComingBackKeepsTheProgress) {
     auto& tool =
         *world.Find("Canvas/SideMenu/ToothbrushButton")->GetComponent<BabySitter::RightMenuItem>();

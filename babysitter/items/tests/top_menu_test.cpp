@@ -8,6 +8,8 @@
 #include "babysitter/tests/baby_world.h"
 #include "kit/scenes/scene_kit.h"
 #include "kit/scenes/template_builders.h"
+#include "platform/core/engine.h"
+#include "platform/ui/event_system.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 
@@ -139,6 +141,29 @@ TEST_F(TopMenuFixture, ADroppedItemDressesTheBabyAndASecondOneReplacesIt) {
     ASSERT_EQ(Point(1).transform().childCount(), 1);
     EXPECT_EQ(Point(1).transform().GetChild(0)->gameObject().name(), "M01_05");
     EXPECT_EQ(Steps(), 1);
+}
+
+TEST_F(TopMenuFixture, ACopyHeldWhenTheWindowLosesFocusIsLetGoWhereItIs) {
+    Step() = 2;
+    auto& events = world.engine().GetSystem<engine::EventSystem>();
+    const auto window = [&](const GameObject& object) {
+        return events.WorldToScreenPoint(object.transform().position());
+    };
+    events.PushPointer(engine::PointerPhase::Down, 0,
+                       window(*world.Find("Canvas/TopMenu/Row/M01_02")));
+    world.StepFrames(2);
+    events.PushPointer(engine::PointerPhase::Move, 0, window(Point(1)));
+    world.Step(1.0f);
+    ASSERT_EQ(Copies(), 1) << "the copy is held over the baby";
+    world.engine().SetApplicationFocus(false);
+    world.Step(0.5f);
+    ASSERT_EQ(Point(1).transform().childCount(), 1) << "let go, it dresses the baby";
+    EXPECT_EQ(Steps(), 1);
+    world.engine().SetApplicationFocus(true);
+    events.PushPointer(engine::PointerPhase::Up, 0, window(Point(1)));
+    world.Step(0.5f);
+    EXPECT_EQ(Steps(), 1) << "the late release changes nothing";
+    EXPECT_EQ(Copies(), 0);
 }
 
 TEST_F(TopMenuFixture, DroppingARecordGivesTheOneBeforeItsPictureBackAndPlaysTheNewOne) {

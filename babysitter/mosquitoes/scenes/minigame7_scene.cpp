@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "babysitter/animation_events.h"
 #include "babysitter/baby/baby_controller.h"
 #include "babysitter/baby/scenes/baby_art.h"
 #include "babysitter/baby/scenes/baby_figure.h"
@@ -20,6 +21,7 @@
 #include "platform/anim/animator.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
+#include "platform/physics/collider2d.h"
 #include "platform/render/picture_ops.h"
 #include "platform/render/scenery.h"
 #include "platform/ui/image.h"
@@ -38,7 +40,15 @@ constexpr const char* kLotionEmoji = "\xF0\x9F\xA7\xB4";    // 🧴
 constexpr const char* kMoonEmoji = "\xF0\x9F\x8C\x99";      // 🌙
 constexpr const char* kSleepEmoji = "\xF0\x9F\x92\xA4";     // 💤
 constexpr Vec2 kWindow{520.0f, 170.0f};
-constexpr Vec2 kBaby{-200.0f, -90.0f};
+// The baby lies to the left and the mosquitoes fly over the right of the room, so a swat meant
+// for a mosquito never comes down on the baby.
+constexpr Vec2 kBaby{-430.0f, -90.0f};
+constexpr Vec2 kFlightTopLeft{40.0f, 380.0f};
+constexpr Vec2 kFlightBottomRight{760.0f, -180.0f};
+// A finger-sized mosquito: the swat reaches it anywhere within this radius plus the swatter's
+// own testDistance.
+constexpr float kMosquitoReach = 75.0f;
+constexpr int kMosquitoWiggles = 6;
 
 engine::ShapeStyle Filled(Color fill, float outlineWidth = 0.0f, Color outline = Color::White()) {
     engine::ShapeStyle style;
@@ -83,16 +93,54 @@ engine::Picture CurtainPicture() {
     return engine::RoundedRect(cloth);
 }
 
+// The baby's bed: a wooden frame with rounded posts, a white mattress and a quilted blue cover.
 engine::Picture BedPicture() {
-    engine::RoundedRectStyle bed;
-    bed.width = 820;
-    bed.height = 200;
-    bed.radius = 40;
-    bed.fill = palette::kWood;
-    bed.fillBottom = palette::kWoodDark;
-    bed.outlineWidth = 8;
-    bed.outline = palette::kWoodDark;
-    return engine::RoundedRect(bed);
+    engine::Picture bed(820, 200);
+    engine::RoundedRectStyle frame;
+    frame.width = 820;
+    frame.height = 120;
+    frame.radius = 30;
+    frame.fill = palette::kWoodLight;
+    frame.fillBottom = palette::kWoodDark;
+    frame.outlineWidth = 6;
+    frame.outline = palette::kWoodDark;
+    frame.shadow = engine::ShadowStyle{};
+    engine::DrawOver(bed, engine::RoundedRect(frame), 0, 72);
+    engine::RoundedRectStyle mattress;
+    mattress.width = 740;
+    mattress.height = 60;
+    mattress.radius = 26;
+    mattress.fill = Color::White();
+    mattress.fillBottom = Color::Hex(0xDDE4F2);
+    mattress.outlineWidth = 4;
+    mattress.outline = Color::Hex(0xC3CCE0);
+    engine::DrawOver(bed, engine::RoundedRect(mattress), 40, 36);
+    engine::RoundedRectStyle cover;
+    cover.width = 520;
+    cover.height = 70;
+    cover.radius = 30;
+    cover.fill = Color::Hex(0x8FC8FF);
+    cover.fillBottom = Color::Hex(0x4A8FE0);
+    cover.outlineWidth = 5;
+    cover.outline = Color::White();
+    engine::DrawOver(bed, engine::RoundedRect(cover), 250, 40);
+    for (int x = 290; x < 740; x += 60) {
+        engine::DrawOver(bed, engine::Star(30, Filled(palette::kLemon)), x, 60);
+    }
+    for (const int x : {0, 780}) {
+        engine::RoundedRectStyle post;
+        post.width = 40;
+        post.height = 200;
+        post.radius = 20;
+        post.fill = palette::kWood;
+        post.fillBottom = palette::kWoodDark;
+        post.outlineWidth = 5;
+        post.outline = palette::kWoodDark;
+        engine::DrawOver(bed, engine::RoundedRect(post), x, 0);
+    }
+    engine::DrawOver(bed, engine::Ellipse(600, 16, Filled(Color::White().WithAlpha(0.3f))), 110,
+                     86);
+    return bed;
 }
 
 engine::Picture SwatterPicture() {
@@ -137,10 +185,33 @@ engine::AnimatorControllerPtr SwatterController() {
         .Rotation(0.0f, -25.0f)
         .Rotation(Muhotepaljka::kSwingSeconds, 0.0f, engine::Ease::OutQuad)
         .Scale(0.0f, 1.15f)
-        .Scale(Muhotepaljka::kSwingSeconds, 0.9f);
-    b.State("completed", 0.5f).Alpha(0.0f, 1.0f).Alpha(0.5f, 0.0f);
+        .Scale(Muhotepaljka::kSwingSeconds, 0.9f)
+        .Event(Muhotepaljka::kSwingSeconds, "AnimSmackEnd");
+    b.State("completed", 0.5f).Child("Picture").Alpha(0.0f, 1.0f).Alpha(0.5f, 0.0f);
     b.Transition("Smack", "Idle").ExitTime(1.0f);
     b.Default("Idle");
+    return b.Build();
+}
+
+// Six little flight wiggles; each ends by asking for the next one ("moveAnimNo").
+engine::AnimatorControllerPtr MosquitoFlightController() {
+    engine::AnimatorController::Builder b("MosquitoFlight");
+    b.Int("moveAnimNo", 1);
+    for (int wiggle = 1; wiggle <= kMosquitoWiggles; ++wiggle) {
+        const float length = 0.4f + 0.1f * static_cast<float>(wiggle);
+        const float sway = wiggle % 2 == 0 ? 12.0f : -12.0f;
+        const std::string name = "Fly" + std::to_string(wiggle);
+        b.State(name, length, true)
+            .Rotation(0.0f, 0.0f)
+            .Rotation(length * 0.5f, sway, engine::Ease::InOutQuad)
+            .Rotation(length, 0.0f, engine::Ease::InOutQuad)
+            .Position(0.0f, {0.0f, 0.0f})
+            .Position(length * 0.5f, {0.0f, 4.0f * static_cast<float>(wiggle)})
+            .Position(length, {0.0f, 0.0f})
+            .Event(length * 0.98f, "MosquitoAnimEnd");
+        b.AnyState(name).Equals("moveAnimNo", static_cast<float>(wiggle)).Duration(0.1f);
+    }
+    b.Default("Fly1");
     return b.Build();
 }
 
@@ -182,6 +253,10 @@ void RegisterMosquito(engine::Engine& engine) {
         engine::Engine& e = root.engine();
         GameObject& flying = PlaceObject(root, "Flying", {}, {130.0f, 130.0f});
         ShowPicture(flying, BabyEmoji(e, kMosquitoEmoji, 128));
+        flying.AddComponent<engine::Animator>(MosquitoFlightController());
+        flying.AddComponent<AnimationEvents>();
+        root.SetLayer(e.layers().Ensure(Muhotepaljka::kSwatLayer));
+        root.AddComponent<engine::CircleCollider2D>().radius = kMosquitoReach;
         GameObject& squashed = PlaceObject(root, "Squashed", {}, {110.0f, 90.0f});
         ShowPicture(squashed, SceneSprite(e, "BabySitter/MosquitoSplat", SplatPicture));
         squashed.SetActive(false);
@@ -237,6 +312,28 @@ GameObject& BuildCurtains(GameObject& canvas, Minigame7& controller) {
     return curtains;
 }
 
+// The swatter's touch area over the whole room (destroyed with the swatter once every mosquito is
+// swatted), the baby's rectangle where taps never swing, and the swatter picture
+// that flies to each tap; returns the picture.
+GameObject& BuildSwatter(GameObject& canvas, Minigame7& controller) {
+    engine::Engine& engine = canvas.engine();
+    GameObject& area = PlaceObject(canvas, "SwatterArea", {}, {1920.0f, 1080.0f});
+    engine::Image& touch = ShowPicture(area, nullptr, true);
+    touch.color = Color::White().WithAlpha(0.0f);
+    auto& swat = area.AddComponent<Muhotepaljka>();
+    swat.babyGuard = engine::Ref<GameObject>(
+        PlaceObject(area, "BabyGuard", kBaby + Vec2{0.0f, -40.0f}, {460.0f, 720.0f}));
+    GameObject& swatter = PlaceObject(area, "Swatter", {700.0f, -220.0f}, {170.0f, 150.0f});
+    ShowPicture(PlaceObject(swatter, "Picture", {0.0f, -75.0f}, {170.0f, 300.0f}),
+                SceneSprite(engine, "BabySitter/Swatter", SwatterPicture));
+    swatter.AddComponent<AnimationEvents>();
+    swat.swatter = engine::Ref<GameObject>(swatter);
+    swat.anim =
+        engine::Ref<engine::Animator>(swatter.AddComponent<engine::Animator>(SwatterController()));
+    controller.mt = engine::Ref<Muhotepaljka>(swat);
+    return swatter;
+}
+
 }  // namespace
 
 void BuildMinigame7Scene(engine::Engine& engine) {
@@ -244,8 +341,7 @@ void BuildMinigame7Scene(engine::Engine& engine) {
     BabySceneBase base = BuildBabySceneBase(engine, "BabySitter/Nursery");
     GameObject& canvas = *base.canvas;
     GameObject& camera = *base.camera;
-    GameObject& background = RequireChild(canvas, "Background");
-    engine::Image& room = *background.GetComponent<engine::Image>();
+    engine::Image& room = *RequireChild(canvas, "Background").GetComponent<engine::Image>();
     room.sprite = SceneSprite(engine, "BabySitter/NightBedroom", BedroomPicture);
     camera.AddComponent<AnalyticsGameLaunchCounter>().isMiniGame = true;
     auto& controller = camera.AddComponent<Minigame7>();
@@ -290,26 +386,18 @@ void BuildMinigame7Scene(engine::Engine& engine) {
 
     // The flight area: corners "TL" and "BR" beside the holder the mosquitoes live in.
     GameObject& area = PlaceObject(canvas, "MosquitoArea", {}, {10.0f, 10.0f});
-    PlaceObject(area, "TL", {-650.0f, 330.0f}, {10.0f, 10.0f});
-    PlaceObject(area, "BR", {650.0f, -330.0f}, {10.0f, 10.0f});
+    PlaceObject(area, "TL", kFlightTopLeft, {10.0f, 10.0f});
+    PlaceObject(area, "BR", kFlightBottomRight, {10.0f, 10.0f});
     GameObject& holder = PlaceObject(area, "MosquitosHolder", {}, {10.0f, 10.0f});
+    // The first hint shows the swatter going where the mosquitoes fly, never to the baby.
+    GameObject& flight = PlaceObject(area, "FlightCentre",
+                                     (kFlightTopLeft + kFlightBottomRight) * 0.5f, {10.0f, 10.0f});
     controller.MosquitosHolder = engine::Ref<GameObject>(holder);
 
-    // The swatter: the room takes the taps, the swatter picture flies to them.
-    room.raycastTarget = true;
-    auto& swat = background.AddComponent<Muhotepaljka>();
-    GameObject& swatter = PlaceObject(canvas, "Swatter", {700.0f, -220.0f}, {170.0f, 300.0f});
-    GameObject& picture = PlaceObject(swatter, "Picture", {0.0f, -75.0f}, {170.0f, 300.0f});
-    ShowPicture(picture, SceneSprite(engine, "BabySitter/Swatter", SwatterPicture));
-    swat.swatter = engine::Ref<GameObject>(swatter);
-    swat.anim =
-        engine::Ref<engine::Animator>(picture.AddComponent<engine::Animator>(SwatterController()));
-    controller.mt = engine::Ref<Muhotepaljka>(swat);
-
+    GameObject& swatter = BuildSwatter(canvas, controller);
     BuildMinigameCorners(canvas, camera, controller);
     Tutorial& hints = BuildHintPointer(canvas, camera);
-    GameObject* babyObject = &controller.babyC->gameObject();
-    GameObject* points[][2] = {{&swatter, babyObject},
+    GameObject* points[][2] = {{&swatter, &flight},
                                {&tube, &tube},
                                {&rub, &rub},
                                {&curtains, &curtains},

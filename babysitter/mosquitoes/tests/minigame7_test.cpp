@@ -1,13 +1,21 @@
 // The mosquito night: mosquitoes arriving two by two up to twelve, at most four buzzing, swats that
-// miss or hit several, the curtains locked until the cream is rubbed in, and the whole night
-// played to the Next button through taps and rubs.
+// miss or hit several, a small child's slow and rough taps, the curtains locked until the cream is
+// rubbed in, and the whole night played to the Next button through taps and rubs.
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <set>
 
 #include "babysitter/mosquitoes/minigame7.h"
 #include "babysitter/mosquitoes/mosquito_move.h"
 #include "babysitter/mosquitoes/muhotepaljka.h"
+#include "babysitter/progress_bar.h"
 #include "babysitter/tests/baby_world.h"
+#include "platform/anim/animator.h"
 #include "platform/core/game_object.h"
+#include "platform/render/png_file.h"
+#include "platform/ui/image.h"
 
 namespace {
 
@@ -49,6 +57,20 @@ class MosquitoNight : public ::testing::Test {
         ASSERT_EQ(controller->mosquitosCount, 12);
     }
     int Done() { return BabySitter::MinigameController::CompletedActionNo(world.engine()); }
+    float Bar() {
+        world.Step(0.6f);  // the bar moves smoothly
+        return controller->progressBar->Fill();
+    }
+    // A small child's tap: `miss` design pixels beside the point aimed at, in a direction that
+    // turns from tap to tap, and then a second of looking before the next one.
+    void ChildTap(engine::Vec2 aim, float miss = kChildMiss) {
+        const float angle = 2.4f * static_cast<float>(childTaps++);
+        world.TapAt(aim + engine::Vec2{std::cos(angle), std::sin(angle)} * miss);
+        world.Step(1.0f);
+    }
+
+    static constexpr float kChildMiss = 80.0f;
+    int childTaps = 0;
 
     World world{BabyWorldOptions(11)};
     BabySitter::Minigame7* controller = nullptr;
@@ -97,6 +119,101 @@ TEST_F(MosquitoNight, AMissedSwatHitsNothingAndOneSwatCanHitTwo) {
     world.TapAt(world.ScreenPointOf(a->gameObject()) + engine::Vec2{0.15f * kPixelsPerUnit, 0.0f});
     world.Step(0.5f);
     EXPECT_EQ(controller->mosqitoHits, 2);
+}
+
+TEST_F(MosquitoNight, EachHitFillsTheBarAndTheBabyIsNeverSwatted) {
+    world.Step(3.5f);
+    ASSERT_EQ(Alive().size(), 2u);
+    MosquitoMove& resting = *Alive()[0];
+    MosquitoMove& onBaby = *Alive()[1];
+    resting.bMove = onBaby.bMove = false;
+    resting.transform().SetPosition({2.0f, 1.0f});
+    onBaby.transform().SetPosition({5.0f, -1.0f});
+    world.TapAt(world.ScreenPointOf(resting.gameObject()));
+    world.Step(0.5f);
+    EXPECT_EQ(controller->mosqitoHits, 1);
+    EXPECT_NEAR(Bar(), 1.0f / 60.0f, 1e-3f) << "one hit of twelve in the first of five steps";
+
+    // A mosquito resting on the baby's tummy: tapping the baby does not swing the swatter.
+    const engine::GameObject* baby = world.Find("Canvas/Baby");
+    ASSERT_NE(baby, nullptr);
+    onBaby.transform().SetPosition(baby->transform().position());
+    world.TapAt(world.ScreenPointOf(*baby));
+    world.Step(0.5f);
+    EXPECT_EQ(controller->mosqitoHits, 1);
+    EXPECT_FALSE(onBaby.bUnisten);
+}
+
+TEST_F(MosquitoNight, AStillMosquitoIsHitByATapWithinAFingersWidth) {
+    world.Step(3.5f);
+    ASSERT_FALSE(Alive().empty());
+    for (MosquitoMove* m : Alive()) {
+        m->bMove = false;
+        m->transform().SetPosition({-1.0f, -5.0f});  // parked out of the way
+    }
+    MosquitoMove& target = *Alive().front();
+    target.transform().SetPosition({3.0f, 0.5f});
+    const engine::Vec2 at = world.ScreenPointOf(target.gameObject());
+    world.TapAt(at + engine::Vec2{160.0f, 0.0f});
+    world.Step(0.5f);
+    EXPECT_FALSE(target.bUnisten) << "160 px away is a miss";
+    world.TapAt(at + engine::Vec2{0.0f, 120.0f});
+    world.Step(0.5f);
+    EXPECT_TRUE(target.bUnisten) << "120 px away still hits";
+}
+
+TEST_F(MosquitoNight, AChildTappingOnceASecondBesideTheMosquitoesFinishesTheNight) {
+    float seconds = 2.5f;
+    while (controller->mosqitoHits < BabySitter::Minigame7::kMosquitoes && seconds < 180.0f) {
+        const std::vector<MosquitoMove*> alive = Alive();
+        const auto flying = std::ranges::find_if(alive, [](MosquitoMove* m) { return m->bMove; });
+        if (flying == alive.end()) {
+            world.Step(1.0f);
+        } else {
+            ChildTap(world.ScreenPointOf((*flying)->gameObject()));
+        }
+        seconds += 1.0f;
+    }
+    ASSERT_EQ(controller->mosqitoHits, 12) << "after " << childTaps << " taps";
+    world.Step(2.5f);
+    ChildTap(world.ScreenPointOf(*world.Find("Krema")), 60.0f);
+    world.Step(2.0f);
+    ASSERT_EQ(Done(), 2);
+    const engine::Vec2 rub = world.ScreenPointOf(*world.Find("RubCream"));
+    world.DragAt(rub, rub + engine::Vec2{240.0f, 120.0f}, 2.0f);
+    world.Step(1.5f);
+    ASSERT_EQ(Done(), 3);
+    ChildTap(world.ScreenPointOf(*world.Find("Curtains1")));
+    world.Step(2.0f);
+    ASSERT_EQ(Done(), 4);
+    ChildTap(world.ScreenPointOf(*world.Find("LampHandle")), 60.0f);
+    world.Step(1.5f);
+    EXPECT_EQ(Done(), 5);
+
+    // The night room is still there behind the sleeping baby, not a bare screen.
+    const engine::GameObject* room = world.Find("Canvas/Background");
+    ASSERT_NE(room, nullptr);
+    const auto* picture = room->GetComponent<engine::Image>();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_TRUE(picture->enabled());
+    const std::filesystem::path shot = world.dataFolder() / "night.png";
+    ASSERT_TRUE(world.Screenshot(shot.string()));
+    const engine::Picture frame = engine::LoadPng(shot.string());
+    ASSERT_GT(frame.Width(), 960);
+    const engine::Rgba8 wall = frame.At(960, 540);
+    EXPECT_GT(wall.b, wall.r + 25) << "the night wallpaper shows in the middle of the room";
+}
+
+TEST_F(MosquitoNight, EachFlightWiggleEndsByChoosingTheNext) {
+    world.Step(8.0f);
+    std::set<int> wiggles;
+    for (MosquitoMove* m : Alive()) {
+        const auto* animator =
+            m->transform().GetChild(0)->gameObject().GetComponent<engine::Animator>();
+        ASSERT_NE(animator, nullptr);
+        wiggles.insert(animator->GetInteger("moveAnimNo"));
+    }
+    EXPECT_GT(wiggles.size(), 1u) << "MosquitoAnimEnd picks a new wiggle";
 }
 
 TEST_F(MosquitoNight, TheCurtainsStayOpenUntilTheCreamIsRubbedIn) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "babysitter/animation_events.h"
 #include "babysitter/baby/baby_controller.h"
 #include "babysitter/baby/scenes/baby_art.h"
 #include "babysitter/baby/scenes/baby_figure.h"
@@ -18,6 +19,7 @@
 #include "kit/scenes/template_builders.h"
 #include "platform/anim/animation_looks.h"
 #include "platform/anim/animator.h"
+#include "platform/anim/particle_system.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
 #include "platform/render/picture_ops.h"
@@ -37,7 +39,6 @@ namespace palette = engine::palette;
 constexpr Vec2 kGramophone{430.0f, -120.0f};
 constexpr const char* kNoteEmoji[] = {"\xF0\x9F\x8E\xB5", "\xF0\x9F\x8E\xB6"};  // 🎵 🎶
 constexpr const char* kSleepEmoji = "\xF0\x9F\x92\xA4";                         // 💤
-constexpr const char* kHornEmoji = "\xF0\x9F\x93\xAF";                          // 📯
 constexpr Color kRecordLabels[] = {palette::kCoral, palette::kLemon, palette::kMint,
                                    palette::kLilac, palette::kOrange};
 
@@ -79,16 +80,73 @@ engine::Picture SleevePicture() {
     return engine::RoundedRect(sleeve);
 }
 
+// The gramophone's cabinet: polished wood with a gold trim, a darker front panel, brass feet and
+// the winding crank on its side, and the turntable on top.
 engine::Picture GramophoneBox() {
+    engine::Picture cabinet(380, 240);
+    engine::ShapeStyle platter = Filled(Color::Hex(0x3A2F45), 5.0f, palette::kGold);
+    engine::DrawOver(cabinet, engine::Ellipse(300, 56, platter), 40, 0);
     engine::RoundedRectStyle box;
-    box.width = 380;
-    box.height = 200;
-    box.radius = 26;
-    box.fill = palette::kWood;
-    box.fillBottom = palette::kWoodDark;
+    box.width = 340;
+    box.height = 170;
+    box.radius = 24;
+    box.fill = Color::Hex(0xB9793F);
+    box.fillBottom = Color::Hex(0x7A4A22);
     box.outlineWidth = 8;
-    box.outline = palette::kWoodDark;
-    return engine::RoundedRect(box);
+    box.outline = palette::kGold;
+    box.shadow = engine::ShadowStyle{};
+    engine::DrawOver(cabinet, engine::RoundedRect(box), 0, 40);
+    engine::RoundedRectStyle panel;
+    panel.width = 250;
+    panel.height = 90;
+    panel.radius = 16;
+    panel.fill = Color::Hex(0x8A5630);
+    panel.fillBottom = Color::Hex(0x5E3718);
+    panel.outlineWidth = 4;
+    panel.outline = Color::Hex(0xE8C15A);
+    engine::DrawOver(cabinet, engine::RoundedRect(panel), 45, 80);
+    engine::DrawOver(cabinet, engine::Ellipse(200, 14, Filled(Color::White().WithAlpha(0.3f))), 70,
+                     52);
+    for (const int x : {20, 290}) {
+        engine::DrawOver(
+            cabinet, engine::Ellipse(40, 26, Filled(palette::kGold, 3.0f, Color::Hex(0xB8860B))), x,
+            206);
+    }
+    // The crank: an axle from the side and its knob.
+    engine::RoundedRectStyle axle;
+    axle.width = 40;
+    axle.height = 14;
+    axle.radius = 7;
+    axle.fill = palette::kSilver;
+    engine::DrawOver(cabinet, engine::RoundedRect(axle), 338, 118);
+    engine::DrawOver(
+        cabinet, engine::Circle(30, Filled(Color::Hex(0xE84A5F), 3.0f, Color::White())), 348, 96);
+    return cabinet;
+}
+
+// The brass horn: a flaring bell with its dark mouth, on a narrowing neck.
+engine::Picture HornPicture() {
+    engine::Picture horn(240, 240);
+    const engine::ShapeStyle brass = [] {
+        engine::ShapeStyle style = Filled(Color::Hex(0xFFE08A), 3.0f, Color::Hex(0xC8961E));
+        style.fillBottom = Color::Hex(0xD9A531);
+        return style;
+    }();
+    const struct {
+        int size;
+        int x;
+        int y;
+    } neck[] = {{34, 12, 190}, {44, 30, 168}, {56, 48, 142}, {72, 66, 112}};
+    for (const auto& piece : neck) {
+        engine::DrawOver(horn, engine::Circle(piece.size, brass), piece.x, piece.y);
+    }
+    engine::ShapeStyle bell = brass;
+    bell.shadow = engine::ShadowStyle{};
+    engine::DrawOver(horn, engine::Ellipse(170, 190, bell), 66, 0);
+    engine::DrawOver(horn, engine::Ellipse(120, 146, Filled(Color::Hex(0x5A3B12), 0.0f)), 92, 22);
+    engine::DrawOver(horn, engine::Ellipse(70, 90, Filled(Color::Hex(0x2E1E08), 0.0f)), 118, 50);
+    engine::DrawOver(horn, engine::Ellipse(30, 70, Filled(Color::White().WithAlpha(0.5f))), 78, 40);
+    return horn;
 }
 
 engine::AnimatorControllerPtr GramophoneController() {
@@ -98,7 +156,8 @@ engine::AnimatorControllerPtr GramophoneController() {
         .Child("Horn")
         .Scale(0.0f, 1.0f)
         .Scale(0.4f, 1.12f, engine::Ease::OutQuad)
-        .Scale(0.8f, 1.0f);
+        .Scale(0.8f, 1.0f)
+        .Event(0.4f, "StartParticles");
     b.Default("Idle");
     return b.Build();
 }
@@ -145,13 +204,28 @@ engine::Ref<engine::AudioSource> Source(GameObject& holder, const std::string& n
 
 GameObject& BuildGramophone(GameObject& canvas, Minigame8& controller) {
     engine::Engine& engine = canvas.engine();
-    GameObject& gramophone = PlaceObject(canvas, "Gramophone", kGramophone, {380.0f, 200.0f});
+    GameObject& gramophone = PlaceObject(canvas, "Gramophone", kGramophone, {380.0f, 240.0f});
     ShowPicture(gramophone, SceneSprite(engine, "BabySitter/GramophoneBox", GramophoneBox));
     GameObject& horn = PlaceObject(gramophone, "Horn", {-90.0f, 190.0f}, {220.0f, 220.0f});
-    ShowPicture(horn, BabyEmoji(engine, kHornEmoji, 256));
+    ShowPicture(horn, SceneSprite(engine, "BabySitter/GramophoneHorn", HornPicture));
     horn.transform().SetLocalRotation(30.0f);
     controller.animGramophone = engine::Ref<engine::Animator>(
         gramophone.AddComponent<engine::Animator>(GramophoneController()));
+    // Each beat of the horn puffs a few golden sparkles out of its bell (StartParticles).
+    gramophone.AddComponent<AnimationEvents>();
+    GameObject& sparkles = PlaceObject(horn, "Sparkles", {40.0f, 60.0f}, {10.0f, 10.0f});
+    auto& puff = sparkles.AddComponent<engine::ParticleSystem>();
+    puff.playOnAwake = false;
+    puff.loop = false;
+    puff.duration = 0.3f;
+    puff.rateOverTime = 0.0f;
+    puff.bursts = {{.time = 0.0f, .count = 6}};
+    puff.startLifetime = {0.6f, 1.0f};
+    puff.startSpeed = {1.0f, 2.0f};
+    puff.startSize = {0.15f, 0.3f};
+    puff.startColor = {palette::kGold, Color::White()};
+    puff.shape = engine::EmitterShape::Cone;
+    puff.radius = 0.3f;
     GameObject& platter = PlaceObject(gramophone, "GramophoneDrop", {0.0f, 110.0f}, {10.0f, 10.0f});
     platter.AddComponent<PlayRecord>().bRotate = true;
     controller.psGramophone1 = engine::Ref<GameObject>(BuildNotes(horn, "psGramophone1", -60.0f));

@@ -2,11 +2,14 @@
 // and the bar, the lamp needed as well, and the time counted without a sound manager.
 #include <gtest/gtest.h>
 
+#include "babysitter/baby/baby_controller.h"
 #include "babysitter/items/item_action.h"
 #include "babysitter/music/minigame8.h"
 #include "babysitter/progress_bar.h"
 #include "babysitter/sound_manager.h"
 #include "babysitter/tests/baby_world.h"
+#include "platform/anim/animator.h"
+#include "platform/anim/particle_system.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/game_object.h"
 
@@ -42,6 +45,11 @@ TEST_F(MusicCorner, ASecondRecordReplacesTheFirstAndTheTimeGoesOn) {
     EXPECT_EQ(controller->PlayingRecordNo, 1);
     EXPECT_TRUE(RecordPlays(1));
     EXPECT_NE(world.Find("psGramophone1"), nullptr) << "notes rise from the horn";
+    EXPECT_GT(world.Find("Gramophone/Horn/Sparkles")
+                  ->GetComponent<engine::ParticleSystem>()
+                  ->particleCount(),
+              0)
+        << "the horn's beat puffs sparkles";
     world.Step(3.0f);
     const float before = controller->recordPlayingTime;
     EXPECT_GT(before, 3.0f);
@@ -80,6 +88,8 @@ TEST_F(MusicCorner, FifteenSecondsOfMusicAndTheLampFinishToTheNextButton) {
     TapLamp();
     world.Step(1.2f);
     ASSERT_NE(world.Find("ButtonNext"), nullptr);
+    EXPECT_EQ(controller->babyC->anim->currentStateName(), "Sleeping") << "asleep stays asleep";
+    EXPECT_NE(world.Find("psSleeping"), nullptr);
     ASSERT_TRUE(world.Tap("ButtonNext"));
     EXPECT_FALSE(RecordPlays(2)) << "leaving stops the record";
     EXPECT_EQ(world.Find("psGramophone1"), nullptr);

@@ -9,6 +9,7 @@
 #include "babysitter/menu_manager.h"
 #include "babysitter/scenes/frame_builders.h"
 #include "babysitter/selection/select_minigame_scene.h"
+#include "babysitter/sound_settings.h"
 #include "kit/scenes/scene_kit.h"
 #include "kit/scenes/template_builders.h"
 #include "platform/anim/animator.h"
@@ -69,6 +70,48 @@ void BuildSlot(GameObject& canvas, GameObject& camera, SelectMinigameScene& scen
     scene.MinigameIcons[static_cast<std::size_t>(slot)] = engine::Ref<engine::Image>(image);
 }
 
+// The sound switches, in a pop-up on this scene: the gear never leaves the game's play.
+GameObject& BuildSettingsPopUp(GameObject& canvas) {
+    engine::Engine& engine = canvas.engine();
+    GameObject& popUp = BuildPopUp(canvas,
+                                   {.name = "PopUpSettings",
+                                    .title = "",
+                                    .panel = palette::kWallBlue,
+                                    .size = {1000.0f, 700.0f}},
+                                   BabySitterTemplateParts());
+    popUp.AddComponent<SoundSettings>();
+    GameObject& content = RequireChild(popUp, "AnimationHolder/Body/ContentHolder");
+    const struct {
+        const char* button;
+        const char* mark;  // the cross shown while the switch is off
+        const char* emoji;
+        float x;
+        Color face;
+    } switches[] = {
+        {"ButtonSound", "SoundOnOff", "\xF0\x9F\x94\x8A", -190.0f, palette::kButtonBlue},
+        {"ButtonMusic", "MusicOnOff", "\xF0\x9F\x8E\xB5", 190.0f, palette::kButtonOrange},
+    };
+    for (const auto& toggle : switches) {
+        GameObject& button = AddBabyButton(content, popUp,
+                                           {.name = toggle.button,
+                                            .emoji = toggle.emoji,
+                                            .position = {toggle.x, 20.0f},
+                                            .anchor = {0.5f, 0.5f},
+                                            .size = {300.0f, 280.0f},
+                                            .operation = toggle.mark},
+                                           toggle.face);
+        GameObject& mark = Place(button, toggle.mark, {80.0f, -70.0f}, {140.0f, 140.0f});
+        auto& cross = mark.AddComponent<engine::Image>();
+        cross.sprite = BabyEmoji(engine, "\xE2\x9D\x8C", 160);
+        cross.raycastTarget = false;
+        cross.SetEnabled(false);
+    }
+    AddPopUpButton(popUp, "ButtonClose", "\xE2\x9C\x85", canvas, "ClosePopUpMenu",
+                   std::string("PopUps/PopUpSettings"), palette::kButtonGreen,
+                   BabySitterTemplateParts());
+    return popUp;
+}
+
 }  // namespace
 
 void BuildSelectMinigameScene(engine::Engine& engine) {
@@ -117,6 +160,7 @@ void BuildSelectMinigameScene(engine::Engine& engine) {
                    std::string("PopUps/PupUpMoreGames"), palette::kButtonGreen,
                    BabySitterTemplateParts());
     scene.PupUpMoreGames = engine::Ref<GameObject>(more);
+    scene.PopUpSettings = engine::Ref<GameObject>(BuildSettingsPopUp(canvas));
     FinishBabyScene(engine, canvas);
 }
 

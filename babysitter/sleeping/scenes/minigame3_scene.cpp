@@ -47,6 +47,120 @@ engine::ShapeStyle Filled(Color colour) {
     return style;
 }
 
+// A pacifier as a child knows it: the honey-coloured teat on top, the blue shield with its two
+// air holes and its button, and the pink ring to hold it by.
+engine::Picture PacifierPicture() {
+    engine::Picture pacifier(200, 170);
+    engine::ShapeStyle teat = Filled(Color::Hex(0xF8DDB0));
+    teat.fillBottom = Color::Hex(0xE2B06A);
+    teat.outlineWidth = 4.0f;
+    teat.outline = Color::Hex(0xC98E45);
+    engine::DrawOver(pacifier, engine::Ellipse(64, 74, teat), 68, 0);
+    engine::ShapeStyle hoop = Filled(Color::White().WithAlpha(0.0f));
+    hoop.outlineWidth = 15.0f;
+    hoop.outline = palette::kPink;
+    hoop.shadow = engine::ShadowStyle{};
+    engine::DrawOver(pacifier, engine::Ellipse(86, 74, hoop), 57, 92);
+    engine::ShapeStyle shield = Filled(Color::Hex(0xB5E4FF));
+    shield.fillBottom = Color::Hex(0x4AA8FF);
+    shield.outlineWidth = 6.0f;
+    shield.outline = Color::White();
+    shield.shadow = engine::ShadowStyle{};
+    engine::DrawOver(pacifier, engine::Ellipse(196, 92, shield), 2, 48);
+    for (const int x : {34, 146}) {
+        engine::DrawOver(pacifier, engine::Circle(20, Filled(Color::Hex(0x2F7FD0))), x, 84);
+    }
+    engine::ShapeStyle button = Filled(Color::White());
+    button.fillBottom = Color::Hex(0xFFD3E6);
+    button.outlineWidth = 4.0f;
+    button.outline = palette::kPink;
+    engine::DrawOver(pacifier, engine::Circle(50, button), 75, 68);
+    engine::DrawOver(pacifier, engine::Ellipse(22, 12, Filled(Color::White().WithAlpha(0.8f))), 86,
+                     76);
+    return pacifier;
+}
+
+// The cradle's front: a rounded pink basket with a padded rim, soft slats, a heart and a sheen.
+engine::Picture CradlePicture() {
+    engine::RoundedRectStyle basket;
+    basket.width = 720;
+    basket.height = 300;
+    basket.radius = 130.0f;
+    basket.fill = Color::Hex(0xFFD6E7);
+    basket.fillBottom = Color::Hex(0xE583B0);
+    basket.outlineWidth = 12.0f;
+    basket.outline = Color::White();
+    basket.shadow = engine::ShadowStyle{.offset = {0.0f, 8.0f}, .blur = 8.0f};
+    engine::Picture cradle = engine::RoundedRect(basket);
+    for (int x = 120; x <= 590; x += 78) {
+        engine::RoundedRectStyle slat;
+        slat.width = 18;
+        slat.height = 170;
+        slat.radius = 9.0f;
+        slat.fill = Color::Hex(0xFFF0F6).WithAlpha(0.75f);
+        slat.fillBottom = Color::Hex(0xF7B5D0).WithAlpha(0.4f);
+        engine::DrawOver(cradle, engine::RoundedRect(slat), x, 70);
+    }
+    engine::RoundedRectStyle rim;
+    rim.width = 680;
+    rim.height = 56;
+    rim.radius = 28.0f;
+    rim.fill = Color::Hex(0xFFF4F8);
+    rim.fillBottom = Color::Hex(0xF9C4DA);
+    rim.outlineWidth = 5.0f;
+    rim.outline = Color::Hex(0xE58DB5);
+    engine::DrawOver(cradle, engine::RoundedRect(rim), 20, 8);
+    engine::ShapeStyle heart = Filled(Color::Hex(0xFF7AA8));
+    heart.fillBottom = Color::Hex(0xE84A86);
+    heart.outlineWidth = 5.0f;
+    heart.outline = Color::White();
+    engine::DrawOver(cradle, engine::Heart(96, heart), 312, 120);
+    engine::DrawOver(cradle, engine::Ellipse(420, 26, Filled(Color::White().WithAlpha(0.45f))), 150,
+                     76);
+    return cradle;
+}
+
+// A quilted baby blanket: mint squares stitched in white with little stars, and a folded hem.
+engine::Picture BlanketPicture() {
+    engine::RoundedRectStyle cloth;
+    cloth.width = 520;
+    cloth.height = 260;
+    cloth.radius = 50.0f;
+    cloth.fill = Color::Hex(0xB8F0DC);
+    cloth.fillBottom = Color::Hex(0x6FCDB0);
+    cloth.outlineWidth = 8.0f;
+    cloth.outline = Color::White();
+    cloth.shadow = engine::ShadowStyle{};
+    engine::Picture blanket = engine::RoundedRect(cloth);
+    const engine::ShapeStyle stitch = Filled(Color::White().WithAlpha(0.7f));
+    for (int x = 30; x < 500; x += 22) {
+        for (const int y : {120, 190}) {
+            engine::DrawOver(blanket, engine::Ellipse(12, 5, stitch), x, y);
+        }
+    }
+    for (int y = 70; y < 240; y += 18) {
+        for (const int x : {130, 260, 390}) {
+            engine::DrawOver(blanket, engine::Ellipse(5, 11, stitch), x, y);
+        }
+    }
+    engine::ShapeStyle star = Filled(Color::Hex(0xFFF3B0));
+    star.outlineWidth = 3.0f;
+    star.outline = Color::White();
+    for (const int x : {50, 180, 310, 440}) {
+        engine::DrawOver(blanket, engine::Star(40, star), x, 135);
+    }
+    engine::RoundedRectStyle hem;
+    hem.width = 500;
+    hem.height = 56;
+    hem.radius = 26.0f;
+    hem.fill = Color::Hex(0xFFFFFF);
+    hem.fillBottom = Color::Hex(0xD9F7EC);
+    hem.outlineWidth = 4.0f;
+    hem.outline = Color::Hex(0x7FD8BE);
+    engine::DrawOver(blanket, engine::RoundedRect(hem), 10, 8);
+    return blanket;
+}
+
 void RegisterRoomPictures(engine::Engine& engine) {
     engine::SpriteLibrary& library = BabySprites(engine);
     if (library.Has("BabySitter/NightRoom")) {
@@ -63,42 +177,14 @@ void RegisterRoomPictures(engine::Engine& engine) {
         engine::DrawOver(wall, floor, 0, 800);
         return wall;
     });
-    engine::RegisterPicture(library, "BabySitter/Cradle", [] {
-        engine::RoundedRectStyle body;
-        body.width = 720;
-        body.height = 300;
-        body.radius = 130;
-        body.fill = Color::Hex(0xF5B7D2);
-        body.fillBottom = Color::Hex(0xE58DB5);
-        body.outlineWidth = 14;
-        body.outline = Color::White();
-        return engine::RoundedRect(body);
-    });
+    engine::RegisterPicture(library, "BabySitter/Cradle", CradlePicture);
     engine::RegisterPicture(library, "BabySitter/Rocker",
                             [] { return engine::Ellipse(800, 90, Filled(Color::Hex(0xB07A4F))); });
-    engine::RegisterPicture(library, "BabySitter/Blanket", [] {
-        engine::RoundedRectStyle cover;
-        cover.width = 520;
-        cover.height = 260;
-        cover.radius = 60;
-        cover.fill = palette::kMint;
-        cover.fillBottom = Color::Hex(0x7FD8BE);
-        cover.outlineWidth = 10;
-        cover.outline = Color::White();
-        return engine::RoundedRect(cover);
-    });
+    engine::RegisterPicture(library, "BabySitter/Blanket", BlanketPicture);
     engine::RegisterPicture(library, "BabySitter/LampGlow", [] {
         return engine::Ellipse(600, 600, Filled(Color::Hex(0xFFE066).WithAlpha(0.45f)));
     });
-    engine::RegisterPicture(library, "BabySitter/Pacifier", [] {
-        engine::Picture shield = engine::Ellipse(160, 110, Filled(palette::kSky));
-        engine::ShapeStyle hoop = Filled(Color::White().WithAlpha(0.0f));
-        hoop.outlineWidth = 16;
-        hoop.outline = palette::kPink;
-        const engine::Picture ring = engine::Ellipse(90, 90, hoop);
-        engine::DrawOver(shield, ring, 35, 10);
-        return shield;
-    });
+    engine::RegisterPicture(library, "BabySitter/Pacifier", PacifierPicture);
 }
 
 engine::AnimatorControllerPtr LampController() {
@@ -214,8 +300,8 @@ void BuildMinigame3Scene(engine::Engine& engine) {
     marks.SetActive(false);
     game.psSleeping = engine::Ref<GameObject>(marks);
 
-    // The top menu: toys for the cradle and the pacifier for the mouth; the nearest drop point
-    // decides which it is.
+    // The top menu: toys for the cradle and the pacifier for the mouth. Each item knows only its
+    // own drop point, so a teddy dropped on the face still goes to the cradle as a toy.
     TopMenu& menu = BuildTopMenuBar(canvas, {});
     game.topMenu = engine::Ref<TopMenu>(menu);
     GameObject& row = *menu.scrollContent;
@@ -232,9 +318,9 @@ void BuildMinigame3Scene(engine::Engine& engine) {
         RequireChild(*button, "Icon").GetComponent<engine::Image>()->sprite = entries[i].second;
         auto* item = button->GetComponent<TopMenuItem>();
         item->ActiveItemHolder = menu.ActiveItemHolder;
-        item->TargetPoint = {engine::Ref<GameObject>(toyPoint), engine::Ref<GameObject>(cucla)};
+        item->TargetPoint = {engine::Ref<GameObject>(i == 0 ? cucla : toyPoint)};
         item->activeMenu = 5;
-        item->ImgeSize = i == 0 ? Vec2{130.0f, 90.0f} : Vec2{170.0f, 170.0f};
+        item->ImgeSize = i == 0 ? Vec2{170.0f, 145.0f} : Vec2{170.0f, 170.0f};
         item->DisposeItemDistance = kDropBelowMenu;
         item->SetLockImage();
     }

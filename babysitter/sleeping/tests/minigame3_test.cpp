@@ -60,7 +60,7 @@ TEST_F(Sleeping, PlaysThePreparationsInAnyOrderThenRocksTheBabyToSleep) {
 
 TEST_F(Sleeping, UndoingTheBlanketOrTheLampTakesAStepBackAndStopsTheCounting) {
     Give("Toy1", "ToyPoint");
-    Give("Toy3", "Cucla");  // a toy at the mouth is the pacifier
+    Give("Pacifier", "Cucla");
     EXPECT_EQ(Steps(), 2);
     Rock(6);
     EXPECT_EQ(Steps(), 2) << "rocking before the preparations does not count";
@@ -79,6 +79,21 @@ TEST_F(Sleeping, UndoingTheBlanketOrTheLampTakesAStepBackAndStopsTheCounting) {
     EXPECT_EQ(Steps(), 4);
     Rock(6);
     EXPECT_EQ(Steps(), 5);
+}
+
+TEST_F(Sleeping, ATeddyOnTheFaceIsAToyAndThePacifierStillCounts) {
+    Give("Toy1", "Cucla");  // the teddy, dropped on the baby's mouth
+    EXPECT_EQ(Steps(), 1);
+    EXPECT_TRUE(Game().bToy);
+    EXPECT_FALSE(Game().bPacifier);
+    EXPECT_NE(world.Find("Canvas/Cradle/ToyPoint/Toy1"), nullptr) << "the teddy sits in the cradle";
+    EXPECT_EQ(world.Find("Cucla")->transform().childCount(), 0) << "nothing in the mouth";
+
+    Give("Pacifier", "ToyPoint");  // the pacifier, dropped beside the toy
+    EXPECT_EQ(Steps(), 2);
+    EXPECT_TRUE(Game().bPacifier);
+    EXPECT_EQ(world.Find("Cucla")->transform().childCount(), 1) << "the pacifier is in the mouth";
+    EXPECT_NE(world.Find("Canvas/Cradle/ToyPoint/Toy1"), nullptr) << "and the teddy stays";
 }
 
 TEST_F(Sleeping, TheBotPutsTheBabyToSleep) {
