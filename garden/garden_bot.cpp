@@ -56,7 +56,7 @@ void GardenBot::Drive(engine::Engine& engine, engine::Finger& finger) {
         finger.Tap(leaving_ ? "Canvas/Home/AnimationHolder/Body/ButtonHub"
                             : "Canvas/Home/AnimationHolder/Body/ButtonPlay");
     } else if (scene == "CleaningGardenMemoryGame" || scene == "CleaningGardenMiniGameFruitSlice") {
-        if (PlayMiniGame(engine, finger, scene)) {
+        if (PlayMiniGame(engine, finger, scene, child_ ? &*child_ : nullptr)) {
             ++miniGamesWon_;
         }
     } else if (IsLevelScene(scene)) {

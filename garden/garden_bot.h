@@ -7,14 +7,21 @@
 // through the finger. One bot drives one engine and must not outlive it.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <utility>
 
+#include "garden/bot_minigame_moves.h"
 #include "platform/bot/autoplay.h"
 
 namespace CleaningGarden {
 
 class GardenBot : public engine::AutoplayBot {
   public:
+    GardenBot() = default;
+    // A bot that plays the memory game with a small child's memory and pace.
+    explicit GardenBot(ChildMemory child) : child_(std::move(child)) {}
+
     void Drive(engine::Engine& engine, engine::Finger& finger) override;
     bool Finished() const override { return finished_; }
     std::string Progress() const override;
@@ -27,6 +34,7 @@ class GardenBot : public engine::AutoplayBot {
     bool leaving_ = false;  // every level is finished: on the way back to the hub
     int levelsPlayed_ = 0;
     int miniGamesWon_ = 0;
+    std::optional<ChildMemory> child_;
 };
 
 // Registers the bot as `--autoplay garden`.

@@ -136,8 +136,9 @@ TEST_F(GardenFlowTest, MinigamesAlternateAndPositionFiveUsesTheFirstUnlockEntry)
     const auto& memory = CleaningGarden::StartMiniGame::memoryGame(world.engine());
     EXPECT_EQ(memory.levelToUnlock, 5);
     EXPECT_EQ(memory.currentLevel, 1);
-    EXPECT_TRUE(memory.startingTime >= 90.0f && memory.startingTime <= 140.0f &&
-                static_cast<int>(memory.startingTime) % 10 == 0);
+    const CleaningGarden::MiniGameUnlockData& first = Manager(world).miniGamesLevelUnlock[0];
+    EXPECT_EQ(memory.startingTime, first.memorySeconds);
+    EXPECT_EQ(memory.gridsToOpen, first.memoryGrids);
     EXPECT_EQ(world.preferences().GetString("MGT"), "FruitSlice");
 
     ASSERT_TRUE(world.LoadScene("CleaningGardenMap"));
