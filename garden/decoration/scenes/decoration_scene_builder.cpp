@@ -31,11 +31,13 @@ namespace palette = engine::palette;
 using engine::GameObject;
 using engine::Vec2;
 
-constexpr const char* kDone = "\xE2\x9C\x85";              // ✅
-constexpr const char* kHouse = "\xF0\x9F\x8F\xA1";         // 🏡
-constexpr const char* kCamera = "\xF0\x9F\x93\xB7";        // 📷
-constexpr const char* kSave = "\xE2\x9C\x94\xEF\xB8\x8F";  // ✔️
-constexpr const char* kNo = "\xE2\x9C\x96\xEF\xB8\x8F";    // ✖️
+constexpr const char* kDone = "\xE2\x9C\x85";                           // ✅
+constexpr const char* kHouse = "\xF0\x9F\x8F\xA1";                      // 🏡
+constexpr const char* kCamera = "\xF0\x9F\x93\xB7";                     // 📷
+constexpr const char* kFramedPicture = "\xF0\x9F\x96\xBC\xEF\xB8\x8F";  // 🖼️
+constexpr const char* kSparkles = "\xE2\x9C\xA8";                       // ✨
+constexpr const char* kSave = "\xE2\x9C\x94\xEF\xB8\x8F";               // ✔️
+constexpr const char* kNo = "\xE2\x9C\x96\xEF\xB8\x8F";                 // ✖️
 
 struct SlotLook {
     const char* name;
@@ -151,6 +153,22 @@ GameObject& BuildPhotoDialog(GardenScene& scene) {
     return photographer;
 }
 
+// The short "saved" cheer: a framed picture with sparkles, over the garden and not in any photo
+// (a photo is only saved after it was taken).
+void BuildPictureSaved(GameObject& canvas, ScreenShot& camera) {
+    engine::Engine& engine = canvas.engine();
+    GameObject& cheer = Place(canvas, "PictureSaved", {0.0f, 40.0f}, {520.0f, 420.0f});
+    auto& face = Picture(cheer, PanelSprite(engine));
+    face.type = engine::ImageType::Sliced;
+    face.color = palette::kCream;
+    face.raycastTarget = false;
+    AddEmoji(cheer, "Picture", kFramedPicture, {0.0f, -10.0f}, 300.0f);
+    AddEmoji(cheer, "Sparkles", kSparkles, {170.0f, 130.0f}, 150.0f);
+    AddPulse(cheer, 0.5f, 1.08f);
+    cheer.SetActive(false);
+    camera.savedCelebration = &cheer;
+}
+
 }  // namespace
 
 void BuildGardenDecorationScene(engine::Engine& engine, int level) {
@@ -196,6 +214,7 @@ void BuildGardenDecorationScene(engine::Engine& engine, int level) {
                      .color = palette::kButtonPurple,
                      .anchor = {0.0f, 1.0f}},
                     photographer, "TakeScreenShot");
+    BuildPictureSaved(canvas, *photographer.GetComponent<ScreenShot>());
     BuildLevelPopUps(scene, toMap, restart);
     FinishGardenScene(scene);
 }
