@@ -183,7 +183,7 @@ void BuildGardenHomeScene(engine::Engine& engine) {
                      .anchor = {1.0f, 1.0f}},
                     settings, "OnClick");
     BuildSettingsPanel(body, scene);
-    BuildRatePopUp(*scene.canvas, GardenTemplateParts());
+    // No rate pop-up here: a child coming to play must never meet a store request by itself.
     BuildResetPopUp(scene);
     FinishGardenScene(scene);
 }
