@@ -104,10 +104,30 @@ void GardenBot::OnLevel(engine::Engine& engine, engine::Finger& finger) {
         PlayGardeningMove(engine, finger)) {
         return;
     }
-    ++levelsPlayed_;
     const bool decoration = engine.Find(kDecorationButtonsPath) != nullptr;
+    if (decoration && TakePicture(engine, finger)) {
+        return;
+    }
+    ++levelsPlayed_;
     finger.Tap(decoration ? std::string(kDecorationButtonsPath) + "/ButtonDone"
                           : "Canvas/ButtonDone");
+}
+
+bool GardenBot::TakePicture(engine::Engine& engine, engine::Finger& finger) {
+    if (pictureSaved_) {
+        return false;
+    }
+    const std::string dialog = "Canvas/PopUps/PopUpDialogSavePicture";
+    if (Shown(engine, dialog)) {
+        finger.Tap(dialog + kPopUpButtons + "ButtonYes");
+        pictureSaved_ = true;
+        return true;
+    }
+    if (!cameraTapped_) {
+        finger.Tap(std::string(kDecorationButtonsPath) + "/ButtonCamera");
+        cameraTapped_ = true;
+    }
+    return true;  // waits for the save dialog
 }
 
 void RegisterGardenBot(engine::Engine& engine) {

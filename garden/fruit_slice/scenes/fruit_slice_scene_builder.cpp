@@ -221,7 +221,8 @@ void BuildPopUps(GardenScene& scene, SpriteSlicer2DDemoManager& game) {
 }  // namespace
 
 void BuildGardenFruitSliceScene(engine::Engine& engine) {
-    GardenScene scene = BuildGardenSceneBase(engine, {palette::kSkyLight, palette::kSky});
+    GardenScene scene = BuildGardenSceneBase(
+        engine, {.top = palette::kSkyLight, .bottom = palette::kSky, .miniGame = true});
     // The fruits fly in the world: the canvas keeps only what is drawn over them.
     RequireChild(*scene.canvas, "Background").SetActive(false);
     SpriteSlicer2DDemoManager& game = BuildWorld(engine);
