@@ -12,6 +12,7 @@
 #include "platform/app/frame_capture.h"
 #include "platform/render/sprite.h"
 #include "platform/testing/world.h"
+#include "platform/ui/text.h"
 
 namespace {
 
@@ -168,6 +169,21 @@ TEST_F(GardenPictureTest, YesPutsThePictureInTheAlbumUnderItsNameAndCheers) {
     EXPECT_TRUE(cheer->activeInHierarchy());
     world.Step(2.0f);
     EXPECT_EQ(world.Find("Canvas/PictureSaved"), nullptr) << "the cheer is short";
+}
+
+TEST_F(GardenPictureTest, TheDialogsOwnCaptureShowsThePictureAndWritesNoFile) {
+    engine::GameObject* photographer = world.Find(CleaningGarden::kDialogSavePictureManager);
+    ASSERT_NE(photographer, nullptr);
+    photographer->SendMessage("CaptureScreen");
+    photographer->SendMessage("CaptureScreen");  // a second one while the first runs
+    world.Step(1.5f);
+    ASSERT_TRUE(garden_testing::PopUpShown(world, "PopUpDialogSavePicture"));
+    EXPECT_EQ(world.Find(std::string(kDialog) + "/AnimationHolder/Body/HeaderHolder/TextHeader")
+                  ->GetComponent<engine::Text>()
+                  ->text,
+              "Save picture");
+    EXPECT_TRUE(world.log.Contains("Garden picture: a picture is already being taken"));
+    EXPECT_TRUE(std::filesystem::is_empty(world.dataFolder() / "ScreenShots"));
 }
 
 }  // namespace
