@@ -56,7 +56,74 @@ std::string CardPath(const CardScript& card) {
     return "Cards/" + card.gameObject().name();
 }
 
-bool PlayMemory(engine::Engine& engine, engine::Finger& finger) {
+// Taps `card`, and sees its face: remembered only with the child's chance.
+void TurnLikeAChild(engine::Finger& finger, ChildMemory& child, const CardScript& card) {
+    finger.Tap(CardPath(card));
+    finger.Wait(child.secondsPerCard);
+    if (std::bernoulli_distribution(child.keeps)(child.draw)) {
+        child.known[card.gameObject().name()] = card.index;
+    } else {
+        child.known.erase(card.gameObject().name());
+    }
+}
+
+const CardScript* Pick(const std::vector<CardScript*>& cards, ChildMemory& child) {
+    if (cards.empty()) {
+        return nullptr;
+    }
+    std::uniform_int_distribution<std::size_t> pick(0, cards.size() - 1);
+    return cards[pick(child.draw)];
+}
+
+// The card a child with `child`'s memory turns next, with `open` (0 or 1 cards) face up.
+const CardScript* ChildsChoice(const std::vector<CardScript*>& open,
+                               const std::vector<CardScript*>& closed, ChildMemory& child) {
+    auto remembered = [&](const CardScript& card) {
+        const auto it = child.known.find(card.gameObject().name());
+        return it != child.known.end() ? std::optional<int>(it->second) : std::nullopt;
+    };
+    if (!open.empty()) {
+        // The twin of the card that is up, if the child remembers where it is.
+        for (const CardScript* card : closed) {
+            if (remembered(*card) == open.front()->index) {
+                return card;
+            }
+        }
+    } else {
+        // A pair whose two places the child remembers.
+        for (const CardScript* first : closed) {
+            const std::optional<int> face = remembered(*first);
+            for (const CardScript* second : closed) {
+                if (face && second != first && remembered(*second) == face) {
+                    return first;
+                }
+            }
+        }
+    }
+    std::vector<CardScript*> unseen;
+    for (CardScript* card : closed) {
+        if (!remembered(*card)) {
+            unseen.push_back(card);
+        }
+    }
+    const CardScript* choice = Pick(unseen, child);
+    return choice != nullptr ? choice : Pick(closed, child);
+}
+
+void PlayCardsLikeAChild(engine::Engine& engine, engine::Finger& finger, ChildMemory& child,
+                         const std::vector<CardScript*>& open,
+                         const std::vector<CardScript*>& closed) {
+    const int grid = MemoryGameManager::currentLevel(engine);
+    if (grid != child.grid) {
+        child.known.clear();  // a new deal: what was seen is gone
+        child.grid = grid;
+    }
+    if (const CardScript* card = ChildsChoice(open, closed, child)) {
+        TurnLikeAChild(finger, child, *card);
+    }
+}
+
+bool PlayMemory(engine::Engine& engine, engine::Finger& finger, ChildMemory* child) {
     if (TapIfShown(engine, finger, "PopUpTimeUp", "ButtonRestart") ||
         TapIfShown(engine, finger, "PopUpMessage", "ButtonOk")) {
         return false;
@@ -82,6 +149,10 @@ bool PlayMemory(engine::Engine& engine, engine::Finger& finger) {
         if (!card->done) {
             (card->turned ? open : closed).push_back(card);
         }
+    }
+    if (child != nullptr) {
+        PlayCardsLikeAChild(engine, finger, *child, open, closed);
+        return false;
     }
     for (CardScript* first : open.empty() ? closed : open) {
         for (CardScript* second : closed) {
@@ -172,8 +243,9 @@ bool PlayFruitSlice(engine::Engine& engine, engine::Finger& finger) {
 
 }  // namespace
 
-bool PlayMiniGame(engine::Engine& engine, engine::Finger& finger, const std::string& scene) {
-    return scene == kGardenMemoryGameScene ? PlayMemory(engine, finger)
+bool PlayMiniGame(engine::Engine& engine, engine::Finger& finger, const std::string& scene,
+                  ChildMemory* child) {
+    return scene == kGardenMemoryGameScene ? PlayMemory(engine, finger, child)
                                            : PlayFruitSlice(engine, finger);
 }
 

@@ -1,14 +1,20 @@
 #include "garden/button_reset_map_on_click.h"
 
 #include "garden/game_manager.h"
+#include "kit/parental_gate.h"
 #include "platform/core/engine.h"
 
 namespace CleaningGarden {
 
 void ButtonResetMapOnClick::OnClick() {
-    if (GameManager* manager = GameManager::instance(engine())) {
-        manager->ResetMap();
-    }
+    // Wiping every stone a child has won is a grown-up's decision: a child's taps on the bin
+    // only open the gate, and the gate drops the request unless the bigger number is held.
+    engine::Engine& gameEngine = engine();
+    AskParentalGate(gameEngine, [&gameEngine] {
+        if (GameManager* manager = GameManager::instance(gameEngine)) {
+            manager->ResetMap();
+        }
+    });
 }
 
 const engine::MessageTable& ButtonResetMapOnClick::Messages() const {

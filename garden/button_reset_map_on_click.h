@@ -1,4 +1,5 @@
-// CleaningGarden::ButtonResetMapOnClick: the button that forgets all garden progress.
+// CleaningGarden::ButtonResetMapOnClick: the button that forgets all garden progress, once a
+// grown-up has passed the parental gate.
 #pragma once
 
 #include <string>

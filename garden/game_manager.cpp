@@ -11,6 +11,7 @@
 #include "garden/tutorial_script.h"
 #include "kit/goto_other_game.h"
 #include "kit/per_engine_state.h"
+#include "kit/relaxed_clock.h"
 #include "platform/anim/animator.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
@@ -653,7 +654,10 @@ bool GameManager::timerRunning() const {
 
 engine::Routine GameManager::TimerCountdown() {
     while (timer > 0) {
-        --timer;
+        // The grown-ups' relaxed clock holds the growing and shop clocks where they are.
+        if (!RelaxedClockOn(engine())) {
+            --timer;
+        }
         UpdateTimerText();
         co_await engine::Wait(1.0f);
     }

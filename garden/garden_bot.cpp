@@ -56,7 +56,7 @@ void GardenBot::Drive(engine::Engine& engine, engine::Finger& finger) {
         finger.Tap(leaving_ ? "Canvas/Home/AnimationHolder/Body/ButtonHub"
                             : "Canvas/Home/AnimationHolder/Body/ButtonPlay");
     } else if (scene == "CleaningGardenMemoryGame" || scene == "CleaningGardenMiniGameFruitSlice") {
-        if (PlayMiniGame(engine, finger, scene)) {
+        if (PlayMiniGame(engine, finger, scene, child_ ? &*child_ : nullptr)) {
             ++miniGamesWon_;
         }
     } else if (IsLevelScene(scene)) {
@@ -104,10 +104,30 @@ void GardenBot::OnLevel(engine::Engine& engine, engine::Finger& finger) {
         PlayGardeningMove(engine, finger)) {
         return;
     }
-    ++levelsPlayed_;
     const bool decoration = engine.Find(kDecorationButtonsPath) != nullptr;
+    if (decoration && TakePicture(engine, finger)) {
+        return;
+    }
+    ++levelsPlayed_;
     finger.Tap(decoration ? std::string(kDecorationButtonsPath) + "/ButtonDone"
                           : "Canvas/ButtonDone");
+}
+
+bool GardenBot::TakePicture(engine::Engine& engine, engine::Finger& finger) {
+    if (pictureSaved_) {
+        return false;
+    }
+    const std::string dialog = "Canvas/PopUps/PopUpDialogSavePicture";
+    if (Shown(engine, dialog)) {
+        finger.Tap(dialog + kPopUpButtons + "ButtonYes");
+        pictureSaved_ = true;
+        return true;
+    }
+    if (!cameraTapped_) {
+        finger.Tap(std::string(kDecorationButtonsPath) + "/ButtonCamera");
+        cameraTapped_ = true;
+    }
+    return true;  // waits for the save dialog
 }
 
 void RegisterGardenBot(engine::Engine& engine) {

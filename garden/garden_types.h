@@ -94,6 +94,10 @@ struct FlowerShopLevel {
 // The score a minigame must reach to unlock the map level it belongs to.
 struct MiniGameUnlockData {
     int pointsToScore = 0;
+    // The memory game's share of the row: grids to clear before the level opens, and the
+    // seconds on its clock at the start.
+    int memoryGrids = 6;
+    float memorySeconds = 120.0f;
 };
 
 }  // namespace CleaningGarden

@@ -15,7 +15,19 @@ namespace CleaningGarden {
 namespace {
 
 constexpr int kFirstMiniGameLevel = 5;
-constexpr float kMemoryStartingTimes[] = {90.0f, 100.0f, 110.0f, 120.0f, 130.0f, 140.0f};
+
+// The row of the level controller's minigame table for map position `position`; a position
+// without one gets the defaults, with a log line naming it.
+MiniGameUnlockData UnlockDataOf(engine::Engine& engine, int position) {
+    const GameManager* manager = GameManager::instance(engine);
+    const int entry = position - kFirstMiniGameLevel;
+    if (manager != nullptr && entry >= 0 &&
+        entry < static_cast<int>(manager->miniGamesLevelUnlock.size())) {
+        return manager->miniGamesLevelUnlock[static_cast<std::size_t>(entry)];
+    }
+    engine::Log::Write("Garden minigame: no unlock data for map level " + std::to_string(position));
+    return {};
+}
 
 }  // namespace
 
@@ -54,24 +66,16 @@ void StartMiniGame::OnClick() {
     if (type == MiniGameType::FruitSlice) {
         FruitSliceLaunch& launch = fruitSlice(e);
         launch.levelToUnlock = position;
-        launch.pointsToScore = 0;
-        GameManager* manager = GameManager::instance(e);
-        const int entry = position - kFirstMiniGameLevel;
-        if (manager != nullptr && entry >= 0 &&
-            entry < static_cast<int>(manager->miniGamesLevelUnlock.size())) {
-            launch.pointsToScore = manager->miniGamesLevelUnlock[entry].pointsToScore;
-        } else {
-            engine::Log::Write("Garden minigame: no score to reach for map level " +
-                               std::to_string(position));
-        }
+        launch.pointsToScore = UnlockDataOf(e, position).pointsToScore;
         type = MiniGameType::Memory;
         GlobalVariables::SaveMiniGameType(e);
         LoadSceneLogged(e, "CleaningGardenMiniGameFruitSlice");
         return;
     }
     MemoryGameLaunch& launch = memoryGame(e);
-    const int draw = e.random().Range(0, static_cast<int>(std::size(kMemoryStartingTimes)));
-    launch.startingTime = kMemoryStartingTimes[draw];
+    const MiniGameUnlockData data = UnlockDataOf(e, position);
+    launch.startingTime = data.memorySeconds;
+    launch.gridsToOpen = data.memoryGrids;
     launch.levelToUnlock = position;
     launch.currentLevel = 1;
     type = MiniGameType::FruitSlice;

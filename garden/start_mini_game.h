@@ -4,8 +4,8 @@
 //
 // The pop-up is the child of "MiniPopUps" for map position p, so the button's grandparent has
 // sibling index p - 1. The fruit game gets the level and the score to reach (entry p - 5 of the
-// level controller's `miniGamesLevelUnlock`); the memory game gets the level and a starting time
-// of 90 to 140 seconds.
+// level controller's `miniGamesLevelUnlock`); the memory game gets the level and, from the same
+// entry, the number of grids to clear and the seconds on its clock.
 #pragma once
 
 #include <string>
@@ -30,6 +30,7 @@ struct MemoryGameLaunch {
     float startingTime = 1000.0f;
     int levelToUnlock = 0;
     int currentLevel = 0;
+    int gridsToOpen = 6;  // grids cleared when the level opens
 };
 
 class StartMiniGame : public engine::Component {

@@ -1,6 +1,7 @@
 #include "kit/menu_manager_core.h"
 
 #include "kit/goto_other_game.h"
+#include "kit/scene_names.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/transform.h"
@@ -129,6 +130,9 @@ void MenuManagerCore::RunRateOffer(int defaultInterval, int (*nextInterval)(int 
     if (logCount) {
         engine::Log::Write("appStartedNumber " + std::to_string(started));
     }
+    // Only the hub asks by itself: a child who opens a game's home came to play, and meets no
+    // store request there (the start still counts).
+    mayOffer = mayOffer && engine().scenes().ActiveSceneName() == kMainScene;
     if (!mayOffer || alreadyRated != 0 || started < showRate_intervals) {
         return;
     }

@@ -73,7 +73,8 @@ class MenuManagerCore : public engine::Component {
     // "appStartedNumber" and "alreadyRated": counts this start, and when the player has not rated
     // and the count reached the interval, sets the next interval (`nextInterval` of the current
     // one), resets the count and shows "PopUps/PopUpRate". `logCount` writes "appStartedNumber N".
-    // Without `mayOffer` the start is counted but the offer waits for a later start.
+    // Without `mayOffer`, and in any scene but the hub's "MainScene" (a game's home makes no
+    // offer by itself), the start is counted but the offer waits for a later start.
     void RunRateOffer(int defaultInterval, int (*nextInterval)(int current), bool logCount,
                       bool mayOffer = true);
 

@@ -44,7 +44,10 @@ engine::GameObject* FlowerShopElementOnClick::Body() const {
 }
 
 void FlowerShopElementOnClick::EnsureBasketShown(engine::Transform& made) {
-    if (engine::Transform* basket = made.Find("Basket")) {
+    // Until this order's basket is chosen its place stays empty: a basket without a picture
+    // would be a blank box, and the last order's basket is not this customer's.
+    engine::Image* basket = ElementImage(&made, "Basket");
+    if (basket != nullptr && basket->sprite != nullptr) {
         basket->gameObject().SetActive(true);
     }
 }

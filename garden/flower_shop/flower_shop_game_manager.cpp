@@ -198,8 +198,14 @@ void GameManager::ResetOrder() {
 
 void GameManager::ResetCreation() {
     engine::GameObject* body = FlowerShopBody(engine());
-    HideChildren(FlowerShopGroup(body, "Made", BasketType::Type1));
-    HideChildren(FlowerShopGroup(body, "Made", BasketType::Type2));
+    for (BasketType type : {BasketType::Type1, BasketType::Type2}) {
+        engine::Transform* made = FlowerShopGroup(body, "Made", type);
+        HideChildren(made);
+        // Each arrangement starts without a basket: the next one is the customer's choice.
+        if (engine::Image* basket = ElementImage(made, "Basket")) {
+            basket->sprite = nullptr;
+        }
+    }
     if (engine::Transform* check = Child(body, "CheckButton")) {
         check->gameObject().SetActive(false);
     }

@@ -143,11 +143,30 @@ void SpriteSlicer2DDemoManager::UpdateScore(int points) {
     if (engine::Text* text = scoreText.Get()) {
         text->text = std::to_string(total);
     }
+    WinOnceTheGoalIsReached();
+}
+
+void SpriteSlicer2DDemoManager::WinOnceTheGoalIsReached() {
+    engine::Engine& e = engine();
+    if (won_ || score(e) < pointsToScore(e)) {
+        return;
+    }
+    won_ = true;
+    GameManager* manager = GameManager::instance(e);
+    if (manager == nullptr) {
+        return;
+    }
+    // Won the moment the goal is reached: what happens after (a bomb) cannot take it away.
+    manager->UnlockLevel(levelToUnlock(e));
+    engine::PreferencesOf(e).Save();
+    engine::Log::Write("Fruit slice: goal reached, level " + std::to_string(levelToUnlock(e)) +
+                       " unlocked");
+    Play(e, &SoundManager::particle);
 }
 
 void SpriteSlicer2DDemoManager::UpdateGoal() {
     if (engine::Text* text = goalText.Get()) {
-        text->text = "/ " + std::to_string(pointsToScore(engine()));
+        text->text = "\\ " + std::to_string(pointsToScore(engine()));
     }
 }
 
@@ -214,7 +233,7 @@ void SpriteSlicer2DDemoManager::Break(engine::GameObject& object, engine::Vec2 f
         StopwatchScript::stopTimer(e) = true;
         SwitchOffPlay();
         // The child sees the bang before the pop-up covers it.
-        Invoke("EndGame", kBoomSeconds);
+        Invoke("EndGameByBomb", kBoomSeconds);
     } else if (tag == "Fruits") {
         Play(e, &SoundManager::sliceFruit);
         Play(e, &SoundManager::splashFruit);
@@ -254,7 +273,25 @@ void SpriteSlicer2DDemoManager::Boom(engine::Vec2 position) {
 }
 
 void SpriteSlicer2DDemoManager::EndGame() {
+    ShowEndPicture(false);
     ShowPopUp(engine(), "PopUps/PopUpTimeUp");
+}
+
+void SpriteSlicer2DDemoManager::EndGameByBomb() {
+    ShowEndPicture(true);
+    ShowPopUp(engine(), "PopUps/PopUpTimeUp");
+}
+
+void SpriteSlicer2DDemoManager::ShowEndPicture(bool bomb) {
+    if (engine::GameObject* picture = endStopwatch.Get()) {
+        picture->SetActive(!bomb);
+    }
+    if (engine::GameObject* picture = endBomb.Get()) {
+        picture->SetActive(bomb);
+    }
+    if (engine::GameObject* picture = endWon.Get()) {
+        picture->SetActive(bomb && won_);
+    }
 }
 
 void SpriteSlicer2DDemoManager::SwitchOffPlay() {
@@ -266,7 +303,11 @@ void SpriteSlicer2DDemoManager::SwitchOffPlay() {
 
 void SpriteSlicer2DDemoManager::UnlockLevelIfEnoughPoints(engine::Engine& engine) {
     if (score(engine) < pointsToScore(engine)) {
-        ShowPopUp(engine, "PopUps/PopUpTimeUp");
+        if (SpriteSlicer2DDemoManager* game = instance(engine)) {
+            game->EndGame();
+        } else {
+            ShowPopUp(engine, "PopUps/PopUpTimeUp");
+        }
         return;
     }
     if (MenuManager* menus = CanvasMenus(engine)) {
@@ -289,6 +330,7 @@ const engine::MessageTable& SpriteSlicer2DDemoManager::Messages() const {
         engine::MessageTable t;
         t.On("UpdateGoal", &SpriteSlicer2DDemoManager::UpdateGoal);
         t.On("EndGame", &SpriteSlicer2DDemoManager::EndGame);
+        t.On("EndGameByBomb", &SpriteSlicer2DDemoManager::EndGameByBomb);
         t.On("RestartLevel", &SpriteSlicer2DDemoManager::RestartLevel);
         t.On("UnPause", &SpriteSlicer2DDemoManager::UnPause);
         return t;

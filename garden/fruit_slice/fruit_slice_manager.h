@@ -4,10 +4,11 @@
 // object with a physics body under the stretch of the swipe drawn since the last frame is broken:
 // a fruit scores 100 points with a slice sound, a splash of juice and its two halves falling apart
 // along the swipe; a bomb explodes, stops the stopwatch, switches the thrower and this controller
-// off and ends the game whatever the score (the time-up pop-up comes a second later, once the bang
-// has been seen). When the stopwatch runs out the
-// map level the game was started for is unlocked if the score reached `pointsToScore`
-// ("CONGRATULATIONS!" / "Level successfully unlocked!"), else the game ends the same way.
+// off and ends the game (the end pop-up, showing the bomb, comes a second later, once the bang has
+// been seen). The map level the game was started for is won the moment the score reaches
+// `pointsToScore`: a bomb after that still ends the game, but the win is kept and the end pop-up
+// shows it beside the bomb. When the stopwatch runs out a won game shows "CONGRATULATIONS!" /
+// "Level successfully unlocked!", any other ends with the stopwatch on the end pop-up.
 //
 // The game starts behind the tutorial pop-up with game time stopped; UnPause (its button) lets it
 // run. The class-wide values (the launcher's goal and level, the score) live per engine.
@@ -47,6 +48,8 @@ class SpriteSlicer2DDemoManager : public engine::Component {
     std::vector<std::string> splashes;  // splash effect templates
     std::string explosion;              // explosion effect template
     engine::Ref<engine::GameObject> tutorial, tapToStart;
+    // The end pop-up's pictures: the stopwatch (time ran out), the bomb and the won mark.
+    engine::Ref<engine::GameObject> endStopwatch, endBomb, endWon;
     bool tutorialWatched = false;
     engine::Ref<engine::GameObject> trail;  // found among the children at start
     int vectorIndex = 3;
@@ -61,7 +64,10 @@ class SpriteSlicer2DDemoManager : public engine::Component {
     void UpdateGoal();
     void Splash(engine::Vec2 position);
     void Boom(engine::Vec2 position);
+    // The end pop-up after the stopwatch ran out without the goal.
     void EndGame();
+    // The end pop-up after a bomb: the bomb, and the won mark when the goal had been reached.
+    void EndGameByBomb();
     void RestartLevel();
     void UnPause();
     // Switches off the thrower and this controller (the game is over).
@@ -75,8 +81,12 @@ class SpriteSlicer2DDemoManager : public engine::Component {
   private:
     // Breaks everything with a body along the swipe from `from` to `to`.
     void SwipeAcross(engine::Vec2 from, engine::Vec2 to);
+    // Unlocks the level the first time the score reaches the goal.
+    void WinOnceTheGoalIsReached();
+    void ShowEndPicture(bool bomb);
 
     bool swiping_ = false;  // the pointer was down last frame
+    bool won_ = false;      // the goal was reached in this game
     engine::Vec2 lastWorld_;
 };
 

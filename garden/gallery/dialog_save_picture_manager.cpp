@@ -3,6 +3,7 @@
 #include "garden/gallery/screen_shot.h"
 #include "garden/gallery/take_screen_shot_and_save.h"
 #include "garden/menu_manager.h"
+#include "platform/app/frame_capture.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/render/sprite.h"
@@ -12,6 +13,9 @@
 namespace CleaningGarden {
 
 namespace {
+
+constexpr float kSettleSeconds = 0.2f;
+constexpr const char* kOwnTitle = "Save picture";
 
 MenuManager* CanvasMenus(engine::Engine& engine) {
     engine::GameObject* canvas = engine.Find("Canvas");
@@ -72,13 +76,52 @@ void DialogSavePictureManager::TakeScreenShot() {
         camera->TakeShot();
     } else if (auto* shot = gameObject().GetComponent<ScreenShot>()) {
         shot->ScreenShotStart();
+    } else {
+        CaptureScreen();
     }
+}
+
+void DialogSavePictureManager::CaptureScreen() {
+    if (capturing_ || dialogState) {
+        engine::Log::Write("Garden picture: a picture is already being taken");
+        return;
+    }
+    capturing_ = true;
+    StartRoutine(Capture());
+}
+
+engine::Routine DialogSavePictureManager::Capture() {
+    co_await engine::Wait(kSettleSeconds);
+    engine::Engine& e = engine();
+    engine::GameObject* buttons = e.FindIncludingInactive(kDecorationButtonsPath);
+    if (buttons != nullptr) {
+        buttons->SetActive(false);
+    }
+    co_await engine::EndOfFrame();
+    engine::FrameCapture* capture = e.services().Find<engine::FrameCapture>();
+    engine::PicturePtr picture = capture != nullptr ? capture->CaptureFrame() : nullptr;
+    co_await engine::EndOfFrame();
+    if (buttons != nullptr) {
+        buttons->SetActive(true);
+    }
+    co_await engine::Wait(kSettleSeconds);
+    capturing_ = false;
+    if (picture == nullptr) {
+        engine::Log::Write("Garden picture: the screen could not be captured");
+        co_return;
+    }
+    ShowDialog(kOwnTitle, picture);
+}
+
+void DialogSavePictureManager::OnDisable() {
+    capturing_ = false;  // the routine ends with the object
 }
 
 const engine::MessageTable& DialogSavePictureManager::Messages() const {
     static const engine::MessageTable table = [] {
         engine::MessageTable t;
         t.On("TakeScreenShot", &DialogSavePictureManager::TakeScreenShot);
+        t.On("CaptureScreen", &DialogSavePictureManager::CaptureScreen);
         t.On("CallSavePicture", &DialogSavePictureManager::CallSavePicture);
         return t;
     }();

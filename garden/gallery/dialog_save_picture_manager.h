@@ -11,6 +11,7 @@
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
 #include "platform/core/object.h"
+#include "platform/core/routine.h"
 #include "platform/render/picture.h"
 
 namespace engine {
@@ -34,11 +35,20 @@ class DialogSavePictureManager : public engine::Component {
     void SetDialogResult(bool result);
     void SetDialogState(bool state);
     void CallSavePicture();
-    // The camera button: starts a capture by the ScreenShot on this object.
+    // The camera button: starts a capture by the camera on this object (a TakeScreenShotAndSave,
+    // else a ScreenShot), or, with neither, this dialog's own capture.
     void TakeScreenShot();
+    // Captures the screen without the level's buttons and shows it under the title
+    // "Save picture"; it writes no file. Ignored while a capture runs or the dialog is open.
+    void CaptureScreen();
+    void OnDisable() override;
 
     const engine::MessageTable& Messages() const override;
     std::string TypeName() const override { return "CleaningGarden.DialogSavePictureManager"; }
+
+  private:
+    engine::Routine Capture();
+    bool capturing_ = false;
 };
 
 class DialogBackPressResult : public engine::Component {

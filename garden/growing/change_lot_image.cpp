@@ -68,6 +68,21 @@ const std::vector<engine::SpritePtr>& ChangeLotImage::GrowthImages() {
     return vegetables ? plantGrowthImagesVegetables : plantGrowthImagesFlowers;
 }
 
+engine::SpritePtr ChangeLotImage::GrowthStage(int stage) {
+    const std::vector<engine::SpritePtr>& growth = GrowthImages();
+    engine::SpritePtr shown = growth[static_cast<std::size_t>(stage)];
+    const bool lastStage = stage + 1 == static_cast<int>(growth.size());
+    if (!lastStage || &growth != &plantGrowthImagesFlowers) {
+        return shown;
+    }
+    for (std::size_t k = 0; k < flowerSprites.size() && k < flowerBuds.size(); ++k) {
+        if (flowerSprites[k] == fullGrownPlantSprite) {
+            return flowerBuds[k];
+        }
+    }
+    return shown;
+}
+
 void ChangeLotImage::ResetLot() {
     ShowGround(0);
     HideChild(2);
@@ -147,7 +162,7 @@ void ChangeLotImage::GrowPlant() {
         RemoveSeedWaterFertilizer();
         return;
     }
-    ShowHint(0, growth[static_cast<std::size_t>(plantGrowthIndex)], 1.0f);
+    ShowHint(0, GrowthStage(plantGrowthIndex), 1.0f);
     ++plantGrowthIndex;
     WaterOrFertilizeChange();
 }

@@ -25,9 +25,11 @@ class ChangeLotImage : public engine::Component {
     std::vector<engine::SpritePtr> showelRake;       // 0 shovel, 1 rake, 2 seed
     engine::SpritePtr fullGrownPlantSeedSprite;      // names the plant in the request
     engine::SpritePtr fullGrownPlantSprite;          // the grown plant
-    int waterFertilize = -1;                         // 0 water or 1 fertiliser asked for
-    int index = 0;                                   // ground step, 0 to 4
-    int plantGrowthIndex = 0;                        // growth stages shown so far
+    // The flowers and, parallel, their buds: a growing flower's last stage is its own bud.
+    std::vector<engine::SpritePtr> flowerSprites, flowerBuds;
+    int waterFertilize = -1;   // 0 water or 1 fertiliser asked for
+    int index = 0;             // ground step, 0 to 4
+    int plantGrowthIndex = 0;  // growth stages shown so far
 
     // Untouched ground, no plant, waiting for the shovel.
     void ResetLot();
@@ -53,6 +55,8 @@ class ChangeLotImage : public engine::Component {
     void ShowHint(int child, engine::SpritePtr sprite, float alpha);
     void HideChild(int child);
     const std::vector<engine::SpritePtr>& GrowthImages();
+    // Growth stage `stage` of the plant on this lot.
+    engine::SpritePtr GrowthStage(int stage);
 };
 
 }  // namespace CleaningGarden

@@ -26,7 +26,32 @@ void SetChildPicture(engine::Transform& button, engine::SpritePtr sprite, bool n
     }
 }
 
+constexpr int kFirstMiniGameLevel = 5;
+
+bool OpenAndUnfinished(const GardenProgress& progress, int level) {
+    return GlobalVariables::Contains(progress.unlockedLevels, level) &&
+           !GlobalVariables::Contains(progress.finishedLevels, level);
+}
+
 }  // namespace
+
+int StoneToPlayNext(const GardenProgress& progress, int levels) {
+    if (progress.nextToPlay >= 1 && progress.nextToPlay <= levels &&
+        OpenAndUnfinished(progress, progress.nextToPlay)) {
+        return progress.nextToPlay;
+    }
+    for (int level = 1; level <= levels; ++level) {
+        if (OpenAndUnfinished(progress, level)) {
+            return level;
+        }
+    }
+    const int byMiniGame = progress.lastFinished + 1;
+    if (byMiniGame >= kFirstMiniGameLevel && byMiniGame <= levels &&
+        !GlobalVariables::Contains(progress.unlockedLevels, byMiniGame)) {
+        return byMiniGame;
+    }
+    return 0;
+}
 
 void Map::Start() {
     Refresh();
@@ -36,7 +61,9 @@ void Map::Start() {
 void Map::ScrollToNext() {
     engine::ScrollRect* view = scroll.Get();
     engine::GameObject* levels = engine().Find(kMapLevelsPath);
-    const int next = GlobalVariables::Of(engine()).nextToPlay;
+    const int count = levels != nullptr ? levels->transform().childCount() : 0;
+    const int pointed = StoneToPlayNext(GlobalVariables::Of(engine()), count);
+    const int next = pointed != 0 ? pointed : GlobalVariables::Of(engine()).nextToPlay;
     if (view == nullptr || levels == nullptr || view->content.Get() == nullptr ||
         view->viewport.Get() == nullptr || next < 1 || next > levels->transform().childCount()) {
         return;
@@ -60,6 +87,7 @@ void Map::Refresh() {
     }
     const GardenProgress& progress = GlobalVariables::Of(engine());
     const int count = levels->transform().childCount();
+    const int pointed = StoneToPlayNext(progress, count);
     for (int i = 1; i <= count; ++i) {
         engine::Transform& button = *levels->transform().GetChild(i - 1);
         auto* script = button.gameObject().GetComponent<LevelOnMapScript>();
@@ -68,7 +96,8 @@ void Map::Refresh() {
             continue;
         }
         if (!GlobalVariables::Contains(progress.unlockedLevels, i)) {
-            SetChildPicture(button, lockedSprite, false);
+            const bool minigameNext = i == pointed;
+            SetChildPicture(button, minigameNext ? nextToPlaySprite : lockedSprite, minigameNext);
             script->locked = true;
             continue;
         }

@@ -254,19 +254,21 @@ void MemoryGameManager::CheckPair(CardScript& first, CardScript& second) {
 
 void MemoryGameManager::AfterPair() {
     engine::Engine& e = engine();
-    const int found = hits(e);
-    const int level = currentLevel(e);
-    const bool gridCleared = (found == 2 && level == 2) ||
-                             (found == 3 && (level == 3 || level == 4)) ||
-                             (found == 6 && (level == 5 || level == 6));
-    if (gridCleared) {
-        SetAppropriateLevel();
-    } else if (found == 8 && level == 7) {
+    // During play `currentLevel` is one more than the grid on the table.
+    const int onTable = currentLevel(e) - 1;
+    if (hits(e) < MemoryGridOf(onTable).pairs) {
+        return;
+    }
+    const int toOpen = StartMiniGame::memoryGame(e).gridsToOpen;
+    if (onTable == toOpen) {
         UnlockAndPause(true);
         SetAppropriateLevel();
-    } else if (found == 10 && (level == 7 || level == 8)) {
+    } else if (onTable > toOpen) {
+        // One more grid after the unlock is the end of the game.
         lastGridCleared_ = true;
         UnlockAndPause(false);
+    } else {
+        SetAppropriateLevel();
     }
 }
 

@@ -1,18 +1,24 @@
 // CleaningGarden::MemoryGameManager: the memory game, face-down cards laid out in growing grids.
 //
 // The child turns two cards at a time; a matching pair is removed. Clearing a grid builds the next,
-// larger one and adds `timeForLevelCompleted` seconds to the clock. Clearing the sixth grid (the
-// eighth pair of grid 6) unlocks the map level the game was started for, pauses the clock and
-// shows "CONGRATULATIONS!" / "Level successfully unlocked!"; a seventh grid can then be played,
-// after which nothing more is built. Grids by `currentLevel` when built (d =
+// larger one and adds `timeForLevelCompleted` seconds to the clock. Clearing the launcher's
+// `gridsToOpen`-th grid (a per-level value of the level controller's minigame table; six when
+// unset) unlocks the map level the game was started for, pauses the clock and shows
+// "CONGRATULATIONS!" / "Level successfully unlocked!"; one more grid can then be played, after
+// which nothing more is built. Grids by `currentLevel` when built (d =
 // `distanceBetweenCards`, first card at the top left, rows d apart):
 //
-//   grid  pairs  cards  per row  first x  first y      grid  pairs  cards  per row  first x  first
-//   y 1     2      4      2        -0.5d    d            6     8      16     4        -1.5d    1.5d
-//   2     3      6      3        -d       0.5d         7     10     20     5        -2d      1.5d
-//   3     3      6      2        -0.5d    d            8     15     30     5        -2d      2.5d
-//   4     6      12     4        -1.5d    d            9     15     30     6        -2.5d    2d
-//   5     6      12     3        -d       1.5d         10    18     36     6        -2.5d    2.5d
+//   grid  pairs  cards  per row  first x  first y
+//   1     2      4      2        -0.5d    d
+//   2     3      6      3        -d       0.5d
+//   3     3      6      2        -0.5d    d
+//   4     6      12     4        -1.5d    d
+//   5     6      12     3        -d       1.5d
+//   6     8      16     4        -1.5d    1.5d
+//   7     10     20     5        -2d      1.5d
+//   8     15     30     5        -2d      2.5d
+//   9     15     30     6        -2.5d    2d
+//   10    18     36     6        -2.5d    2.5d
 //
 // The game's class-wide values (the turn's face-up cards, counts, pause flag, the launcher's
 // starting time, level to unlock and grid number) live per engine behind the accessors below.

@@ -5,6 +5,7 @@
 #include "garden/memory/memory_game_manager.h"
 #include "garden/menu_manager.h"
 #include "kit/per_engine_state.h"
+#include "kit/relaxed_clock.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/transform.h"
@@ -55,8 +56,26 @@ void Timer::AddTime(float sec) {
     }
 }
 
+bool Timer::HeldStill() {
+    // The grown-ups' relaxed clock never runs out; and no second is lost while a pop-up (the
+    // "go to the map?" dialog, say) covers the cards.
+    if (gamePaused || RelaxedClockOn(engine())) {
+        return true;
+    }
+    engine::GameObject* popUps = engine().Find("Canvas/PopUps");
+    if (popUps == nullptr) {
+        return false;
+    }
+    for (engine::Transform* popUp : popUps->transform().children()) {
+        if (popUp->gameObject().activeSelf()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void Timer::Update() {
-    if (gamePaused) {
+    if (HeldStill()) {
         return;
     }
     if (miliseconds <= 0.0f) {

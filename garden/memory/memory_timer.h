@@ -5,7 +5,8 @@
 // second and takes a second (or a minute) off when it runs out; the text shows "m:ss", in red while
 // fewer than 5 seconds of the last minute are left. Bonus seconds are added to `seconds`, whole
 // minutes carried over into `minutes`. When the minutes fall below zero it shows "0:00" and, once,
-// switches off every card under "Cards", pauses the game and shows "PopUps/PopUpTimeUp".
+// switches off every card under "Cards", pauses the game and shows "PopUps/PopUpTimeUp". It
+// stands still while the relaxed clock is on and while any pop-up of the scene is open.
 #pragma once
 
 #include <string>
@@ -43,6 +44,8 @@ class Timer : public engine::Component {
     std::string TypeName() const override { return "CleaningGarden.Timer"; }
 
   private:
+    // True while the clock must not count down.
+    bool HeldStill();
     void Show(const std::string& text);
     void GameOver();
 

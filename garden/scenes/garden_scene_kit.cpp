@@ -8,6 +8,8 @@
 #include "garden/restart_button_on_click.h"
 #include "garden/scenes/level_design.h"
 #include "garden/scenes/sounds.h"
+#include "kit/analytics_game_launch_counter.h"
+#include "kit/analytics_send_event.h"
 #include "kit/game_session.h"
 #include "kit/scenes/scene_kit.h"
 #include "platform/render/art_kit.h"
@@ -55,6 +57,12 @@ const TemplateParts& QuietGardenParts() {
 GardenScene BuildGardenSceneBase(engine::Engine& engine, const GardenSceneDef& def) {
     GardenScene scene;
     scene.camera = &BuildMainCamera(engine, def.top);
+    if (def.screenView) {
+        scene.camera->AddComponent<AnalyticsSendEvent>();
+    }
+    if (def.miniGame) {
+        scene.camera->AddComponent<AnalyticsGameLaunchCounter>().isMiniGame = true;
+    }
     EnsureHubSingletons(engine);
     EnsureGlobalVariables(engine);
     EnsureGardenSoundManager(engine);

@@ -19,6 +19,8 @@ struct GardenSceneDef {
     engine::Color top{0.56f, 0.83f, 1.0f, 1.0f};  // background gradient
     engine::Color bottom{0.48f, 0.79f, 0.31f, 1.0f};
     bool background = true;  // false when the scene draws its ground in the world
+    bool screenView = true;  // reports the scene's screen view when it starts
+    bool miniGame = false;   // reports a minigame's start and end (and counts a game launch)
 };
 
 struct GardenScene {

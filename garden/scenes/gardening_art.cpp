@@ -42,12 +42,16 @@ constexpr const char* kCross = "\xF0\x9F\x98\xA0";  // 😠
 constexpr float kCanvasWalkOff = -1100.0f;          // canvas units to the left, off the scene
 constexpr const char* kFlowerEmoji[kPlantKinds] = {"\xF0\x9F\x8C\xBB", "\xF0\x9F\x8C\xB7",
                                                    "\xF0\x9F\x8C\xB9", "\xF0\x9F\x8C\xBC"};  // 🌻🌷🌹🌼
+// Vegetables a child knows from the kitchen (no jack-o'-lantern, no fruit).
 constexpr const char* kVegetableEmoji[kPlantKinds] = {"\xF0\x9F\xA5\x95", "\xF0\x9F\x8D\x85",
-                                                      "\xF0\x9F\x8E\x83",
-                                                      "\xF0\x9F\x8D\x93"};  // 🥕🍅🎃🍓
-constexpr const char* kSprout = "\xF0\x9F\x8C\xB1";                         // 🌱
-constexpr const char* kHerb = "\xF0\x9F\x8C\xBF";                           // 🌿
-constexpr const char* kSun = "\xE2\x98\x80\xEF\xB8\x8F";                    // ☀️
+                                                      "\xF0\x9F\x8C\xBD",
+                                                      "\xF0\x9F\xA5\xA6"};  // 🥕🍅🌽🥦
+// The colour of each flower's closed bud: sunflower, tulip, rose, blossom.
+constexpr engine::Color kBudColours[kPlantKinds] = {palette::kGold, palette::kPink,
+                                                    palette::kButtonRed, palette::kLemon};
+constexpr const char* kSprout = "\xF0\x9F\x8C\xB1";       // 🌱
+constexpr const char* kHerb = "\xF0\x9F\x8C\xBF";         // 🌿
+constexpr const char* kSun = "\xE2\x98\x80\xEF\xB8\x8F";  // ☀️
 
 engine::SpritePtr Lazy(engine::Engine& engine, const std::string& path,
                        std::function<Picture()> make) {
@@ -302,20 +306,22 @@ std::vector<engine::SpritePtr> GrowthSprites(engine::Engine& engine, TypeOfPlant
     });
     engine::SpritePtr sprout = GardenEmoji(engine, kSprout, 256);
     engine::SpritePtr last =
-        type == TypeOfPlants::Flowers
-            ? Lazy(engine, "Garden/Bud",
-                   [] {
-                       Picture bud = Emoji(kHerb, 256);
-                       engine::ShapeStyle style;
-                       style.fill = palette::kPink;
-                       style.fillBottom = palette::kCoral;
-                       style.outlineWidth = 6.0f;
-                       style.outline = engine::Color::White();
-                       engine::DrawOver(bud, engine::Ellipse(70, 90, style), 120, 10);
-                       return bud;
-                   })
-            : GardenEmoji(engine, kHerb, 256);
+        type == TypeOfPlants::Flowers ? BudSprite(engine, 0) : GardenEmoji(engine, kHerb, 256);
     return {seeded, sprout, last};
+}
+
+engine::SpritePtr BudSprite(engine::Engine& engine, int kind) {
+    const int k = Wrap(kind, kPlantKinds);
+    return Lazy(engine, "Garden/Bud" + std::to_string(k), [k] {
+        Picture bud = Emoji(kHerb, 256);
+        engine::ShapeStyle style;
+        style.fill = kBudColours[k];
+        style.fillBottom = engine::Color::Lerp(kBudColours[k], palette::kWoodDark, 0.25f);
+        style.outlineWidth = 6.0f;
+        style.outline = engine::Color::White();
+        engine::DrawOver(bud, engine::Ellipse(70, 90, style), 120, 10);
+        return bud;
+    });
 }
 
 engine::SpritePtr ShovelSprite(engine::Engine& engine) {
@@ -471,9 +477,11 @@ engine::SpritePtr HintBubbleSprite(engine::Engine& engine) {
     });
 }
 
-engine::AnimatorControllerPtr CustomerController(engine::Engine& engine, float walkOff) {
+engine::AnimatorControllerPtr CustomerController(engine::Engine& engine, float walkOff,
+                                                 bool madComesBack) {
     const auto mood = [&engine](const char* face) { return GardenEmoji(engine, face, 128); };
-    return engine::AnimatorController::Builder("GardenCustomer")
+    return engine::AnimatorController::Builder(madComesBack ? "GardenCustomer"
+                                                            : "GardenCustomerLeaving")
         .State("CharacterIdle", 6.0f)
         .Child("Mood")
         .SpriteKey(0.0f, mood(kSmile))
@@ -523,6 +531,15 @@ engine::AnimatorControllerPtr CustomerController(engine::Engine& engine, float w
         .Position(0.0f, {0.0f, 0.0f})
         .Position(0.7f, {0.0f, 0.0f})
         .Position(1.8f, {walkOff, 0.0f}, engine::Ease::InQuad)
+        .State("CharacterGone", 1.0f)
+        .Child("Mood")
+        .SpriteKey(0.0f, mood(kCross))
+        .Child("Basket")
+        .Active(0.0f, false)
+        .Self()
+        .Relative()
+        .Position(0.0f, {walkOff, 0.0f})
+        .Position(1.0f, {walkOff, 0.0f})
         .State("CharacterArriving", 1.4f)
         .Child("Mood")
         .SpriteKey(0.0f, mood(kSmile))
@@ -557,7 +574,7 @@ engine::AnimatorControllerPtr CustomerController(engine::Engine& engine, float w
         .ExitTime(1.0f)
         .Transition("CharacterHappyDeparting", "CharacterArriving")
         .ExitTime(1.0f)
-        .Transition("CharacterMadDeparting", "CharacterArriving")
+        .Transition("CharacterMadDeparting", madComesBack ? "CharacterArriving" : "CharacterGone")
         .ExitTime(1.0f)
         .Transition("CharacterArriving", "CharacterIdle")
         .ExitTime(1.0f)
@@ -614,7 +631,7 @@ engine::GameObject& BuildWorldCustomer(engine::GameObject& parent, const std::st
     sprite(animated, "Person", {0.0f, 0.0f}, GardenEmoji(engine, person, 256), 2.4f, 0);
     sprite(animated, "Mood", {1.0f, 1.1f}, GardenEmoji(engine, kSmile, 128), 1.0f, 1);
     sprite(animated, "Basket", {1.0f, -1.1f}, nullptr, 0.0f, 0);
-    animated.AddComponent<engine::Animator>(CustomerController(engine, -9.0f));
+    animated.AddComponent<engine::Animator>(CustomerController(engine, -9.0f, false));
     return animated;
 }
 

@@ -52,6 +52,9 @@ engine::SpritePtr PlantSprite(engine::Engine& engine, TypeOfPlants type, int kin
 engine::SpritePtr GroundSprite(engine::Engine& engine, int step);
 // Growth stages on a lot: seeds in the soil, a sprout, then a bud (flowers) or leaves.
 std::vector<engine::SpritePtr> GrowthSprites(engine::Engine& engine, TypeOfPlants type);
+// The closed bud of flower `kind` (the last growth stage before it opens), in that flower's
+// colour.
+engine::SpritePtr BudSprite(engine::Engine& engine, int kind);
 // The gardening tools, also the hints a lot shows for the tool it waits for.
 engine::SpritePtr ShovelSprite(engine::Engine& engine);
 engine::SpritePtr RakeSprite(engine::Engine& engine);
@@ -71,12 +74,16 @@ engine::SpritePtr HintBubbleSprite(engine::Engine& engine);
 // then "CharacterArriving" (a customer walking in), each walk `walkOff` local units long; the
 // trigger "Basket" makes a smiling or waiting customer hop with joy ("CharacterGotPlant"). The
 // "Mood" child shows the face; a "Basket" child is shown only while the customer walks off happy.
-engine::AnimatorControllerPtr CustomerController(engine::Engine& engine, float walkOff);
+// Without `madComesBack` a customer who left cross stays away ("CharacterGone"): the gardening
+// granny leaves for good when the time is up, while the shop's next customer walks in.
+engine::AnimatorControllerPtr CustomerController(engine::Engine& engine, float walkOff,
+                                                 bool madComesBack = true);
 // Builds "CharacterHolder/AnimationHolder" under `parent` with the customer `person` emoji, a
 // "Mood" face and an empty "Basket" holder; returns the animated "AnimationHolder".
 engine::GameObject& BuildCustomer(engine::GameObject& parent, const std::string& person, float x,
                                   float y);
-// The same customer of world sprites, at `position` (world units) under `parent`.
+// The same customer of world sprites, at `position` (world units) under `parent`; one who
+// leaves cross does not come back.
 engine::GameObject& BuildWorldCustomer(engine::GameObject& parent, const std::string& person,
                                        engine::Vec2 position, int order);
 

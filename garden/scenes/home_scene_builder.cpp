@@ -28,19 +28,20 @@ namespace palette = engine::palette;
 using engine::GameObject;
 using engine::Vec2;
 
-constexpr const char* kPlay = "\xE2\x96\xB6\xEF\xB8\x8F";  // ▶️
-constexpr const char* kHub = "\xE2\xAC\x85\xEF\xB8\x8F";   // ⬅️
-constexpr const char* kGear = "\xE2\x9A\x99\xEF\xB8\x8F";  // ⚙️
-constexpr const char* kSpeaker = "\xF0\x9F\x94\x8A";       // 🔊
-constexpr const char* kMuted = "\xF0\x9F\x94\x87";         // 🔇
-constexpr const char* kRestart = "\xF0\x9F\x94\x84";       // 🔄
-constexpr const char* kGlobe = "\xF0\x9F\x8C\x90";         // 🌐
-constexpr const char* kYes = "\xE2\x9C\x94\xEF\xB8\x8F";   // ✔️
-constexpr const char* kNo = "\xE2\x9C\x96\xEF\xB8\x8F";    // ✖️
-constexpr const char* kGardenHouse = "\xF0\x9F\x8F\xA1";   // 🏡
-constexpr const char* kTree = "\xF0\x9F\x8C\xB3";          // 🌳
-constexpr const char* kBlossom = "\xF0\x9F\x8C\xB8";       // 🌸
-constexpr const char* kButterfly = "\xF0\x9F\xA6\x8B";     // 🦋
+constexpr const char* kPlay = "\xE2\x96\xB6\xEF\xB8\x8F";     // ▶️
+constexpr const char* kHub = "\xE2\xAC\x85\xEF\xB8\x8F";      // ⬅️
+constexpr const char* kGear = "\xE2\x9A\x99\xEF\xB8\x8F";     // ⚙️
+constexpr const char* kSpeaker = "\xF0\x9F\x94\x8A";          // 🔊
+constexpr const char* kMuted = "\xF0\x9F\x94\x87";            // 🔇
+constexpr const char* kRestart = "\xF0\x9F\x94\x84";          // 🔄
+constexpr const char* kGlobe = "\xF0\x9F\x8C\x90";            // 🌐
+constexpr const char* kBin = "\xF0\x9F\x97\x91\xEF\xB8\x8F";  // 🗑️
+constexpr const char* kWilted = "\xF0\x9F\xA5\x80";           // 🥀
+constexpr const char* kNo = "\xE2\x9C\x96\xEF\xB8\x8F";       // ✖️
+constexpr const char* kGardenHouse = "\xF0\x9F\x8F\xA1";      // 🏡
+constexpr const char* kTree = "\xF0\x9F\x8C\xB3";             // 🌳
+constexpr const char* kBlossom = "\xF0\x9F\x8C\xB8";          // 🌸
+constexpr const char* kButterfly = "\xF0\x9F\xA6\x8B";        // 🦋
 constexpr const char* kAppLinkSetting = "garden.app_link";
 constexpr float kSlide = 760.0f;  // how far the settings panel sits off screen
 
@@ -126,15 +127,17 @@ void BuildResetPopUp(GardenScene& scene) {
     GameObject& popUp = BuildPopUp(*scene.canvas,
                                    {.name = "PopUpResetMap",
                                     .title = "Start again?",
-                                    .emoji = kRestart,
+                                    .emoji = kWilted,
                                     .panel = palette::kCream,
                                     .size = {1000.0f, 700.0f}},
                                    QuietGardenParts());
+    // Keeping the garden is the friendly blue way out; wiping it is a red bin, never the green
+    // tick that means "go on" everywhere else.
     AddPopUpButton(popUp, "ButtonNo", kNo, *scene.canvas, "ClosePopUpMenu",
-                   std::string("PopUps/PopUpResetMap"), palette::kButtonRed, QuietGardenParts());
+                   std::string("PopUps/PopUpResetMap"), palette::kButtonBlue, QuietGardenParts());
     GameObject& reset = AddHandler<ButtonResetMapOnClick>(scene.canvas->engine(), "ResetMap");
-    GameObject& yes = AddPopUpButton(popUp, "ButtonYes", kYes, reset, "OnClick", {},
-                                     palette::kButtonGreen, QuietGardenParts());
+    GameObject& yes = AddPopUpButton(popUp, "ButtonYes", kBin, reset, "OnClick", {},
+                                     palette::kButtonRed, QuietGardenParts());
     yes.GetComponent<engine::Button>()->onClick.AddListener(engine::Ref<GameObject>(scene.canvas),
                                                             "ClosePopUpMenu",
                                                             std::string("PopUps/PopUpResetMap"));
@@ -180,7 +183,7 @@ void BuildGardenHomeScene(engine::Engine& engine) {
                      .anchor = {1.0f, 1.0f}},
                     settings, "OnClick");
     BuildSettingsPanel(body, scene);
-    BuildRatePopUp(*scene.canvas, GardenTemplateParts());
+    // No rate pop-up here: a child coming to play must never meet a store request by itself.
     BuildResetPopUp(scene);
     FinishGardenScene(scene);
 }

@@ -77,10 +77,16 @@ void FillGardenLevelTables(GameManager& manager) {
     manager.gardenDecorationLevels = DecorationLevels();
     manager.flowerShopLevels = {{180}, {170}, {160}, {150}, {140}, {130}};
     // One entry per map level from 5 on. The fruit game scores 100 per fruit: the goal grows
-    // from three fruits to nine.
+    // from three fruits to nine. The memory game asks a four-year-old for a few small grids
+    // first (grids 1 to 3 hold 2, 3 and 3 pairs) on a clock that a slow, forgetful player beats,
+    // and only later for the six-pair grids.
     manager.miniGamesLevelUnlock.clear();
     for (int map = 5; map <= static_cast<int>(kMap.size()); ++map) {
-        manager.miniGamesLevelUnlock.push_back({300 + 100 * ((map - 5) / 3)});
+        const int stage = (map - 5) / 3;  // 0 .. 6
+        manager.miniGamesLevelUnlock.push_back(
+            {.pointsToScore = 300 + 100 * stage,
+             .memoryGrids = 3 + stage / 3,
+             .memorySeconds = 180.0f + 30.0f * static_cast<float>(stage / 3)});
     }
 }
 

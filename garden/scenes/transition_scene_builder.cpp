@@ -29,8 +29,10 @@ engine::AnimatorControllerPtr LeafyWipe() {
 }  // namespace
 
 void BuildGardenTransitionScene(engine::Engine& engine) {
-    GardenScene scene =
-        BuildGardenSceneBase(engine, {engine::palette::kGrass, engine::palette::kGrassDark});
+    // A wipe between two screens is not a screen of its own.
+    GardenScene scene = BuildGardenSceneBase(engine, {.top = engine::palette::kGrass,
+                                                      .bottom = engine::palette::kGrassDark,
+                                                      .screenView = false});
     scene.camera->AddComponent<TransitionScene>();
     engine::GameObject& wipe = engine::CreateUIObject(engine, "Leaves", &scene.canvas->transform());
     wipe.GetComponent<engine::RectTransform>()->Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f},

@@ -60,21 +60,78 @@ TEST(GardenButtons, AnEffectRemovesItselfWhenItsAnimationSaysSo) {
     EXPECT_NE(world.Find("Keep"), nullptr);
 }
 
-TEST(GardenButtons, ResetFromTheHomeAsksFirstThenForgetsTheProgress) {
-    World world(garden_testing::GardenWorldOptions());
-    world.preferences().SetString("Unlocked", "1,2,3,");
-    world.preferences().SetString("Finished", "1,2,");
-    ASSERT_TRUE(world.LoadScene("CleaningGardenHome"));
+constexpr const char* kResetYes =
+    "Canvas/PopUps/PopUpResetMap/AnimationHolder/Body/ButtonsHolder/ButtonYes";
+
+// Home, gear, the reset button and the bin on "Start again?": the taps a child can make.
+void TapTheBinOnStartAgain(World& world) {
     world.Tap("Canvas/Home/AnimationHolder/Body/ButtonSettings");
     world.Step(0.6f);
     ASSERT_TRUE(world.Tap("Canvas/Home/AnimationHolder/Body/SettingsPanel/ButtonResetMap"));
     world.Step(0.5f);
-    EXPECT_TRUE(garden_testing::PopUpShown(world, "PopUpResetMap"));
-    EXPECT_TRUE(world.preferences().HasKey("Finished")) << "nothing forgotten before the yes";
-    ASSERT_TRUE(
-        world.Tap("Canvas/PopUps/PopUpResetMap/AnimationHolder/Body/ButtonsHolder/ButtonYes"));
+    ASSERT_TRUE(garden_testing::PopUpShown(world, "PopUpResetMap"));
+    ASSERT_TRUE(world.Tap(kResetYes));
+}
+
+World& GardenWithProgress(World& world) {
+    world.preferences().SetString("Unlocked", "1,2,3,");
+    world.preferences().SetString("Finished", "1,2,");
+    world.preferences().SetString("GD2", "1,0,2,");
+    return world;
+}
+
+struct ChildAtTheGate {
+    const char* what;
+    void (*act)(World&);
+};
+
+class GardenResetChild : public ::testing::TestWithParam<ChildAtTheGate> {};
+
+TEST_P(GardenResetChild, NeverWipesTheGarden) {
+    World world(garden_testing::GardenWorldOptions());
+    GardenWithProgress(world);
+    ASSERT_TRUE(world.LoadScene("CleaningGardenHome"));
+    TapTheBinOnStartAgain(world);
+    world.Step(0.5f);
+    ASSERT_TRUE(GateShown(world)) << "the bin only opens the grown-ups' gate";
+    GetParam().act(world);
+    world.Step(1.0f);
+    EXPECT_FALSE(GateShown(world));
+    EXPECT_EQ(world.preferences().GetString("Finished", ""), "1,2,");
+    EXPECT_EQ(world.preferences().GetString("GD2", ""), "1,0,2,");
+    EXPECT_EQ(Progress(world).unlockedLevels, (std::vector<int>{1, 2, 3}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Taps, GardenResetChild,
+    ::testing::Values(ChildAtTheGate{"QuickTapsOnBothNumbers",
+                                     [](World& w) {
+                                         for (int i = 0; i < 6; ++i) {
+                                             w.Tap(std::string(kGateContent) + "NumberLeft");
+                                             w.Tap(std::string(kGateContent) + "NumberRight");
+                                         }
+                                         w.Tap(kGateClose);
+                                     }},
+                      ChildAtTheGate{"HoldsTheSmallerNumber",
+                                     [](World& w) {
+                                         HoldGateNumber(w, GateSmallerSide(w),
+                                                        kParentalGateHoldSeconds + 0.3f);
+                                     }},
+                      ChildAtTheGate{"TapsTheCloseButton", [](World& w) { w.Tap(kGateClose); }},
+                      ChildAtTheGate{"PressesBack", [](World& w) { w.Back(); }}),
+    [](const ::testing::TestParamInfo<ChildAtTheGate>& info) { return info.param.what; });
+
+TEST(GardenButtons, ResetFromTheHomeForgetsTheProgressOnlyForAGrownUp) {
+    World world(garden_testing::GardenWorldOptions());
+    GardenWithProgress(world);
+    ASSERT_TRUE(world.LoadScene("CleaningGardenHome"));
+    TapTheBinOnStartAgain(world);
+    EXPECT_TRUE(world.preferences().HasKey("Finished")) << "nothing forgotten before the gate";
+    ASSERT_TRUE(PassParentalGate(world));
     EXPECT_FALSE(world.preferences().HasKey("Finished"));
+    EXPECT_FALSE(world.preferences().HasKey("GD2"));
     EXPECT_EQ(Progress(world).unlockedLevels, std::vector<int>{1});
+    EXPECT_FALSE(garden_testing::PopUpShown(world, "PopUpResetMap"));
 }
 
 }  // namespace

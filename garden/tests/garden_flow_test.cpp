@@ -43,6 +43,19 @@ bool Contains(const std::vector<std::string>& list, const std::string& item) {
     return std::find(list.begin(), list.end(), item) != list.end();
 }
 
+// Drags the map sideways from the grass until stone `level` is on screen.
+void ScrollToStone(World& world, int level) {
+    for (int drag = 0; drag < 12; ++drag) {
+        const float x = world.ScreenPointOf(*world.Find(LevelPath(level))).x;
+        if (x > 300.0f && x < 1620.0f) {
+            return;
+        }
+        const float by = x > 960.0f ? -700.0f : 700.0f;
+        world.DragAt({960.0f, 120.0f}, {960.0f + by, 120.0f}, 0.4f);
+        world.Step(0.5f);
+    }
+}
+
 class GardenFlowTest : public ::testing::Test {
   protected:
     World world{garden_testing::GardenWorldOptions()};
@@ -136,8 +149,9 @@ TEST_F(GardenFlowTest, MinigamesAlternateAndPositionFiveUsesTheFirstUnlockEntry)
     const auto& memory = CleaningGarden::StartMiniGame::memoryGame(world.engine());
     EXPECT_EQ(memory.levelToUnlock, 5);
     EXPECT_EQ(memory.currentLevel, 1);
-    EXPECT_TRUE(memory.startingTime >= 90.0f && memory.startingTime <= 140.0f &&
-                static_cast<int>(memory.startingTime) % 10 == 0);
+    const CleaningGarden::MiniGameUnlockData& first = Manager(world).miniGamesLevelUnlock[0];
+    EXPECT_EQ(memory.startingTime, first.memorySeconds);
+    EXPECT_EQ(memory.gridsToOpen, first.memoryGrids);
     EXPECT_EQ(world.preferences().GetString("MGT"), "FruitSlice");
 
     ASSERT_TRUE(world.LoadScene("CleaningGardenMap"));
@@ -352,5 +366,78 @@ TEST_F(GardenFlowTest, LevelsAboveTwentySendNoLevelEvents) {
     EXPECT_EQ(Active(world), "CleaningGarden6");
     EXPECT_EQ(world.attribution().Tokens().size(), before);
 }
+
+TEST_F(GardenFlowTest, ADragOnTheGrassScrollsTheMap) {
+    ASSERT_TRUE(world.LoadScene("CleaningGardenMap"));
+    world.Step(0.3f);
+    const float before = world.ScreenPointOf(*world.Find(LevelPath(3))).x;
+    world.DragAt({1500.0f, 120.0f}, {600.0f, 140.0f}, 0.4f);  // below the stones, on the grass
+    world.Step(0.5f);
+    const float dragged = world.ScreenPointOf(*world.Find(LevelPath(3))).x;
+    EXPECT_LT(dragged, before - 600.0f);
+    world.DragAt({600.0f, 1000.0f}, {1300.0f, 990.0f}, 0.4f);  // and back, over the sky
+    world.Step(0.5f);
+    EXPECT_GT(world.ScreenPointOf(*world.Find(LevelPath(3))).x, dragged + 300.0f);
+    EXPECT_EQ(Active(world), "CleaningGardenMap");
+}
+
+// Which stone shows the pointing hand after real play: level 4 finished through its pop-up, and
+// then the memory game of stone 5 won.
+TEST_F(GardenFlowTest, ThePointingHandShowsTheNextStoneAMiniGameStoneIncluded) {
+    auto handOn = [&] {
+        std::vector<int> pointed;
+        auto* map = world.engine().FindObjectOfType<CleaningGarden::Map>();
+        for (int level = 1; level <= 24; ++level) {
+            const engine::GameObject* state = world.Find(LevelPath(level) + "/State");
+            if (state != nullptr &&
+                state->GetComponent<engine::Image>()->sprite == map->nextToPlaySprite) {
+                pointed.push_back(level);
+            }
+        }
+        return pointed;
+    };
+    world.preferences().SetString("Unlocked", "1,2,3,4,");
+    world.preferences().SetString("Finished", "1,2,3,");
+    world.preferences().SetInt("LastFinished", 3);
+    world.preferences().SetInt("Next", 4);
+    ASSERT_TRUE(world.LoadScene("CleaningGardenMap"));
+    EXPECT_EQ(handOn(), std::vector<int>{4});
+    ASSERT_TRUE(PlayFromMap(world, 4));
+    Manager(world).FinishLevel(true);  // the shop's last customer served
+    world.Step(0.5f);
+    ASSERT_TRUE(world.Tap(
+        "Canvas/PopUps/PopUpLevelCompleteGardenDecoration/AnimationHolder/Body/ButtonsHolder/"
+        "ButtonMap"));
+    world.Step(1.0f);
+    ASSERT_EQ(Active(world), "CleaningGardenMap");
+    EXPECT_EQ(handOn(), std::vector<int>{5}) << "stone 5 opens by a minigame: the hand shows it";
+    const engine::Vec2 five = world.ScreenPointOf(*world.Find(LevelPath(5)));
+    EXPECT_GT(five.x, 0.0f);
+    EXPECT_LT(five.x, 1920.0f) << "and the map shows it";
+}
+
+class FinishedGardenStone : public ::testing::TestWithParam<int> {};
+
+TEST_P(FinishedGardenStone, CanBePlayedAgain) {
+    const int level = GetParam();
+    World world{garden_testing::GardenWorldOptions()};
+    std::string all;
+    for (int stone = 1; stone <= 24; ++stone) {
+        all += std::to_string(stone) + ",";
+    }
+    world.preferences().SetString("Unlocked", all);
+    world.preferences().SetString("Finished", all);
+    world.preferences().SetInt("LastFinished", 24);
+    world.preferences().SetInt("Next", 24);
+    ASSERT_TRUE(world.LoadScene("CleaningGardenMap"));
+    world.Step(0.3f);
+    ScrollToStone(world, level);
+    world.TapAt(world.ScreenPointOf(*world.Find(LevelPath(level))));
+    world.Step(1.5f);
+    EXPECT_NE(Active(world), "CleaningGardenMap");
+    EXPECT_EQ(Manager(world).mapLevelNumber, level);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stones, FinishedGardenStone, ::testing::Values(1, 4, 12, 20, 22, 24));
 
 }  // namespace

@@ -70,13 +70,15 @@ TEST_F(GardenTemplate, APopUpPlaysItsSoundAtOnceAndHidesOnePointTwoSecondsAfterC
     EXPECT_FALSE(PopUp("PopUpSettings").activeSelf());
 }
 
-TEST_F(GardenTemplate, TheHomeOffersTheRateAtIntervalThreeThenFive) {
-    world.preferences().SetInt("appStartedNumber", 2);
-    ASSERT_TRUE(world.LoadScene("CleaningGardenHome"));
-    world.Step(0.5f);
-    EXPECT_NE(world.Find("PopUps/PopUpRate"), nullptr);
-    EXPECT_EQ(world.preferences().GetInt("ShowRatePanelIntervals"), 5);
-    EXPECT_EQ(world.preferences().GetInt("appStartedNumber", -1), 0);
+TEST_F(GardenTemplate, TheHomeNeverOffersTheRateByItself) {
+    for (const int started : {0, 2, 4, 9}) {
+        SCOPED_TRACE(testing::Message() << started << " starts before");
+        world.preferences().SetInt("appStartedNumber", started);
+        ASSERT_TRUE(world.LoadScene("CleaningGardenHome"));
+        world.Step(1.0f);
+        EXPECT_EQ(world.Find("PopUps/PopUpRate"), nullptr);
+        EXPECT_EQ(world.Find("Canvas/PopUps/PopUpRate"), nullptr);
+    }
 }
 
 TEST_F(GardenTemplate, OtherGardenScenesMakeNoOffer) {

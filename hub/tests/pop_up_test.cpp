@@ -138,8 +138,9 @@ INSTANTIATE_TEST_SUITE_P(
                       OfferCase{"HubBeforeTen", "MainScene", 8, 10, 0, false, 9, 10},
                       OfferCase{"HubAtTen", "MainScene", 9, 10, 0, true, 0, 10},
                       OfferCase{"HubAlreadyRated", "MainScene", 5, {}, 1, false, 6, 2},
-                      OfferCase{"HomeIntervalThree", "Home", 2, 3, {}, true, 0, 5},
-                      OfferCase{"HomeIntervalTwo", "Home", 1, 2, {}, true, 0, 2},
+                      // A game's home counts the start but never offers by itself.
+                      OfferCase{"HomeIntervalThree", "Home", 2, 3, {}, false, 3, 3},
+                      OfferCase{"HomeIntervalTwo", "Home", 1, 2, {}, false, 2, 2},
                       OfferCase{"OtherScene", "Plain", 7, {}, {}, false, 7, 2}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -6,6 +6,7 @@
 
 #include "garden/back_to_map_on_click.h"
 #include "garden/decoration/change_decoration.h"
+#include "garden/decoration/decoration_done.h"
 #include "garden/gallery/dialog_save_picture_manager.h"
 #include "garden/gallery/screen_shot.h"
 #include "garden/garden_template.h"
@@ -31,11 +32,14 @@ namespace palette = engine::palette;
 using engine::GameObject;
 using engine::Vec2;
 
-constexpr const char* kDone = "\xE2\x9C\x85";              // ✅
-constexpr const char* kHouse = "\xF0\x9F\x8F\xA1";         // 🏡
-constexpr const char* kCamera = "\xF0\x9F\x93\xB7";        // 📷
-constexpr const char* kSave = "\xE2\x9C\x94\xEF\xB8\x8F";  // ✔️
-constexpr const char* kNo = "\xE2\x9C\x96\xEF\xB8\x8F";    // ✖️
+constexpr const char* kDone = "\xE2\x9C\x85";                           // ✅
+constexpr const char* kHouse = "\xF0\x9F\x8F\xA1";                      // 🏡
+constexpr const char* kCamera = "\xF0\x9F\x93\xB7";                     // 📷
+constexpr const char* kFramedPicture = "\xF0\x9F\x96\xBC\xEF\xB8\x8F";  // 🖼️
+constexpr const char* kStar = "\xF0\x9F\x8C\x9F";                       // 🌟
+constexpr const char* kSparkles = "\xE2\x9C\xA8";                       // ✨
+constexpr const char* kSave = "\xE2\x9C\x94\xEF\xB8\x8F";               // ✔️
+constexpr const char* kNo = "\xE2\x9C\x96\xEF\xB8\x8F";                 // ✖️
 
 struct SlotLook {
     const char* name;
@@ -151,6 +155,33 @@ GameObject& BuildPhotoDialog(GardenScene& scene) {
     return photographer;
 }
 
+// The short "saved" cheer: a framed picture with sparkles, over the garden and not in any photo
+// (a photo is only saved after it was taken).
+void BuildPictureSaved(GameObject& canvas, ScreenShot& camera) {
+    engine::Engine& engine = canvas.engine();
+    GameObject& cheer = Place(canvas, "PictureSaved", {0.0f, 40.0f}, {520.0f, 420.0f});
+    auto& face = Picture(cheer, PanelSprite(engine));
+    face.type = engine::ImageType::Sliced;
+    face.color = palette::kCream;
+    face.raycastTarget = false;
+    AddEmoji(cheer, "Picture", kFramedPicture, {0.0f, -10.0f}, 300.0f);
+    AddEmoji(cheer, "Sparkles", kSparkles, {170.0f, 130.0f}, 150.0f);
+    AddPulse(cheer, 0.5f, 1.08f);
+    cheer.SetActive(false);
+    camera.savedCelebration = &cheer;
+}
+
+// The cheer of a finished garden: a big star and sparkles over the whole garden.
+GameObject& BuildGardenCheer(GameObject& canvas) {
+    GameObject& cheer = Place(canvas, "GardenDone", {0.0f, 60.0f}, {700.0f, 600.0f});
+    AddEmoji(cheer, "Star", kStar, {0.0f, 0.0f}, 420.0f);
+    AddEmoji(cheer, "SparklesLeft", kSparkles, {-280.0f, 180.0f}, 180.0f);
+    AddEmoji(cheer, "SparklesRight", kSparkles, {280.0f, -150.0f}, 180.0f);
+    AddPulse(cheer, 0.45f, 1.12f);
+    cheer.SetActive(false);
+    return cheer;
+}
+
 }  // namespace
 
 void BuildGardenDecorationScene(engine::Engine& engine, int level) {
@@ -178,7 +209,9 @@ void BuildGardenDecorationScene(engine::Engine& engine, int level) {
     const LevelHandlers handlers = AddLevelCornerButtons(ui);
     GameObject& toMap = handlers.toMap;
     GameObject& restart = handlers.restart;
-    // Leaving a decoration garden is what finishes it.
+    // Leaving a decoration garden is what finishes it, with a cheer first.
+    GameObject& done = AddHandler<DecorationDone>(engine, "DecorationDone");
+    done.GetComponent<DecorationDone>()->toMap = &toMap;
     AddGardenButton(ui,
                     {.name = "ButtonDone",
                      .emoji = kDone,
@@ -186,7 +219,7 @@ void BuildGardenDecorationScene(engine::Engine& engine, int level) {
                      .size = {200.0f, 180.0f},
                      .color = palette::kButtonGreen,
                      .anchor = {1.0f, 1.0f}},
-                    toMap, "OnClick");
+                    done, "OnClick");
     GameObject& photographer = BuildPhotoDialog(scene);
     AddGardenButton(ui,
                     {.name = "ButtonCamera",
@@ -196,6 +229,8 @@ void BuildGardenDecorationScene(engine::Engine& engine, int level) {
                      .color = palette::kButtonPurple,
                      .anchor = {0.0f, 1.0f}},
                     photographer, "TakeScreenShot");
+    BuildPictureSaved(canvas, *photographer.GetComponent<ScreenShot>());
+    done.GetComponent<DecorationDone>()->celebration = &BuildGardenCheer(canvas);
     BuildLevelPopUps(scene, toMap, restart);
     FinishGardenScene(scene);
 }

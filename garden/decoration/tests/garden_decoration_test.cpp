@@ -56,6 +56,21 @@ TEST(GardenDecoration, TapsCycleASlotThroughItsPicturesAndStoreTheWholeRow) {
     EXPECT_EQ(world.preferences().GetString("GD1"), "0,3,3,3,");
 }
 
+TEST(GardenDecoration, LeavingADecoratedGardenCheersBeforeTheMap) {
+    World world(garden_testing::GardenWorldOptions());
+    ASSERT_TRUE(OpenDecoration(world, 1));
+    Manager(world).mapLevelNumber = 2;
+    ASSERT_TRUE(world.Tap(std::string(kButtons) + "ChangeFlowerBed"));
+    ASSERT_TRUE(world.Tap("Canvas/GardenDecoration/AnimationHolder/Body/UI/ButtonDone"));
+    world.Step(0.3f);
+    EXPECT_NE(world.Find("Canvas/GardenDone"), nullptr) << "the cheer shows";
+    EXPECT_TRUE(world.log.Contains("SoundPlay"));
+    world.Tap("Canvas/GardenDecoration/AnimationHolder/Body/UI/ButtonDone");  // again, mid-cheer
+    world.Step(2.5f);
+    EXPECT_EQ(world.engine().scenes().ActiveSceneName(), "CleaningGardenMap");
+    EXPECT_EQ(world.preferences().GetString("Finished"), "2,");
+}
+
 TEST(GardenDecoration, AReopenedGardenShowsTheSavedPicturesInEverySlot) {
     World world(garden_testing::GardenWorldOptions());
     ASSERT_TRUE(OpenDecoration(world, 1));

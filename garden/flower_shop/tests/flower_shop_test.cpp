@@ -198,6 +198,45 @@ TEST_F(FlowerShop, ABasketIsTakenByItsPictureWhateverItsKind) {
     }
 }
 
+TEST_F(FlowerShop, TheBasketPlaceStaysEmptyUntilThisOrdersBasketIsChosen) {
+    Enter(2);
+    // Taps the shelf button that offers the order's `element`.
+    auto tapOrdered = [&](const std::string& element) {
+        const engine::SpritePtr wanted =
+            Element("Order/" + OrderKind(), element)->GetComponent<engine::Image>()->sprite;
+        for (const char* shelf : {"ShelfTop", "ShelfBottom"}) {
+            for (engine::Transform* button : world.Find(BodyPath(shelf))->transform().children()) {
+                const auto* image = button->gameObject().GetComponent<engine::Image>();
+                if (image != nullptr && image->sprite == wanted) {
+                    return world.Tap(
+                        BodyPath(std::string(shelf) + "/" + button->gameObject().name()));
+                }
+            }
+        }
+        ADD_FAILURE() << "no shelf offers the ordered " << element;
+        return false;
+    };
+    for (int order = 0; order < 2; ++order) {
+        SCOPED_TRACE(testing::Message() << "order " << order + 1);
+        ASSERT_TRUE(world.Tap(BodyPath("Order/Icon")));
+        world.Step(0.3f);
+        const std::string made = "Made/" + OrderKind();
+        ASSERT_TRUE(tapOrdered("Flowers"));
+        ASSERT_TRUE(tapOrdered("Canvas"));
+        EXPECT_TRUE(Shown(made + "/Flowers"));
+        EXPECT_FALSE(Shown(made + "/Basket")) << "no blank box, no earlier basket";
+        ASSERT_TRUE(tapOrdered("Basket"));
+        EXPECT_TRUE(Shown(made + "/Basket"));
+        EXPECT_EQ(Element(made, "Basket")->GetComponent<engine::Image>()->sprite,
+                  Element("Order/" + OrderKind(), "Basket")->GetComponent<engine::Image>()->sprite);
+        ASSERT_TRUE(tapOrdered("Ribbon"));
+        world.Step(0.1f);
+        ASSERT_TRUE(Shown("CheckButton"));
+        ASSERT_TRUE(world.Tap(BodyPath("CheckButton")));
+        world.Step(2.5f);
+    }
+}
+
 TEST_F(FlowerShop, CardsFillTheSlotTheOrderShowsThem) {
     Enter(4);
     ASSERT_TRUE(world.Tap(BodyPath("Order/Icon")));

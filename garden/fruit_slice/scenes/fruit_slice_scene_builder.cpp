@@ -40,6 +40,8 @@ constexpr const char* kYes = "\xE2\x9C\x94\xEF\xB8\x8F";        // ✔️
 constexpr const char* kNo = "\xE2\x9C\x96\xEF\xB8\x8F";         // ✖️
 constexpr const char* kPlay = "\xE2\x96\xB6\xEF\xB8\x8F";       // ▶️
 constexpr const char* kStopwatch = "\xE2\x8F\xB1\xEF\xB8\x8F";  // ⏱️
+constexpr const char* kBomb = "\xF0\x9F\x92\xA3";               // 💣
+constexpr const char* kTrophy = "\xF0\x9F\x8F\x86";             // 🏆
 constexpr const char* kWatermelon = "\xF0\x9F\x8D\x89";         // 🍉
 constexpr const char* kFinger = "\xF0\x9F\x91\x86";             // 👆
 constexpr float kStartingSeconds = 20.0f;
@@ -187,6 +189,12 @@ void BuildPopUps(GardenScene& scene, SpriteSlicer2DDemoManager& game) {
                    palette::kButtonGreen, GardenTemplateParts());
     HidePopUpHeader(timeUp);
     OnRealTime(timeUp);
+    GameObject& content = RequireChild(timeUp, "AnimationHolder/Body/ContentHolder");
+    game.endStopwatch = &RequireChild(content, "Picture");
+    game.endBomb = &AddEmoji(content, "Bomb", kBomb, {0.0f, 0.0f}, 300.0f);
+    game.endBomb->SetActive(false);
+    game.endWon = &AddEmoji(content, "Won", kTrophy, {260.0f, 40.0f}, 220.0f);
+    game.endWon->SetActive(false);
 
     // The unlock message: the game is over, its button goes back to the map.
     GameObject& message = BuildMessagePopUp(canvas, GardenTemplateParts());
@@ -213,7 +221,8 @@ void BuildPopUps(GardenScene& scene, SpriteSlicer2DDemoManager& game) {
 }  // namespace
 
 void BuildGardenFruitSliceScene(engine::Engine& engine) {
-    GardenScene scene = BuildGardenSceneBase(engine, {palette::kSkyLight, palette::kSky});
+    GardenScene scene = BuildGardenSceneBase(
+        engine, {.top = palette::kSkyLight, .bottom = palette::kSky, .miniGame = true});
     // The fruits fly in the world: the canvas keeps only what is drawn over them.
     RequireChild(*scene.canvas, "Background").SetActive(false);
     SpriteSlicer2DDemoManager& game = BuildWorld(engine);

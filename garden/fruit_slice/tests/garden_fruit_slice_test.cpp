@@ -100,6 +100,20 @@ class FruitSliceTest : public ::testing::Test {
 
     void RunOutTheStopwatch() { world.Step(45.0f); }
 
+    bool EndPictureShown(const std::string& name) {
+        engine::GameObject* picture =
+            world.Find("Canvas/PopUps/PopUpTimeUp/AnimationHolder/Body/ContentHolder/" + name);
+        return picture != nullptr && picture->activeInHierarchy();
+    }
+
+    void SliceFruits(int fruits) {
+        for (int i = 0; i < fruits; ++i) {
+            Fruit({0.0f, 0.0f});
+            world.Step(0.05f);
+            Swipe({-3.0f, 0.3f}, {3.0f, -0.3f});
+        }
+    }
+
     engine::testing::World world{garden_testing::GardenWorldOptions()};
 };
 
@@ -143,9 +157,9 @@ TEST_F(FruitSliceTest, AFruitFallingUnslicedIsTakenAwayAndScoresNothing) {
     EXPECT_EQ(Score(), 0);
 }
 
-TEST_F(FruitSliceTest, ABombEndsTheGameAtOnceWhateverTheScore) {
+TEST_F(FruitSliceTest, ABombBeforeTheGoalEndsTheGameAtOnceWithoutAWin) {
     StartGame();
-    SpriteSlicer2DDemoManager::score(world.engine()) = kGoal + 100;
+    SpriteSlicer2DDemoManager::score(world.engine()) = kGoal - 100;
     Place(CleaningGarden::kBombTemplate, {0.0f, 0.0f});
     world.Step(0.1f);
     Swipe({0.0f, 2.0f}, {0.0f, -2.0f});
@@ -154,6 +168,9 @@ TEST_F(FruitSliceTest, ABombEndsTheGameAtOnceWhateverTheScore) {
     EXPECT_NE(world.engine().Find("Explosion"), nullptr);
     world.Step(1.0f);
     EXPECT_TRUE(garden_testing::PopUpShown(world, "PopUpTimeUp"));
+    EXPECT_TRUE(EndPictureShown("Bomb"));
+    EXPECT_FALSE(EndPictureShown("Picture")) << "the stopwatch is not why the game ended";
+    EXPECT_FALSE(EndPictureShown("Won"));
     EXPECT_TRUE(CleaningGarden::StopwatchScript::stopTimer(world.engine()));
     EXPECT_FALSE(SpriteSlicer2DDemoManager::instance(world.engine())->enabled());
 
@@ -164,21 +181,39 @@ TEST_F(FruitSliceTest, ABombEndsTheGameAtOnceWhateverTheScore) {
     EXPECT_FALSE(garden_testing::PopUpShown(world, "PopUpMessage"));
 }
 
+TEST_F(FruitSliceTest, ABombAfterTheGoalEndsTheGameButKeepsTheWin) {
+    StartGame();
+    EXPECT_EQ(world.Find("Canvas/Score/GoalText")->GetComponent<engine::Text>()->text, "\\ 500");
+    SliceFruits(4);
+    EXPECT_FALSE(Unlocked());
+    SliceFruits(2);
+    EXPECT_TRUE(Unlocked()) << "won the moment the goal is reached";
+    EXPECT_EQ(world.preferences().GetString("Unlocked", ""), "1,6,");
+    Place(CleaningGarden::kBombTemplate, {0.0f, 0.0f});
+    world.Step(0.1f);
+    Swipe({0.0f, 2.0f}, {0.0f, -2.0f});
+    world.Step(1.2f);
+    EXPECT_TRUE(garden_testing::PopUpShown(world, "PopUpTimeUp"));
+    EXPECT_TRUE(EndPictureShown("Bomb"));
+    EXPECT_TRUE(EndPictureShown("Won"));
+    EXPECT_FALSE(EndPictureShown("Picture"));
+    RunOutTheStopwatch();
+    EXPECT_TRUE(Unlocked());
+    EXPECT_EQ(world.preferences().GetString("Unlocked", ""), "1,6,");
+}
+
 TEST_F(FruitSliceTest, TheStopwatchUnlocksTheLevelOnlyWhenTheGoalIsReached) {
     for (const int fruits : {4, 5}) {
         SCOPED_TRACE(testing::Message() << fruits << " fruits for a goal of " << kGoal);
         StartGame();
-        for (int i = 0; i < fruits; ++i) {
-            Fruit({0.0f, 0.0f});
-            world.Step(0.05f);
-            Swipe({-3.0f, 0.3f}, {3.0f, -0.3f});
-        }
+        SliceFruits(fruits);
         EXPECT_EQ(Score(), fruits * 100);
         RunOutTheStopwatch();
         const bool enough = fruits * 100 >= kGoal;
         EXPECT_EQ(Unlocked(), enough);
         EXPECT_EQ(garden_testing::PopUpShown(world, "PopUpMessage"), enough);
         EXPECT_EQ(garden_testing::PopUpShown(world, "PopUpTimeUp"), !enough);
+        EXPECT_EQ(EndPictureShown("Picture"), !enough);
     }
 }
 

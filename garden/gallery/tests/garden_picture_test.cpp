@@ -12,6 +12,7 @@
 #include "platform/app/frame_capture.h"
 #include "platform/render/sprite.h"
 #include "platform/testing/world.h"
+#include "platform/ui/text.h"
 
 namespace {
 
@@ -103,6 +104,86 @@ TEST_F(GardenPictureTest, AFailingGalleryIsLoggedAndThePictureKept) {
     ASSERT_TRUE(world.Tap(Answer("ButtonYes")));
     EXPECT_TRUE(world.log.Contains("the gallery refused it (disk full)"));
     EXPECT_TRUE(std::filesystem::exists(kept));
+}
+
+TEST_F(GardenPictureTest, FourQuickCameraTapsMakeOnePictureWithNoDialogInIt) {
+    const engine::Vec2 camera = world.ScreenPointOf(*world.Find(std::string(kUi) + "ButtonCamera"));
+    for (int tap = 0; tap < 4; ++tap) {
+        world.TapAt(camera);
+        world.StepFrames(5);  // a child taps again and again
+    }
+    world.Step(1.5f);
+    ASSERT_TRUE(garden_testing::PopUpShown(world, "PopUpDialogSavePicture"));
+    world.TapAt(camera);  // behind the open dialog
+    world.Step(1.5f);
+    int kept = 0;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(world.dataFolder() / "ScreenShots")) {
+        kept += entry.path().extension() == ".png" ? 1 : 0;
+    }
+    EXPECT_EQ(kept, 1);
+
+    // Not one pixel of the dialog's panel colour in the photo, not even of a half-open dialog.
+    engine::PicturePtr withDialog =
+        world.engine().services().Find<engine::FrameCapture>()->CaptureFrame();
+    const engine::PicturePtr photo = Shot().screenshot;
+    ASSERT_NE(photo, nullptr);
+    const engine::Vec2 body =
+        world.ScreenPointOf(*world.Find(std::string(kDialog) + "/AnimationHolder/Body")) +
+        engine::Vec2{-520.0f, 0.0f};
+    const engine::Rgba8 panel =
+        withDialog->At(static_cast<int>(body.x), photo->Height() - 1 - static_cast<int>(body.y));
+    int panelPixels = 0;
+    for (int y = 0; y < photo->Height(); ++y) {
+        for (int x = 0; x < photo->Width(); ++x) {
+            const engine::Rgba8 pixel = photo->At(x, y);
+            panelPixels += pixel.r == panel.r && pixel.g == panel.g && pixel.b == panel.b ? 1 : 0;
+        }
+    }
+    EXPECT_LT(panelPixels, 100);
+
+    ASSERT_TRUE(world.Tap(Answer("ButtonYes")));
+    EXPECT_EQ(world.gallery().Saved().size(), 1u);
+}
+
+TEST_F(GardenPictureTest, YesPutsThePictureInTheAlbumUnderItsNameAndCheers) {
+    const std::filesystem::path pictures = world.dataFolder() / "pictures";
+    world.engine().services().Provide<engine::Gallery>(
+        std::make_shared<engine::FolderGallery>(pictures));
+    TakePhoto();
+    const std::filesystem::path album = pictures / "Little Helpers" / "ScreenShots";
+    const std::string name = Shot().fileName;
+    EXPECT_FALSE(garden_testing::PopUpShown(world, "PictureSaved"));
+    ASSERT_TRUE(world.Tap(Answer("ButtonYes")));
+    EXPECT_TRUE(std::filesystem::is_regular_file(album / name)) << (album / name);
+    EXPECT_GT(std::filesystem::file_size(album / name), 0u);
+    EXPECT_TRUE(world.log.Contains("ALBUM PATH!!!!!      " + album.string() + "/"));
+    EXPECT_TRUE(world.log.Contains("Garden picture: saved as " + (album / name).string()));
+    int loose = 0;  // nothing left beside the album
+    for (const auto& entry : std::filesystem::directory_iterator(pictures / "Little Helpers")) {
+        loose += entry.is_regular_file() ? 1 : 0;
+    }
+    EXPECT_EQ(loose, 0);
+    engine::GameObject* cheer = world.Find("Canvas/PictureSaved");
+    ASSERT_NE(cheer, nullptr);
+    EXPECT_TRUE(cheer->activeInHierarchy());
+    world.Step(2.0f);
+    EXPECT_EQ(world.Find("Canvas/PictureSaved"), nullptr) << "the cheer is short";
+}
+
+TEST_F(GardenPictureTest, TheDialogsOwnCaptureShowsThePictureAndWritesNoFile) {
+    engine::GameObject* photographer = world.Find(CleaningGarden::kDialogSavePictureManager);
+    ASSERT_NE(photographer, nullptr);
+    photographer->SendMessage("CaptureScreen");
+    photographer->SendMessage("CaptureScreen");  // a second one while the first runs
+    world.Step(1.5f);
+    ASSERT_TRUE(garden_testing::PopUpShown(world, "PopUpDialogSavePicture"));
+    EXPECT_EQ(world.Find(std::string(kDialog) + "/AnimationHolder/Body/HeaderHolder/TextHeader")
+                  ->GetComponent<engine::Text>()
+                  ->text,
+              "Save picture");
+    EXPECT_TRUE(world.log.Contains("Garden picture: a picture is already being taken"));
+    EXPECT_TRUE(std::filesystem::is_empty(world.dataFolder() / "ScreenShots"));
 }
 
 }  // namespace

@@ -168,6 +168,10 @@ void AddLots(GameObject& body, engine::Engine& engine) {
         cycle.lotImages = grounds;
         cycle.plantGrowthImagesFlowers = GrowthSprites(engine, TypeOfPlants::Flowers);
         cycle.plantGrowthImagesVegetables = GrowthSprites(engine, TypeOfPlants::Vegetables);
+        for (int kind = 0; kind < kPlantKinds; ++kind) {
+            cycle.flowerSprites.push_back(PlantSprite(engine, TypeOfPlants::Flowers, kind));
+            cycle.flowerBuds.push_back(BudSprite(engine, kind));
+        }
         cycle.waterFertilizer = {WateringCanSprite(engine), FertiliserSprite(engine)};
         cycle.showelRake = {ShovelSprite(engine), RakeSprite(engine), SeedBagSprite(engine)};
         lot.AddComponent<LotDrop>();

@@ -10,9 +10,11 @@
 #include "garden/growing/bot_gardening_moves.h"
 #include "garden/growing/change_lot_image.h"
 #include "garden/growing/lot_drop.h"
+#include "garden/scenes/gardening_art.h"
 #include "garden/scenes/level_design.h"
 #include "garden/sound_manager.h"
 #include "garden/tests/garden_test_world.h"
+#include "kit/relaxed_clock.h"
 #include "platform/anim/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/bot/autoplay.h"
@@ -183,6 +185,31 @@ TEST_F(Gardening, PlantsCountOnlyWhileTheCustomerStillWantsThem) {
     EXPECT_EQ(Manager(world).typeOfPlants, TypeOfPlants::Flowers);
 }
 
+TEST_F(Gardening, EachFlowerGrowsFromABudOfItsOwn) {
+    Enter(3);
+    auto budOn = [&](int n, int packet) {
+        DragOnto("Showel", n);
+        DragOnto("Rake", n);
+        GiveWhatItAsks(n);
+        Sow(n, packet);
+        // The last stage before the flower opens.
+        for (int steps = 0; steps < 6 && Lot(n).plantGrowthIndex < 3; ++steps) {
+            GiveWhatItAsks(n);
+        }
+        EXPECT_NE(Lot(n).expectedToolType, ToolType::ReapingHook) << "not open yet";
+        return world.Find(BodyPath("Lots/Lot" + std::to_string(n) + "/Plant"))
+            ->GetComponent<engine::SpriteRenderer>()
+            ->sprite;
+    };
+    const engine::SpritePtr sunflower = budOn(1, 0);
+    const engine::SpritePtr tulip = budOn(2, 1);
+    const engine::SpritePtr rose = budOn(3, 2);
+    EXPECT_NE(sunflower, tulip);
+    EXPECT_NE(tulip, rose);
+    EXPECT_NE(sunflower, rose);
+    EXPECT_EQ(sunflower, CleaningGarden::BudSprite(world.engine(), 0));
+}
+
 TEST_F(Gardening, TheFlowersThenTheVegetablesWinTheLevel) {
     Enter(1);
     const int seconds = Manager(world).gardeningFlowersTimes[0];
@@ -248,6 +275,19 @@ TEST_F(Gardening, TimeUpSendsTheCustomerAwayCrossAndLeavesTheLevelUnfinished) {
     EXPECT_TRUE(Customer().IsName("CharacterMadDeparting"));
     EXPECT_FALSE(PopUpShown(world, "PopUpLevelCompleteGardenDecoration"));
     EXPECT_EQ(world.preferences().GetString("Finished"), "");
+    world.Step(6.0f);
+    EXPECT_TRUE(Customer().IsName("CharacterGone")) << "the granny does not come back smiling";
+    EXPECT_LT(Customer().transform().position().x, -9.0f) << "she is off the screen";
+}
+
+TEST_F(Gardening, TheRelaxedClockHoldsTheLevelCountdown) {
+    SetRelaxedClock(world.engine(), true);
+    Enter(2);
+    const int start = Manager(world).timer;
+    world.Step(static_cast<float>(Manager(world).gardeningFlowersTimes[1]) + 20.0f);
+    EXPECT_EQ(Manager(world).timer, start);
+    EXPECT_FALSE(PopUpShown(world, "PopUpTimeUp"));
+    EXPECT_FALSE(Customer().IsName("CharacterMadDeparting"));
 }
 
 // Plays the allotment with the garden bot's moves until the level-complete pop-up shows.

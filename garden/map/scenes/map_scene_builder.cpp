@@ -228,6 +228,9 @@ void BuildGardenMapScene(engine::Engine& engine) {
     viewport.AddComponent<engine::RectMask2D>();
     GameObject& content =
         Place(viewport, "Map", {0.0f, 0.0f}, {width, kScreenHeight}, {0.0f, 0.5f}, {0.0f, 0.5f});
+    // The whole map takes touches, so a drag that starts on the grass or the sky scrolls it as
+    // well as one that starts on a stone.
+    Picture(content, nullptr, true).color = engine::Color{1.0f, 1.0f, 1.0f, 0.0f};
     auto& scroll = scrollView.AddComponent<engine::ScrollRect>();
     scroll.content = content.GetComponent<engine::RectTransform>();
     scroll.viewport = viewport.GetComponent<engine::RectTransform>();

@@ -189,7 +189,8 @@ void BuildPopUps(GardenScene& scene, GameObject& managerObject, MemoryGameManage
 }  // namespace
 
 void BuildGardenMemoryGameScene(engine::Engine& engine) {
-    GardenScene scene = BuildGardenSceneBase(engine, {palette::kGrass, palette::kGrassDark});
+    GardenScene scene = BuildGardenSceneBase(
+        engine, {.top = palette::kGrass, .bottom = palette::kGrassDark, .miniGame = true});
     // The cards lie in the world: the canvas keeps only what is drawn over them.
     RequireChild(*scene.canvas, "Background").SetActive(false);
     BuildWorldSprite(engine, {.name = "Grass", .sprite = MemoryGrassSprite(engine), .order = -100});

@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "garden/bot_minigame_moves.h"
+#include "garden/garden_bot.h"
 #include "garden/memory/memory_card_script.h"
 #include "garden/memory/memory_game_manager.h"
 #include "garden/memory/memory_timer.h"
 #include "garden/start_mini_game.h"
 #include "garden/tests/garden_test_world.h"
+#include "kit/relaxed_clock.h"
 #include "platform/anim/animator.h"
 #include "platform/bot/finger.h"
 #include "platform/ui/text.h"
@@ -26,10 +28,11 @@ constexpr float kDistance = 1.7f;
 
 class MemoryGameTest : public ::testing::Test {
   protected:
-    void StartGame(float startingTime = 100.0f) {
+    void StartGame(float startingTime = 100.0f, int gridsToOpen = 6) {
         CleaningGarden::MemoryGameLaunch& launch =
             CleaningGarden::StartMiniGame::memoryGame(world.engine());
         launch.startingTime = startingTime;
+        launch.gridsToOpen = gridsToOpen;
         launch.levelToUnlock = kLevel;
         launch.currentLevel = 1;
         ASSERT_TRUE(world.LoadScene("CleaningGardenMemoryGame"));
@@ -85,6 +88,10 @@ class MemoryGameTest : public ::testing::Test {
     bool Unlocked() {
         return CleaningGarden::GlobalVariables::Contains(
             garden_testing::Progress(world).unlockedLevels, kLevel);
+    }
+
+    const engine::Text& ClockText() {
+        return *world.Find("Canvas/Clock/TimerText")->GetComponent<engine::Text>();
     }
 
     engine::testing::World world{garden_testing::GardenWorldOptions()};
@@ -192,6 +199,85 @@ TEST_F(MemoryGameTest, TheLevelUnlocksAtTheEighthPairOfTheSixthGridNeverEarlier)
     EXPECT_EQ(ActiveCards(), 20);  // no further grid
     world.Tap("Canvas/PopUps/PopUpMessage/AnimationHolder/Body/ButtonsHolder/ButtonOk");
     EXPECT_TRUE(garden_testing::PopUpShown(world, "PopUpFinishedGame"));
+}
+
+TEST_F(MemoryGameTest, TheLevelOpensAfterTheGridsOfItsRowAndTheGameEndsOneGridLater) {
+    for (const int toOpen : {1, 3}) {
+        SCOPED_TRACE(testing::Message() << toOpen << " grids to open");
+        StartGame(300.0f, toOpen);
+        for (int grid = 1; grid < toOpen; ++grid) {
+            ClearGrid();
+            EXPECT_FALSE(Unlocked()) << "after grid " << grid;
+        }
+        ClearGrid();
+        EXPECT_TRUE(Unlocked());
+        EXPECT_TRUE(garden_testing::PopUpShown(world, "PopUpMessage"));
+        world.Tap("Canvas/PopUps/PopUpMessage/AnimationHolder/Body/ButtonsHolder/ButtonOk");
+        world.Step(1.5f);
+        ClearGrid();
+        EXPECT_TRUE(garden_testing::PopUpShown(world, "PopUpMessage"));
+        world.Tap("Canvas/PopUps/PopUpMessage/AnimationHolder/Body/ButtonsHolder/ButtonOk");
+        EXPECT_TRUE(garden_testing::PopUpShown(world, "PopUpFinishedGame"));
+        ASSERT_TRUE(world.LoadScene("CleaningGardenMap"));
+        garden_testing::Progress(world).unlockedLevels = {1};
+    }
+}
+
+TEST_F(MemoryGameTest, TheClockStandsStillWhileTheGoToTheMapDialogIsOpen) {
+    StartGame(100.0f);
+    world.Step(2.0f);
+    world.Back();
+    world.Step(0.5f);
+    ASSERT_TRUE(garden_testing::PopUpShown(world, "PopUpDialog"));
+    const std::string shown = ClockText().text;
+    world.Step(20.0f);
+    EXPECT_EQ(ClockText().text, shown);
+    ASSERT_TRUE(world.Tap("Canvas/PopUps/PopUpDialog/AnimationHolder/Body/ButtonsHolder/ButtonNo"));
+    world.Step(3.0f);
+    EXPECT_NE(ClockText().text, shown) << "the clock runs again once the dialog is closed";
+}
+
+TEST_F(MemoryGameTest, TheRelaxedClockNeverRunsOut) {
+    SetRelaxedClock(world.engine(), true);
+    StartGame(10.0f);
+    world.Step(60.0f);
+    EXPECT_EQ(ClockText().text, "0:10");
+    EXPECT_FALSE(garden_testing::PopUpShown(world, "PopUpTimeUp"));
+    EXPECT_EQ(ActiveCards(), 4);
+    FindOnePair();
+    EXPECT_EQ(MemoryGameManager::pairs(world.engine()), 1);
+}
+
+TEST(MemoryGameChild, ASlowForgetfulChildOpensStoneFiveAtTheFirstTryFromAnEmptyDataFolder) {
+    engine::testing::World world(garden_testing::GardenWorldOptions());
+    ASSERT_TRUE(world.LoadScene("MainScene"));
+    CleaningGarden::ChildMemory child;
+    child.secondsPerCard = 2.0f;  // a card every two seconds
+    child.keeps = 0.5f;           // and half of what it saw is forgotten
+    CleaningGarden::GardenBot bot(child);
+    engine::Finger finger(world.engine(), 1);
+    bool timeUp = false;
+    int memoryStarts = 0;
+    std::string last;
+    for (int frame = 0; frame < 60 * 1200 && !CleaningGarden::GlobalVariables::Contains(
+                                                 garden_testing::Progress(world).unlockedLevels, 5);
+         ++frame) {
+        const std::string scene = world.engine().scenes().ActiveSceneName();
+        memoryStarts += scene == "CleaningGardenMemoryGame" && last != scene ? 1 : 0;
+        last = scene;
+        timeUp = timeUp || (scene == "CleaningGardenMemoryGame" &&
+                            garden_testing::PopUpShown(world, "PopUpTimeUp"));
+        if (!finger.busy()) {
+            bot.Drive(world.engine(), finger);
+        }
+        finger.Pump(1.0f / 60.0f);
+        world.engine().Frame(1.0f / 60.0f);
+    }
+    EXPECT_TRUE(CleaningGarden::GlobalVariables::Contains(
+        garden_testing::Progress(world).unlockedLevels, 5))
+        << bot.Progress();
+    EXPECT_EQ(memoryStarts, 1);
+    EXPECT_FALSE(timeUp);
 }
 
 TEST_F(MemoryGameTest, TheClockWaitsASecondShowingTheWholeStartingTime) {
