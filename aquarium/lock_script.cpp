@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "aquarium/decoration/instantiate_fish_script.h"
 #include "aquarium/global_variables.h"
 #include "aquarium/menu_manager.h"
 #include "platform/core/engine.h"
@@ -73,7 +74,13 @@ void LockScript::CheckForRequirement() {
         engine::Log::Write("Wrong identifier string");
         return;
     }
-    if (!SpendCoins(engine(), coinsRequired)) {
+    if (BuysAFullKind()) {
+        engine::Log::Write("The tank holds " + std::to_string(kMaxFishPerKind) +
+                           " fish of this kind already");
+        SendAquariumSound(engine(), "Play_ItemLocked");
+        return;
+    }
+    if (!PayCoins(engine(), coinsRequired)) {
         SendAquariumSound(engine(), "Play_ItemLocked");
         return;
     }
@@ -90,6 +97,20 @@ void LockScript::CheckForRequirement() {
     if (opens) {
         gameObject().SetActive(false);
     }
+    // The purchase is recorded (coins paid, fish added or decoration placed): now keep it.
+    GlobalVariables::SaveIfLive(engine());
+}
+
+bool LockScript::BuysAFullKind() const {
+    engine::Transform* parent = transform().parent();
+    if (parent == nullptr ||
+        parent->gameObject().GetComponent<InstantiateFishScript>() == nullptr) {
+        return false;
+    }
+    const AquariumState& state = GlobalVariables::State(engine());
+    const int kind = parent->GetSiblingIndex();
+    return state.decoTutorialShown && kind >= 0 && kind < kFishKinds &&
+           state.fishIndexes[static_cast<std::size_t>(kind)] >= kMaxFishPerKind;
 }
 
 void LockScript::SetTappable(bool tappable) {

@@ -4,8 +4,10 @@
 // a video badge. LockItem makes the parent button untappable and shows the badge of the kind;
 // a tap on the lock's own button (CheckForRequirement) pays the price and runs the parent
 // button's action when there are enough coins; otherwise it only plays the "locked" sound and
-// nothing changes. Coins never go below 0. With no advert network a "video" lock is priced in
-// coins like the others (the scenes lock everything with "coins").
+// nothing changes. Coins never go below 0. A purchase is recorded first (coins paid, the
+// action run) and then saved once; a fish kind the tank holds at its most is not sold. With no
+// advert network a "video" lock is priced in coins like the others (the scenes lock everything with
+// "coins").
 //
 // A lock whose catalogue panel (five levels above it) is its parent's second child opens for
 // the rest of the visit; in the other panel each use costs the price again.
@@ -36,6 +38,8 @@ class LockScript : public engine::Component {
 
   private:
     bool OpensForTheVisit() const;
+    // The parent is a fish button whose kind the tank already holds at its most.
+    bool BuysAFullKind() const;
 };
 
 // Every lock below `holder` (each catalogue button's second child).

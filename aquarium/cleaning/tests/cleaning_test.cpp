@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 
 #include "aquarium/cleaning/cleaning_manager.h"
 #include "aquarium/cleaning/scoop_tool.h"
@@ -179,6 +180,59 @@ TEST_F(Cleaning, FishNeverStayOutsideTheirBordersForMoreThanAFrame) {
             ASSERT_GE(p.y, swimming->botBorder - slack) << fish->name() << " frame " << frame;
         }
     }
+}
+
+TEST(CleaningReward, AtTheMostCoinsTheRewardStopsThereInsteadOfOverflowing) {
+    World world{aquarium_test::AquariumContent};
+    aquarium_test::WriteFile(world.dataFolder() / "SavkeFile.dat",
+                             aquarium_test::SaveStream(std::vector<std::int32_t>(20, 0),
+                                                       {-1, -1, -1, -1, -1}, 2'147'483'647, true));
+    ASSERT_TRUE(world.LoadScene("AquariumCleaning"));
+    CleaningPlayer(world).PlayAll();
+    ASSERT_TRUE(world.log.Contains("Game Over"));
+    EXPECT_EQ(Aquarium::GlobalVariables::State(world.engine()).coins, Aquarium::kMaxCoins);
+    const auto* text = world.engine()
+                           .Find(
+                               "PopUps/PopUpMessage/AnimationHolder/Body/ContentHolder/TextBG/"
+                               "TextMessage")
+                           ->GetComponent<engine::Text>();
+    EXPECT_EQ(text->text, "You have earned 10 coins. Now you have: " +
+                              std::to_string(Aquarium::kMaxCoins) + " coins.");
+}
+
+// The spare tank is small: its fish meet a border every few seconds, often a corner.
+TEST_F(Cleaning, FishInTheSpareTankStayInsideAndEachTurnIsLoggedOnce) {
+    player.NetFishOut();
+    for (auto& fish : Manager().fishes) {
+        ASSERT_EQ(fish->transform().parent()->gameObject().name(), "HelpTank");
+    }
+    world.log.Clear();
+    std::map<const engine::GameObject*, int> framesOutside;
+    std::map<const engine::GameObject*, float> facing;
+    int turns = 0;
+    for (int frame = 0; frame < 60 * 180; ++frame) {
+        world.StepFrames(1);
+        for (auto& fish : Manager().fishes) {
+            const auto* swimming = fish->GetComponent<Aquarium::ObjectMovementScript>();
+            const engine::Vec2 p = fish->transform().localPosition();
+            const bool outside = p.x > swimming->rightBorder || p.x < swimming->leftBorder ||
+                                 p.y > swimming->topBorder || p.y < swimming->botBorder;
+            int& run = framesOutside[fish.Get()];
+            run = outside ? run + 1 : 0;
+            ASSERT_LT(run, 2) << fish->name() << " outside its borders at frame " << frame << " ("
+                              << p.x << ", " << p.y << ")";
+            const float scale = fish->transform().localScale().x;
+            auto [seen, first] = facing.try_emplace(fish.Get(), scale);
+            turns += !first && seen->second != scale ? 1 : 0;
+            seen->second = scale;
+        }
+    }
+    const std::vector<std::string> lines = world.log.Lines();
+    const auto redirected = std::count_if(lines.begin(), lines.end(), [](const std::string& l) {
+        return l.starts_with("redirected ");
+    });
+    EXPECT_GT(redirected, 0) << "three minutes in a small tank reach a side";
+    EXPECT_LE(redirected, turns) << "a border line without the fish turning";
 }
 
 TEST_F(Cleaning, AFishAtASideBorderIsPushedBackInAndTurnedAround) {

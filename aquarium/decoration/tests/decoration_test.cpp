@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "aquarium/lock_script.h"
 #include "aquarium/object_movement_script.h"
 #include "aquarium/tests/aquarium_test_kit.h"
+#include "platform/app/app_lifecycle.h"
 #include "platform/core/game_object.h"
 #include "platform/core/transform.h"
 #include "platform/testing/world.h"
@@ -122,6 +124,73 @@ TEST_F(Decoration, ALockPaysItsPriceAndAddsTheFishButNeverBelowZeroCoins) {
             EXPECT_EQ(fish->gameObject().tag(), "Fish");
         }
     }
+}
+
+struct Saved {
+    std::vector<std::int32_t> fish;
+    std::vector<std::int32_t> deco;
+    std::int32_t coins = -1;
+};
+
+// The save a restarted game would read, through the game's own loader.
+Saved SavedNow(const World& world) {
+    std::string error;
+    const std::optional<Aquarium::SaveData> saved =
+        Aquarium::ReadSaveFile(world.dataFolder() / "SavkeFile.dat", error);
+    EXPECT_TRUE(saved.has_value()) << error;
+    if (!saved) {
+        return {};
+    }
+    return {saved->fishIndexes.value_or(std::vector<std::int32_t>(20, -1)),
+            saved->decoIndexes.value_or(std::vector<std::int32_t>(5, -2)), saved->coins};
+}
+
+TEST_F(Decoration, WhatIsBoughtIsSavedAtOnceAndQuittingKeepsWhatCameAfter) {
+    OpenPlayed(100);
+    const int fishPrice =
+        world.Find(FishButton(0) + "/Lock")->GetComponent<Aquarium::LockScript>()->coinsRequired;
+    const int castlePrice =
+        world.Find(DecoButton(0) + "/Lock")->GetComponent<Aquarium::LockScript>()->coinsRequired;
+    BuyFish(0);
+    BuyFish(0);
+    BuyDeco(0);
+    // Nothing else has saved since the purchase: a crash here would keep exactly this.
+    Saved saved = SavedNow(world);
+    ASSERT_EQ(saved.fish.size(), 20u);
+    EXPECT_EQ(saved.fish[0], 2);
+    EXPECT_EQ(saved.deco[0], 0) << "the castle is in the save with its price paid";
+    EXPECT_EQ(saved.coins, 100 - 2 * fishPrice - castlePrice);
+    EXPECT_EQ(saved.coins, State().coins);
+
+    DragFishTo(FishAt(1), TrashPoint());
+    ASSERT_EQ(FishInTank(), 1);
+    engine::AppLifecycle(world.engine()).Quit();
+    EXPECT_TRUE(world.log.Contains("ApplicationQuit"));
+    saved = SavedNow(world);
+    ASSERT_EQ(saved.fish.size(), 20u);
+    EXPECT_EQ(saved.fish[0], 1) << "the fish thrown away before closing stays gone";
+    EXPECT_EQ(saved.deco[0], 0);
+    EXPECT_EQ(saved.coins, 100 - 2 * fishPrice - castlePrice);
+
+    World again(aquarium_test::AquariumContent);
+    std::filesystem::copy_file(world.dataFolder() / "SavkeFile.dat",
+                               again.dataFolder() / "SavkeFile.dat");
+    ASSERT_TRUE(again.LoadScene("AquariumDecoration"));
+    again.Step(1.5f);
+    EXPECT_EQ(again.Find(kTank)->transform().childCount() - 1, 1);
+    EXPECT_EQ(again.Find("Canvas/Coins/Text")->GetComponent<engine::Text>()->text,
+              std::to_string(100 - 2 * fishPrice - castlePrice));
+}
+
+TEST_F(Decoration, AKindHeldAtItsMostIsNotSoldAgain) {
+    std::vector<std::int32_t> fish(20, 0);
+    fish[0] = Aquarium::kMaxFishPerKind;
+    Open(fish, {-1, -1, -1, -1, -1}, 100, true);
+    ASSERT_EQ(FishInTank(), Aquarium::kMaxFishPerKind);
+    BuyFish(0);
+    EXPECT_EQ(State().coins, 100) << "no coins taken for a fish the tank cannot keep";
+    EXPECT_EQ(FishInTank(), Aquarium::kMaxFishPerKind);
+    EXPECT_EQ(Fish()[0], Aquarium::kMaxFishPerKind);
 }
 
 TEST_F(Decoration, ANewDecorationReplacesTheOneInItsPlaceAndFreesItsButton) {
