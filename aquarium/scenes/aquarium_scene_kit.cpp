@@ -8,6 +8,8 @@
 #include "aquarium/scenes/sounds.h"
 #include "aquarium/sound_manager.h"
 #include "aquarium/sound_settings.h"
+#include "kit/analytics_game_launch_counter.h"
+#include "kit/analytics_send_event.h"
 #include "kit/scenes/scene_kit.h"
 #include "kit/scenes/template_art.h"
 #include "kit/scenes/template_builders.h"
@@ -115,6 +117,13 @@ GameObject& BuildSettingsPopUp(GameObject& canvas) {
 }
 
 }  // namespace
+
+void AddSceneAnalytics(GameObject& camera, bool isMode) {
+    camera.AddComponent<AnalyticsSendEvent>();
+    if (isMode) {
+        camera.AddComponent<AnalyticsGameLaunchCounter>().isMiniGame = true;
+    }
+}
 
 void EnsureAquariumSession(engine::Engine& engine) {
     if (GlobalVariables::Instance(engine) == nullptr) {

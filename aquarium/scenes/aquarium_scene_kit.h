@@ -1,6 +1,7 @@
 // Pieces every aquarium scene is built from: the session objects (GlobalVariables and the sound
 // manager, made by the first aquarium scene and kept), the aquarium's template canvas with its
-// pop-ups and transition screen, the coin counter and the big home/back button.
+// pop-ups and transition screen, the coin counter, the big home/back button and the analytics
+// reports.
 #pragma once
 
 #include <string>
@@ -11,6 +12,9 @@
 
 namespace Aquarium {
 
+// Reports the scene to analytics from `camera`: its screen view and, for a mode scene, the
+// mode's start when it opens and its end when it is left.
+void AddSceneAnalytics(engine::GameObject& camera, bool isMode);
 // Creates "GlobalVariables" and "SoundManager" unless the aquarium session has them.
 void EnsureAquariumSession(engine::Engine& engine);
 // The canvas with the aquarium's menu manager, an underwater background and the message pop-up.

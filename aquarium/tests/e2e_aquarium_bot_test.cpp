@@ -1,11 +1,12 @@
 // End to end: the aquarium bot opens the aquarium from the hub, cleans the tank, decorates it
 // (tutorial, a fish and two decorations) and cures every patient of the doctor it can pay for,
 // through finger gestures alone, and goes back to the hub, on the real services of a fresh data
-// folder.
+// folder, reporting each scene and mode to analytics.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "aquarium/bot.h"
@@ -15,6 +16,7 @@
 #include "platform/bot/finger.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/services/json.h"
 #include "platform/services/services.h"
 
 namespace {
@@ -23,7 +25,7 @@ const char* const kFaultWords[] = {"rror",         "issing",         "has no",
                                    "Unknown",      "Can't load",     "no active object",
                                    "not readable", "Could not write"};
 
-TEST(AquariumBotEndToEnd, PlaysEveryModeFromTheHubAndBackAndTheTankAndCoinsAreSaved) {
+TEST(AquariumBotEndToEnd, PlaysEveryModeFromTheHubAndBackSavingTheTankAndReportingEachScene) {
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() /
         ("lh-aquarium-e2e-" +
@@ -75,6 +77,36 @@ TEST(AquariumBotEndToEnd, PlaysEveryModeFromTheHubAndBackAndTheTankAndCoinsAreSa
     EXPECT_EQ(*data->decoIndexes, deco);
     // The same bytes as the published layout built by hand.
     EXPECT_EQ(aquarium_test::ReadFile(saved), aquarium_test::SaveStream(fish, deco, 25, true));
+
+    // What the aquarium told analytics, in order: each scene's screen view, each mode's start
+    // and end.
+    std::vector<std::string> reported;
+    std::ifstream lines(folder / "analytics.jsonl");
+    for (std::string line; std::getline(lines, line);) {
+        const engine::Json event = engine::Json::parse(line, nullptr, false);
+        ASSERT_FALSE(event.is_discarded()) << line;
+        const std::string name = event.value("event", "");
+        const std::string screen = event["params"].value("screen_name", "");
+        if (name == "screen_view" && screen.starts_with("Aquarium")) {
+            reported.push_back(screen);
+        } else if (name.starts_with("Mini Game Aquarium")) {
+            reported.push_back(name);
+        }
+    }
+    const std::vector<std::string> expected = {"AquariumMainScene",
+                                               "AquariumCleaning",
+                                               "Mini Game AquariumCleaning Start",
+                                               "Mini Game AquariumCleaning End",
+                                               "AquariumMainScene",
+                                               "AquariumDecoration",
+                                               "Mini Game AquariumDecoration Start",
+                                               "Mini Game AquariumDecoration End",
+                                               "AquariumMainScene",
+                                               "AquariumDoctor",
+                                               "Mini Game AquariumDoctor Start",
+                                               "Mini Game AquariumDoctor End",
+                                               "AquariumMainScene"};
+    EXPECT_EQ(reported, expected);
     std::filesystem::remove_all(folder);
 }
 

@@ -269,7 +269,7 @@ GameObject& BuildSparkles(engine::Engine& engine) {
 
 void BuildAquariumCleaningScene(engine::Engine& engine) {
     RegisterAquariumSprites(engine);
-    BuildMainCamera(engine, engine::Color::Hex(0xBFE9F5));
+    AddSceneAnalytics(BuildMainCamera(engine, engine::Color::Hex(0xBFE9F5)), true);
     Tank tank = BuildTank(engine);
     std::vector<GameObject*> fishes = BuildFish(engine, *tank.inside);
 

@@ -392,7 +392,7 @@ void RegisterAquariumTemplates(engine::Engine& engine) {
 
 void BuildAquariumDecorationScene(engine::Engine& engine) {
     RegisterAquariumSprites(engine);
-    BuildMainCamera(engine, palette::kWaterDeep);
+    AddSceneAnalytics(BuildMainCamera(engine, palette::kWaterDeep), true);
     GameObject& canvas = BuildAquariumCanvas(engine);
     GameObject& managerObject = engine.CreateObject("DecorationManager");
     auto& manager = managerObject.AddComponent<DecorationManager>();

@@ -813,7 +813,7 @@ GameObject& BuildWaitingRoom(GameObject& panels, GameObject& level) {
 
 void BuildAquariumDoctorScene(engine::Engine& engine) {
     RegisterAquariumSprites(engine);
-    BuildMainCamera(engine, palette::kWallGreen);
+    AddSceneAnalytics(BuildMainCamera(engine, palette::kWallGreen), true);
     Clinic clinic = BuildClinic(engine);
     GameObject& levelObject = engine.CreateObject("LevelManager");
     auto& level = levelObject.AddComponent<LevelManager>();
