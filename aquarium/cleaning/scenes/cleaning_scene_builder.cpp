@@ -354,11 +354,12 @@ void BuildAquariumCleaningScene(engine::Engine& engine) {
     Box(sponge.gameObject(), {1.4f, 1.2f});
     sponge.showerIntensity = 0.1f;
 
-    auto& shower =
-        BuildTool<SpongeAndShower>(players, "ShowerHolder", "Aquarium/Shower", {0.0f, 0.6f});
-    Circle(shower.gameObject(), 0.7f, {0.0f, -1.0f});
+    // The touch circle covers the shower head where it is drawn and the jet below it, so the
+    // finger grabs the picture and the water rinses where it falls.
+    auto& shower = BuildTool<SpongeAndShower>(players, "ShowerHolder", "Aquarium/Shower", {});
+    Circle(shower.gameObject(), 0.9f, {0.0f, -0.3f});
     shower.showerIntensity = 0.1f;
-    GameObject& jet = Object(engine, "WaterJet", &shower.gameObject(), {0.0f, -1.1f});
+    GameObject& jet = Object(engine, "WaterJet", &shower.gameObject(), {0.0f, -1.0f});
     Picture(jet, "Aquarium/WaterJet", 5);
     shower.showerParticles = &jet;
 
