@@ -138,10 +138,15 @@ void DecorationManager::SetDeco(int spriteIndex) {
         engine::Log::Write("DecoIndex pos: " + std::to_string(place) +
                            " value: " + std::to_string(spriteIndex));
     }
+    RefreshDecoButtons();
+}
+
+void DecorationManager::RefreshDecoButtons() {
     engine::GameObject* holder = decosButtonsHolder.Get();
     if (holder == nullptr) {
         return;
     }
+    const AquariumState& state = GlobalVariables::State(engine());
     for (engine::Transform* button : holder->transform().children()) {
         SetButtonTappable(button->gameObject(), true);
     }
@@ -180,6 +185,8 @@ void DecorationManager::ClearTank() {
         }
         state.decoIndexes[static_cast<std::size_t>(p)] = -1;
     }
+    // Every place is empty now: every decoration may be chosen again.
+    RefreshDecoButtons();
 }
 
 const engine::MessageTable& DecorationManager::Messages() const {

@@ -264,16 +264,32 @@ TEST_F(Decoration, AFishDroppedOutsideTheTankSwimsOnAndOneInTheTrashIsGone) {
     EXPECT_EQ(Fish()[2], 1);
 }
 
-TEST_F(Decoration, TheClearButtonEmptiesTheTankButShownDecorationsStayUnchosen) {
+TEST_F(Decoration, TheBroomAsksFirstAndNoKeepsTheTank) {
     Open({2, 1}, {3, -1, -1, 12, -1}, 5, true);
     world.Tap("Canvas/Footer/ClearButton");
-    world.Step(0.2f);
+    world.Step(0.6f);
+    ASSERT_NE(world.Find("Canvas/PopUps/PopUpClearTank"), nullptr) << "the question shows";
+    EXPECT_EQ(FishInTank(), 3) << "nothing is emptied before the answer";
+    world.Tap("Canvas/PopUps/PopUpClearTank/AnimationHolder/Body/ButtonsHolder/ButtonNo");
+    world.Step(1.0f);
+    EXPECT_EQ(world.Find("Canvas/PopUps/PopUpClearTank"), nullptr);
+    EXPECT_EQ(FishInTank(), 3);
+    EXPECT_EQ(Decos(), (std::vector<std::int32_t>{3, -1, -1, 12, -1}));
+}
+
+TEST_F(Decoration, YesEmptiesTheTankAndEveryDecorationCanBeChosenAgain) {
+    Open({2, 1}, {3, -1, -1, 12, -1}, 50, true);
+    world.Tap("Canvas/Footer/ClearButton");
+    world.Step(0.6f);
+    world.Tap("Canvas/PopUps/PopUpClearTank/AnimationHolder/Body/ButtonsHolder/ButtonYes");
+    world.Step(1.0f);
+    EXPECT_EQ(world.Find("Canvas/PopUps/PopUpClearTank"), nullptr);
     EXPECT_EQ(FishInTank(), 0);
     EXPECT_EQ(Fish(), std::vector<std::int32_t>(20, 0));
     EXPECT_EQ(Decos(), (std::vector<std::int32_t>{-1, -1, -1, -1, -1}));
-    EXPECT_FALSE(Tappable(DecoButton(3)));
-    EXPECT_FALSE(Tappable(DecoButton(12)));
     EXPECT_EQ(PlaceSprite(0), PlaceSprite(1)) << "both places show the empty picture";
+    BuyDeco(3);
+    EXPECT_EQ(Decos()[0], 3) << "the decoration on show before the broom can be placed again";
 }
 
 TEST_F(Decoration, ALockOfAnotherKindIsLoggedAndShowsNoBadge) {
