@@ -174,6 +174,23 @@ GameObject& AddCoinCounter(GameObject& canvas) {
     return coins;
 }
 
+GameObject& AddCoinsNeededBadge(GameObject& lock, float size) {
+    engine::Engine& engine = lock.engine();
+    GameObject& badge = engine::CreateUIObject(engine, "CoinsNeeded", &lock.transform());
+    badge.GetComponent<engine::RectTransform>()->Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f},
+                                                     {size, size * 0.62f});
+    auto& plate = badge.AddComponent<engine::Image>();
+    plate.sprite = ButtonSprite(engine, palette::kButtonRed);
+    plate.type = engine::ImageType::Sliced;
+    plate.raycastTarget = false;
+    AddEmoji(badge, "Coin", glyph::kCoin, {-size * 0.22f, 0.0f}, size * 0.4f);
+    GameObject& text = AddTitle(badge, "Text", "", {size * 0.2f, 0.0f},
+                                static_cast<int>(size * 0.34f), palette::kTextLight);
+    text.GetComponent<engine::RectTransform>()->SetSizeDelta({size * 0.5f, size * 0.5f});
+    badge.SetActive(false);
+    return badge;
+}
+
 GameObject& AddCornerButton(GameObject& canvas, const std::string& name, const std::string& emoji,
                             const std::string& operation, const std::string& arg) {
     GameObject& button =

@@ -23,6 +23,10 @@ engine::GameObject& BuildAquariumCanvas(engine::Engine& engine, bool background 
 void FinishAquariumCanvas(engine::GameObject& canvas, bool withSettings = false);
 // "Canvas/Coins" with its "Text" showing the coins.
 engine::GameObject& AddCoinCounter(engine::GameObject& canvas);
+// The hidden "CoinsNeeded" badge of a coin lock (a coin and the number of coins still missing,
+// its "Text"), `size` canvas units wide over the lock's centre; the lock shows it when tapped
+// without enough coins.
+engine::GameObject& AddCoinsNeededBadge(engine::GameObject& lock, float size);
 // A big picture button at the top-left corner sending `operation` (with `arg`) to the canvas.
 engine::GameObject& AddCornerButton(engine::GameObject& canvas, const std::string& name,
                                     const std::string& emoji, const std::string& operation,

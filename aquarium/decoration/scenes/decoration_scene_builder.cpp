@@ -202,6 +202,7 @@ void AddLock(GameObject& button, int price) {
     GameObject& video = Stretched(lock, "VideoBadge");
     AddEmoji(video, "Clapper", glyph::kClapper, {0.0f, 0.0f}, 90.0f);
     video.SetActive(false);
+    AddCoinsNeededBadge(lock, 170.0f);
 }
 
 struct Catalogue {

@@ -182,6 +182,23 @@ TEST_F(Decoration, WhatIsBoughtIsSavedAtOnceAndQuittingKeepsWhatCameAfter) {
               std::to_string(100 - 2 * fishPrice - castlePrice));
 }
 
+TEST_F(Decoration, AnItemTooDearShakesAndShowsTheCoinsItStillNeeds) {
+    OpenPlayed(3);
+    const std::string badge = FishButton(0) + "/Lock/CoinsNeeded";
+    EXPECT_EQ(world.Find(badge), nullptr);
+    world.Tap(FishButton(0) + "/Lock");
+    world.StepFrames(3);
+    ASSERT_NE(world.Find(badge), nullptr);
+    EXPECT_EQ(world.Find(badge + "/Text")->GetComponent<engine::Text>()->text, "2")
+        << "a fish of 5 coins with 3 coins: 2 are missing";
+    EXPECT_NE(world.Find(FishButton(0))->transform().localRotation(), 0.0f) << "it shakes";
+    EXPECT_EQ(State().coins, 3);
+    EXPECT_EQ(FishInTank(), 0);
+    world.Step(2.0f);
+    EXPECT_EQ(world.Find(badge), nullptr) << "the badge goes after a moment";
+    EXPECT_NEAR(world.Find(FishButton(0))->transform().localRotation(), 0.0f, 1e-3f);
+}
+
 TEST_F(Decoration, AKindHeldAtItsMostIsNotSoldAgain) {
     std::vector<std::int32_t> fish(20, 0);
     fish[0] = Aquarium::kMaxFishPerKind;
