@@ -177,6 +177,7 @@ Tool& BuildTool(GameObject& parent, const std::string& name, const std::string& 
     Picture(picture, sprite, 6);
     auto& tool = root.AddComponent<Tool>();
     tool.draggingSpeed = kToolSpeed;
+    tool.returnsToTray = true;
     return tool;
 }
 

@@ -15,13 +15,16 @@
 #include "aquarium/tests/aquarium_test_kit.h"
 #include "platform/core/game_object.h"
 #include "platform/physics/collider2d.h"
+#include "platform/render/screen.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/testing/world.h"
+#include "platform/ui/event_system.h"
 #include "platform/ui/text.h"
 
 namespace {
 
 using aquarium_test::CleaningPlayer;
+using engine::Vec2;
 using engine::testing::World;
 
 class Cleaning : public ::testing::Test {
@@ -180,6 +183,79 @@ TEST_F(Cleaning, FishNeverStayOutsideTheirBordersForMoreThanAFrame) {
             ASSERT_GE(p.y, swimming->botBorder - slack) << fish->name() << " frame " << frame;
         }
     }
+}
+
+// A finger that goes down, moves in small steps and stays down until told to lift.
+class HeldFinger {
+  public:
+    explicit HeldFinger(World& world) : world_(world) {}
+    void Down(Vec2 world) {
+        at_ = world;
+        Push(engine::PointerPhase::Down);
+        world_.StepFrames(1);
+    }
+    void MoveTo(Vec2 world, float seconds) {
+        const Vec2 from = at_;
+        const int frames = std::max(1, static_cast<int>(seconds * 60.0f));
+        for (int i = 1; i <= frames; ++i) {
+            at_ = from + (world - from) * (static_cast<float>(i) / static_cast<float>(frames));
+            Push(engine::PointerPhase::Move);
+            world_.StepFrames(1);
+        }
+    }
+    void Up() {
+        Push(engine::PointerPhase::Up);
+        world_.StepFrames(1);
+    }
+
+  private:
+    void Push(engine::PointerPhase phase) {
+        const Vec2 window = world_.engine().GetSystem<engine::Screen>().DesignToWindow(
+            Aquarium::WorldToDesign(at_));
+        world_.engine().GetSystem<engine::EventSystem>().PushPointer(phase, 0, window);
+    }
+    World& world_;
+    Vec2 at_{};
+};
+
+Vec2 GripOf(World& world, const char* tool) {
+    return world.Find(tool)->GetComponent<engine::Collider2D>()->bounds().center();
+}
+
+TEST_F(Cleaning, EveryToolLetGoAwayFromATargetGoesBackToTheTray) {
+    const Vec2 tray = Manager().itemSpawnPosition;
+    const Vec2 nowhere{-7.5f, -4.0f};  // below the tank, left of everything
+    player.DragToolTo("PlayerObjects/FishNet", nowhere, 0.6f);
+    world.Step(1.0f);
+    EXPECT_NEAR((world.Find("PlayerObjects/FishNet")->transform().localPosition() - tray).Length(),
+                0.0f, 1e-3f);
+    player.NetFishOut();
+    player.DragToolTo("PlayerObjects/WaterBucket", nowhere, 0.6f);
+    world.Step(1.0f);
+    EXPECT_NEAR(
+        (world.Find("PlayerObjects/WaterBucket")->transform().localPosition() - tray).Length(),
+        0.0f, 1e-3f);
+}
+
+TEST_F(Cleaning, PouringIntoTheBucketKeepsTheToolInTheFinger) {
+    player.NetFishOut();
+    const char* tool = "PlayerObjects/WaterBucket";
+    player.DragToolTo(tool, player.WorldOf("Tank"), 0.6f);
+    world.Step(1.5f);
+    ASSERT_TRUE(world.Find(tool)->GetComponent<Aquarium::WaterBucket>()->objectFull);
+    HeldFinger finger(world);
+    finger.Down(GripOf(world, tool));
+    finger.MoveTo(player.WorldOf("PlayerObjects/Bucket"), 0.6f);
+    finger.MoveTo(player.WorldOf("PlayerObjects/Bucket"), 1.5f);  // holding still: the pour
+    EXPECT_FALSE(world.Find(tool)->GetComponent<Aquarium::WaterBucket>()->objectFull)
+        << "poured into the bucket";
+    EXPECT_TRUE(world.Find(tool)->GetComponent<Aquarium::WaterBucket>()->isHoldingItem)
+        << "the bucket did not take the tool out of the finger";
+    const Vec2 back = player.WorldOf("Tank");
+    finger.MoveTo(back, 1.0f);
+    finger.MoveTo(back, 0.5f);
+    EXPECT_LT((GripOf(world, tool) - back).Length(), 0.5f) << "the tool came back with the finger";
+    finger.Up();
 }
 
 TEST(CleaningReward, AtTheMostCoinsTheRewardStopsThereInsteadOfOverflowing) {
