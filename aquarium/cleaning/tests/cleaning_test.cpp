@@ -165,6 +165,38 @@ TEST_F(Cleaning, ADecorationDroppedAwayFromTheBucketGoesHome) {
     EXPECT_EQ(Aquarium::CleaningCountersOf(world.engine()).numOfDecos, 5);
 }
 
+TEST_F(Cleaning, ADecorationDroppedAwayFromItsPlaceGoesBackIntoTheBucketInSight) {
+    player.NetFishOut();
+    player.ScoopWater(true);
+    player.LiftDecorations(true);
+    player.DigSand(true);
+    player.WipeStains("PlayerObjects/SpongeHolder");
+    player.WipeStains("PlayerObjects/ShowerHolder");
+    player.DigSand(false);
+    engine::GameObject& deco = *Manager().decosList.front();
+    engine::Transform* slot = deco.transform().parent();
+    ASSERT_TRUE(slot->gameObject().name().starts_with("Slot"));
+    const int bucketOrder =
+        world.Find("PlayerObjects/Bucket")->GetComponent<engine::SpriteRenderer>()->sortingOrder;
+    const auto drawnOverTheBucket = [&] {
+        for (const auto* sprite : deco.GetComponentsInChildren<engine::SpriteRenderer>()) {
+            if (sprite->sortingOrder < bucketOrder) {
+                return false;
+            }
+        }
+        return true;
+    };
+    world.DragAt(Aquarium::WorldToDesign(deco.transform().position()), {960.0f, 900.0f}, 0.5f);
+    world.StepFrames(3);
+    EXPECT_EQ(deco.transform().parent(), slot);
+    EXPECT_GT((deco.transform().localPosition()).Length(), 0.5f) << "it is on its way back";
+    EXPECT_TRUE(drawnOverTheBucket()) << "seen on its way back";
+    world.Step(2.0f);
+    EXPECT_NEAR(deco.transform().localPosition().Length(), 0.0f, 0.05f);
+    EXPECT_TRUE(drawnOverTheBucket()) << "seen in the bucket";
+    EXPECT_EQ(Aquarium::CleaningCountersOf(world.engine()).numOfDecos, 5);
+}
+
 TEST_F(Cleaning, FishNeverStayOutsideTheirBordersForMoreThanAFrame) {
     for (auto& fish : Manager().fishes) {
         auto* swimming = fish->GetComponent<Aquarium::ObjectMovementScript>();
