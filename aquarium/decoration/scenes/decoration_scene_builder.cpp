@@ -249,6 +249,10 @@ Catalogue BuildCatalogue(GameObject& holder, const std::string& name, float y, f
     GameObject& view = Stretched(panel, "ScrollView");
     GameObject& viewport = Stretched(view, "Viewport");
     viewport.AddComponent<engine::RectMask2D>();
+    // Clear, but it takes the finger: a swipe that starts between two buttons scrolls the row.
+    auto& swipeArea = viewport.AddComponent<engine::Image>();
+    swipeArea.sprite = ButtonSprite(panel.engine(), Color::Hex(0xFFFFFF, 0.0f));
+    swipeArea.color.a = 0.0f;
     GameObject& content = engine::CreateUIObject(panel.engine(), "Content", &viewport.transform());
     auto* rect = content.GetComponent<engine::RectTransform>();
     rect->SetAnchors({0.0f, 0.0f}, {0.0f, 1.0f});

@@ -385,6 +385,23 @@ TEST_F(Decoration, ASecondVisitHasNoTutorial) {
     EXPECT_TRUE(Tappable("Canvas/Footer/ClearButton"));
 }
 
+TEST_F(Decoration, ASwipeBetweenTwoButtonsScrollsTheRow) {
+    OpenPlayed(50);
+    for (const char* row : {"FishPanel", "DecoPanel"}) {
+        auto* view = world.Find(std::string("Canvas/Catalogues/") + row + "/ScrollView")
+                         ->GetComponent<engine::ScrollRect>();
+        engine::Transform& content =
+            world.Find(std::string("Canvas/Catalogues/") + row + "/ScrollView/Viewport/Content")
+                ->transform();
+        const engine::Vec2 gap = (world.ScreenPointOf(content.GetChild(1)->gameObject()) +
+                                  world.ScreenPointOf(content.GetChild(2)->gameObject())) *
+                                 0.5f;
+        world.DragAt(gap, gap - engine::Vec2{600.0f, 0.0f}, 0.4f);
+        world.Step(1.0f);
+        EXPECT_GT(view->normalizedPosition().x, 0.05f) << row;
+    }
+}
+
 TEST_F(Decoration, TheScrollBarsShowAndSlideTheCataloguesExceptDuringTheTutorial) {
     const std::string thumb = "Canvas/Catalogues/FishScrollBar/Thumb";
     Open({}, {-1, -1, -1, -1, -1}, 50, false);
