@@ -409,6 +409,8 @@ void BuildAquariumCleaningScene(engine::Engine& engine) {
     GameObject& canvas = BuildAquariumCanvas(engine, false);
     AddCornerButton(canvas, "ButtonBack", glyph::kBack, "LoadSceneAndShowTransitionScreen",
                     kAquariumMainScene);
+    // The reward's coins fly into it at the end.
+    AddCoinCounter(canvas);
     FinishAquariumCanvas(canvas);
 }
 

@@ -217,6 +217,49 @@ TEST_F(Cleaning, FishNeverStayOutsideTheirBordersForMoreThanAFrame) {
     }
 }
 
+TEST_F(Cleaning, TheRewardsCoinsFlyIntoTheCounterBesideTheMessage) {
+    player.NetFishOut();
+    player.ScoopWater(true);
+    player.LiftDecorations(true);
+    player.DigSand(true);
+    player.WipeStains("PlayerObjects/SpongeHolder");
+    player.WipeStains("PlayerObjects/ShowerHolder");
+    player.DigSand(false);
+    player.LiftDecorations(false);
+    player.ScoopWater(false);
+    const auto counterText = [&] {
+        return world.Find("Canvas/Coins/Text")->GetComponent<engine::Text>()->text;
+    };
+    EXPECT_EQ(counterText(), "50");
+    // The last fish home, then watch: the message, and ten coins on their way.
+    for (int i = 0; i < 4 && world.Find("Canvas/PopUps/CoinFlight") == nullptr; ++i) {
+        player.DragToolTo("PlayerObjects/FishNet", player.WorldOf("HelpTank"));
+        world.Step(0.8f);
+        player.DragToolTo("PlayerObjects/FishNet", player.WorldOf("Tank"));
+        for (int frame = 0; frame < 90 && world.Find("Canvas/PopUps/CoinFlight") == nullptr;
+             ++frame) {
+            world.StepFrames(1);
+        }
+    }
+    engine::GameObject* flight = world.Find("Canvas/PopUps/CoinFlight");
+    ASSERT_NE(flight, nullptr);
+    EXPECT_EQ(flight->transform().childCount(), 10);
+    EXPECT_TRUE(world.Find("Canvas/PopUps/PopUpMessage") != nullptr) << "the text stays too";
+    EXPECT_EQ(counterText(), "50") << "the counter waits for the coins";
+    const engine::Vec2 counter = world.Find("Canvas/Coins")->transform().position();
+    const engine::Vec2 first = flight->transform().GetChild(9)->position();
+    world.Step(2.0f);  // the last coin is under way
+    ASSERT_NE(world.Find("Canvas/PopUps/CoinFlight/Coin9"), nullptr);
+    EXPECT_LT(
+        (world.Find("Canvas/PopUps/CoinFlight/Coin9")->transform().position() - counter).Length(),
+        (first - counter).Length())
+        << "the coins move towards the counter";
+    world.Step(1.0f);
+    EXPECT_EQ(world.Find("Canvas/PopUps/CoinFlight"), nullptr) << "every coin has landed";
+    EXPECT_EQ(counterText(), "60");
+    EXPECT_EQ(Coins(), 60);
+}
+
 // A finger that goes down, moves in small steps and stays down until told to lift.
 class HeldFinger {
   public:
