@@ -7,6 +7,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <memory>
 
 #include "aquarium/bot.h"
@@ -18,6 +19,7 @@
 #include "platform/core/log.h"
 #include "platform/services/json.h"
 #include "platform/services/services.h"
+#include "platform/services/settings.h"
 
 namespace {
 
@@ -107,6 +109,65 @@ TEST(AquariumBotEndToEnd, PlaysEveryModeFromTheHubAndBackSavingTheTankAndReporti
                                                "Mini Game AquariumDoctor End",
                                                "AquariumMainScene"};
     EXPECT_EQ(reported, expected);
+    std::filesystem::remove_all(folder);
+}
+
+// A small child's pace and aim: one gesture every 2 s, each up to 80 px off. From an empty data
+// folder it still finishes the three modes, and the tank cleaning takes under six minutes of game
+// time.
+TEST(AquariumBotEndToEnd, AtAChildsPaceEveryModeIsFinishedAndTheCleaningTakesUnderSixMinutes) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() /
+        ("lh-aquarium-child-" +
+         std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+    std::filesystem::create_directories(folder);
+    {
+        engine::Log::Capture log;
+        engine::Settings settings;
+        settings.Set("bot.pace", "child");
+        auto services =
+            std::make_shared<engine::Services>(engine::CreateServices(folder, settings));
+        engine::Engine engine(7);
+        engine::InstallStandardSystems(engine, engine::AudioOutput::Silent);
+        engine::ProvideServices(engine, services);
+        aquarium_test::AquariumContent(engine);
+        engine::Finger finger(engine);
+        std::unique_ptr<engine::AutoplayBot> bot =
+            engine.GetSystem<engine::AutoplayRegistry>().Create("aquarium");
+        ASSERT_NE(bot, nullptr);
+        ASSERT_TRUE(engine.scenes().LoadScene("MainScene"));
+        int cleaningStart = -1;
+        int cleaningEnd = -1;
+        int frame = 0;
+        for (; frame < 60 * 3600 && !bot->Finished(); ++frame) {
+            if (!finger.busy()) {
+                bot->Drive(engine, finger);
+            }
+            finger.Pump(1.0f / 60.0f);
+            engine.Frame(1.0f / 60.0f);
+            const bool cleaning = engine.scenes().ActiveSceneName() == "AquariumCleaning";
+            if (cleaning && cleaningStart < 0) {
+                cleaningStart = frame;
+            }
+            if (cleaning && cleaningEnd < 0 &&
+                Aquarium::GlobalVariables::State(engine).coins > 50) {
+                cleaningEnd = frame;
+            }
+        }
+        ASSERT_TRUE(bot->Finished()) << bot->Progress();
+        EXPECT_TRUE(log.Contains("Bot pace: child"));
+        ASSERT_GE(cleaningStart, 0);
+        ASSERT_GT(cleaningEnd, cleaningStart) << "the tank was never cleaned";
+        const float cleaningSeconds = static_cast<float>(cleaningEnd - cleaningStart) / 60.0f;
+        std::cout << "Tank cleaning at a child's pace: " << cleaningSeconds << " s of game time; "
+                  << "all three modes: " << static_cast<float>(frame) / 60.0f << " s\n";
+        EXPECT_LT(cleaningSeconds, 6.0f * 60.0f);
+    }
+    std::string error;
+    const std::optional<Aquarium::SaveData> data =
+        Aquarium::ReadSaveFile(folder / "SavkeFile.dat", error);
+    ASSERT_TRUE(data.has_value()) << error;
+    EXPECT_TRUE(data->decoTutorialShown);
     std::filesystem::remove_all(folder);
 }
 
