@@ -23,6 +23,7 @@
 #include "platform/physics/collider2d.h"
 #include "platform/render/art_kit.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/ui/rect_transform.h"
 
 namespace Aquarium {
 
@@ -409,8 +410,9 @@ void BuildAquariumCleaningScene(engine::Engine& engine) {
     GameObject& canvas = BuildAquariumCanvas(engine, false);
     AddCornerButton(canvas, "ButtonBack", glyph::kBack, "LoadSceneAndShowTransitionScreen",
                     kAquariumMainScene);
-    // The reward's coins fly into it at the end.
-    AddCoinCounter(canvas);
+    // The reward's coins fly into it at the end; at the top, clear of the spare tank.
+    AddCoinCounter(canvas).GetComponent<engine::RectTransform>()->Set(
+        {0.5f, 1.0f}, {0.5f, 0.5f}, {140.0f, -95.0f}, {380.0f, 150.0f});
     FinishAquariumCanvas(canvas);
 }
 
