@@ -90,6 +90,9 @@ Picture ClearWater(int width, int height) {
 // Small dark and light grains scattered over the band of `picture` from `top`, `height` pixels
 // tall; the same every time for a seed.
 void SprinkleGrains(Picture& picture, int top, int height, std::uint32_t seed) {
+    if (picture.Width() <= 12 || height <= 8) {
+        return;  // no room for a grain
+    }
     const Color grains[] = {Color::Hex(0xC99A52), Color::Hex(0xFFF1CF), Color::Hex(0xB7843F)};
     std::uint32_t state = seed;
     const auto next = [&state] {
