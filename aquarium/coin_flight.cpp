@@ -17,8 +17,8 @@ namespace {
 
 constexpr int kMostCoinsShown = 10;
 constexpr float kCoinSize = 130.0f;
-constexpr float kFirstDelay = 0.6f;
-constexpr float kBetweenCoins = 0.12f;
+constexpr float kFirstDelay = 0.3f;
+constexpr float kBetweenCoins = 0.1f;
 constexpr float kFlightSeconds = 0.7f;
 
 struct Flight {

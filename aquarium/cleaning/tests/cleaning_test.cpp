@@ -248,7 +248,7 @@ TEST_F(Cleaning, TheRewardsCoinsFlyIntoTheCounterBesideTheMessage) {
     EXPECT_EQ(counterText(), "50") << "the counter waits for the coins";
     const engine::Vec2 counter = world.Find("Canvas/Coins")->transform().position();
     const engine::Vec2 first = flight->transform().GetChild(9)->position();
-    world.Step(2.0f);  // the last coin is under way
+    world.Step(1.5f);  // the last coin is under way
     ASSERT_NE(world.Find("Canvas/PopUps/CoinFlight/Coin9"), nullptr);
     EXPECT_LT(
         (world.Find("Canvas/PopUps/CoinFlight/Coin9")->transform().position() - counter).Length(),
