@@ -49,7 +49,7 @@ engine::Vec2 Ahead(engine::GameObject& fish, float seconds) {
 
 }  // namespace
 
-bool AquariumBot::DragTool(engine::Engine& engine, engine::Finger& finger, const std::string& path,
+bool AquariumBot::DragTool(engine::Engine& engine, BotHand& finger, const std::string& path,
                            engine::Vec2 goal, float seconds) {
     engine::GameObject* tool = engine.Find(path);
     auto* area = tool ? tool->GetComponent<engine::Collider2D>() : nullptr;
@@ -60,7 +60,9 @@ bool AquariumBot::DragTool(engine::Engine& engine, engine::Finger& finger, const
     return true;
 }
 
-void AquariumBot::Drive(engine::Engine& engine, engine::Finger& finger) {
+void AquariumBot::Drive(engine::Engine& engine, engine::Finger& real) {
+    pace_.Configure(engine);
+    BotHand finger(engine, real, pace_);
     const std::string scene = engine.scenes().ActiveSceneName();
     ++gestures_;
     if (scene == "MainScene") {
@@ -89,7 +91,7 @@ void AquariumBot::Drive(engine::Engine& engine, engine::Finger& finger) {
     }
 }
 
-void AquariumBot::OnCleaning(engine::Engine& engine, engine::Finger& finger) {
+void AquariumBot::OnCleaning(engine::Engine& engine, BotHand& finger) {
     if (engine.Find(kMessageOk) != nullptr) {
         cleaned_ = true;
         finger.Tap(kMessageOk);
@@ -106,7 +108,7 @@ void AquariumBot::OnCleaning(engine::Engine& engine, engine::Finger& finger) {
     finger.Wait(moved ? 0.2f : 0.5f);
 }
 
-bool AquariumBot::MoveNet(engine::Engine& engine, engine::Finger& finger) {
+bool AquariumBot::MoveNet(engine::Engine& engine, BotHand& finger) {
     engine::GameObject* net = engine.Find("PlayerObjects/FishNet");
     auto* script = net ? net->GetComponent<FishNetScript>() : nullptr;
     auto* manager = engine.FindObjectOfType<CleaningManager>();
@@ -138,7 +140,7 @@ bool AquariumBot::MoveNet(engine::Engine& engine, engine::Finger& finger) {
     return false;
 }
 
-bool AquariumBot::MoveScoopTool(engine::Engine& engine, engine::Finger& finger) {
+bool AquariumBot::MoveScoopTool(engine::Engine& engine, BotHand& finger) {
     for (const char* path : {"PlayerObjects/WaterBucket", "PlayerObjects/Shovel"}) {
         engine::GameObject* tool = engine.Find(path);
         auto* scoop = tool ? tool->GetComponent<ScoopTool>() : nullptr;
@@ -161,7 +163,7 @@ bool AquariumBot::MoveScoopTool(engine::Engine& engine, engine::Finger& finger) 
     return false;
 }
 
-bool AquariumBot::WipeStain(engine::Engine& engine, engine::Finger& finger, const char* tool) {
+bool AquariumBot::WipeStain(engine::Engine& engine, BotHand& finger, const char* tool) {
     auto* manager = engine.FindObjectOfType<CleaningManager>();
     if (manager == nullptr || engine.Find(tool) == nullptr) {
         return false;
@@ -176,7 +178,7 @@ bool AquariumBot::WipeStain(engine::Engine& engine, engine::Finger& finger, cons
     return false;
 }
 
-bool AquariumBot::MoveDecoration(engine::Engine& engine, engine::Finger& finger) {
+bool AquariumBot::MoveDecoration(engine::Engine& engine, BotHand& finger) {
     auto* manager = engine.FindObjectOfType<CleaningManager>();
     if (manager == nullptr) {
         return false;
@@ -210,7 +212,7 @@ engine::Vec2 PointOf(engine::Engine& engine, const engine::GameObject& object) {
 
 }  // namespace
 
-void AquariumBot::OnDecoration(engine::Engine& engine, engine::Finger& finger) {
+void AquariumBot::OnDecoration(engine::Engine& engine, BotHand& finger) {
     if (decorated_) {
         finger.Tap("Canvas/Footer/HomeButtonCheck");
         finger.Wait(1.0f);
@@ -250,7 +252,7 @@ void AquariumBot::OnDecoration(engine::Engine& engine, engine::Finger& finger) {
     finger.Wait(2.0f);
 }
 
-void AquariumBot::OnDoctor(engine::Engine& engine, engine::Finger& finger) {
+void AquariumBot::OnDoctor(engine::Engine& engine, BotHand& finger) {
     LevelManager* level = LevelManagerOf(engine);
     if (level == nullptr) {
         finger.Wait(0.5f);
@@ -283,7 +285,7 @@ void AquariumBot::OnDoctor(engine::Engine& engine, engine::Finger& finger) {
     finger.Wait(1.0f);
 }
 
-bool AquariumBot::TreatPatient(engine::Engine& engine, engine::Finger& finger) {
+bool AquariumBot::TreatPatient(engine::Engine& engine, BotHand& finger) {
     engine::GameObject* items = engine.Find("Items");
     if (items == nullptr) {
         return false;
@@ -351,7 +353,7 @@ bool AquariumBot::TreatPatient(engine::Engine& engine, engine::Finger& finger) {
     return false;
 }
 
-void AquariumBot::PlayThroatGame(engine::Engine& engine, engine::Finger& finger,
+void AquariumBot::PlayThroatGame(engine::Engine& engine, BotHand& finger,
                                  engine::GameObject& item) {
     constexpr const char* kMouth =
         "Canvas/PopUps/PopUpThroat/AnimationHolder/Body/ContentHolder/Mouth";

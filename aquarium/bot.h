@@ -6,12 +6,14 @@
 // the hub.
 //
 // It reads the scene as a UI test does (active objects, their positions, which tool is shown,
-// which item is finished) and acts only by queueing drags, taps and waits on its Finger. One bot
-// drives one engine and must not outlive it.
+// which item is finished) and acts only by queueing drags, taps and waits on its Finger, at its
+// own pace or a small child's (see bot_hand.h). One bot drives one engine and must not outlive
+// it.
 #pragma once
 
 #include <string>
 
+#include "aquarium/bot_hand.h"
 #include "platform/bot/autoplay.h"
 #include "platform/core/math.h"
 
@@ -23,26 +25,27 @@ namespace Aquarium {
 
 class AquariumBot : public engine::AutoplayBot {
   public:
-    void Drive(engine::Engine& engine, engine::Finger& finger) override;
+    void Drive(engine::Engine& engine, engine::Finger& real) override;
     bool Finished() const override { return finished_; }
     std::string Progress() const override;
 
   private:
-    void OnCleaning(engine::Engine& engine, engine::Finger& finger);
-    bool MoveNet(engine::Engine& engine, engine::Finger& finger);
-    bool MoveScoopTool(engine::Engine& engine, engine::Finger& finger);
-    bool WipeStain(engine::Engine& engine, engine::Finger& finger, const char* tool);
-    bool MoveDecoration(engine::Engine& engine, engine::Finger& finger);
-    void OnDecoration(engine::Engine& engine, engine::Finger& finger);
-    void OnDoctor(engine::Engine& engine, engine::Finger& finger);
+    void OnCleaning(engine::Engine& engine, BotHand& finger);
+    bool MoveNet(engine::Engine& engine, BotHand& finger);
+    bool MoveScoopTool(engine::Engine& engine, BotHand& finger);
+    bool WipeStain(engine::Engine& engine, BotHand& finger, const char* tool);
+    bool MoveDecoration(engine::Engine& engine, BotHand& finger);
+    void OnDecoration(engine::Engine& engine, BotHand& finger);
+    void OnDoctor(engine::Engine& engine, BotHand& finger);
     // Uses the next medical item that may be used now; false when none is left.
-    bool TreatPatient(engine::Engine& engine, engine::Finger& finger);
+    bool TreatPatient(engine::Engine& engine, BotHand& finger);
     // Opens the throat game of `item`, then holds the torch's light on each germ in turn.
-    void PlayThroatGame(engine::Engine& engine, engine::Finger& finger, engine::GameObject& item);
+    void PlayThroatGame(engine::Engine& engine, BotHand& finger, engine::GameObject& item);
     // Drags the tool at `path` by its touch area so that the area ends on `goal` (world units).
-    static bool DragTool(engine::Engine& engine, engine::Finger& finger, const std::string& path,
+    static bool DragTool(engine::Engine& engine, BotHand& finger, const std::string& path,
                          engine::Vec2 goal, float seconds);
 
+    BotPace pace_;
     bool cleaned_ = false;
     bool decorated_ = false;
     bool doctored_ = false;

@@ -16,6 +16,8 @@ namespace {
 constexpr float kDesignWidth = 1920.0f;
 constexpr float kDesignHeight = 1080.0f;
 constexpr float kPixelsPerUnit = 108.0f;
+// A tool gliding back this close to the tray is put on it.
+constexpr float kTraySnap = 0.2f;
 
 }  // namespace
 
@@ -36,6 +38,7 @@ void CleaningItem::OnPointerDown(engine::PointerEvent& event) {
     // Kept, so the object stays under the finger where it was grabbed.
     grabOffset_ = transform().position() - event.worldPosition;
     isHoldingItem = true;
+    returning_ = false;
     OnHoldStart();
 }
 
@@ -50,6 +53,7 @@ void CleaningItem::OnPointerUp(engine::PointerEvent& /*event*/) {
     isHoldingItem = false;
     if (wasHolding) {
         OnHoldEnd();
+        returning_ = returnsToTray;
     }
 }
 
@@ -61,7 +65,28 @@ void CleaningItem::LetGo() {
 void CleaningItem::Update() {
     if (isHoldingItem && !ignoreFinger_ && MayFollow()) {
         Follow();
+        return;
     }
+    if (returning_ && !isHoldingItem && !isAnimating) {
+        GlideToTray();
+    }
+}
+
+void CleaningItem::GlideToTray() {
+    const CleaningManager* manager = Manager();
+    if (manager == nullptr) {
+        returning_ = false;
+        return;
+    }
+    const engine::Vec2 tray = manager->itemSpawnPosition;
+    const engine::Vec2 from = transform().localPosition();
+    if ((tray - from).Length() < kTraySnap) {
+        transform().SetLocalPosition(tray);
+        returning_ = false;
+        return;
+    }
+    const float fraction = std::clamp(draggingSpeed * engine().time().deltaTime / 1.5f, 0.0f, 1.0f);
+    transform().SetLocalPosition(from + (tray - from) * fraction);
 }
 
 float CleaningItem::FollowFraction() const {

@@ -8,6 +8,10 @@
 // towards it by the fraction FollowFraction() (clamped 0..1).
 // A subclass narrows the point (ClampDesignPoint) or the fraction. "Letting go" (LetGo) ends
 // the hold while the finger stays down; the object then ignores that finger until it is lifted.
+//
+// A tool with `returnsToTray` behaves one way wherever it is dropped: lifted off a target, it
+// glides back to the tray where the tools arrive (the cleaning manager's itemSpawnPosition), as
+// soon as no tool animation holds it.
 #pragma once
 
 #include <string>
@@ -33,6 +37,7 @@ class CleaningItem : public engine::Component, public engine::PointerHandler {
     engine::Vec2 offsetVector{};
     float topMarker = 0.7f;
     engine::Ref<CleaningTutorial> tutorial;
+    bool returnsToTray = false;
 
     bool isHoldingItem = false;
     bool isAnimating = false;
@@ -64,9 +69,11 @@ class CleaningItem : public engine::Component, public engine::PointerHandler {
 
   private:
     void Follow();
+    void GlideToTray();
 
     bool fingerDown_ = false;
     bool ignoreFinger_ = false;
+    bool returning_ = false;
     engine::Vec2 fingerDesign_{};
     engine::Vec2 grabOffset_{};
 };

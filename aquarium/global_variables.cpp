@@ -1,17 +1,19 @@
 #include "aquarium/global_variables.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <system_error>
 
 #include "kit/game_session.h"
 #include "kit/per_engine_state.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/core/saturating.h"
 #include "platform/services/nrbf.h"
 #include "platform/services/service_access.h"
 #include "platform/services/services.h"
@@ -31,15 +33,55 @@ std::string Flag(bool value) {
     return value ? "True" : "False";
 }
 
-// Reads at most kMaxSaveBytes + 1 bytes of `path`; nullopt when it cannot be opened.
-std::optional<std::vector<std::uint8_t>> ReadCapped(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+// Closes a descriptor when it goes out of scope.
+class FileDescriptor {
+  public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    ~FileDescriptor() {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    int get() const { return fd_; }
+
+  private:
+    int fd_;
+};
+
+// Reads at most kMaxSaveBytes + 1 bytes of `path`; nullopt with `error` set when it cannot be
+// opened or is not a regular file. The open never blocks, so a FIFO in its place cannot hang
+// the game.
+std::optional<std::vector<std::uint8_t>> ReadCapped(const std::filesystem::path& path,
+                                                    std::string& error) {
+    const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (file.get() < 0) {
+        error = std::string("it cannot be opened: ") + std::strerror(errno);
+        return std::nullopt;
+    }
+    struct stat status {};
+    if (::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
+        error = "it is not a regular file";
         return std::nullopt;
     }
     std::vector<std::uint8_t> bytes(kMaxSaveBytes + 1);
-    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    std::size_t filled = 0;
+    while (filled < bytes.size()) {
+        const ssize_t n = ::read(file.get(), bytes.data() + filled, bytes.size() - filled);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n < 0) {
+            error = std::string("it cannot be read: ") + std::strerror(errno);
+            return std::nullopt;
+        }
+        if (n == 0) {
+            break;
+        }
+        filled += static_cast<std::size_t>(n);
+    }
+    bytes.resize(filled);
     return bytes;
 }
 
@@ -47,7 +89,11 @@ std::optional<std::vector<std::uint8_t>> ReadCapped(const std::filesystem::path&
 bool WriteAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
                      std::string& error) {
     const std::filesystem::path temporary = path.string() + ".tmp";
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    // A fresh file every time: whatever was left under the temporary name (a FIFO would block
+    // the open) is removed first, and O_EXCL refuses anything that took its place since.
+    ::unlink(temporary.c_str());
+    const int fd =
+        ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NONBLOCK | O_CLOEXEC, 0600);
     if (fd < 0) {
         error = std::strerror(errno);
         return false;
@@ -76,9 +122,62 @@ bool WriteAtomically(const std::filesystem::path& path, std::span<const std::uin
     return true;
 }
 
-void KeepAside(const std::filesystem::path& path) {
+// Whether anything (a file, folder, FIFO, dangling link) is at `path`.
+bool Occupied(const std::filesystem::path& path) {
     std::error_code ignored;
-    std::filesystem::rename(path, path.string() + ".bad", ignored);
+    return std::filesystem::symlink_status(path, ignored).type() !=
+           std::filesystem::file_type::not_found;
+}
+
+// Moves `path` to the first free name of "<name>.bad", "<name>.bad1", ... so an earlier
+// corrupt file is never replaced. The new name, or nullopt with `error` set.
+std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& path,
+                                               std::string& error) {
+    constexpr int kNames = 100;
+    for (int n = 0; n < kNames; ++n) {
+        const std::filesystem::path aside =
+            path.string() + ".bad" + (n == 0 ? std::string() : std::to_string(n));
+        if (Occupied(aside)) {
+            continue;
+        }
+        if (::rename(path.c_str(), aside.c_str()) != 0) {
+            error = std::strerror(errno);
+            return std::nullopt;
+        }
+        return aside;
+    }
+    error = "every name up to " + path.filename().string() + ".bad" + std::to_string(kNames - 1) +
+            " is taken";
+    return std::nullopt;
+}
+
+// What a loaded value was and what it became, for the one log line about clamping.
+void Clamp(std::int32_t& value, std::int32_t low, std::int32_t high, const std::string& name,
+           std::vector<std::string>& changes) {
+    const std::int32_t clamped = std::clamp(value, low, high);
+    if (clamped != value) {
+        changes.push_back(name + " " + std::to_string(value) + " -> " + std::to_string(clamped));
+        value = clamped;
+    }
+}
+
+// A decoration index belongs to its own place (or is -1); any other value empties the place.
+void ClampDecoration(std::int32_t& value, int place, std::vector<std::string>& changes) {
+    const std::int32_t first = place * kDecosPerPlace;
+    if (value == -1 || (value >= first && value < first + kDecosPerPlace)) {
+        return;
+    }
+    changes.push_back("decoIndexes[" + std::to_string(place) + "] " + std::to_string(value) +
+                      " -> -1");
+    value = -1;
+}
+
+std::string Joined(const std::vector<std::string>& parts) {
+    std::string text;
+    for (const std::string& part : parts) {
+        text += (text.empty() ? "" : ", ") + part;
+    }
+    return text;
 }
 
 std::optional<std::vector<std::int32_t>> ArrayOfLength(const engine::NrbfClass& record,
@@ -142,9 +241,8 @@ bool WriteSaveFile(const std::filesystem::path& path, const SaveData& data, std:
 }
 
 std::optional<SaveData> ReadSaveFile(const std::filesystem::path& path, std::string& error) {
-    const std::optional<std::vector<std::uint8_t>> bytes = ReadCapped(path);
+    const std::optional<std::vector<std::uint8_t>> bytes = ReadCapped(path, error);
     if (!bytes) {
-        error = "it cannot be opened";
         return std::nullopt;
     }
     return DecodeSaveData(*bytes, error);
@@ -182,6 +280,13 @@ void GlobalVariables::OnApplicationPause(bool /*paused*/) {
     engine::Log::Write("ApplicationPaused");
 }
 
+void GlobalVariables::OnApplicationQuit() {
+    // Closing the window or ending the run is a save point too: whatever was done since the
+    // last pause would be lost otherwise.
+    Save();
+    engine::Log::Write("ApplicationQuit");
+}
+
 std::filesystem::path GlobalVariables::SavePath() const {
     const engine::Services* services = engine().services().Find<engine::Services>();
     const std::filesystem::path folder = services ? services->dataFolder : ".";
@@ -199,9 +304,7 @@ void GlobalVariables::Load() {
     std::string error;
     const std::optional<SaveData> data = ReadSaveFile(path, error);
     if (!data) {
-        engine::Log::Write("Save file " + path.string() + " is not readable (" + error +
-                           "): defaults kept, file moved to " + path.filename().string() + ".bad");
-        KeepAside(path);
+        SetAside(path, error);
         return;
     }
     AquariumState& state = State(engine());
@@ -213,20 +316,44 @@ void GlobalVariables::Load() {
     }
     state.coins = data->coins;
     state.decoTutorialShown = data->decoTutorialShown;
+    const std::vector<std::string> changes = ClampToLimits(state);
+    if (!changes.empty()) {
+        engine::Log::Write("Save file values out of range, clamped: " + Joined(changes));
+    }
     engine::Log::Write("coins " + std::to_string(state.coins));
     engine::Log::Write("decoTutorialShown " + Flag(state.decoTutorialShown));
+}
+
+void GlobalVariables::SetAside(const std::filesystem::path& path, const std::string& reason) {
+    std::string error;
+    const std::optional<std::filesystem::path> aside = KeepAside(path, error);
+    if (aside) {
+        engine::Log::Write("Save file " + path.string() + " is not readable (" + reason +
+                           "): defaults kept, file moved to " + aside->filename().string());
+        unreadableKept_ = false;
+        return;
+    }
+    engine::Log::Write("Save file " + path.string() + " is not readable (" + reason +
+                       "): defaults kept; moving it aside failed (" + error +
+                       "), so it is kept in place and not saved over");
+    unreadableKept_ = true;
 }
 
 bool GlobalVariables::Save() {
     engine::PreferencesOf(engine()).Save();
     engine::Log::Write("Saving variables...");
+    const std::filesystem::path path = SavePath();
+    if (unreadableKept_ && !MoveUnreadableAside(path)) {
+        engine::Log::Write("Not saving over the unreadable " + path.string() +
+                           ": move it away to save again");
+        return false;
+    }
     const AquariumState& state = State(engine());
     SaveData data;
     data.fishIndexes.emplace(state.fishIndexes.begin(), state.fishIndexes.end());
     data.decoIndexes.emplace(state.decoIndexes.begin(), state.decoIndexes.end());
     data.coins = state.coins;
     data.decoTutorialShown = state.decoTutorialShown;
-    const std::filesystem::path path = SavePath();
     std::string error;
     if (!WriteSaveFile(path, data, error)) {
         engine::Log::Write("Could not write " + path.string() + " (" + error +
@@ -234,6 +361,21 @@ bool GlobalVariables::Save() {
         return false;
     }
     engine::Log::Write("Data path: " + path.string());
+    return true;
+}
+
+bool GlobalVariables::MoveUnreadableAside(const std::filesystem::path& path) {
+    if (!Occupied(path)) {
+        unreadableKept_ = false;
+        return true;
+    }
+    std::string error;
+    const std::optional<std::filesystem::path> aside = KeepAside(path, error);
+    if (!aside) {
+        return false;
+    }
+    engine::Log::Write("Unreadable save file moved to " + aside->filename().string());
+    unreadableKept_ = false;
     return true;
 }
 
@@ -247,20 +389,32 @@ const engine::MessageTable& GlobalVariables::Messages() const {
     return table;
 }
 
+std::vector<std::string> ClampToLimits(AquariumState& state) {
+    std::vector<std::string> changes;
+    for (int kind = 0; kind < kFishKinds; ++kind) {
+        Clamp(state.fishIndexes[static_cast<std::size_t>(kind)], 0, kMaxFishPerKind,
+              "fishIndexes[" + std::to_string(kind) + "]", changes);
+    }
+    for (int place = 0; place < kDecoPlaces; ++place) {
+        ClampDecoration(state.decoIndexes[static_cast<std::size_t>(place)], place, changes);
+    }
+    Clamp(state.coins, 0, kMaxCoins, "coins", changes);
+    return changes;
+}
+
 std::int32_t EarnCoins(engine::Engine& engine, std::int32_t amount) {
     AquariumState& state = GlobalVariables::State(engine);
-    state.coins += amount;
+    state.coins = std::clamp(engine::SaturatingAdd(state.coins, amount), 0, kMaxCoins);
     GlobalVariables::SaveIfLive(engine);
     return state.coins;
 }
 
-bool SpendCoins(engine::Engine& engine, std::int32_t price) {
+bool PayCoins(engine::Engine& engine, std::int32_t price) {
     AquariumState& state = GlobalVariables::State(engine);
     if (price < 0 || state.coins < price) {
         return false;
     }
-    state.coins -= price;
-    GlobalVariables::SaveIfLive(engine);
+    state.coins = engine::SaturatingSub(state.coins, price);
     return true;
 }
 

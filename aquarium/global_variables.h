@@ -10,9 +10,15 @@
 // The file is one MS-NRBF record of class "Aquarium.SaveData" (fishIndexes: Int32[20],
 // decoIndexes: Int32[5], coins: Int32, decoTutorialShown: Boolean). Saving writes a temporary
 // file beside it, flushes it and renames it over the old one, so a crash mid-save leaves the
-// previous save whole. A file that cannot be read as such a record (corrupt, truncated, foreign,
-// oversized, arrays of the wrong length) leaves the defaults, writes a log line and is moved
-// aside as "SavkeFile.dat.bad"; nothing throws.
+// previous save whole. Only a regular file is read, and opening it never blocks. A file that
+// cannot be read as such a record (corrupt, truncated, foreign, oversized, arrays of the wrong
+// length, a FIFO, device or folder) leaves the defaults, writes a log line and is moved aside as
+// "SavkeFile.dat.bad" (or the first free "SavkeFile.dat.badN"); when it cannot be moved the log
+// says so and no save replaces it until it is gone. Values read are held to the game's limits
+// (fish per kind, each place's own decorations, coins), with one log line naming what changed.
+//
+// Saves happen at every pause or resume, on quit, after a purchase or reward, and at the end of
+// the decoration tutorial.
 #pragma once
 
 #include <array>
@@ -33,6 +39,11 @@ namespace Aquarium {
 
 inline constexpr int kFishKinds = 20;
 inline constexpr int kDecoPlaces = 5;
+inline constexpr int kDecosPerPlace = 4;
+// The most fish of one kind a tank keeps; a save claiming more is held to it.
+inline constexpr int kMaxFishPerKind = 10;
+// Coins stop here, far above what play earns, so no sum can overflow.
+inline constexpr std::int32_t kMaxCoins = 1'000'000;
 
 // The class-wide fields of GlobalVariables.
 struct AquariumState {
@@ -79,6 +90,7 @@ class GlobalVariables : public engine::Component {
 
     void Awake() override;
     void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
 
     void Load();
     // Writes the save file; false (with a log line) when it could not be written.
@@ -91,11 +103,23 @@ class GlobalVariables : public engine::Component {
   private:
     // "Save" by name (the decoration tutorial sends it to "GlobalVariables").
     void SaveMessage() { Save(); }
+    // Moves an unreadable file at `path` aside, logging why it was unreadable (`reason`) and
+    // whether the move worked.
+    void SetAside(const std::filesystem::path& path, const std::string& reason);
+    // Retries moving a kept unreadable file aside; true when nothing unreadable is in the way.
+    bool MoveUnreadableAside(const std::filesystem::path& path);
+
+    // An unreadable save file could not be moved aside: saving would destroy it.
+    bool unreadableKept_ = false;
 };
 
-// Adds `amount` coins, saves, and returns the new total.
+// Holds the loaded values to the limits above; one "name old -> new" entry per change.
+std::vector<std::string> ClampToLimits(AquariumState& state);
+
+// Adds `amount` coins (held within 0..kMaxCoins), saves, and returns the new total.
 std::int32_t EarnCoins(engine::Engine& engine, std::int32_t amount);
-// Pays `price` when there are enough coins (and saves); false and nothing changes otherwise.
-bool SpendCoins(engine::Engine& engine, std::int32_t price);
+// Takes `price` from the coins when there are enough; false and nothing changes otherwise.
+// Does not save: the caller records what was bought first, then saves once.
+bool PayCoins(engine::Engine& engine, std::int32_t price);
 
 }  // namespace Aquarium

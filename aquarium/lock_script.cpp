@@ -2,11 +2,14 @@
 
 #include <functional>
 
+#include "aquarium/decoration/instantiate_fish_script.h"
 #include "aquarium/global_variables.h"
 #include "aquarium/menu_manager.h"
+#include "platform/anim/tween.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
+#include "platform/core/saturating.h"
 #include "platform/core/transform.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
@@ -14,6 +17,11 @@
 namespace Aquarium {
 
 namespace {
+
+constexpr float kShakeDegrees = 9.0f;
+constexpr float kShakeSwingSeconds = 0.07f;
+constexpr int kShakeSwings = 6;
+constexpr float kCoinsNeededSeconds = 1.6f;
 
 engine::Button* ParentButton(const engine::Component& lock) {
     engine::Transform* parent = lock.transform().parent();
@@ -73,8 +81,14 @@ void LockScript::CheckForRequirement() {
         engine::Log::Write("Wrong identifier string");
         return;
     }
-    if (!SpendCoins(engine(), coinsRequired)) {
+    if (BuysAFullKind()) {
+        engine::Log::Write("The tank holds " + std::to_string(kMaxFishPerKind) +
+                           " fish of this kind already");
         SendAquariumSound(engine(), "Play_ItemLocked");
+        return;
+    }
+    if (!PayCoins(engine(), coinsRequired)) {
+        ShowTooDear();
         return;
     }
     const bool opens = OpensForTheVisit();
@@ -90,6 +104,52 @@ void LockScript::CheckForRequirement() {
     if (opens) {
         gameObject().SetActive(false);
     }
+    // The purchase is recorded (coins paid, fish added or decoration placed): now keep it.
+    GlobalVariables::SaveIfLive(engine());
+}
+
+void LockScript::ShowTooDear() {
+    SendAquariumSound(engine(), "Play_ItemLocked");
+    if (engine::Transform* button = transform().parent()) {
+        // A quick no-no wiggle; an even number of swings ends where it started.
+        auto& tweens = engine().GetSystem<engine::TweenSystem>();
+        tweens.Kill(shake_);
+        button->SetLocalRotation(0.0f);
+        shake_ = tweens.RotateTo(button->gameObject(), kShakeDegrees, kShakeSwingSeconds)
+                     .SetEase(engine::Ease::InOutSine)
+                     .Loops(kShakeSwings, engine::LoopMode::Yoyo);
+    }
+    engine::Transform* badge = transform().Find("CoinsNeeded");
+    if (badge == nullptr) {
+        return;
+    }
+    engine::Transform* number = badge->Find("Text");
+    auto* text = number ? number->gameObject().GetComponent<engine::Text>() : nullptr;
+    if (text != nullptr) {
+        text->text = std::to_string(
+            engine::SaturatingSub(coinsRequired, GlobalVariables::State(engine()).coins));
+    }
+    badge->gameObject().SetActive(true);
+    CancelInvoke("HideCoinsNeeded");
+    Invoke("HideCoinsNeeded", kCoinsNeededSeconds);
+}
+
+void LockScript::HideCoinsNeeded() {
+    if (engine::Transform* badge = transform().Find("CoinsNeeded")) {
+        badge->gameObject().SetActive(false);
+    }
+}
+
+bool LockScript::BuysAFullKind() const {
+    engine::Transform* parent = transform().parent();
+    if (parent == nullptr ||
+        parent->gameObject().GetComponent<InstantiateFishScript>() == nullptr) {
+        return false;
+    }
+    const AquariumState& state = GlobalVariables::State(engine());
+    const int kind = parent->GetSiblingIndex();
+    return state.decoTutorialShown && kind >= 0 && kind < kFishKinds &&
+           state.fishIndexes[static_cast<std::size_t>(kind)] >= kMaxFishPerKind;
 }
 
 void LockScript::SetTappable(bool tappable) {
@@ -136,6 +196,7 @@ const engine::MessageTable& LockScript::Messages() const {
         engine::MessageTable t;
         t.On("LockItem", &LockScript::LockItem);
         t.On("CheckForRequirement", &LockScript::CheckForRequirement);
+        t.On("HideCoinsNeeded", &LockScript::HideCoinsNeeded);
         return t;
     }();
     return table;

@@ -3,8 +3,10 @@
 // The lock's first child is the coin lock (its second child the price text), its second child
 // a video badge. LockItem makes the parent button untappable and shows the badge of the kind;
 // a tap on the lock's own button (CheckForRequirement) pays the price and runs the parent
-// button's action when there are enough coins; otherwise it only plays the "locked" sound and
-// nothing changes. Coins never go below 0. With no advert network a "video" lock is priced in
+// button's action when there are enough coins; otherwise nothing is bought, the "locked" sound
+// plays, the button shakes and a badge shows how many coins are still missing. Coins never go
+// below 0. A purchase is recorded first (coins paid, the action run) and then saved once; a fish
+// kind the tank holds at its most is not sold. With no advert network a "video" lock is priced in
 // coins like the others (the scenes lock everything with "coins").
 //
 // A lock whose catalogue panel (five levels above it) is its parent's second child opens for
@@ -15,6 +17,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/anim/tween.h"
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
 
@@ -36,6 +39,14 @@ class LockScript : public engine::Component {
 
   private:
     bool OpensForTheVisit() const;
+    // The parent is a fish button whose kind the tank already holds at its most.
+    bool BuysAFullKind() const;
+    // Too few coins: the "locked" sound, the button shakes and the lock's "CoinsNeeded" badge
+    // shows how many coins are missing for a moment.
+    void ShowTooDear();
+    void HideCoinsNeeded();
+
+    engine::TweenId shake_ = 0;
 };
 
 // Every lock below `holder` (each catalogue button's second child).

@@ -1,5 +1,6 @@
 #include "aquarium/object_movement_script.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/engine.h"
@@ -41,34 +42,49 @@ void ObjectMovementScript::Update() {
     const engine::Vec2 p = t.localPosition();
     if (p.y >= topBorder) {
         CancelInvoke();
-        t.SetLocalPosition(p + engine::Vec2{0.0f, -movementSpeed / 50.0f});
+        t.SetLocalPosition({p.x, std::min(p.y, topBorder) - movementSpeed / 50.0f});
         const bool flip = p.x > rightBorder * 0.7f || p.x < leftBorder * 0.7f || RandomFlip();
         Redirect(-maxAngle, -2.0f, flip);
         ScheduleRedirect();
     } else if (p.y <= botBorder) {
         CancelInvoke();
-        t.SetLocalPosition(p + engine::Vec2{0.0f, movementSpeed / 20.0f});
+        t.SetLocalPosition({p.x, std::max(p.y, botBorder) + movementSpeed / 20.0f});
         const bool flip = p.x > rightBorder * 0.7f || p.x < leftBorder * 0.7f || RandomFlip();
         Redirect(2.0f, maxAngle, flip);
         ScheduleRedirect();
     }
     const engine::Vec2 q = t.localPosition();
-    if (q.x >= rightBorder || q.x <= leftBorder) {
-        CancelInvoke();
-        // Back inwards along the way the fish came: it swims against translationVector.
-        t.SetLocalPosition(q + translationVector * (movementSpeed / 20.0f));
-        if (q.y <= botBorder * 0.7f) {
-            Redirect(0.2f, maxAngle, true);
-            engine::Log::Write("redirected Up");
-        } else if (q.y >= topBorder * 0.7f) {
-            Redirect(-maxAngle, -0.2f, true);
-            engine::Log::Write("redirected Down");
-        } else {
-            Redirect(-maxAngle, maxAngle, true);
-            engine::Log::Write("redirected Random");
-        }
-        ScheduleRedirect();
+    if (q.x >= rightBorder) {
+        TurnAtSide(q, -1.0f, rightBorder);
+    } else if (q.x <= leftBorder) {
+        TurnAtSide(q, 1.0f, leftBorder);
     }
+}
+
+void ObjectMovementScript::TurnAtSide(engine::Vec2 at, float inwards, float border) {
+    engine::Transform& t = transform();
+    CancelInvoke();
+    // Back inside by one step, measured from the border so even a fish far out is inside now.
+    const float x = inwards < 0.0f ? std::min(at.x, border) : std::max(at.x, border);
+    t.SetLocalPosition({x + inwards * movementSpeed / 20.0f, at.y});
+    // The fish swims against translationVector. Turning it only when it still heads out keeps a
+    // fish that the top or bottom border already turned inwards from being turned back out.
+    const bool headingOut = -translationVector.x * inwards < 0.0f;
+    if (!headingOut) {
+        ScheduleRedirect();
+        return;
+    }
+    if (at.y <= botBorder * 0.7f) {
+        Redirect(0.2f, maxAngle, true);
+        engine::Log::Write("redirected Up");
+    } else if (at.y >= topBorder * 0.7f) {
+        Redirect(-maxAngle, -0.2f, true);
+        engine::Log::Write("redirected Down");
+    } else {
+        Redirect(-maxAngle, maxAngle, true);
+        engine::Log::Write("redirected Random");
+    }
+    ScheduleRedirect();
 }
 
 void ObjectMovementScript::Redirect(float minAngle, float maxAngleDegrees, bool flip) {

@@ -3,7 +3,8 @@
 // Every frame the fish moves by translationVector × movementSpeed / -100 in its own (rotated)
 // frame (a fixed step per frame). At the top or bottom border it is nudged back and turned
 // away; at a side border it is pushed back inwards by one step of movementSpeed / 20 and turned
-// around, so it never stays outside its borders for more than a frame. Between borders it
+// around (unless the top or bottom border already turned it inwards), so it never stays outside
+// its borders for more than a frame and each turn writes one log line. Between borders it
 // changes course at random times (RandomRedirect). Borders are local coordinates in the parent,
 // taken from the parent's TankBounds by SetParentAsBorder. Hidden or stopped: no redirects.
 #pragma once
@@ -62,6 +63,9 @@ class ObjectMovementScript : public engine::Component {
 
   private:
     void ScheduleRedirect();
+    // At a side border (`border`, with `inwards` the x direction back into the tank): pushes the
+    // fish inside and, when it still heads out, turns it around with one log line.
+    void TurnAtSide(engine::Vec2 at, float inwards, float border);
     bool swimming_ = false;
 };
 

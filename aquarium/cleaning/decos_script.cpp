@@ -12,6 +12,18 @@
 
 namespace Aquarium {
 
+namespace {
+
+// Over the bucket and the tools' rest, under a dragged object.
+constexpr int kGlidingOrder = 5;
+
+// Decorations in the bucket draw over its picture, the later slots over the earlier.
+int InBucketOrder(const engine::GameObject& slot) {
+    return slot.transform().GetSiblingIndex() + 3;
+}
+
+}  // namespace
+
 void DecosScript::Awake() {
     if (auto* sprite = gameObject().GetComponentInChildren<engine::SpriteRenderer>(true)) {
         firstOrder_ = sprite->sortingOrder;
@@ -46,10 +58,17 @@ void DecosScript::OnHoldEnd() {
     if (decosOut) {
         transform().SetLocalScale({1.0f, 1.0f});
         SetDrawingOrder(firstOrder_);
+        restingOrder_ = firstOrder_;
     } else {
-        SetDrawingOrder(home->transform().GetSiblingIndex());
+        // Back into the bucket where the child can see it go: over the bucket on the way, then
+        // in its slot as a landed decoration is.
+        SetDrawingOrder(kGlidingOrder);
+        restingOrder_ = InBucketOrder(*home);
     }
     returning_ = returnToStartPosition;
+    if (!returning_) {
+        SetDrawingOrder(restingOrder_);
+    }
 }
 
 void DecosScript::OnApplicationPause(bool /*paused*/) {
@@ -68,6 +87,7 @@ void DecosScript::Update() {
     if ((startPosition_ - to).Length() < 0.02f) {
         transform().SetLocalPosition(startPosition_);
         returning_ = false;
+        SetDrawingOrder(restingOrder_);
         return;
     }
     transform().SetLocalPosition(to);
@@ -90,7 +110,8 @@ void DecosScript::OnTriggerEnter2D(engine::Collider2D& other) {
     CleaningCounters& counters = CleaningCountersOf(engine());
     if (counters.decosOut && other.gameObject().name() == "Bucket" && posInBucket) {
         Land(*posInBucket, scaleVector);
-        SetDrawingOrder(posInBucket->transform().GetSiblingIndex() + 3);
+        restingOrder_ = InBucketOrder(*posInBucket);
+        SetDrawingOrder(restingOrder_);
         if (--counters.numOfDecos == 0) {
             engine::Log::Write("All decos out!");
             TutorialTarget(0);
@@ -103,6 +124,7 @@ void DecosScript::OnTriggerEnter2D(engine::Collider2D& other) {
     }
     if (!counters.decosOut && posInsideTank && &other.gameObject() == posInsideTank.Get()) {
         Land(*posInsideTank, {1.0f, 1.0f});
+        restingOrder_ = firstOrder_;
         SetDrawingOrder(firstOrder_);
         if (--counters.numOfDecos == 0) {
             engine::Log::Write("All decos in!");

@@ -3,7 +3,8 @@
 // Emptying half: dragged onto the "Bucket" it lands in its bucket slot (`posInBucket`) at
 // `scaleVector`; refilling half: dragged onto its own place (`posInsideTank`) it lands there at
 // full size. Dropped anywhere else it goes back to where it came from (its first place, or its
-// bucket slot) and glides home. The last one of a half ends the phase (1.7 s / 1.8 s later).
+// bucket slot) and glides home in sight, drawn over the bucket until it is back. The last one
+// of a half ends the phase (1.7 s / 1.8 s later).
 #pragma once
 
 #include <string>
@@ -39,6 +40,8 @@ class DecosScript : public CleaningItem {
     void PlayBucket(const char* state);
 
     int firstOrder_ = 0;
+    // The drawing order once it is back home.
+    int restingOrder_ = 0;
     engine::Ref<engine::GameObject> firstParent_;
     engine::Vec2 startPosition_{};
     bool returning_ = false;

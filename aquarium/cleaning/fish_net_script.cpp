@@ -4,6 +4,7 @@
 
 #include "aquarium/cleaning/cleaning_manager.h"
 #include "aquarium/cleaning/cleaning_tutorial.h"
+#include "aquarium/coin_flight.h"
 #include "aquarium/global_variables.h"
 #include "aquarium/menu_manager.h"
 #include "aquarium/object_movement_script.h"
@@ -258,6 +259,7 @@ void FishNetScript::SetNextScreen() {
                 "Success!", "You have earned " + std::to_string(reward) +
                                 " coins. Now you have: " + std::to_string(total) + " coins.");
         }
+        FlyCoinsToCounter(engine(), reward, total);
         if (CleaningTutorial* hand = tutorial.Get()) {
             hand->gameObject().SetActive(false);
         }

@@ -60,7 +60,7 @@ void ScoopTool::OnTriggerEnter2D(engine::Collider2D& other) {
         TakeLoad(tank);
         objectFull = true;
         if (!tank) {
-            LetGo();
+            // Beside the bucket for the scoop; the finger keeps the tool for the way back.
             transform().SetLocalPosition(restPosition);
         }
         TutorialTarget(tank ? 2 : 0);
@@ -68,7 +68,6 @@ void ScoopTool::OnTriggerEnter2D(engine::Collider2D& other) {
     }
     if (Emptying() != tank && objectFull) {
         if (!tank) {
-            LetGo();
             transform().SetLocalPosition(restPosition);
         }
         DropLoad(tank);

@@ -84,7 +84,9 @@ void SpongeAndShower::OnTriggerStay2D(engine::Collider2D& other) {
 }
 
 void SpongeAndShower::OnTriggerExit2D(engine::Collider2D& other) {
-    if (done_ || IsShower() || !other.gameObject().CompareTag("Stain") || !other.enabled()) {
+    // Only a rub counts: a sponge gliding back to the tray over the glass soaps nothing.
+    if (done_ || !isHoldingItem || IsShower() || !other.gameObject().CompareTag("Stain") ||
+        !other.enabled()) {
         return;
     }
     Soap(other.gameObject(), 2.0f * showerIntensity);

@@ -1,5 +1,6 @@
 #include "aquarium/decoration/decoration_manager.h"
 
+#include <algorithm>
 #include <sstream>
 
 #include "aquarium/decoration/decoration_tutorial.h"
@@ -9,6 +10,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/routine.h"
+#include "platform/core/saturating.h"
 #include "platform/core/transform.h"
 #include "platform/ui/image.h"
 
@@ -44,7 +46,8 @@ engine::GameObject* AddFish(engine::GameObject& tank, const std::string& prefab,
     }
     AquariumState& state = GlobalVariables::State(engine);
     if (!state.sceneLoading && state.decoTutorialShown && kind >= 0 && kind < kFishKinds) {
-        const std::int32_t count = ++state.fishIndexes[static_cast<std::size_t>(kind)];
+        std::int32_t& count = state.fishIndexes[static_cast<std::size_t>(kind)];
+        count = std::min(engine::NextCount(count), kMaxFishPerKind);
         engine::Log::Write("Fish added " + std::to_string(count));
     }
     return fish;
@@ -135,10 +138,15 @@ void DecorationManager::SetDeco(int spriteIndex) {
         engine::Log::Write("DecoIndex pos: " + std::to_string(place) +
                            " value: " + std::to_string(spriteIndex));
     }
+    RefreshDecoButtons();
+}
+
+void DecorationManager::RefreshDecoButtons() {
     engine::GameObject* holder = decosButtonsHolder.Get();
     if (holder == nullptr) {
         return;
     }
+    const AquariumState& state = GlobalVariables::State(engine());
     for (engine::Transform* button : holder->transform().children()) {
         SetButtonTappable(button->gameObject(), true);
     }
@@ -177,6 +185,8 @@ void DecorationManager::ClearTank() {
         }
         state.decoIndexes[static_cast<std::size_t>(p)] = -1;
     }
+    // Every place is empty now: every decoration may be chosen again.
+    RefreshDecoButtons();
 }
 
 const engine::MessageTable& DecorationManager::Messages() const {

@@ -7,7 +7,8 @@
 //
 // Fish kind k is the k-th fish button and fishPrefabs[k]; decoration d is the d-th decoration
 // button and decoSprites[d], shown in place d / itemsPerPlaceHolder. fishParent's child 0 holds
-// the decoration places; every later child is a fish.
+// the decoration places; every later child is a fish. Emptying the tank (after the broom's
+// question) makes every decoration choosable again.
 #pragma once
 
 #include <string>
@@ -50,6 +51,8 @@ class DecorationManager : public engine::Component {
     engine::Routine RebuildTank();
     void LockFishButtons(int from, int to);
     void LockDecoButtons(int firstOfGroup, int count);
+    // Every decoration button (and its lock) tappable except those of the decorations on show.
+    void RefreshDecoButtons();
 };
 
 // Adds one fish of the template `prefab` (kind `kind`) to `tank` and starts it swimming; it is

@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "aquarium/coin_flight.h"
 #include "aquarium/doctor/doctor_tutorial.h"
 #include "aquarium/global_variables.h"
 #include "aquarium/lock_script.h"
@@ -13,7 +14,6 @@
 #include "platform/core/log.h"
 #include "platform/core/transform.h"
 #include "platform/services/service_access.h"
-#include "platform/ui/text.h"
 
 namespace Aquarium {
 
@@ -147,11 +147,8 @@ void LevelManager::Cure() {
     AquariumState& state = GlobalVariables::State(engine());
     const std::int32_t reward = state.coinsRewardDoctor;
     const std::int32_t total = EarnCoins(engine(), reward);
-    if (engine::GameObject* counter = engine().Find("Canvas/Coins/Text")) {
-        if (auto* text = counter->GetComponent<engine::Text>()) {
-            text->text = std::to_string(total);
-        }
-    }
+    // The coins land in the counter while the fish cheers, before the reward's words.
+    FlyCoinsToCounter(engine(), reward, total);
     cureText_ = "You have earned " + std::to_string(reward) +
                 " coins. Now you have: " + std::to_string(total) + " coins.";
     // The child first sees the fish cheer, then the reward.

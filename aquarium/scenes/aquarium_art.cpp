@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <tuple>
 
 #include "platform/render/art_kit.h"
 #include "platform/render/emoji.h"
@@ -86,6 +87,30 @@ Picture ClearWater(int width, int height) {
     return engine::Water(width, height, 9, {});
 }
 
+// Small dark and light grains scattered over the band of `picture` from `top`, `height` pixels
+// tall; the same every time for a seed.
+void SprinkleGrains(Picture& picture, int top, int height, std::uint32_t seed) {
+    if (picture.Width() <= 12 || height <= 8) {
+        return;  // no room for a grain
+    }
+    const Color grains[] = {Color::Hex(0xC99A52), Color::Hex(0xFFF1CF), Color::Hex(0xB7843F)};
+    std::uint32_t state = seed;
+    const auto next = [&state] {
+        state = state * 1664525u + 1013904223u;
+        return state >> 8;
+    };
+    const int count = picture.Width() * height / 260;
+    for (int i = 0; i < count; ++i) {
+        const int x = static_cast<int>(next() % static_cast<std::uint32_t>(picture.Width() - 12));
+        const int y = top + static_cast<int>(next() % static_cast<std::uint32_t>(height - 8));
+        engine::ShapeStyle grain;
+        grain.fill = grains[next() % 3];
+        const int size = 5 + static_cast<int>(next() % 4);
+        engine::DrawOver(picture, engine::Circle(size, grain), x + 6, y + 2, 0.85f);
+    }
+}
+
+// One layer of the tank's sand: lit on top, darker below, with grains.
 Picture SandLayer(int width, int height, int layer) {
     engine::RoundedRectStyle style;
     style.width = width;
@@ -94,7 +119,10 @@ Picture SandLayer(int width, int height, int layer) {
     const Color tones[] = {Color::Hex(0xD9B26F), Color::Hex(0xE2BE7E), Color::Hex(0xEAC98C),
                            Color::Hex(0xF0D49B), Color::Hex(0xF6DFAE)};
     style.fill = tones[layer % 5];
-    return engine::RoundedRect(style);
+    style.fillBottom = Color::Hex(0xC9995A);
+    Picture picture = engine::RoundedRect(style);
+    SprinkleGrains(picture, 4, height - 8, 91u + static_cast<std::uint32_t>(layer));
+    return picture;
 }
 
 Picture GreenStain(int size, std::uint32_t seed) {
@@ -112,24 +140,44 @@ Picture Foam(int size, std::uint32_t seed) {
     return foam;
 }
 
-// The bucket's fill picture `index` of kBucketFillPictures: `water` fills bottom up, sand
-// empties top down (index 0 = full of sand).
+// The load in the bucket, picture `index` of kBucketFillPictures: `water` fills bottom up, sand
+// empties top down (index 0 = full of sand). Sand is a heaped, grainy mound with a lit top;
+// water a shaded body with a bright surface and a glint.
 Picture BucketFill(int index, bool water) {
     constexpr int kWidth = 200;
     constexpr int kHeight = 150;
+    constexpr int kSurface = 36;
     Picture picture(kWidth, kHeight);
     const int steps = kBucketFillPictures - 1;
     const int level = water ? index : steps - index;
     if (level == 0) {
         return picture;
     }
-    const int height = kHeight * level / steps;
-    engine::RoundedRectStyle style;
-    style.width = kWidth;
-    style.height = height;
-    style.radius = 20.0f;
-    style.fill = water ? palette::kWater : palette::kSand;
-    engine::DrawOver(picture, engine::RoundedRect(style), 0, kHeight - height);
+    const int height = std::max(kSurface, (kHeight - kSurface / 2) * level / steps);
+    const int top = kHeight - height;
+    engine::RoundedRectStyle body;
+    body.width = kWidth;
+    body.height = height - kSurface / 2;
+    body.radius = 26.0f;
+    body.fill = water ? palette::kWaterLight : Color::Hex(0xEBC47F);
+    body.fillBottom = water ? palette::kWaterDeep : Color::Hex(0xC48A45);
+    engine::DrawOver(picture, engine::RoundedRect(body), 0, top + kSurface / 2);
+    engine::ShapeStyle surface;
+    surface.fill = water ? Color::Hex(0xBFEFFF) : Color::Hex(0xFBE3AE);
+    surface.fillBottom = water ? palette::kWaterLight : Color::Hex(0xEBC47F);
+    if (water) {
+        engine::DrawOver(picture, engine::Ellipse(kWidth, kSurface, surface), 0, top);
+        engine::ShapeStyle glint;
+        glint.fill = Color::Hex(0xFFFFFF, 0.7f);
+        engine::DrawOver(picture, engine::Ellipse(60, 12, glint), 34, top + 8);
+        return picture;
+    }
+    // A heap rises above the rim line in the middle.
+    engine::DrawOver(picture,
+                     engine::Blob(kWidth - 10, kSurface + 10,
+                                  5u + static_cast<std::uint32_t>(level), surface, 0.12f),
+                     5, std::max(0, top - 8));
+    SprinkleGrains(picture, top + 4, height - 6, 71u + static_cast<std::uint32_t>(level));
     return picture;
 }
 
@@ -229,7 +277,100 @@ Picture Blot(int width, int height, Color fill, std::uint32_t seed, float wobble
     return engine::Blob(width, height, seed, style, wobble);
 }
 
-// A thin rounded bar (a cut, a splinter, a tweezer arm).
+// A cut on a fish's side: a sore pink graze with a jagged red scratch across it and a few drops
+// of red beside it, so it reads as a hurt and not as a stick.
+Picture Cut() {
+    Picture picture(190, 100);
+    engine::ShapeStyle graze;
+    graze.fill = Color::Hex(0xFFC7D0, 0.95f);
+    graze.fillBottom = Color::Hex(0xFF93A8, 0.95f);
+    engine::DrawOver(picture, engine::Blob(184, 94, 23u, graze, 0.16f), 3, 3);
+    engine::RoundedRectStyle scratch;
+    scratch.width = 40;
+    scratch.height = 13;
+    scratch.radius = 7.0f;
+    scratch.fill = Color::Hex(0xD8243F);
+    scratch.fillBottom = Color::Hex(0x8E1026);
+    const Picture piece = engine::RoundedRect(scratch);
+    const struct {
+        int x, y;
+        float turn;
+    } zigzag[] = {{36, 42, 25.0f}, {66, 44, -25.0f}, {96, 42, 25.0f}, {126, 44, -25.0f}};
+    for (const auto& part : zigzag) {
+        engine::DrawOver(picture, engine::Rotate(piece, part.turn), part.x - 6, part.y - 12);
+    }
+    engine::ShapeStyle drop;
+    drop.fill = Color::Hex(0xC81E3A);
+    for (const auto& [x, y, size] : {std::tuple{62, 70, 12}, {112, 72, 10}, {136, 26, 9}}) {
+        engine::DrawOver(picture, engine::Circle(size, drop), x, y);
+    }
+    return picture;
+}
+
+// A sticking plaster in one of the bright designs: a rounded strip with a soft pad in the
+// middle, a darker rim, a glossy band, and the design's pattern on the wings.
+struct PlasterLook {
+    Color strip;
+    Color rim;
+    Color pattern;
+    int kind;  // 0 dots, 1 stars, 2 hearts, 3 stripes
+};
+
+Picture Plaster(const PlasterLook& look) {
+    constexpr int kSize = 200;
+    constexpr int kStripWidth = 196;
+    constexpr int kStripHeight = 84;
+    Picture strip(kStripWidth, kStripHeight);
+    engine::RoundedRectStyle band;
+    band.width = kStripWidth;
+    band.height = kStripHeight;
+    band.radius = 40.0f;
+    band.fill = look.strip;
+    band.fillBottom = look.rim;
+    band.outlineWidth = 4.0f;
+    band.outline = look.rim;
+    engine::DrawOver(strip, engine::RoundedRect(band), 0, 0);
+    engine::ShapeStyle mark;
+    mark.fill = look.pattern;
+    for (const int x : {22, 46, 134, 158}) {
+        for (const int y : {22, 46}) {
+            Picture motif = look.kind == 1   ? engine::Star(20, mark)
+                            : look.kind == 2 ? engine::Heart(20, mark)
+                                             : engine::Circle(look.kind == 3 ? 8 : 14, mark);
+            engine::DrawOver(strip, motif, x - motif.Width() / 2 + 8, y - motif.Height() / 2 + 8);
+        }
+    }
+    engine::RoundedRectStyle pad;
+    pad.width = 72;
+    pad.height = 58;
+    pad.radius = 16.0f;
+    pad.fill = Color::Hex(0xFFF6EA);
+    pad.fillBottom = Color::Hex(0xF1DCC4);
+    pad.outlineWidth = 3.0f;
+    pad.outline = Color::Hex(0xE2C3A2);
+    engine::DrawOver(strip, engine::RoundedRect(pad), (kStripWidth - 72) / 2,
+                     (kStripHeight - 58) / 2);
+    engine::RoundedRectStyle gloss;
+    gloss.width = kStripWidth - 40;
+    gloss.height = 12;
+    gloss.radius = 6.0f;
+    gloss.fill = Color::Hex(0xFFFFFF, 0.45f);
+    engine::DrawOver(strip, engine::RoundedRect(gloss), 20, 8);
+    Picture picture(kSize, kSize);
+    // Laid across the spot at a slant, as a plaster is stuck on.
+    const Picture slanted = engine::Rotate(strip, 30.0f);
+    engine::DrawFitted(picture, slanted, kSize / 2.0f, kSize / 2.0f, kSize);
+    return picture;
+}
+
+const PlasterLook kPlasters[] = {
+    {Color::Hex(0xFF7EB6), Color::Hex(0xD94E8F), Color::Hex(0xFFFFFF), 0},
+    {Color::Hex(0x5CC8FF), Color::Hex(0x2A8FD6), Color::Hex(0xFFE066), 1},
+    {Color::Hex(0x7EDC5A), Color::Hex(0x3FA62E), Color::Hex(0xFF5C8A), 2},
+    {Color::Hex(0xFFD23F), Color::Hex(0xE0A000), Color::Hex(0xFF8A3C), 3},
+};
+
+// A thin rounded bar (a splinter, a tweezer arm).
 Picture Bar(int width, int height, Color fill, Color outline) {
     engine::RoundedRectStyle bar;
     bar.width = width;
@@ -416,8 +557,7 @@ void RegisterAquariumSprites(engine::Engine& engine) {
     Add(library, "Aquarium/EmptyPlace", EmptyPlace);
     Add(library, "Aquarium/Bump", [] { return Blot(130, 110, Color::Hex(0xFF6F7D), 7); });
     Add(library, "Aquarium/Bruise", [] { return Blot(140, 120, Color::Hex(0x8E5BD6, 0.9f), 11); });
-    Add(library, "Aquarium/Cut",
-        [] { return Bar(170, 34, Color::Hex(0xE23B4E), Color::Hex(0x9E1F2F)); });
+    Add(library, "Aquarium/Cut", Cut);
     Add(library, "Aquarium/Splinter",
         [] { return Bar(160, 26, palette::kWoodDark, Color::Hex(0x5A3A1C)); });
     Add(library, "Aquarium/Fever",
@@ -435,16 +575,8 @@ void RegisterAquariumSprites(engine::Engine& engine) {
     });
     Add(library, "Aquarium/TreatmentTable", TreatmentTable);
     Add(library, "Aquarium/Tray", Tray);
-    const struct {
-        const char* name;
-        Color tint;
-    } plasters[] = {{"Plaster0", Color::Hex(0xFF9EC7)},
-                    {"Plaster1", Color::Hex(0x7FDBFF)},
-                    {"Plaster2", Color::Hex(0x9BE86A)},
-                    {"Plaster3", Color::Hex(0xFFE066)}};
-    for (const auto& plaster : plasters) {
-        AddEmoji(library, std::string("Aquarium/") + plaster.name, glyph::kBandage, 200,
-                 Tinted(plaster.tint));
+    for (int i = 0; i < 4; ++i) {
+        Add(library, "Aquarium/Plaster" + std::to_string(i), [i] { return Plaster(kPlasters[i]); });
     }
     const Color thermometers[] = {Color::Hex(0xFFFFFF), Color::Hex(0x7FDBFF), Color::Hex(0xFF9EC7)};
     for (int i = 0; i < 3; ++i) {

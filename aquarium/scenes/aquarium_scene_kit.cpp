@@ -8,6 +8,8 @@
 #include "aquarium/scenes/sounds.h"
 #include "aquarium/sound_manager.h"
 #include "aquarium/sound_settings.h"
+#include "kit/analytics_game_launch_counter.h"
+#include "kit/analytics_send_event.h"
 #include "kit/scenes/scene_kit.h"
 #include "kit/scenes/template_art.h"
 #include "kit/scenes/template_builders.h"
@@ -116,6 +118,13 @@ GameObject& BuildSettingsPopUp(GameObject& canvas) {
 
 }  // namespace
 
+void AddSceneAnalytics(GameObject& camera, bool isMode) {
+    camera.AddComponent<AnalyticsSendEvent>();
+    if (isMode) {
+        camera.AddComponent<AnalyticsGameLaunchCounter>().isMiniGame = true;
+    }
+}
+
 void EnsureAquariumSession(engine::Engine& engine) {
     if (GlobalVariables::Instance(engine) == nullptr) {
         engine.CreateObject("GlobalVariables").AddComponent<GlobalVariables>();
@@ -163,6 +172,23 @@ GameObject& AddCoinCounter(GameObject& canvas) {
                                 {60.0f, 0.0f}, 90, palette::kTextLight);
     text.GetComponent<engine::RectTransform>()->SetSizeDelta({220.0f, 140.0f});
     return coins;
+}
+
+GameObject& AddCoinsNeededBadge(GameObject& lock, float size) {
+    engine::Engine& engine = lock.engine();
+    GameObject& badge = engine::CreateUIObject(engine, "CoinsNeeded", &lock.transform());
+    badge.GetComponent<engine::RectTransform>()->Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f},
+                                                     {size, size * 0.62f});
+    auto& plate = badge.AddComponent<engine::Image>();
+    plate.sprite = ButtonSprite(engine, palette::kButtonRed);
+    plate.type = engine::ImageType::Sliced;
+    plate.raycastTarget = false;
+    AddEmoji(badge, "Coin", glyph::kCoin, {-size * 0.22f, 0.0f}, size * 0.4f);
+    GameObject& text = AddTitle(badge, "Text", "", {size * 0.2f, 0.0f},
+                                static_cast<int>(size * 0.34f), palette::kTextLight);
+    text.GetComponent<engine::RectTransform>()->SetSizeDelta({size * 0.5f, size * 0.5f});
+    badge.SetActive(false);
+    return badge;
 }
 
 GameObject& AddCornerButton(GameObject& canvas, const std::string& name, const std::string& emoji,

@@ -1,6 +1,7 @@
 // Pieces every aquarium scene is built from: the session objects (GlobalVariables and the sound
 // manager, made by the first aquarium scene and kept), the aquarium's template canvas with its
-// pop-ups and transition screen, the coin counter and the big home/back button.
+// pop-ups and transition screen, the coin counter, the big home/back button and the analytics
+// reports.
 #pragma once
 
 #include <string>
@@ -11,6 +12,9 @@
 
 namespace Aquarium {
 
+// Reports the scene to analytics from `camera`: its screen view and, for a mode scene, the
+// mode's start when it opens and its end when it is left.
+void AddSceneAnalytics(engine::GameObject& camera, bool isMode);
 // Creates "GlobalVariables" and "SoundManager" unless the aquarium session has them.
 void EnsureAquariumSession(engine::Engine& engine);
 // The canvas with the aquarium's menu manager, an underwater background and the message pop-up.
@@ -19,6 +23,10 @@ engine::GameObject& BuildAquariumCanvas(engine::Engine& engine, bool background 
 void FinishAquariumCanvas(engine::GameObject& canvas, bool withSettings = false);
 // "Canvas/Coins" with its "Text" showing the coins.
 engine::GameObject& AddCoinCounter(engine::GameObject& canvas);
+// The hidden "CoinsNeeded" badge of a coin lock (a coin and the number of coins still missing,
+// its "Text"), `size` canvas units wide over the lock's centre; the lock shows it when tapped
+// without enough coins.
+engine::GameObject& AddCoinsNeededBadge(engine::GameObject& lock, float size);
 // A big picture button at the top-left corner sending `operation` (with `arg`) to the canvas.
 engine::GameObject& AddCornerButton(engine::GameObject& canvas, const std::string& name,
                                     const std::string& emoji, const std::string& operation,

@@ -100,7 +100,7 @@ void BuildAquariumSplashScene(engine::Engine& engine) {
 }
 
 void BuildAquariumMainScene(engine::Engine& engine) {
-    BuildMainCamera(engine, palette::kWaterDeep);
+    AddSceneAnalytics(BuildMainCamera(engine, palette::kWaterDeep), false);
     GameObject& canvas = BuildAquariumCanvas(engine);
     AddSandFloor(canvas);
     AddModeButton(canvas, "ButtonCleaning", glyph::kSponge, -560.0f, palette::kButtonGreen,

@@ -1,11 +1,17 @@
 // The aquarium's save file "SavkeFile.dat": its exact bytes, saves that survive a crash, and
 // files that cannot be read.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <condition_variable>
 #include <filesystem>
+#include <limits>
+#include <mutex>
 #include <numeric>
 #include <random>
 #include <thread>
@@ -93,7 +99,7 @@ TEST_F(SaveFile, ReadsWhatItWroteAndWhatAnotherWriterWrote) {
     Stream other;
     other.Header(7).Library(11, "SomeOtherGame").SaveDataClass(7, 11);
     other.U8(0x09).I32(21).U8(0x09).I32(20).I32(42).U8(1);
-    other.Array(20, {-1, 4, -1, 19, 0});
+    other.Array(20, {-1, 4, -1, 15, 16});
     std::vector<std::int32_t> fish = kNoFish;
     fish[5] = 3;
     other.Array(21, fish).End();
@@ -103,7 +109,7 @@ TEST_F(SaveFile, ReadsWhatItWroteAndWhatAnotherWriterWrote) {
     EXPECT_TRUE(State().decoTutorialShown);
     EXPECT_EQ(State().fishIndexes[5], 3);
     EXPECT_EQ(State().decoIndexes[1], 4);
-    EXPECT_EQ(State().decoIndexes[3], 19);
+    EXPECT_EQ(State().decoIndexes[3], 15);
     EXPECT_TRUE(world.log.Contains("coins 42"));
     EXPECT_TRUE(world.log.Contains("decoTutorialShown True"));
 }
@@ -112,12 +118,12 @@ TEST_F(SaveFile, ARecordWithoutAnArrayKeepsThatArraysDefaults) {
     Stream s;
     s.Header(1).Library(2, "Lib").SaveDataClass(1, 2);
     s.U8(0x0A).U8(0x09).I32(3).I32(9).U8(0);  // fishIndexes is null
-    s.Array(3, {1, 2, 3, 4, 5}).End();
+    s.Array(3, {1, 5, 9, 13, 17}).End();
     WriteFile(Path(), s.bytes);
     CreateState();
     EXPECT_EQ(State().coins, 9);
     EXPECT_EQ(State().fishIndexes[0], 0);
-    EXPECT_EQ(State().decoIndexes[4], 5);
+    EXPECT_EQ(State().decoIndexes[4], 17);
 }
 
 struct BadFile {
@@ -187,6 +193,193 @@ INSTANTIATE_TEST_SUITE_P(
                     return b;
                 }}),
     [](const ::testing::TestParamInfo<BadFile>& info) { return std::string(info.param.name); });
+
+int ClampLines(const engine::Log::Capture& log) {
+    const std::vector<std::string> lines = log.Lines();
+    return static_cast<int>(std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.find("clamped") != std::string::npos;
+    }));
+}
+
+struct HostileSave {
+    const char* name;
+    std::vector<std::int32_t> fish;
+    std::vector<std::int32_t> deco;
+    std::int32_t coins;
+    std::vector<std::int32_t> keptFish;
+    std::vector<std::int32_t> keptDeco;
+    std::int32_t keptCoins;
+};
+
+std::vector<std::int32_t> FishWith(std::initializer_list<std::pair<int, std::int32_t>> counts) {
+    std::vector<std::int32_t> fish = kNoFish;
+    for (const auto& [kind, count] : counts) {
+        fish[static_cast<std::size_t>(kind)] = count;
+    }
+    return fish;
+}
+
+class HostileSaveFile : public SaveFile, public ::testing::WithParamInterface<HostileSave> {};
+
+// The values are read, held to the limits, played with in the decoration scene and written
+// back held: a bounded tank, one log line, and coins that neither overflow nor go negative.
+TEST_P(HostileSaveFile, IsHeldToTheLimitsAndPlaysOn) {
+    const HostileSave& save = GetParam();
+    WriteFile(Path(), SaveStream(save.fish, save.deco, save.coins, true));
+    ASSERT_TRUE(world.LoadScene("AquariumDecoration"));
+    world.Step(2.0f);
+    EXPECT_EQ(std::vector<std::int32_t>(State().fishIndexes.begin(), State().fishIndexes.end()),
+              save.keptFish);
+    EXPECT_EQ(std::vector<std::int32_t>(State().decoIndexes.begin(), State().decoIndexes.end()),
+              save.keptDeco);
+    EXPECT_EQ(State().coins, save.keptCoins);
+    const bool changed =
+        save.fish != save.keptFish || save.deco != save.keptDeco || save.coins != save.keptCoins;
+    EXPECT_EQ(ClampLines(world.log), changed ? 1 : 0);
+    const int fishKept = std::accumulate(save.keptFish.begin(), save.keptFish.end(), 0);
+    EXPECT_EQ(world.Find("Canvas/MainFishTank/InsideTank")->transform().childCount() - 1, fishKept);
+
+    // Buying and earning at the limits.
+    world.Tap("Canvas/Catalogues/FishPanel/ScrollView/Viewport/Content/FishButton0/Lock");
+    world.Step(0.5f);
+    const std::int32_t afterBuying = State().coins;
+    EXPECT_GE(afterBuying, 0);
+    EXPECT_EQ(Aquarium::EarnCoins(world.engine(), std::numeric_limits<std::int32_t>::max()),
+              Aquarium::kMaxCoins);
+
+    world.engine().SetApplicationPaused(true);
+    std::string error;
+    const std::optional<Aquarium::SaveData> written = Aquarium::ReadSaveFile(Path(), error);
+    ASSERT_TRUE(written) << error;
+    EXPECT_EQ(*written->decoIndexes, save.keptDeco);
+    EXPECT_EQ(written->coins, Aquarium::kMaxCoins);
+    for (const std::int32_t count : *written->fishIndexes) {
+        EXPECT_GE(count, 0);
+        EXPECT_LE(count, Aquarium::kMaxFishPerKind);
+    }
+}
+
+constexpr std::int32_t kIntMax = std::numeric_limits<std::int32_t>::max();
+constexpr std::int32_t kIntMin = std::numeric_limits<std::int32_t>::min();
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, HostileSaveFile,
+    ::testing::Values(
+        HostileSave{"InRange",
+                    FishWith({{0, 3}, {19, 10}}),
+                    {0, 7, -1, 15, 16},
+                    999,
+                    FishWith({{0, 3}, {19, 10}}),
+                    {0, 7, -1, 15, 16},
+                    999},
+        HostileSave{"OneFlippedBitOfFish", FishWith({{13, 524288}}), kEmptyPlaces, 60,
+                    FishWith({{13, 10}}), kEmptyPlaces, 60},
+        HostileSave{"HugeFishEverywhere", std::vector<std::int32_t>(20, kIntMax), kEmptyPlaces, 60,
+                    std::vector<std::int32_t>(20, 10), kEmptyPlaces, 60},
+        HostileSave{"NegativeFish", FishWith({{2, -1}, {3, kIntMin}}), kEmptyPlaces, 60, kNoFish,
+                    kEmptyPlaces, 60},
+        HostileSave{"DecorationsOutOfTheirPlaces",
+                    kNoFish,
+                    {99, 19, kIntMax, -2, 0},
+                    60,
+                    kNoFish,
+                    kEmptyPlaces,
+                    60},
+        HostileSave{"NegativeCoins", kNoFish, kEmptyPlaces, -100, kNoFish, kEmptyPlaces, 0},
+        HostileSave{"LowestCoins", kNoFish, kEmptyPlaces, kIntMin, kNoFish, kEmptyPlaces, 0},
+        HostileSave{"MostCoins", kNoFish, kEmptyPlaces, kIntMax, kNoFish, kEmptyPlaces,
+                    Aquarium::kMaxCoins}),
+    [](const ::testing::TestParamInfo<HostileSave>& info) { return std::string(info.param.name); });
+
+// Waits on another thread while the state is created; if loading blocks (a FIFO opened for
+// reading waits for a writer) it opens the FIFO's other end after a while so the test ends
+// with a failure instead of hanging.
+class Unblocker {
+  public:
+    explicit Unblocker(fs::path fifo)
+        : fifo_(std::move(fifo)), thread_([this] {
+              std::unique_lock lock(mutex_);
+              if (!done_changed_.wait_for(lock, std::chrono::seconds(5),
+                                          [this] { return done_; })) {
+                  blocked_ = true;
+                  const int fd = ::open(fifo_.c_str(), O_WRONLY | O_NONBLOCK);
+                  if (fd >= 0) {
+                      ::close(fd);
+                  }
+              }
+          }) {}
+    // True when loading had to be unblocked.
+    bool Finish() {
+        {
+            std::lock_guard lock(mutex_);
+            done_ = true;
+        }
+        done_changed_.notify_one();
+        thread_.join();
+        return blocked_;
+    }
+
+  private:
+    fs::path fifo_;
+    std::mutex mutex_;
+    std::condition_variable done_changed_;
+    bool done_ = false;
+    bool blocked_ = false;
+    std::thread thread_;
+};
+
+TEST_F(SaveFile, AFifoInPlaceOfTheFileIsRefusedAtOnceAndSetAside) {
+    ASSERT_EQ(::mkfifo(Path().c_str(), 0600), 0);
+    Unblocker unblocker(Path());
+    Aquarium::GlobalVariables& state = CreateState();
+    EXPECT_FALSE(unblocker.Finish()) << "opening the save file blocked on the FIFO";
+    EXPECT_TRUE(world.log.Contains("is not a regular file"));
+    EXPECT_EQ(State().coins, 50);
+    EXPECT_TRUE(fs::is_fifo(Path().string() + ".bad"));
+    ASSERT_TRUE(state.Save());
+    EXPECT_TRUE(fs::is_regular_file(Path()));
+}
+
+TEST_F(SaveFile, AFolderInPlaceOfTheFileIsSetAsideLikeACorruptFile) {
+    fs::create_directory(Path());
+    CreateState();
+    EXPECT_TRUE(world.log.Contains("is not a regular file"));
+    EXPECT_TRUE(fs::is_directory(Path().string() + ".bad"));
+    EXPECT_FALSE(fs::exists(Path()));
+}
+
+TEST_F(SaveFile, AnEarlierSetAsideFileIsKeptAndTheNewOneTakesTheNextName) {
+    const fs::path earlier = Path().string() + ".bad";
+    fs::create_directories(earlier / "inside");
+    WriteFile(Path(), Bytes{'x', 'y'});
+    CreateState();
+    EXPECT_TRUE(world.log.Contains("file moved to SavkeFile.dat.bad1"));
+    EXPECT_TRUE(fs::exists(earlier / "inside"));
+    EXPECT_EQ(ReadFile(Path().string() + ".bad1"), (Bytes{'x', 'y'}));
+}
+
+TEST_F(SaveFile, ACorruptFileThatCannotBeSetAsideIsNeverSavedOver) {
+    for (int n = 0; n < 100; ++n) {
+        fs::create_directory(Path().string() + ".bad" + (n == 0 ? "" : std::to_string(n)));
+    }
+    const Bytes corrupt{'n', 'o', 't', ' ', 'a', ' ', 's', 'a', 'v', 'e'};
+    WriteFile(Path(), corrupt);
+    Aquarium::GlobalVariables& state = CreateState();
+    EXPECT_TRUE(world.log.Contains("moving it aside failed"));
+    EXPECT_FALSE(world.log.Contains("file moved to"));
+    State().coins = 70;
+    EXPECT_FALSE(state.Save());
+    world.engine().SetApplicationPaused(true);
+    EXPECT_EQ(ReadFile(Path()), corrupt) << "the corrupt file was overwritten";
+
+    fs::remove(Path().string() + ".bad42");
+    ASSERT_TRUE(state.Save());
+    EXPECT_EQ(ReadFile(Path().string() + ".bad42"), corrupt);
+    std::string error;
+    const std::optional<Aquarium::SaveData> written = Aquarium::ReadSaveFile(Path(), error);
+    ASSERT_TRUE(written) << error;
+    EXPECT_EQ(written->coins, 70);
+}
 
 // The save number `n`: every field derived from n, so a torn mix of two saves shows.
 Aquarium::SaveData SaveNumber(int n) {

@@ -23,6 +23,7 @@
 #include "platform/physics/collider2d.h"
 #include "platform/render/art_kit.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/ui/rect_transform.h"
 
 namespace Aquarium {
 
@@ -177,6 +178,7 @@ Tool& BuildTool(GameObject& parent, const std::string& name, const std::string& 
     Picture(picture, sprite, 6);
     auto& tool = root.AddComponent<Tool>();
     tool.draggingSpeed = kToolSpeed;
+    tool.returnsToTray = true;
     return tool;
 }
 
@@ -269,7 +271,7 @@ GameObject& BuildSparkles(engine::Engine& engine) {
 
 void BuildAquariumCleaningScene(engine::Engine& engine) {
     RegisterAquariumSprites(engine);
-    BuildMainCamera(engine, engine::Color::Hex(0xBFE9F5));
+    AddSceneAnalytics(BuildMainCamera(engine, engine::Color::Hex(0xBFE9F5)), true);
     Tank tank = BuildTank(engine);
     std::vector<GameObject*> fishes = BuildFish(engine, *tank.inside);
 
@@ -354,11 +356,12 @@ void BuildAquariumCleaningScene(engine::Engine& engine) {
     Box(sponge.gameObject(), {1.4f, 1.2f});
     sponge.showerIntensity = 0.1f;
 
-    auto& shower =
-        BuildTool<SpongeAndShower>(players, "ShowerHolder", "Aquarium/Shower", {0.0f, 0.6f});
-    Circle(shower.gameObject(), 0.7f, {0.0f, -1.0f});
+    // The touch circle covers the shower head where it is drawn and the jet below it, so the
+    // finger grabs the picture and the water rinses where it falls.
+    auto& shower = BuildTool<SpongeAndShower>(players, "ShowerHolder", "Aquarium/Shower", {});
+    Circle(shower.gameObject(), 0.9f, {0.0f, -0.3f});
     shower.showerIntensity = 0.1f;
-    GameObject& jet = Object(engine, "WaterJet", &shower.gameObject(), {0.0f, -1.1f});
+    GameObject& jet = Object(engine, "WaterJet", &shower.gameObject(), {0.0f, -1.0f});
     Picture(jet, "Aquarium/WaterJet", 5);
     shower.showerParticles = &jet;
 
@@ -407,6 +410,9 @@ void BuildAquariumCleaningScene(engine::Engine& engine) {
     GameObject& canvas = BuildAquariumCanvas(engine, false);
     AddCornerButton(canvas, "ButtonBack", glyph::kBack, "LoadSceneAndShowTransitionScreen",
                     kAquariumMainScene);
+    // The reward's coins fly into it at the end; at the top, clear of the spare tank.
+    AddCoinCounter(canvas).GetComponent<engine::RectTransform>()->Set(
+        {0.5f, 1.0f}, {0.5f, 0.5f}, {140.0f, -95.0f}, {380.0f, 150.0f});
     FinishAquariumCanvas(canvas);
 }
 

@@ -112,19 +112,25 @@ void CleaningPlayer::LiftDecorations(bool out) {
 void CleaningPlayer::WipeStains(const std::string& tool) {
     auto* manager = world_.engine().FindObjectOfType<Aquarium::CleaningManager>();
     ASSERT_NE(manager, nullptr);
-    for (auto& stain : manager->stainList) {
-        engine::Collider2D* area = ColliderOf(stain.Get());
-        // The last stain sends the tool away (and the sponge makes every stain touchable again).
-        for (int attempt = 0; attempt < 8 && area->enabled() && world_.Find(tool) != nullptr;
-             ++attempt) {
-            DragToolTo(tool, stain->transform().position(), 0.5f);
-            world_.Step(0.1f);
+    // Rubs the first stain still to do, again and again, until the tool leaves with its phase
+    // (the sponge's last stain makes every stain touchable again for the shower).
+    for (int attempt = 0; attempt < 40 && world_.Find(tool) != nullptr; ++attempt) {
+        engine::GameObject* next = nullptr;
+        for (auto& stain : manager->stainList) {
+            if (engine::Collider2D* area = ColliderOf(stain.Get()); area && area->enabled()) {
+                next = stain.Get();
+                break;
+            }
         }
-        if (stain != manager->stainList.back()) {
-            ASSERT_FALSE(area->enabled()) << stain->name() << " still to do with " << tool;
+        if (next == nullptr) {
+            break;
         }
+        DragToolTo(tool, next->transform().position(), 0.5f);
+        // Let go off the glass, the tool glides back to the tray: pick it up there.
+        world_.Step(0.6f);
     }
     world_.Step(2.0f);
+    EXPECT_EQ(world_.Find(tool), nullptr) << tool << " did not finish its stains";
 }
 
 void CleaningPlayer::NetFishBack() {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 
 #include "aquarium/cleaning/cleaning_manager.h"
 #include "aquarium/cleaning/scoop_tool.h"
@@ -14,13 +15,16 @@
 #include "aquarium/tests/aquarium_test_kit.h"
 #include "platform/core/game_object.h"
 #include "platform/physics/collider2d.h"
+#include "platform/render/screen.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/testing/world.h"
+#include "platform/ui/event_system.h"
 #include "platform/ui/text.h"
 
 namespace {
 
 using aquarium_test::CleaningPlayer;
+using engine::Vec2;
 using engine::testing::World;
 
 class Cleaning : public ::testing::Test {
@@ -161,6 +165,38 @@ TEST_F(Cleaning, ADecorationDroppedAwayFromTheBucketGoesHome) {
     EXPECT_EQ(Aquarium::CleaningCountersOf(world.engine()).numOfDecos, 5);
 }
 
+TEST_F(Cleaning, ADecorationDroppedAwayFromItsPlaceGoesBackIntoTheBucketInSight) {
+    player.NetFishOut();
+    player.ScoopWater(true);
+    player.LiftDecorations(true);
+    player.DigSand(true);
+    player.WipeStains("PlayerObjects/SpongeHolder");
+    player.WipeStains("PlayerObjects/ShowerHolder");
+    player.DigSand(false);
+    engine::GameObject& deco = *Manager().decosList.front();
+    engine::Transform* slot = deco.transform().parent();
+    ASSERT_TRUE(slot->gameObject().name().starts_with("Slot"));
+    const int bucketOrder =
+        world.Find("PlayerObjects/Bucket")->GetComponent<engine::SpriteRenderer>()->sortingOrder;
+    const auto drawnOverTheBucket = [&] {
+        for (const auto* sprite : deco.GetComponentsInChildren<engine::SpriteRenderer>()) {
+            if (sprite->sortingOrder < bucketOrder) {
+                return false;
+            }
+        }
+        return true;
+    };
+    world.DragAt(Aquarium::WorldToDesign(deco.transform().position()), {960.0f, 900.0f}, 0.5f);
+    world.StepFrames(3);
+    EXPECT_EQ(deco.transform().parent(), slot);
+    EXPECT_GT((deco.transform().localPosition()).Length(), 0.5f) << "it is on its way back";
+    EXPECT_TRUE(drawnOverTheBucket()) << "seen on its way back";
+    world.Step(2.0f);
+    EXPECT_NEAR(deco.transform().localPosition().Length(), 0.0f, 0.05f);
+    EXPECT_TRUE(drawnOverTheBucket()) << "seen in the bucket";
+    EXPECT_EQ(Aquarium::CleaningCountersOf(world.engine()).numOfDecos, 5);
+}
+
 TEST_F(Cleaning, FishNeverStayOutsideTheirBordersForMoreThanAFrame) {
     for (auto& fish : Manager().fishes) {
         auto* swimming = fish->GetComponent<Aquarium::ObjectMovementScript>();
@@ -179,6 +215,175 @@ TEST_F(Cleaning, FishNeverStayOutsideTheirBordersForMoreThanAFrame) {
             ASSERT_GE(p.y, swimming->botBorder - slack) << fish->name() << " frame " << frame;
         }
     }
+}
+
+TEST_F(Cleaning, TheRewardsCoinsFlyIntoTheCounterBesideTheMessage) {
+    player.NetFishOut();
+    player.ScoopWater(true);
+    player.LiftDecorations(true);
+    player.DigSand(true);
+    player.WipeStains("PlayerObjects/SpongeHolder");
+    player.WipeStains("PlayerObjects/ShowerHolder");
+    player.DigSand(false);
+    player.LiftDecorations(false);
+    player.ScoopWater(false);
+    const auto counterText = [&] {
+        return world.Find("Canvas/Coins/Text")->GetComponent<engine::Text>()->text;
+    };
+    EXPECT_EQ(counterText(), "50");
+    // The last fish home, then watch: the message, and ten coins on their way.
+    for (int i = 0; i < 4 && world.Find("Canvas/PopUps/CoinFlight") == nullptr; ++i) {
+        player.DragToolTo("PlayerObjects/FishNet", player.WorldOf("HelpTank"));
+        world.Step(0.8f);
+        player.DragToolTo("PlayerObjects/FishNet", player.WorldOf("Tank"));
+        for (int frame = 0; frame < 90 && world.Find("Canvas/PopUps/CoinFlight") == nullptr;
+             ++frame) {
+            world.StepFrames(1);
+        }
+    }
+    engine::GameObject* flight = world.Find("Canvas/PopUps/CoinFlight");
+    ASSERT_NE(flight, nullptr);
+    EXPECT_EQ(flight->transform().childCount(), 10);
+    EXPECT_TRUE(world.Find("Canvas/PopUps/PopUpMessage") != nullptr) << "the text stays too";
+    EXPECT_EQ(counterText(), "50") << "the counter waits for the coins";
+    const engine::Vec2 counter = world.Find("Canvas/Coins")->transform().position();
+    const engine::Vec2 first = flight->transform().GetChild(9)->position();
+    world.Step(1.5f);  // the last coin is under way
+    ASSERT_NE(world.Find("Canvas/PopUps/CoinFlight/Coin9"), nullptr);
+    EXPECT_LT(
+        (world.Find("Canvas/PopUps/CoinFlight/Coin9")->transform().position() - counter).Length(),
+        (first - counter).Length())
+        << "the coins move towards the counter";
+    world.Step(1.0f);
+    EXPECT_EQ(world.Find("Canvas/PopUps/CoinFlight"), nullptr) << "every coin has landed";
+    EXPECT_EQ(counterText(), "60");
+    EXPECT_EQ(Coins(), 60);
+}
+
+// A finger that goes down, moves in small steps and stays down until told to lift.
+class HeldFinger {
+  public:
+    explicit HeldFinger(World& world) : world_(world) {}
+    void Down(Vec2 world) {
+        at_ = world;
+        Push(engine::PointerPhase::Down);
+        world_.StepFrames(1);
+    }
+    void MoveTo(Vec2 world, float seconds) {
+        const Vec2 from = at_;
+        const int frames = std::max(1, static_cast<int>(seconds * 60.0f));
+        for (int i = 1; i <= frames; ++i) {
+            at_ = from + (world - from) * (static_cast<float>(i) / static_cast<float>(frames));
+            Push(engine::PointerPhase::Move);
+            world_.StepFrames(1);
+        }
+    }
+    void Up() {
+        Push(engine::PointerPhase::Up);
+        world_.StepFrames(1);
+    }
+
+  private:
+    void Push(engine::PointerPhase phase) {
+        const Vec2 window = world_.engine().GetSystem<engine::Screen>().DesignToWindow(
+            Aquarium::WorldToDesign(at_));
+        world_.engine().GetSystem<engine::EventSystem>().PushPointer(phase, 0, window);
+    }
+    World& world_;
+    Vec2 at_{};
+};
+
+Vec2 GripOf(World& world, const char* tool) {
+    return world.Find(tool)->GetComponent<engine::Collider2D>()->bounds().center();
+}
+
+TEST_F(Cleaning, EveryToolLetGoAwayFromATargetGoesBackToTheTray) {
+    const Vec2 tray = Manager().itemSpawnPosition;
+    const Vec2 nowhere{-7.5f, -4.0f};  // below the tank, left of everything
+    player.DragToolTo("PlayerObjects/FishNet", nowhere, 0.6f);
+    world.Step(1.0f);
+    EXPECT_NEAR((world.Find("PlayerObjects/FishNet")->transform().localPosition() - tray).Length(),
+                0.0f, 1e-3f);
+    player.NetFishOut();
+    player.DragToolTo("PlayerObjects/WaterBucket", nowhere, 0.6f);
+    world.Step(1.0f);
+    EXPECT_NEAR(
+        (world.Find("PlayerObjects/WaterBucket")->transform().localPosition() - tray).Length(),
+        0.0f, 1e-3f);
+}
+
+TEST_F(Cleaning, PouringIntoTheBucketKeepsTheToolInTheFinger) {
+    player.NetFishOut();
+    const char* tool = "PlayerObjects/WaterBucket";
+    player.DragToolTo(tool, player.WorldOf("Tank"), 0.6f);
+    world.Step(1.5f);
+    ASSERT_TRUE(world.Find(tool)->GetComponent<Aquarium::WaterBucket>()->objectFull);
+    HeldFinger finger(world);
+    finger.Down(GripOf(world, tool));
+    finger.MoveTo(player.WorldOf("PlayerObjects/Bucket"), 0.6f);
+    finger.MoveTo(player.WorldOf("PlayerObjects/Bucket"), 1.5f);  // holding still: the pour
+    EXPECT_FALSE(world.Find(tool)->GetComponent<Aquarium::WaterBucket>()->objectFull)
+        << "poured into the bucket";
+    EXPECT_TRUE(world.Find(tool)->GetComponent<Aquarium::WaterBucket>()->isHoldingItem)
+        << "the bucket did not take the tool out of the finger";
+    const Vec2 back = player.WorldOf("Tank");
+    finger.MoveTo(back, 1.0f);
+    finger.MoveTo(back, 0.5f);
+    EXPECT_LT((GripOf(world, tool) - back).Length(), 0.5f) << "the tool came back with the finger";
+    finger.Up();
+}
+
+TEST(CleaningReward, AtTheMostCoinsTheRewardStopsThereInsteadOfOverflowing) {
+    World world{aquarium_test::AquariumContent};
+    aquarium_test::WriteFile(world.dataFolder() / "SavkeFile.dat",
+                             aquarium_test::SaveStream(std::vector<std::int32_t>(20, 0),
+                                                       {-1, -1, -1, -1, -1}, 2'147'483'647, true));
+    ASSERT_TRUE(world.LoadScene("AquariumCleaning"));
+    CleaningPlayer(world).PlayAll();
+    ASSERT_TRUE(world.log.Contains("Game Over"));
+    EXPECT_EQ(Aquarium::GlobalVariables::State(world.engine()).coins, Aquarium::kMaxCoins);
+    const auto* text = world.engine()
+                           .Find(
+                               "PopUps/PopUpMessage/AnimationHolder/Body/ContentHolder/TextBG/"
+                               "TextMessage")
+                           ->GetComponent<engine::Text>();
+    EXPECT_EQ(text->text, "You have earned 10 coins. Now you have: " +
+                              std::to_string(Aquarium::kMaxCoins) + " coins.");
+}
+
+// The spare tank is small: its fish meet a border every few seconds, often a corner.
+TEST_F(Cleaning, FishInTheSpareTankStayInsideAndEachTurnIsLoggedOnce) {
+    player.NetFishOut();
+    for (auto& fish : Manager().fishes) {
+        ASSERT_EQ(fish->transform().parent()->gameObject().name(), "HelpTank");
+    }
+    world.log.Clear();
+    std::map<const engine::GameObject*, int> framesOutside;
+    std::map<const engine::GameObject*, float> facing;
+    int turns = 0;
+    for (int frame = 0; frame < 60 * 180; ++frame) {
+        world.StepFrames(1);
+        for (auto& fish : Manager().fishes) {
+            const auto* swimming = fish->GetComponent<Aquarium::ObjectMovementScript>();
+            const engine::Vec2 p = fish->transform().localPosition();
+            const bool outside = p.x > swimming->rightBorder || p.x < swimming->leftBorder ||
+                                 p.y > swimming->topBorder || p.y < swimming->botBorder;
+            int& run = framesOutside[fish.Get()];
+            run = outside ? run + 1 : 0;
+            ASSERT_LT(run, 2) << fish->name() << " outside its borders at frame " << frame << " ("
+                              << p.x << ", " << p.y << ")";
+            const float scale = fish->transform().localScale().x;
+            auto [seen, first] = facing.try_emplace(fish.Get(), scale);
+            turns += !first && seen->second != scale ? 1 : 0;
+            seen->second = scale;
+        }
+    }
+    const std::vector<std::string> lines = world.log.Lines();
+    const auto redirected = std::count_if(lines.begin(), lines.end(), [](const std::string& l) {
+        return l.starts_with("redirected ");
+    });
+    EXPECT_GT(redirected, 0) << "three minutes in a small tank reach a side";
+    EXPECT_LE(redirected, turns) << "a border line without the fish turning";
 }
 
 TEST_F(Cleaning, AFishAtASideBorderIsPushedBackInAndTurnedAround) {

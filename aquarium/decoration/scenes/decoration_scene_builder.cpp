@@ -202,6 +202,7 @@ void AddLock(GameObject& button, int price) {
     GameObject& video = Stretched(lock, "VideoBadge");
     AddEmoji(video, "Clapper", glyph::kClapper, {0.0f, 0.0f}, 90.0f);
     video.SetActive(false);
+    AddCoinsNeededBadge(lock, 170.0f);
 }
 
 struct Catalogue {
@@ -248,6 +249,10 @@ Catalogue BuildCatalogue(GameObject& holder, const std::string& name, float y, f
     GameObject& view = Stretched(panel, "ScrollView");
     GameObject& viewport = Stretched(view, "Viewport");
     viewport.AddComponent<engine::RectMask2D>();
+    // Clear, but it takes the finger: a swipe that starts between two buttons scrolls the row.
+    auto& swipeArea = viewport.AddComponent<engine::Image>();
+    swipeArea.sprite = ButtonSprite(panel.engine(), Color::Hex(0xFFFFFF, 0.0f));
+    swipeArea.color.a = 0.0f;
     GameObject& content = engine::CreateUIObject(panel.engine(), "Content", &viewport.transform());
     auto* rect = content.GetComponent<engine::RectTransform>();
     rect->SetAnchors({0.0f, 0.0f}, {0.0f, 1.0f});
@@ -327,7 +332,7 @@ engine::AnimatorControllerPtr TrashController() {
         .Build();
 }
 
-void BuildFooter(GameObject& canvas, GameObject& managerObject) {
+void BuildFooter(GameObject& canvas) {
     engine::Engine& engine = canvas.engine();
     GameObject& footer = Stretched(canvas, "Footer");
     GameObject& home = AddPictureButton(footer, "HomeButtonCheck", glyph::kBack, {140.0f, -130.0f},
@@ -344,8 +349,32 @@ void BuildFooter(GameObject& canvas, GameObject& managerObject) {
     Picture(trash, RoundSprite(engine, Color::Hex(0xFFFFFF, 0.4f))).preserveAspect = false;
     AddEmoji(trash, "Can", glyph::kTrash, {0.0f, 0.0f}, 200.0f);
     trash.AddComponent<engine::Animator>(TrashController());
+    // The broom empties the whole tank, so it asks first (PopUpClearTank).
     AddPictureButton(footer, "ClearButton", glyph::kBroom, {-200.0f, 150.0f}, {260.0f, 200.0f},
-                     palette::kButtonRed, managerObject, "ClearTank", {}, {1.0f, 0.0f});
+                     palette::kButtonRed, canvas, "ShowPopUpMenu",
+                     std::string("PopUps/PopUpClearTank"), {1.0f, 0.0f});
+}
+
+// The broom's question without words: the tank crossed out, a tick to empty it, a cross to keep
+// it.
+void BuildClearTankPopUp(GameObject& canvas, GameObject& managerObject) {
+    const TemplateParts& parts = AquariumTemplateParts();
+    GameObject& popUp =
+        BuildPopUp(canvas, {.name = "PopUpClearTank", .panel = palette::kWallBlue}, parts);
+    GameObject& content = RequireChild(popUp, "AnimationHolder/Body/ContentHolder");
+    GameObject& tank = Box(content, "EmptyTank", {0.5f, 0.5f}, {0.0f, 60.0f}, {420.0f, 300.0f});
+    Picture(tank, RoundSprite(canvas.engine(), palette::kWater)).preserveAspect = false;
+    AddEmoji(tank, "Fish", glyph::kTropicalFish, {-80.0f, 30.0f}, 150.0f);
+    AddEmoji(tank, "Castle", glyph::kCastle, {100.0f, -40.0f}, 150.0f);
+    AddEmoji(tank, "Cross", glyph::kCross, {0.0f, 0.0f}, 260.0f);
+    const std::string path = "PopUps/PopUpClearTank";
+    GameObject& yes = AddPopUpButton(popUp, "ButtonYes", glyph::kCheck, managerObject, "ClearTank",
+                                     {}, palette::kButtonGreen, parts);
+    yes.GetComponent<engine::Button>()->onClick.AddListener(engine::Ref<GameObject>(canvas),
+                                                            "ClosePopUpMenu", path);
+    AddPopUpButton(popUp, "ButtonNo", glyph::kCross, canvas, "ClosePopUpMenu", path,
+                   palette::kButtonRed, parts);
+    canvas.GetComponent<MenuManager>()->disabledObjects.emplace_back(&popUp);
 }
 
 void BuildFreeCoinsPopUp(GameObject& canvas) {
@@ -392,7 +421,7 @@ void RegisterAquariumTemplates(engine::Engine& engine) {
 
 void BuildAquariumDecorationScene(engine::Engine& engine) {
     RegisterAquariumSprites(engine);
-    BuildMainCamera(engine, palette::kWaterDeep);
+    AddSceneAnalytics(BuildMainCamera(engine, palette::kWaterDeep), true);
     GameObject& canvas = BuildAquariumCanvas(engine);
     GameObject& managerObject = engine.CreateObject("DecorationManager");
     auto& manager = managerObject.AddComponent<DecorationManager>();
@@ -421,7 +450,7 @@ void BuildAquariumDecorationScene(engine::Engine& engine) {
     manager.fishButtonsHolder = fish.content;
     manager.decosButtonsHolder = decos.content;
 
-    BuildFooter(canvas, managerObject);
+    BuildFooter(canvas);
     AddCoinCounter(canvas);
     DecorationTutorial* tutorial = nullptr;
     BuildTutorial(canvas, tutorial);
@@ -437,6 +466,7 @@ void BuildAquariumDecorationScene(engine::Engine& engine) {
     tutorial->bucket = RequireChild(canvas, "Footer/Trash");
     tutorial->handSpeed = 6.0f;
     BuildFreeCoinsPopUp(canvas);
+    BuildClearTankPopUp(canvas, managerObject);
     FinishAquariumCanvas(canvas);
 }
 

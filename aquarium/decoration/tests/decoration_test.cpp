@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "aquarium/lock_script.h"
 #include "aquarium/object_movement_script.h"
 #include "aquarium/tests/aquarium_test_kit.h"
+#include "platform/app/app_lifecycle.h"
 #include "platform/core/game_object.h"
 #include "platform/core/transform.h"
 #include "platform/testing/world.h"
@@ -124,6 +126,90 @@ TEST_F(Decoration, ALockPaysItsPriceAndAddsTheFishButNeverBelowZeroCoins) {
     }
 }
 
+struct Saved {
+    std::vector<std::int32_t> fish;
+    std::vector<std::int32_t> deco;
+    std::int32_t coins = -1;
+};
+
+// The save a restarted game would read, through the game's own loader.
+Saved SavedNow(const World& world) {
+    std::string error;
+    const std::optional<Aquarium::SaveData> saved =
+        Aquarium::ReadSaveFile(world.dataFolder() / "SavkeFile.dat", error);
+    EXPECT_TRUE(saved.has_value()) << error;
+    if (!saved) {
+        return {};
+    }
+    return {saved->fishIndexes.value_or(std::vector<std::int32_t>(20, -1)),
+            saved->decoIndexes.value_or(std::vector<std::int32_t>(5, -2)), saved->coins};
+}
+
+TEST_F(Decoration, WhatIsBoughtIsSavedAtOnceAndQuittingKeepsWhatCameAfter) {
+    OpenPlayed(100);
+    const int fishPrice =
+        world.Find(FishButton(0) + "/Lock")->GetComponent<Aquarium::LockScript>()->coinsRequired;
+    const int castlePrice =
+        world.Find(DecoButton(0) + "/Lock")->GetComponent<Aquarium::LockScript>()->coinsRequired;
+    BuyFish(0);
+    BuyFish(0);
+    BuyDeco(0);
+    // Nothing else has saved since the purchase: a crash here would keep exactly this.
+    Saved saved = SavedNow(world);
+    ASSERT_EQ(saved.fish.size(), 20u);
+    EXPECT_EQ(saved.fish[0], 2);
+    EXPECT_EQ(saved.deco[0], 0) << "the castle is in the save with its price paid";
+    EXPECT_EQ(saved.coins, 100 - 2 * fishPrice - castlePrice);
+    EXPECT_EQ(saved.coins, State().coins);
+
+    DragFishTo(FishAt(1), TrashPoint());
+    ASSERT_EQ(FishInTank(), 1);
+    engine::AppLifecycle(world.engine()).Quit();
+    EXPECT_TRUE(world.log.Contains("ApplicationQuit"));
+    saved = SavedNow(world);
+    ASSERT_EQ(saved.fish.size(), 20u);
+    EXPECT_EQ(saved.fish[0], 1) << "the fish thrown away before closing stays gone";
+    EXPECT_EQ(saved.deco[0], 0);
+    EXPECT_EQ(saved.coins, 100 - 2 * fishPrice - castlePrice);
+
+    World again(aquarium_test::AquariumContent);
+    std::filesystem::copy_file(world.dataFolder() / "SavkeFile.dat",
+                               again.dataFolder() / "SavkeFile.dat");
+    ASSERT_TRUE(again.LoadScene("AquariumDecoration"));
+    again.Step(1.5f);
+    EXPECT_EQ(again.Find(kTank)->transform().childCount() - 1, 1);
+    EXPECT_EQ(again.Find("Canvas/Coins/Text")->GetComponent<engine::Text>()->text,
+              std::to_string(100 - 2 * fishPrice - castlePrice));
+}
+
+TEST_F(Decoration, AnItemTooDearShakesAndShowsTheCoinsItStillNeeds) {
+    OpenPlayed(3);
+    const std::string badge = FishButton(0) + "/Lock/CoinsNeeded";
+    EXPECT_EQ(world.Find(badge), nullptr);
+    world.Tap(FishButton(0) + "/Lock");
+    world.StepFrames(3);
+    ASSERT_NE(world.Find(badge), nullptr);
+    EXPECT_EQ(world.Find(badge + "/Text")->GetComponent<engine::Text>()->text, "2")
+        << "a fish of 5 coins with 3 coins: 2 are missing";
+    EXPECT_NE(world.Find(FishButton(0))->transform().localRotation(), 0.0f) << "it shakes";
+    EXPECT_EQ(State().coins, 3);
+    EXPECT_EQ(FishInTank(), 0);
+    world.Step(2.0f);
+    EXPECT_EQ(world.Find(badge), nullptr) << "the badge goes after a moment";
+    EXPECT_NEAR(world.Find(FishButton(0))->transform().localRotation(), 0.0f, 1e-3f);
+}
+
+TEST_F(Decoration, AKindHeldAtItsMostIsNotSoldAgain) {
+    std::vector<std::int32_t> fish(20, 0);
+    fish[0] = Aquarium::kMaxFishPerKind;
+    Open(fish, {-1, -1, -1, -1, -1}, 100, true);
+    ASSERT_EQ(FishInTank(), Aquarium::kMaxFishPerKind);
+    BuyFish(0);
+    EXPECT_EQ(State().coins, 100) << "no coins taken for a fish the tank cannot keep";
+    EXPECT_EQ(FishInTank(), Aquarium::kMaxFishPerKind);
+    EXPECT_EQ(Fish()[0], Aquarium::kMaxFishPerKind);
+}
+
 TEST_F(Decoration, ANewDecorationReplacesTheOneInItsPlaceAndFreesItsButton) {
     OpenPlayed(40);
     BuyDeco(6);
@@ -195,16 +281,32 @@ TEST_F(Decoration, AFishDroppedOutsideTheTankSwimsOnAndOneInTheTrashIsGone) {
     EXPECT_EQ(Fish()[2], 1);
 }
 
-TEST_F(Decoration, TheClearButtonEmptiesTheTankButShownDecorationsStayUnchosen) {
+TEST_F(Decoration, TheBroomAsksFirstAndNoKeepsTheTank) {
     Open({2, 1}, {3, -1, -1, 12, -1}, 5, true);
     world.Tap("Canvas/Footer/ClearButton");
-    world.Step(0.2f);
+    world.Step(0.6f);
+    ASSERT_NE(world.Find("Canvas/PopUps/PopUpClearTank"), nullptr) << "the question shows";
+    EXPECT_EQ(FishInTank(), 3) << "nothing is emptied before the answer";
+    world.Tap("Canvas/PopUps/PopUpClearTank/AnimationHolder/Body/ButtonsHolder/ButtonNo");
+    world.Step(1.0f);
+    EXPECT_EQ(world.Find("Canvas/PopUps/PopUpClearTank"), nullptr);
+    EXPECT_EQ(FishInTank(), 3);
+    EXPECT_EQ(Decos(), (std::vector<std::int32_t>{3, -1, -1, 12, -1}));
+}
+
+TEST_F(Decoration, YesEmptiesTheTankAndEveryDecorationCanBeChosenAgain) {
+    Open({2, 1}, {3, -1, -1, 12, -1}, 50, true);
+    world.Tap("Canvas/Footer/ClearButton");
+    world.Step(0.6f);
+    world.Tap("Canvas/PopUps/PopUpClearTank/AnimationHolder/Body/ButtonsHolder/ButtonYes");
+    world.Step(1.0f);
+    EXPECT_EQ(world.Find("Canvas/PopUps/PopUpClearTank"), nullptr);
     EXPECT_EQ(FishInTank(), 0);
     EXPECT_EQ(Fish(), std::vector<std::int32_t>(20, 0));
     EXPECT_EQ(Decos(), (std::vector<std::int32_t>{-1, -1, -1, -1, -1}));
-    EXPECT_FALSE(Tappable(DecoButton(3)));
-    EXPECT_FALSE(Tappable(DecoButton(12)));
     EXPECT_EQ(PlaceSprite(0), PlaceSprite(1)) << "both places show the empty picture";
+    BuyDeco(3);
+    EXPECT_EQ(Decos()[0], 3) << "the decoration on show before the broom can be placed again";
 }
 
 TEST_F(Decoration, ALockOfAnotherKindIsLoggedAndShowsNoBadge) {
@@ -281,6 +383,23 @@ TEST_F(Decoration, ASecondVisitHasNoTutorial) {
     EXPECT_EQ(world.engine().FindIncludingInactive("Canvas/DecorationTutorial"), nullptr);
     EXPECT_TRUE(LockShown(FishButton(0)));
     EXPECT_TRUE(Tappable("Canvas/Footer/ClearButton"));
+}
+
+TEST_F(Decoration, ASwipeBetweenTwoButtonsScrollsTheRow) {
+    OpenPlayed(50);
+    for (const char* row : {"FishPanel", "DecoPanel"}) {
+        auto* view = world.Find(std::string("Canvas/Catalogues/") + row + "/ScrollView")
+                         ->GetComponent<engine::ScrollRect>();
+        engine::Transform& content =
+            world.Find(std::string("Canvas/Catalogues/") + row + "/ScrollView/Viewport/Content")
+                ->transform();
+        const engine::Vec2 gap = (world.ScreenPointOf(content.GetChild(1)->gameObject()) +
+                                  world.ScreenPointOf(content.GetChild(2)->gameObject())) *
+                                 0.5f;
+        world.DragAt(gap, gap - engine::Vec2{600.0f, 0.0f}, 0.4f);
+        world.Step(1.0f);
+        EXPECT_GT(view->normalizedPosition().x, 0.05f) << row;
+    }
 }
 
 TEST_F(Decoration, TheScrollBarsShowAndSlideTheCataloguesExceptDuringTheTutorial) {

@@ -805,6 +805,7 @@ GameObject& BuildWaitingRoom(GameObject& panels, GameObject& level) {
         video.GetComponent<engine::RectTransform>()->StretchToParent();
         AddEmoji(video, "Clapper", glyph::kClapper, {0.0f, 0.0f}, 120.0f);
         video.SetActive(false);
+        AddCoinsNeededBadge(lock, 220.0f);
     }
     return room;
 }
@@ -813,7 +814,7 @@ GameObject& BuildWaitingRoom(GameObject& panels, GameObject& level) {
 
 void BuildAquariumDoctorScene(engine::Engine& engine) {
     RegisterAquariumSprites(engine);
-    BuildMainCamera(engine, palette::kWallGreen);
+    AddSceneAnalytics(BuildMainCamera(engine, palette::kWallGreen), true);
     Clinic clinic = BuildClinic(engine);
     GameObject& levelObject = engine.CreateObject("LevelManager");
     auto& level = levelObject.AddComponent<LevelManager>();
