@@ -405,8 +405,10 @@ void BuildAquariumCleaningScene(engine::Engine& engine) {
     }
 
     GameObject& canvas = BuildAquariumCanvas(engine, false);
-    AddCornerButton(canvas, "ButtonBack", glyph::kBack, "LoadSceneAndShowTransitionScreen",
-                    kAquariumMainScene);
+    RequestInterstitialOnHome(
+        AddCornerButton(canvas, "ButtonBack", glyph::kBack, "LoadSceneAndShowTransitionScreen",
+                        kAquariumMainScene),
+        canvas);
     FinishAquariumCanvas(canvas);
 }
 
