@@ -275,4 +275,19 @@ TEST_F(Journey, TheBabyGameWithItsSoundSwitchedOffIsSilentAfterTheHub) {
     EXPECT_EQ(Joined(mixer.Audible()), "");
 }
 
+// The house room's pause opened by the back key takes the child's tap on home as soon as it has
+// opened; the room used to stay dead for three seconds and the tap was lost.
+TEST_F(Journey, TheRoomsPauseOpenedByBackGoesHomeOnTheFirstTapOnceOpen) {
+    world.preferences().SetInt("TUTORIAL", 1);
+    ASSERT_TRUE(Load("MainScene"));
+    ASSERT_TRUE(Load("Room"));
+    world.Step(5.0f);
+    world.Back();
+    world.Step(0.8f);
+    ASSERT_NE(world.Find("PopUpPause"), nullptr);
+    ASSERT_TRUE(world.Tap("PopUpPause/AnimationHolder/Body/ButtonsHolder/ButtonHome"));
+    world.Step(1.5f);
+    EXPECT_EQ(Scene(), "Map");
+}
+
 }  // namespace
