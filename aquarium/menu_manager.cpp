@@ -81,6 +81,10 @@ bool PressButton(engine::GameObject& panel, const char* path) {
 }  // namespace
 
 void MenuManager::HandleBackKey() {
+    if (CloseTopPopUpByBack()) {
+        engine::Log::Write("Back pressed");
+        return;
+    }
     engine::GameObject* shown = nullptr;
     for (auto it = disabledObjects.rbegin(); it != disabledObjects.rend(); ++it) {
         if (*it && (*it)->activeInHierarchy()) {
@@ -93,8 +97,9 @@ void MenuManager::HandleBackKey() {
             PressButton(*shown, "AnimationHolder/Body/ButtonsHolder/ButtonNo");
         } else if (shown->name() == "PopUpMessage") {
             PressButton(*shown, "AnimationHolder/Body/ButtonsHolder/ButtonOk");
-        } else {
-            PressButton(*shown, "AnimationHolder/Body/ButtonExit");
+        } else if (!PressButton(*shown, "AnimationHolder/Body/ButtonExit")) {
+            // Pop-ups with a row of buttons keep their exit in the row.
+            PressButton(*shown, "AnimationHolder/Body/ButtonsHolder/ButtonExit");
         }
     } else if (engine().scenes().ActiveSceneName() != "AquariumMainScene") {
         ActionHomeClick();
@@ -108,6 +113,10 @@ void MenuManager::ButtonClickSound() {
 }
 
 void MenuManager::ActionHomeClick() {
+    RequestInterstitialAd(engine());
+}
+
+void MenuManager::ActionLevelFinished() {
     RequestInterstitialAd(engine());
 }
 
@@ -137,6 +146,7 @@ const engine::MessageTable& MenuManager::Messages() const {
         engine::MessageTable t;
         t.On("ButtonClickSound", &MenuManager::ButtonClickSound);
         t.On("ActionHomeClick", &MenuManager::ActionHomeClick);
+        t.On("ActionLevelFinished", &MenuManager::ActionLevelFinished);
         t.On("LoadSceneAndShowTransitionScreen", &MenuManager::LoadSceneAndShowTransitionScreen);
         t.On("BackToHub", &MenuManager::BackToHub);
         t.Include(FlagTable());

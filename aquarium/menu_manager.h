@@ -4,9 +4,10 @@
 // closed panel is hidden 0.5 s after "IsOpen" turns off. The dialog operations use their own
 // pop-up "PopUps/PopUpDialog". At start it switches the music by scene ("AquariumMainScene":
 // menu music; any other: gameplay music) through the aquarium sound manager, reached by name
-// through the game session. Each frame the back key presses the close button of the last shown
-// panel of `disabledObjects`, or, with none shown outside "AquariumMainScene", goes home; it
-// always logs "Back pressed".
+// through the game session. Each frame the back key leaves the topmost pop-up opened through the
+// manager (CloseTopPopUpByBack), else presses the close button of the last shown panel of
+// `disabledObjects`, or, with none shown outside "AquariumMainScene", goes home; it always logs
+// "Back pressed".
 #pragma once
 
 #include <string>
@@ -26,6 +27,8 @@ class MenuManager : public FlagMenuManager {
     void ButtonClickSound();
     // The home action: an interstitial request.
     void ActionHomeClick();
+    // The end of a level: an interstitial request.
+    void ActionLevelFinished();
     // Logs the request, makes `sceneName` the aquarium's sceneToLoad and plays "TransitionShow"
     // on "Canvas/TransitionScreenHolder/AnimationHolder"; the animation's end loads it
     // (AnimEvents::LoadScene). A later request before that end wins. No transition screen: the

@@ -1,5 +1,6 @@
 #include "babysitter/escape_button_manager.h"
 
+#include "babysitter/menu_manager.h"
 #include "platform/core/engine.h"
 
 namespace BabySitter {
@@ -20,6 +21,11 @@ bool EscapeButtonManager::HandleOwnEntry(const std::string& entry) {
         reward->SendMessage("CollectReward", engine::SendMessageOptions::DontRequireReceiver);
     }
     return true;
+}
+
+MenuManagerCore* EscapeButtonManager::OwnMenuManager() {
+    engine::GameObject* canvas = engine().Find("Canvas");
+    return canvas != nullptr ? canvas->GetComponent<MenuManager>() : nullptr;
 }
 
 }  // namespace BabySitter

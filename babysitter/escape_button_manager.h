@@ -22,6 +22,7 @@ class EscapeButtonManager : public EscapeButtonManagerOf<EscapeButtonManager> {
     void ResetForScene(const std::string& sceneName) override;
     bool HandleOwnEntry(const std::string& entry) override;
     bool ListensOnlyWhileEnabled() const override { return true; }
+    MenuManagerCore* OwnMenuManager() override;
 };
 
 }  // namespace BabySitter

@@ -157,6 +157,11 @@ void GameManager::Update() {
 
 void GameManager::HandleBackKey() {
     engine::Engine& e = engine();
+    // An open pop-up goes first, left as its own buttons leave it; only then the scene's back.
+    if (MenuManager* menus = CanvasMenuManager(e);
+        menus != nullptr && menus->CloseTopPopUpByBack()) {
+        return;
+    }
     const std::string scene = e.scenes().ActiveSceneName();
     if (scene == kMapScene) {
         LoadSceneLogged(e, kHomeScene);
@@ -622,6 +627,10 @@ void GameManager::RestartLevel() {
     switch (levelType) {
         case LevelType::CleaningGarden:
             currentInstructionIndex = 0;
+            // Finishing the level dropped the handler that sets a loaded level up.
+            if (!sceneLoadedRegistered_) {
+                RegisterOnSceneLoaded();
+            }
             LoadSceneLogged(engine(), LevelSceneName(levelType, levelNumber));
             break;
         case LevelType::GardenDecoration:

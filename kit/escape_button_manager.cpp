@@ -1,5 +1,6 @@
 #include "kit/escape_button_manager.h"
 
+#include "kit/menu_manager.h"
 #include "platform/core/engine.h"
 
 void EscapeButtonManager::ResetForScene(const std::string& sceneName) {
@@ -12,4 +13,9 @@ void EscapeButtonManager::ResetForScene(const std::string& sceneName) {
     } else if (sceneName == "Room") {
         stack.emplace_back("btnPauseClick");
     }
+}
+
+MenuManagerCore* EscapeButtonManager::OwnMenuManager() {
+    engine::GameObject* canvas = engine().Find("Canvas");
+    return canvas != nullptr ? canvas->GetComponent<MenuManager>() : nullptr;
 }

@@ -18,4 +18,5 @@ class EscapeButtonManager : public EscapeButtonManagerOf<EscapeButtonManager> {
 
   protected:
     void ResetForScene(const std::string& sceneName) override;
+    MenuManagerCore* OwnMenuManager() override;
 };

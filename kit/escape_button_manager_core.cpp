@@ -64,6 +64,7 @@ void EscapeButtonManagerCore::Listen() {
         bDisableEsc = false;
         StopAllRoutines();
         ResetForScene(scene.name());
+        baseSize_ = Stack().size();
     });
 }
 
@@ -73,13 +74,38 @@ void EscapeButtonManagerCore::Update() {
     }
 }
 
-void EscapeButtonManagerCore::HandleBackKey() {
+void EscapeButtonManagerCore::DropStaleCloseEntries() {
     std::vector<std::string>& stack = Stack();
-    if (bDisableEsc || stack.empty()) {
+    constexpr std::string_view kClose = "ClosePopUpMenuEsc*";
+    while (!stack.empty() && stack.back().starts_with(kClose) &&
+           engine().Find(std::string_view(stack.back()).substr(kClose.size())) == nullptr) {
+        stack.pop_back();
+    }
+}
+
+bool EscapeButtonManagerCore::CloseUnstackedPopUp() {
+    if (Stack().size() > baseSize_) {
+        return false;
+    }
+    MenuManagerCore* menus = OwnMenuManager();
+    return menus != nullptr && menus->CloseTopPopUpByBack();
+}
+
+void EscapeButtonManagerCore::HandleBackKey() {
+    if (bDisableEsc) {
+        return;
+    }
+    DropStaleCloseEntries();
+    std::vector<std::string>& stack = Stack();
+    const bool closed = CloseUnstackedPopUp();
+    if (!closed && stack.empty()) {
         return;
     }
     bDisableEsc = true;
     StartRoutine(ReleaseLock());
+    if (closed) {
+        return;
+    }
 
     const std::string top = stack.back();
     if (const auto star = top.find('*'); star != std::string::npos) {
@@ -109,7 +135,7 @@ void EscapeButtonManagerCore::HandleBackKey() {
 }
 
 engine::Routine EscapeButtonManagerCore::ReleaseLock() {
-    co_await engine::Wait(kBackKeyLock);
+    co_await engine::WaitRealtime(kBackKeyLock);
     bDisableEsc = false;
 }
 

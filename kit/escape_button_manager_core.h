@@ -11,13 +11,19 @@
 //   "btnPauseClick" (only one)  sent to the main camera, entry kept (the room pauses on every
 //   press)
 //   "<op>"                      entry popped, sent to the main camera
-// Messages without a receiver are not an error. An empty stack ignores the key.
+// Messages without a receiver are not an error. An entry for a pop-up that is no longer shown
+// is dropped and the next entry handled. With the stack at its base (no pop-up entry on it) and a
+// pop-up of the copy's own pop-up manager open, the key leaves that pop-up as its own buttons do
+// (MenuManagerCore::CloseTopPopUpByBack) instead, so a pop-up opened in a scene that manages its
+// stack itself ("Room") is never left open under the scene's own back action. Otherwise an empty
+// stack ignores the key. The 2 s lock runs on real time, so a paused game keeps its back key.
 #pragma once
 
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "kit/menu_manager_core.h"
 #include "kit/per_engine_state.h"
 #include "platform/core/component.h"
 #include "platform/core/object.h"
@@ -43,16 +49,23 @@ class EscapeButtonManagerCore : public engine::Component {
     virtual bool HandleOwnEntry(const std::string& /*entry*/) { return false; }
     // Whether this copy listens to scene loads only while enabled (baby copy) or always.
     virtual bool ListensOnlyWhileEnabled() const { return false; }
+    // The active scene's pop-up manager when it is this copy's own (on "Canvas"), else null.
+    virtual MenuManagerCore* OwnMenuManager() { return nullptr; }
     void OnEnable() override;
     void OnDisable() override;
 
   private:
     void Listen();
     engine::Routine ReleaseLock();
+    // Drops "ClosePopUpMenuEsc" entries on top whose pop-up is no longer shown.
+    void DropStaleCloseEntries();
+    // Closes the open pop-up when the stack holds no entry for it; true when it did.
+    bool CloseUnstackedPopUp();
     static void SendToMainCamera(engine::Engine& engine, const std::string& operation,
                                  const std::string& argument);
 
     engine::Subscription sceneLoaded_;
+    std::size_t baseSize_ = 0;  // entries the last scene load put on the stack
 };
 
 // The object of the scene's main camera (tagged "MainCamera", else the first active camera), or

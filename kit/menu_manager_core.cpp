@@ -1,16 +1,39 @@
 #include "kit/menu_manager_core.h"
 
+#include <algorithm>
+
 #include "kit/goto_other_game.h"
 #include "kit/scene_names.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/transform.h"
 #include "platform/services/service_access.h"
+#include "platform/ui/button.h"
 #include "platform/ui/text.h"
 
 namespace {
 
 constexpr const char* kRatePopUpPath = "PopUps/PopUpRate";
+
+// The first shown, interactable button called `name` in `root`'s tree (depth first), or null.
+engine::Button* ShownButtonNamed(engine::Transform& root, std::string_view name) {
+    for (engine::Transform* child : root.children()) {
+        engine::GameObject& object = child->gameObject();
+        if (!object.activeInHierarchy()) {
+            continue;
+        }
+        if (object.name() == name) {
+            if (auto* button = object.GetComponent<engine::Button>();
+                button != nullptr && button->IsInteractable()) {
+                return button;
+            }
+        }
+        if (engine::Button* below = ShownButtonNamed(*child, name)) {
+            return below;
+        }
+    }
+    return nullptr;
+}
 
 }  // namespace
 
@@ -30,6 +53,46 @@ engine::GameObject* MenuManagerCore::FindPopUp(const std::string& path) const {
         return &below->gameObject();
     }
     return engine().FindIncludingInactive(path);
+}
+
+void MenuManagerCore::NoteOpened(engine::GameObject& menu) {
+    NoteClosed(menu);
+    openPopUps_.emplace_back(menu);
+}
+
+void MenuManagerCore::NoteClosed(engine::GameObject& menu) {
+    std::erase_if(openPopUps_, [&](const engine::Ref<engine::GameObject>& open) {
+        return !open || open.Get() == &menu;
+    });
+}
+
+engine::GameObject* MenuManagerCore::TopOpenPopUp() {
+    // Pop-ups hidden some other way (a scene's own SetActive) are no longer open.
+    std::erase_if(openPopUps_, [](const engine::Ref<engine::GameObject>& open) {
+        return !open || !open->activeInHierarchy();
+    });
+    return openPopUps_.empty() ? nullptr : openPopUps_.back().Get();
+}
+
+bool MenuManagerCore::CloseTopPopUpByBack() {
+    engine::GameObject* top = TopOpenPopUp();
+    if (top == nullptr) {
+        return false;
+    }
+    engine::Log::Write("Back closes " + top->name());
+    for (const char* name : kBackButtonNames) {
+        if (engine::Button* button = ShownButtonNamed(top->transform(), name)) {
+            button->Press();
+            // A way out that leaves the pop-up open (a reward offer's "no" that only plays a
+            // sound) still closes it: the back key never leaves the child where it was.
+            if (top->activeInHierarchy() && TopOpenPopUp() == top) {
+                ClosePopUpMenu(*top);
+            }
+            return true;
+        }
+    }
+    ClosePopUpMenu(*top);
+    return true;
 }
 
 void MenuManagerCore::SetTextAt(const std::string& path, const std::string& text) {
@@ -194,6 +257,7 @@ const engine::MessageTable& MenuManagerCore::CoreTable() {
 // --- PopUpMenuManager ----------------------------------------------------------------------
 
 void PopUpMenuManager::ShowPopUpMenu(engine::GameObject& menu) {
+    NoteOpened(menu);
     menu.SetActive(true);
     currentPopUpMenu = menu.GetComponent<BasicMenu>();
     if (currentPopUpMenu) {
@@ -204,6 +268,7 @@ void PopUpMenuManager::ShowPopUpMenu(engine::GameObject& menu) {
 }
 
 void PopUpMenuManager::ClosePopUpMenu(engine::GameObject& menu) {
+    NoteClosed(menu);
     if (auto* panel = menu.GetComponent<BasicMenu>()) {
         panel->CloseMenu();
     }
@@ -251,6 +316,22 @@ void FlagMenuManager::Start() {
 }
 
 void FlagMenuManager::ShowPopUpMenu(engine::GameObject& menu) {
+    engine::GameObject* open = TopOpenPopUp();
+    if (open == nullptr || open == &menu) {
+        ShowNow(menu);
+        return;
+    }
+    const bool alreadyWaiting =
+        std::any_of(waiting_.begin(), waiting_.end(),
+                    [&](const engine::Ref<engine::GameObject>& w) { return w.Get() == &menu; });
+    if (!alreadyWaiting) {
+        engine::Log::Write("Pop-up " + menu.name() + " waits for " + open->name());
+        waiting_.emplace_back(menu);
+    }
+}
+
+void FlagMenuManager::ShowNow(engine::GameObject& menu) {
+    NoteOpened(menu);
     BeforeShow();
     menu.SetActive(true);
     currentPopUpMenu = menu.GetComponent<AnimatorFlagMenu>();
@@ -260,6 +341,9 @@ void FlagMenuManager::ShowPopUpMenu(engine::GameObject& menu) {
 }
 
 void FlagMenuManager::ClosePopUpMenu(engine::GameObject& menu) {
+    std::erase_if(waiting_,
+                  [&](const engine::Ref<engine::GameObject>& w) { return !w || w.Get() == &menu; });
+    NoteClosed(menu);
     BeforeClose();
     StartRoutine(HidePopUp(engine::Ref<engine::GameObject>(menu)));
 }
@@ -271,9 +355,17 @@ engine::Routine FlagMenuManager::HidePopUp(engine::Ref<engine::GameObject> menu)
     if (auto* panel = menu->GetComponent<AnimatorFlagMenu>()) {
         panel->SetIsOpen(false);
     }
-    co_await engine::Wait(HideDelay());
+    // Real time: a pop-up closed while the game is paused (a tutorial that stops the clock) still
+    // goes away.
+    co_await engine::WaitRealtime(HideDelay());
     if (menu) {
         menu->SetActive(false);
+    }
+    std::erase_if(waiting_, [](const engine::Ref<engine::GameObject>& w) { return !w; });
+    if (!waiting_.empty() && TopOpenPopUp() == nullptr) {
+        engine::GameObject& next = *waiting_.front();
+        waiting_.erase(waiting_.begin());
+        ShowNow(next);
     }
 }
 

@@ -13,6 +13,10 @@
 // Operations taking a pop-up accept the object itself or, by name (messages and buttons), its
 // path below the manager's object or anywhere in the scene. An unknown pop-up is logged and
 // skipped.
+//
+// Every copy remembers the pop-ups it opened, newest last, so the back key can leave the topmost
+// one the way its own buttons do (CloseTopPopUpByBack). A FlagMenuManager shows one pop-up at a
+// time: a pop-up asked for while another is open waits and opens when that one has closed.
 #pragma once
 
 #include <string>
@@ -22,6 +26,12 @@
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
 #include "platform/core/object.h"
+
+// The names of a pop-up's ways out that the back key presses, in the order it looks for them: a
+// dialog's "no", a close or exit button, a message's "ok", then the ways back to a menu.
+inline constexpr const char* kBackButtonNames[] = {
+    "ButtonNo",     "ButtonClose", "ButtonExit", "ButtonOk",       "ButtonBack",
+    "ButtonResume", "ButtonHome",  "ButtonMap",  "ButtonNoThanks", "ButtonPlay"};
 
 class MenuManagerCore : public engine::Component {
   public:
@@ -33,6 +43,12 @@ class MenuManagerCore : public engine::Component {
     virtual void ClosePopUpMenu(engine::GameObject& menu) = 0;
     // The pop-up at `path` (below this object first, then anywhere, hidden ones included), or null.
     engine::GameObject* FindPopUp(const std::string& path) const;
+    // The pop-up opened last through this manager that is still shown and not closing, or null.
+    engine::GameObject* TopOpenPopUp();
+    // The back key on an open pop-up: presses the topmost pop-up's own way out (the first shown,
+    // interactable button named in kBackButtonNames, searched in that order), or closes it
+    // directly when it has none. Logs "Back closes <pop-up>". False when no pop-up is open.
+    bool CloseTopPopUpByBack();
 
     // Header = `title`, message = `text`, then shows the message pop-up.
     void ShowPopUpMessage(const std::string& title, const std::string& text);
@@ -69,6 +85,9 @@ class MenuManagerCore : public engine::Component {
     virtual PopUpTexts DialogPopUp() const { return MessagePopUp(); }
 
     void HideDisabledObjects();
+    // Bookkeeping of the open pop-ups, called by the copies' show and close operations.
+    void NoteOpened(engine::GameObject& menu);
+    void NoteClosed(engine::GameObject& menu);
     // The rate offer of a title scene, on the stored keys "ShowRatePanelIntervals",
     // "appStartedNumber" and "alreadyRated": counts this start, and when the player has not rated
     // and the count reached the interval, sets the next interval (`nextInterval` of the current
@@ -79,6 +98,8 @@ class MenuManagerCore : public engine::Component {
                       bool mayOffer = true);
 
   private:
+    std::vector<engine::Ref<engine::GameObject>> openPopUps_;  // newest last
+
     void SetTextAt(const std::string& path, const std::string& text);
     void ShowByPath(const std::string& path);
     void ShowPopUpMenuNamed(const std::string& path);
@@ -120,7 +141,8 @@ class FlagMenuManager : public MenuManagerCore {
     void ShowMenu(engine::GameObject& menu);
     // "IsOpen" false and hidden at once.
     void CloseMenu(engine::GameObject& menu);
-    // "IsOpen" false, waits the copy's hide delay, hides the object.
+    // "IsOpen" false, waits the copy's hide delay (real time), hides the object, then opens the
+    // pop-up that waited first.
     engine::Routine HidePopUp(engine::Ref<engine::GameObject> menu);
 
     void Start() override;
@@ -135,6 +157,9 @@ class FlagMenuManager : public MenuManagerCore {
     virtual void BeforeClose() {}
 
   private:
+    std::vector<engine::Ref<engine::GameObject>> waiting_;  // asked for while another was open
+
+    void ShowNow(engine::GameObject& menu);
     void ShowMenuNamed(const std::string& path);
     void CloseMenuNamed(const std::string& path);
 };

@@ -8,6 +8,18 @@
 #include "platform/render/screen.h"
 
 void SoundManagerCore::Awake() {
+    // A game is entered when its first manager wakes: whatever another game left sounding (the
+    // hub's music under a game entered from the hub) goes, so one game's switches govern all
+    // that is heard.
+    for (GameKind other :
+         {GameKind::House, GameKind::Garden, GameKind::BabySitter, GameKind::Aquarium}) {
+        if (other == game_) {
+            continue;
+        }
+        if (engine::GameObject* previous = GameObjectOf(engine(), other, GameRole::SoundManager)) {
+            engine().Destroy(previous);
+        }
+    }
     // The newest manager of a game takes over; an older one stays until its game is left.
     SetGameObject(engine(), game_, GameRole::SoundManager, gameObject());
 }

@@ -3,8 +3,10 @@
 // A manager's audio-source slots are children of its object (one AudioSource each). The newest
 // manager of a game is its `Instance` (recorded in the game session, so leaving the game destroys
 // it); an older one is replaced, not destroyed. Before its first update the manager survives
-// scene loads and keeps the screen awake. The switches `soundOn` / `musicOn` are the game's
-// SoundSwitches. A slot without a clip, or no manager at all, plays nothing.
+// scene loads and keeps the screen awake. A manager waking for one game destroys the managers
+// other games left behind, so exactly one game's music and switches are live. The switches
+// `soundOn` / `musicOn` are the game's SoundSwitches. A slot without a clip, or no manager at all,
+// plays nothing.
 #pragma once
 
 #include <string>

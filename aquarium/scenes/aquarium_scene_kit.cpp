@@ -200,4 +200,10 @@ GameObject& AddCornerButton(GameObject& canvas, const std::string& name, const s
     return button;
 }
 
+void RequestInterstitialOnHome(GameObject& button, GameObject& canvas) {
+    if (auto* clicks = button.GetComponent<engine::Button>()) {
+        clicks->onClick.AddListener(engine::Ref<GameObject>(canvas), "ActionHomeClick");
+    }
+}
+
 }  // namespace Aquarium

@@ -31,5 +31,7 @@ engine::GameObject& AddCoinsNeededBadge(engine::GameObject& lock, float size);
 engine::GameObject& AddCornerButton(engine::GameObject& canvas, const std::string& name,
                                     const std::string& emoji, const std::string& operation,
                                     const std::string& arg);
+// Makes a button that leads home also ask for an interstitial (the canvas's ActionHomeClick).
+void RequestInterstitialOnHome(engine::GameObject& button, engine::GameObject& canvas);
 
 }  // namespace Aquarium

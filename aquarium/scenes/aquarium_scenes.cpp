@@ -110,7 +110,8 @@ void BuildAquariumMainScene(engine::Engine& engine) {
     AddModeButton(canvas, "ButtonDoctor", glyph::kTropicalFish, 560.0f, palette::kPink,
                   kAquariumDoctorScene, glyph::kBandage);
     AddCoinCounter(canvas);
-    AddCornerButton(canvas, "ButtonHome", glyph::kHome, "BackToHub", "");
+    RequestInterstitialOnHome(AddCornerButton(canvas, "ButtonHome", glyph::kHome, "BackToHub", ""),
+                              canvas);
     AddPictureButton(canvas, "ButtonSettings", glyph::kGear, {140.0f, 130.0f}, {200.0f, 190.0f},
                      palette::kButtonBlue, canvas, "ShowPopUpMenu",
                      std::string("PopUps/PopUpSettings"), {0.0f, 0.0f});

@@ -8,6 +8,7 @@
 #include "babysitter/baby/scenes/baby_figure.h"
 #include "babysitter/babysitter_template.h"
 #include "babysitter/block_clicks.h"
+#include "babysitter/escape_button_manager.h"
 #include "babysitter/home_scene.h"
 #include "babysitter/level_transition.h"
 #include "babysitter/minigame_controller.h"
@@ -201,9 +202,16 @@ GameObject& EnsureBabySoundManager(engine::Engine& engine) {
     return object;
 }
 
+void EnsureBabyEscapeButtonManager(engine::Engine& engine) {
+    if (engine.FindObjectOfType<EscapeButtonManager>(true) == nullptr) {
+        engine.CreateObject("BabySitterEscapeButtonManager").AddComponent<EscapeButtonManager>();
+    }
+}
+
 BabySceneBase BuildBabySceneBase(engine::Engine& engine, const std::string& background) {
     GameObject& camera = BuildMainCamera(engine, palette::kWallPink);
     EnsureHubSingletons(engine);
+    EnsureBabyEscapeButtonManager(engine);
     EnsureBabySoundManager(engine);
     EnsureLevelTransition(engine);
     GameObject& canvas = BuildTemplateCanvas(engine, {}, BabySitterTemplateParts());

@@ -21,7 +21,8 @@ struct BabySceneBase {
     engine::GameObject* canvas = nullptr;  // "Canvas" with the baby MenuManager
 };
 
-// Camera, hub singletons, the baby sound manager and level transition, the template canvas with a
+// Camera, hub singletons, the baby back-key stack, sound manager and level transition, the
+// template canvas with a
 // picture background and BlockClicks.
 BabySceneBase BuildBabySceneBase(engine::Engine& engine, const std::string& background);
 // Ends a scene's build: the curtain "TransitionImageC" over everything and "BlockAll" on top of
@@ -30,6 +31,8 @@ void FinishBabyScene(engine::Engine& engine, engine::GameObject& canvas);
 
 // The baby SoundManager (every slot of the sound table), unless the game has a live one.
 engine::GameObject& EnsureBabySoundManager(engine::Engine& engine);
+// The baby game's back-key stack (BabySitter::EscapeButtonManager), made once; it survives loads.
+void EnsureBabyEscapeButtonManager(engine::Engine& engine);
 
 struct CornerButtonDef {
     std::string name{};

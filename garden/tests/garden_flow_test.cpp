@@ -268,26 +268,37 @@ TEST_F(GardenFlowTest, LeavingADecorationLevelEitherWayRecordsItAndOpensTheNext)
     }
 }
 
+// With a pop-up open the back key leaves it first (the fruit slice opens its tutorial at start:
+// the key plays on, as the tutorial's own button does); only then does it act by scene.
 TEST_F(GardenFlowTest, TheBackKeyActsByGardenScene) {
     const struct {
         const char* scene;
         const char* sceneAfter;
-        const char* popUp;  // shown after the key, or null
+        const char* popUp;        // shown after the key, or null
+        const char* openAtStart;  // a pop-up the scene opens itself, closed by the first key
     } cases[] = {
-        {"CleaningGardenHome", "CleaningGardenHome", nullptr},
-        {"CleaningGardenMap", "CleaningGardenHome", nullptr},
-        {"CleaningGardenMemoryGame", "CleaningGardenMemoryGame", "PopUpDialog"},
-        {"CleaningGardenMiniGameFruitSlice", "CleaningGardenMiniGameFruitSlice", "PopUpDialog"},
-        {"CleaningGarden2", "CleaningGarden2", "PopUpDialogBackToMap"},
-        {"GardeningFlowers", "GardeningFlowers", "PopUpDialogBackToMap"},
-        {"CleaningGardenFlowerShop", "CleaningGardenFlowerShop", "PopUpDialogBackToMap"},
-        {"GardenDecoration3", "CleaningGardenMap", nullptr},
+        {"CleaningGardenHome", "CleaningGardenHome", nullptr, nullptr},
+        {"CleaningGardenMap", "CleaningGardenHome", nullptr, nullptr},
+        {"CleaningGardenMemoryGame", "CleaningGardenMemoryGame", "PopUpDialog", nullptr},
+        {"CleaningGardenMiniGameFruitSlice", "CleaningGardenMiniGameFruitSlice", "PopUpDialog",
+         "PopUpTutorial"},
+        {"CleaningGarden2", "CleaningGarden2", "PopUpDialogBackToMap", nullptr},
+        {"GardeningFlowers", "GardeningFlowers", "PopUpDialogBackToMap", nullptr},
+        {"CleaningGardenFlowerShop", "CleaningGardenFlowerShop", "PopUpDialogBackToMap", nullptr},
+        {"GardenDecoration3", "CleaningGardenMap", nullptr, nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.scene);
         World run(garden_testing::GardenWorldOptions());
         ASSERT_TRUE(run.LoadScene(c.scene));
         run.Step(0.2f);
+        if (c.openAtStart != nullptr) {
+            ASSERT_TRUE(PopUpShown(run, c.openAtStart));
+            run.Back();
+            run.Step(1.5f);
+            EXPECT_FALSE(PopUpShown(run, c.openAtStart));
+            EXPECT_EQ(run.engine().time().timeScale, 1.0f) << "play goes on";
+        }
         run.Back();
         run.Step(0.5f);
         EXPECT_EQ(Active(run), c.sceneAfter);
@@ -295,6 +306,20 @@ TEST_F(GardenFlowTest, TheBackKeyActsByGardenScene) {
             EXPECT_TRUE(PopUpShown(run, c.popUp));
         }
     }
+}
+
+// A second press on the question the back key asked closes it again, and the level stays.
+TEST_F(GardenFlowTest, ASecondBackClosesTheBackToMapQuestion) {
+    World run(garden_testing::GardenWorldOptions());
+    ASSERT_TRUE(run.LoadScene("CleaningGarden2"));
+    run.Step(0.2f);
+    run.Back();
+    run.Step(0.5f);
+    ASSERT_TRUE(PopUpShown(run, "PopUpDialogBackToMap"));
+    run.Back();
+    run.Step(1.5f);
+    EXPECT_FALSE(PopUpShown(run, "PopUpDialogBackToMap"));
+    EXPECT_EQ(Active(run), "CleaningGarden2");
 }
 
 TEST_F(GardenFlowTest, ARewardedLevelOpensOnceItsVideoIsWatchedToTheEnd) {

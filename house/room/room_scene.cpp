@@ -15,6 +15,7 @@
 #include "house/room/room_links.h"
 #include "house/tutorial/tutorial.h"
 #include "kit/menu_manager.h"
+#include "kit/menu_panel.h"
 #include "kit/per_engine_state.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
@@ -22,6 +23,7 @@
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/services/service_access.h"
+#include "platform/ui/canvas_group.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/image.h"
 
@@ -538,6 +540,21 @@ engine::Routine RoomScene::SetBlockAll(float time, bool blockRays) {
     BlockNow(blockRays);
 }
 
+engine::Routine RoomScene::UnblockWhenOpened(engine::Ref<engine::GameObject> popUp, float seconds) {
+    // The pop-up's own blocker holds input while it opens; keeping the room's blocker up for
+    // the whole inactive time after that ate the child's first tap on home or resume.
+    const float until = engine().time().unscaledTime + seconds;
+    co_await engine::NextFrame();
+    while (engine().time().unscaledTime < until) {
+        const BasicMenu* menu = popUp ? popUp->GetComponent<BasicMenu>() : nullptr;
+        if (menu == nullptr || !menu->BlockAll || !menu->BlockAll->blocksRaycasts) {
+            break;
+        }
+        co_await engine::NextFrame();
+    }
+    BlockNow(false);
+}
+
 void RoomScene::CloseOptionsMenu() {
     ResetTrigger(animMoreOptionsMenu.Get(), "tShow");
     SetTrigger(animMoreOptionsMenu.Get(), "tHide");
@@ -557,8 +574,13 @@ void RoomScene::btnPauseClick() {
         btnMenuClick();
     }
     BlockNow(true);
-    StartRoutine(SetBlockAll(GameData::AnimationInactiveTime(engine()), false));
     ShowPopUp(engine(), PopUpPause.Get());
+    if (engine::GameObject* pause = PopUpPause.Get()) {
+        StartRoutine(UnblockWhenOpened(engine::Ref<engine::GameObject>(*pause),
+                                       GameData::AnimationInactiveTime(engine())));
+    } else {
+        StartRoutine(SetBlockAll(GameData::AnimationInactiveTime(engine()), false));
+    }
 }
 
 void RoomScene::btnResumeGameClick() {

@@ -110,6 +110,8 @@ class RoomScene : public engine::Component {
 
     // Waits `time` seconds, then makes BlockAll block touches or let them through.
     engine::Routine SetBlockAll(float time, bool blockRays);
+    // Lets touches through once `popUp` has finished opening, at the latest after `seconds`.
+    engine::Routine UnblockWhenOpened(engine::Ref<engine::GameObject> popUp, float seconds);
 
     const engine::MessageTable& Messages() const override;
     std::string TypeName() const override { return "RoomScene"; }

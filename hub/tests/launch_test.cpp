@@ -183,14 +183,16 @@ TEST_P(LeaveGame, DestroysTheGameSessionAndLoadsTheNextScene) {
     engine::Engine& engine = world.engine();
     engine::GameObject& sound = engine.CreateObject("GameSound");
     engine::GameObject& globals = engine.CreateObject("GameGlobals");
-    engine::GameObject& other = engine.CreateObject("OtherGameSound");
+    // Another game's state, not its sound manager: a sound manager waking in the next scene takes
+    // every other game's music away, which is not what this pins.
+    engine::GameObject& other = engine.CreateObject("OtherGameGlobals");
     engine.DontDestroyOnLoad(sound);
     engine.DontDestroyOnLoad(globals);
     engine.DontDestroyOnLoad(other);
     SetGameObject(engine, c.game, GameRole::SoundManager, sound);
     SetGameObject(engine, c.game, GameRole::GlobalVariables, globals);
     const GameKind otherGame = c.game == GameKind::House ? GameKind::Garden : GameKind::House;
-    SetGameObject(engine, otherGame, GameRole::SoundManager, other);
+    SetGameObject(engine, otherGame, GameRole::GlobalVariables, other);
     engine::GameObject& goto_ = engine.CreateObject("GotoOtherGame");
     goto_.AddComponent<GotoOtherGame>();
     world.Step(0.1f);
@@ -200,7 +202,7 @@ TEST_P(LeaveGame, DestroysTheGameSessionAndLoadsTheNextScene) {
     EXPECT_EQ(Active(world), c.next);
     EXPECT_EQ(world.Find("GameSound"), nullptr);
     EXPECT_EQ(world.Find("GameGlobals"), nullptr);
-    EXPECT_NE(world.Find("OtherGameSound"), nullptr);
+    EXPECT_NE(world.Find("OtherGameGlobals"), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(

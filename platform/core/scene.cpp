@@ -133,6 +133,8 @@ void SceneManager::ApplyPendingLoad() {
     const Entry& entry = table_[static_cast<std::size_t>(pending.index)];
 
     engine_.DestroySceneObjects(*active_);
+    // A scene that paused the game (a dialog, a tutorial) cannot leave the next one frozen.
+    engine_.time().timeScale = 1.0f;
     std::unique_ptr<Scene> previous = std::move(active_);
     active_ = std::make_unique<Scene>(entry.name, pending.index);
     activeSceneChanged.Emit(*previous, *active_);

@@ -1,13 +1,15 @@
 // RecordingMixer: a silent audio back end for tests that keeps the name of every clip the audio
 // system really started, so a test hears what a child would have heard (a muted or missing sound
-// is not there).
+// is not there), and the voices sounding now with their gain.
 //
 //     auto& played = engine::testing::RecordingMixer::Install(world.engine());
 //     ...
 //     EXPECT_EQ(played.Count("sfx/error"), 1);
+//     EXPECT_EQ(played.Audible(), std::vector<std::string>{"music/twinkle"});
 #pragma once
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,16 +31,42 @@ class RecordingMixer final : public AudioBackend {
 
     std::string name() const override { return "recording"; }
     int voiceCapacity() const override { return 256; }
-    bool StartVoice(VoiceId, const AudioClipPtr& clip, const VoiceMix& mix, float) override {
+    bool StartVoice(VoiceId id, const AudioClipPtr& clip, const VoiceMix& mix, float) override {
         if (clip != nullptr && mix.volume > 0.0f) {
             played_.push_back(clip->name);
         }
+        if (clip != nullptr) {
+            live_[id] = {clip->name, mix.volume, false};
+        }
         return true;
     }
-    void SetVoiceVolume(VoiceId, float) override {}
-    void PauseVoice(VoiceId, bool) override {}
-    void StopVoice(VoiceId) override {}
-    void PauseAll(bool) override {}
+    void SetVoiceVolume(VoiceId id, float volume) override {
+        if (auto found = live_.find(id); found != live_.end()) {
+            found->second.volume = volume;
+        }
+    }
+    void PauseVoice(VoiceId id, bool paused) override {
+        if (auto found = live_.find(id); found != live_.end()) {
+            found->second.paused = paused;
+        }
+    }
+    void StopVoice(VoiceId id) override { live_.erase(id); }
+    void PauseAll(bool paused) override { allPaused_ = paused; }
+
+    // The clips of the voices a listener hears now (started, not stopped or paused, gain above
+    // 0), in the order they started.
+    std::vector<std::string> Audible() const {
+        std::vector<std::string> names;
+        if (allPaused_) {
+            return names;
+        }
+        for (const auto& [id, voice] : live_) {
+            if (!voice.paused && voice.volume > 0.0f) {
+                names.push_back(voice.clip);
+            }
+        }
+        return names;
+    }
 
     // Audible clips started so far ("sfx/click", "music/twinkle", ...), in order.
     const std::vector<std::string>& played() const { return played_; }
@@ -48,7 +76,14 @@ class RecordingMixer final : public AudioBackend {
     void Clear() { played_.clear(); }
 
   private:
+    struct LiveVoice {
+        std::string clip;
+        float volume = 0.0f;
+        bool paused = false;
+    };
     std::vector<std::string> played_;
+    std::map<VoiceId, LiveVoice> live_;  // ids grow, so the map keeps start order
+    bool allPaused_ = false;
 };
 
 }  // namespace engine::testing

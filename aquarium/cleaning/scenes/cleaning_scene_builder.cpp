@@ -408,8 +408,10 @@ void BuildAquariumCleaningScene(engine::Engine& engine) {
     }
 
     GameObject& canvas = BuildAquariumCanvas(engine, false);
-    AddCornerButton(canvas, "ButtonBack", glyph::kBack, "LoadSceneAndShowTransitionScreen",
-                    kAquariumMainScene);
+    RequestInterstitialOnHome(
+        AddCornerButton(canvas, "ButtonBack", glyph::kBack, "LoadSceneAndShowTransitionScreen",
+                        kAquariumMainScene),
+        canvas);
     // The reward's coins fly into it at the end; at the top, clear of the spare tank.
     AddCoinCounter(canvas).GetComponent<engine::RectTransform>()->Set(
         {0.5f, 1.0f}, {0.5f, 0.5f}, {140.0f, -95.0f}, {380.0f, 150.0f});

@@ -340,6 +340,7 @@ void BuildFooter(GameObject& canvas) {
                                         "LoadSceneAndShowTransitionScreen",
                                         std::string(kAquariumMainScene), {0.0f, 1.0f});
     AddPulse(home, 1.3f, 1.06f);
+    RequestInterstitialOnHome(home, canvas);
     GameObject& freeCoins =
         AddPictureButton(footer, "FreeCoinsButton", glyph::kGift, {-200.0f, -290.0f},
                          {260.0f, 170.0f}, palette::kGold, canvas, "ShowPopUpMenu",
