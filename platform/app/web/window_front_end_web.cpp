@@ -1,0 +1,68 @@
+// WindowFrontEnd::Run for a page: the same frame as the desktop loop, called by the browser.
+#include <chrono>
+#include <string>
+
+#include "platform/app/app_lifecycle.h"
+#include "platform/app/run_driver.h"
+#include "platform/app/web/browser_loop.h"
+#include "platform/app/window_front_end.h"
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
+
+namespace engine {
+
+void WindowFrontEnd::Run(RunDriver& driver, std::chrono::steady_clock::time_point started) {
+    using Clock = std::chrono::steady_clock;
+    struct Loop {
+        WindowFrontEnd& window;
+        RunDriver& driver;
+        Clock::time_point started;
+        Clock::time_point last = Clock::now();
+        bool firstPresented = false;
+        bool ended = false;
+    };
+    // Lives on this frame, which RunInBrowser keeps for the frames.
+    Loop loop{*this, driver, started};
+    RunInBrowser(
+        [](void* arg) {
+            Loop& loop = *static_cast<Loop*>(arg);
+            WindowFrontEnd& window = loop.window;
+            if (loop.ended) {
+                return;
+            }
+            SDL_Event event;
+            while (SDL_PollEvent(&event) != 0) {
+                window.HandleEvent(event);
+            }
+            if (window.closed_ || loop.driver.Done()) {
+                // A page does not exit: the run ends as on the desktop, saved, with its last
+                // frame left on the canvas.
+                loop.ended = true;
+                StopBrowserLoop();
+                loop.driver.Report();
+                window.lifecycle_.Quit();
+                return;
+            }
+            const Clock::time_point now = Clock::now();
+            const float delta = std::chrono::duration<float>(now - loop.last).count();
+            loop.last = now;
+            if (window.lifecycle_.paused()) {
+                window.Present();
+                return;
+            }
+            loop.driver.BeforeFrame(delta);
+            window.engine_.Frame(delta);
+            loop.driver.AfterFrame(delta);
+            window.FollowOrientation();
+            window.Present();
+            if (!loop.firstPresented) {
+                loop.firstPresented = true;
+                const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() -
+                                                                                      loop.started);
+                Log::Write("First frame presented after " + std::to_string(ms.count()) + " ms");
+            }
+        },
+        &loop);
+}
+
+}  // namespace engine

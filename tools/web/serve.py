@@ -1,0 +1,62 @@
+"""Serves the web build on 127.0.0.1 only, with the headers the page needs.
+
+Each file goes out with its type (the wasm one streams only as application/wasm), compressed
+when the build left a .br or .gz copy beside it and the browser takes that encoding, and with
+cross-origin isolation headers, so a browser may give the page threads.
+
+    serve.py FOLDER [PORT]
+"""
+
+import functools
+import http.server
+import os
+import sys
+
+TYPES = {".wasm": "application/wasm", ".js": "text/javascript", ".data": "application/octet-stream",
+         ".webmanifest": "application/manifest+json", ".html": "text/html; charset=utf-8",
+         ".png": "image/png"}
+
+
+class Handler(http.server.SimpleHTTPRequestHandler):
+    def send_head(self):
+        path = self.translate_path(self.path.split("?", 1)[0])
+        if os.path.isdir(path):
+            path = os.path.join(path, "index.html")
+        if not os.path.isfile(path):
+            self.send_error(404, "Not found")
+            return None
+        accepted = self.headers.get("Accept-Encoding", "")
+        encoding = None
+        for name, suffix in (("br", ".br"), ("gzip", ".gz")):
+            if name in accepted and os.path.isfile(path + suffix):
+                encoding = name
+                break
+        served = path + (".br" if encoding == "br" else ".gz" if encoding else "")
+        handle = open(served, "rb")
+        self.send_response(200)
+        self.send_header("Content-Type", TYPES.get(os.path.splitext(path)[1], "application/octet-stream"))
+        self.send_header("Content-Length", str(os.fstat(handle.fileno()).st_size))
+        if encoding:
+            self.send_header("Content-Encoding", encoding)
+        self.send_header("Vary", "Accept-Encoding")
+        self.send_header("Cache-Control", "no-cache")
+        self.send_header("Cross-Origin-Opener-Policy", "same-origin")
+        self.send_header("Cross-Origin-Embedder-Policy", "require-corp")
+        self.end_headers()
+        return handle
+
+    def log_message(self, format, *args):
+        pass
+
+
+def main():
+    folder = sys.argv[1]
+    port = int(sys.argv[2]) if len(sys.argv) > 2 else 8080
+    handler = functools.partial(Handler, directory=folder)
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", port), handler)
+    print(f"Little Helpers: http://127.0.0.1:{server.server_address[1]}/", flush=True)
+    server.serve_forever()
+
+
+if __name__ == "__main__":
+    main()
