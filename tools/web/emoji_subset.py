@@ -8,6 +8,7 @@ sequences) are the ones the page needs; the rest of the 10 MB font stays out of 
 """
 
 import pathlib
+import re
 import sys
 
 from fontTools import subset
@@ -19,14 +20,28 @@ FOLDERS = ["platform", "kit", "hub", "house", "garden", "babysitter", "aquarium"
 SEQUENCE_PARTS = {0x200D, 0xFE0E, 0xFE0F, 0x20E3, *range(0x1F3FB, 0x1F400), *range(0xE0020, 0xE0080)}
 
 
+# Runs of byte escapes ("\xF0\x9F\x91\xA6") spell UTF-8 too, as do universal names.
+BYTE_ESCAPES = re.compile(r"(?:\\x[0-9A-Fa-f]{2})+")
+UNIVERSAL_NAMES = re.compile(r"\\U([0-9A-Fa-f]{8})|\\u([0-9A-Fa-f]{4})")
+
+
+def characters_in_text(text):
+    found = {ord(c) for c in text if ord(c) > 0x7F}
+    for run in BYTE_ESCAPES.findall(text):
+        spelled = bytes(int(run[i + 2:i + 4], 16) for i in range(0, len(run), 4))
+        found.update(ord(c) for c in spelled.decode("utf-8", errors="ignore") if ord(c) > 0x7F)
+    for long_name, short_name in UNIVERSAL_NAMES.findall(text):
+        found.add(int(long_name or short_name, 16))
+    return found
+
+
 def characters_in_sources(root):
     found = set()
     for folder in FOLDERS:
         for path in (root / folder).rglob("*"):
             if path.suffix not in (".cpp", ".h") or "/tests/" in str(path):
                 continue
-            found.update(ord(c) for c in path.read_text(encoding="utf-8", errors="ignore")
-                         if ord(c) > 0x7F)
+            found |= characters_in_text(path.read_text(encoding="utf-8", errors="ignore"))
     return found
 
 

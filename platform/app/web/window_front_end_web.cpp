@@ -1,4 +1,7 @@
 // WindowFrontEnd::Run for a page: the same frame as the desktop loop, called by the browser.
+#include <emscripten/emscripten.h>
+
+#include <algorithm>
 #include <chrono>
 #include <string>
 
@@ -11,6 +14,17 @@
 
 namespace engine {
 
+namespace {
+
+constexpr float kFastFrameSeconds = 1.0f / 60.0f;
+constexpr int kMostFramesPerTick = 64;
+
+// Game frames per animation frame, from the page (?speed=N): a bot in the page plays faster
+// than real time, in fixed 1/60 s steps like the headless front end. 1 (real time) by default.
+EM_JS(int, PageFramesPerTick, (), { return Module.framesPerTick | 0; });
+
+}  // namespace
+
 void WindowFrontEnd::Run(RunDriver& driver, std::chrono::steady_clock::time_point started) {
     using Clock = std::chrono::steady_clock;
     struct Loop {
@@ -20,9 +34,11 @@ void WindowFrontEnd::Run(RunDriver& driver, std::chrono::steady_clock::time_poin
         Clock::time_point last = Clock::now();
         bool firstPresented = false;
         bool ended = false;
+        int framesPerTick = 1;
     };
     // Lives on this frame, which RunInBrowser keeps for the frames.
     Loop loop{*this, driver, started};
+    loop.framesPerTick = std::clamp(PageFramesPerTick(), 1, kMostFramesPerTick);
     RunInBrowser(
         [](void* arg) {
             Loop& loop = *static_cast<Loop*>(arg);
@@ -50,9 +66,12 @@ void WindowFrontEnd::Run(RunDriver& driver, std::chrono::steady_clock::time_poin
                 window.Present();
                 return;
             }
-            loop.driver.BeforeFrame(delta);
-            window.engine_.Frame(delta);
-            loop.driver.AfterFrame(delta);
+            const float step = loop.framesPerTick == 1 ? delta : kFastFrameSeconds;
+            for (int i = 0; i < loop.framesPerTick && (i == 0 || !loop.driver.Done()); ++i) {
+                loop.driver.BeforeFrame(step);
+                window.engine_.Frame(step);
+                loop.driver.AfterFrame(step);
+            }
             window.FollowOrientation();
             window.Present();
             if (!loop.firstPresented) {

@@ -99,6 +99,7 @@ var Module = {
     document.getElementById('loading').remove();
   },
   dataSync,
+  framesPerTick: Number(params.get('speed')) || 1,
 };
 
 // Browsers give full screen and sound only in answer to a touch.
