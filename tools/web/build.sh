@@ -51,10 +51,19 @@ done
 
 emcmake cmake -S "$root" -B "$out/game" -DCMAKE_BUILD_TYPE=Release -DLH_BUILD_TESTS=OFF \
     -DLH_BUILD_BENCHMARKS=OFF -DLH_WEB_DEPS="$out/deps" "-DLH_WEB_FONTS=$fonts" >/dev/null
-cmake --build "$out/game" --parallel "$jobs" --target little-helpers
+cmake --build "$out/game" --parallel "$jobs" --target little-helpers page-icon
+# emscripten 3.1.6 output loads its wasm with fetch when Node.js has one, which fails on a path.
+node --no-experimental-fetch "$out/game/tools/web/page-icon.js" "$out"
 
 page="$root/tools/web/page"
 cp "$out/game/launcher/little-helpers.js" "$out/game/launcher/little-helpers.wasm" \
     "$out/game/launcher/little-helpers.data" "$out/"
-cp "$page/index.html" "$page/page.js" "$page/manifest.webmanifest" "$page/service-worker.js" "$out/"
+cp "$page/index.html" "$page/page.js" "$page/manifest.webmanifest" "$out/"
+# A new build, a new offline cache.
+stamp=$(cat "$out"/little-helpers.{js,wasm,data} "$out"/page.js "$out"/index.html | sha256sum | cut -c1-16)
+sed "s/BUILD_STAMP/$stamp/" "$page/service-worker.js" >"$out/service-worker.js"
+# Compressed copies for servers that send them (tools/web/serve.py does).
+for file in little-helpers.js little-helpers.wasm little-helpers.data index.html page.js; do
+    brotli -f -q 11 -o "$out/$file.br" "$out/$file"
+done
 echo "Web build ready in $out"

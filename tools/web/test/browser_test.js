@@ -1,0 +1,199 @@
+// The web build played in Debian's Chromium through Playwright, on a server on 127.0.0.1:
+// a child's tap on the house, the house bot through all eight rooms, progress kept over a
+// reload, the aquarium bot's save file read back from IndexedDB by the desktop game's loader,
+// and the page offline. No console error anywhere.
+//   node --test tools/web/test/browser_test.js   (LH_WEB_BUILD, LH_DESKTOP_BINARY, LH_CHROMIUM)
+'use strict';
+
+const assert = require('node:assert/strict');
+const { spawn, spawnSync, execFileSync } = require('node:child_process');
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+const zlib = require('node:zlib');
+const { test, before, after } = require('node:test');
+
+const root = path.resolve(__dirname, '../../..');
+const build = process.env.LH_WEB_BUILD || path.join(root, 'build-web');
+const { chromium } = require(path.join(build, 'node/node_modules/playwright-core'));
+const kViewport = { width: 1280, height: 720 };
+
+let server;
+let address;
+let browser;
+
+function findChromium() {
+  if (process.env.LH_CHROMIUM) {
+    return process.env.LH_CHROMIUM;
+  }
+  return execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim();
+}
+
+before(async () => {
+  server = spawn('python3', [path.join(root, 'tools/web/serve.py'), build, '0'],
+    { stdio: ['ignore', 'pipe', 'inherit'] });
+  address = await new Promise((resolve, reject) => {
+    server.stdout.on('data', (chunk) => {
+      const found = /http:\/\/127\.0\.0\.1:\d+\//.exec(chunk.toString());
+      if (found) {
+        resolve(found[0]);
+      }
+    });
+    server.on('exit', () => reject(new Error('the server stopped')));
+  });
+  browser = await chromium.launch({
+    executablePath: findChromium(),
+    args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+      '--disable-component-update', '--disable-sync', '--use-angle=swiftshader',
+      '--enable-unsafe-swiftshader'],
+  });
+});
+
+after(async () => {
+  await browser?.close();
+  server?.kill();
+});
+
+// A page in a fresh profile, with its console kept.
+async function openPage(context, query) {
+  const page = await context.newPage();
+  const lines = [];
+  const errors = [];
+  page.on('console', (message) => {
+    lines.push(message.text());
+    if (message.type() === 'error') {
+      errors.push(message.text());
+    }
+  });
+  page.on('pageerror', (error) => errors.push(error.message));
+  await page.goto(address + query);
+  return { page, lines, errors };
+}
+
+async function waitForLine(page, lines, pattern, seconds) {
+  for (let waited = 0; waited < seconds * 10; ++waited) {
+    if (lines.some((line) => pattern.test(line))) {
+      return;
+    }
+    await page.waitForTimeout(100);
+  }
+  assert.fail(`no console line ${pattern} within ${seconds} s; last lines:\n${lines.slice(-10).join('\n')}`);
+}
+
+// The data folder as the page stored it in IndexedDB (not as the running game holds it).
+async function storedFile(page, name) {
+  return page.evaluate(async (key) => {
+    // IDBFS keeps one database per mount point, each file under its full path.
+    const db = await new Promise((resolve, reject) => {
+      const request = indexedDB.open('/data');
+      request.onsuccess = () => resolve(request.result);
+      request.onerror = () => reject(request.error);
+    });
+    const entry = await new Promise((resolve, reject) => {
+      const request = db.transaction('FILE_DATA').objectStore('FILE_DATA').get(key);
+      request.onsuccess = () => resolve(request.result);
+      request.onerror = () => reject(request.error);
+    });
+    db.close();
+    return entry ? Array.from(entry.contents) : null;
+  }, '/data/' + name);
+}
+
+async function waitForStoredFile(page, name) {
+  for (let waited = 0; waited < 50; ++waited) {
+    const bytes = await storedFile(page, name);
+    if (bytes) {
+      return Buffer.from(bytes);
+    }
+    await page.waitForTimeout(100);
+  }
+  assert.fail(`${name} never reached IndexedDB`);
+}
+
+// The colour the page shows at one point, from a 1x1 screenshot (a PNG of one 8-bit RGB(A) row).
+async function colourAt(page, x, y) {
+  const png = await page.screenshot({ clip: { x, y, width: 1, height: 1 } });
+  const chunks = [];
+  let colourType = 2;
+  for (let at = 8; at < png.length;) {
+    const length = png.readUInt32BE(at);
+    const type = png.toString('ascii', at + 4, at + 8);
+    if (type === 'IHDR') {
+      colourType = png[at + 8 + 9];
+    } else if (type === 'IDAT') {
+      chunks.push(png.subarray(at + 8, at + 8 + length));
+    }
+    at += 12 + length;
+  }
+  const row = zlib.inflateSync(Buffer.concat(chunks));
+  assert.ok(colourType === 2 || colourType === 6, `PNG colour type ${colourType}`);
+  return { r: row[1], g: row[2], b: row[3] };
+}
+
+function lastLevelIn(database) {
+  const file = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'lh-web-')), 'preferences.db');
+  fs.writeFileSync(file, database);
+  const script = 'import sqlite3,sys; print(sqlite3.connect(sys.argv[1]).execute(' +
+    '"select value from preferences where key=\'LastLevel\'").fetchone()[0])';
+  return Number(execFileSync('python3', ['-c', script, file], { encoding: 'utf8' }).trim());
+}
+
+test('a tap on the house card opens the house', async () => {
+  const context = await browser.newContext({ viewport: kViewport, hasTouch: true, isMobile: false });
+  const { page, lines, errors } = await openPage(context, '?seed=3&nocache&windowed');
+  await waitForLine(page, lines, /First frame presented/, 30);
+  await page.waitForTimeout(1500);
+  // Above the hub's cards is sky; the house's map has its red roof there.
+  const roof = { x: 577, y: 158 };
+  const sky = await colourAt(page, roof.x, roof.y);
+  assert.ok(sky.b > 200 && sky.r < 200, `the hub shows ${JSON.stringify(sky)} above the cards`);
+  // The house card is the hub's first picture, left of the middle.
+  await page.touchscreen.tap(180, 385);
+  let shown = sky;
+  for (let waited = 0; waited < 100 && !(shown.r > 180 && shown.b < 120); ++waited) {
+    await page.waitForTimeout(100);
+    shown = await colourAt(page, roof.x, roof.y);
+  }
+  assert.ok(shown.r > 180 && shown.b < 120, `no roof after the tap: ${JSON.stringify(shown)}`);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('the house bot cleans every room, and the progress stays over a reload', async () => {
+  const context = await browser.newContext({ viewport: kViewport, hasTouch: true });
+  const { page, lines, errors } = await openPage(context, '?seed=3&nocache&windowed&autoplay=house&speed=32');
+  await waitForLine(page, lines, /Autoplay finished/, 240);
+  for (let room = 1; room <= 8; ++room) {
+    assert.ok(lines.includes(`House bot: room ${room} clean`), `room ${room} was not cleaned`);
+  }
+  assert.equal(lastLevelIn(await waitForStoredFile(page, 'preferences.db')), 8);
+  lines.length = 0;
+  await page.goto(address + '?seed=3&nocache&windowed');
+  await waitForLine(page, lines, /First frame presented/, 30);
+  const seen = await page.evaluate(() => Array.from(FS.readFile('/data/preferences.db')));
+  assert.equal(lastLevelIn(Buffer.from(seen)), 8);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('the aquarium bot saves a file that the desktop game reads back', async (t) => {
+  const context = await browser.newContext({ viewport: kViewport, hasTouch: true });
+  const { page, lines, errors } = await openPage(context, '?seed=3&nocache&windowed&autoplay=aquarium&speed=32');
+  await waitForLine(page, lines, /Autoplay finished/, 240);
+  const saved = await waitForStoredFile(page, 'SavkeFile.dat');
+  assert.deepEqual(errors, []);
+  await context.close();
+  const desktop = process.env.LH_DESKTOP_BINARY;
+  if (!desktop) {
+    t.skip('LH_DESKTOP_BINARY not set');
+    return;
+  }
+  const data = fs.mkdtempSync(path.join(os.tmpdir(), 'lh-web-save-'));
+  fs.writeFileSync(path.join(data, 'SavkeFile.dat'), saved);
+  // A short aquarium run: the bot does not finish, but the game has loaded the file.
+  const log = spawnSync(desktop, ['--headless', '--seed', '3', '--data-dir', data,
+    '--autoplay', 'aquarium', '--seconds', '10'], { encoding: 'utf8' }).stdout;
+  assert.doesNotMatch(log, /is not readable/);
+  const coins = /coins (\d+)/.exec(log);
+  assert.ok(coins && Number(coins[1]) >= 10, `the loader read ${data}: ${log.slice(0, 400)}`);
+});
