@@ -6,7 +6,7 @@
 #   tools/web/build.sh
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
-out="$root/build-web"
+out=$(realpath -m "${LH_WEB_BUILD:-$root/build-web}")
 jobs=${LH_JOBS:-$(nproc)}
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 
