@@ -197,3 +197,22 @@ test('the aquarium bot saves a file that the desktop game reads back', async (t)
   const coins = /coins (\d+)/.exec(log);
   assert.ok(coins && Number(coins[1]) >= 10, `the loader read ${data}: ${log.slice(0, 400)}`);
 });
+
+test('once opened, the page plays with the network off', async () => {
+  const context = await browser.newContext({ viewport: kViewport, hasTouch: true });
+  const { page, lines, errors } = await openPage(context, '?seed=3&windowed');
+  await waitForLine(page, lines, /First frame presented/, 30);
+  // The worker has the whole build in its cache before it takes over.
+  await page.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+    for (let tries = 0; tries < 100 && !navigator.serviceWorker.controller; ++tries) {
+      await new Promise((resolve) => setTimeout(resolve, 100));
+    }
+  });
+  await context.setOffline(true);
+  lines.length = 0;
+  await page.reload();
+  await waitForLine(page, lines, /First frame presented/, 30);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
