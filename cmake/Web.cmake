@@ -40,7 +40,7 @@ set(LH_WEB_FONTS "" CACHE STRING "Font files for the data package, each SOURCE@P
 function(lh_web_page target)
     set_target_properties(${target} PROPERTIES OUTPUT_NAME "little-helpers" SUFFIX ".js")
     set(flags
-        -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728
+        -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432
         -sFETCH=1 -sFORCE_FILESYSTEM=1 -lidbfs.js
         -sEXPORTED_RUNTIME_METHODS=FS,addRunDependency,removeRunDependency
         "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${PROJECT_SOURCE_DIR}/tools/web/library_functions.json"

@@ -58,7 +58,7 @@ node --no-experimental-fetch "$out/game/tools/web/page-icon.js" "$out"
 page="$root/tools/web/page"
 cp "$out/game/launcher/little-helpers.js" "$out/game/launcher/little-helpers.wasm" \
     "$out/game/launcher/little-helpers.data" "$out/"
-cp "$page/index.html" "$page/page.js" "$page/manifest.webmanifest" "$out/"
+cp "$page/index.html" "$page/page.js" "$page/manifest.webmanifest" "$page/reference.html" "$out/"
 # A new build, a new offline cache.
 stamp=$(cat "$out"/little-helpers.{js,wasm,data} "$out"/page.js "$out"/index.html | sha256sum | cut -c1-16)
 sed "s/BUILD_STAMP/$stamp/" "$page/service-worker.js" >"$out/service-worker.js"
