@@ -155,6 +155,14 @@ test('a tap on the house card opens the house', async () => {
     shown = await colourAt(page, roof.x, roof.y);
   }
   assert.ok(shown.r > 180 && shown.b < 120, `no roof after the tap: ${JSON.stringify(shown)}`);
+  // A long press opens no menu, and a finger scrolls or zooms nothing.
+  const behaviour = await page.evaluate(() => {
+    const canvas = document.getElementById('canvas');
+    const press = new MouseEvent('contextmenu', { bubbles: true, cancelable: true });
+    canvas.dispatchEvent(press);
+    return { menu: !press.defaultPrevented, touchAction: getComputedStyle(canvas).touchAction };
+  });
+  assert.deepEqual(behaviour, { menu: false, touchAction: 'none' });
   assert.deepEqual(errors, []);
   await context.close();
 });
