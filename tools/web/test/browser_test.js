@@ -167,6 +167,18 @@ test('a tap on the house card opens the house', async () => {
   await context.close();
 });
 
+test('the first tap fills the screen', async () => {
+  const context = await browser.newContext({ viewport: kViewport, hasTouch: true });
+  const { page, lines, errors } = await openPage(context, '?seed=3&nocache');
+  await waitForLine(page, lines, /First frame presented/, 30);
+  assert.equal(await page.evaluate(() => document.fullscreenElement), null);
+  // The grass between the hub's corner buttons.
+  await page.touchscreen.tap(640, 650);
+  await page.waitForFunction(() => document.fullscreenElement !== null, null, { timeout: 5000 });
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
 test('the house bot cleans every room, and the progress stays over a reload', async () => {
   const context = await browser.newContext({ viewport: kViewport, hasTouch: true });
   const { page, lines, errors } = await openPage(context, '?seed=3&nocache&windowed&autoplay=house&speed=32');
