@@ -8,7 +8,7 @@ jobs=$(nproc)
 ctest --test-dir build-test --output-on-failure --parallel "$jobs" --timeout 600
 # The browser test runs when a web build is there (./web.sh or tools/web/build.sh makes one).
 if [ -e build-web/little-helpers.wasm ]; then
-    tools/web/test.sh build-test/launcher/little-helpers
+    tools/web/test.sh build-test
 fi
 fuzz_seconds=${LH_FUZZ_SECONDS:-15}
 if [ "$fuzz_seconds" -gt 0 ] && [ -x tools/fuzz/run.sh ]; then

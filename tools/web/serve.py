@@ -2,15 +2,23 @@
 
 Each file goes out with its type (the wasm one streams only as application/wasm), compressed
 when the build left a .br or .gz copy beside it and the browser takes that encoding, and with
-cross-origin isolation headers, so a browser may give the page threads.
+cross-origin isolation headers, so a browser may give the page threads. With --proxy, addresses
+under /proxy/ are fetched from a server on this machine (the cross-promotion development server),
+so the page reaches it from its own origin; each one is logged as "proxied PATH STATUS".
 
-    serve.py FOLDER [PORT]
+    serve.py FOLDER [PORT] [--proxy http://127.0.0.1:N]
 """
 
 import functools
 import http.server
+import io
 import os
 import sys
+import urllib.error
+import urllib.parse
+import urllib.request
+
+PROXY_PREFIX = "/proxy/"
 
 TYPES = {".wasm": "application/wasm", ".js": "text/javascript", ".data": "application/octet-stream",
          ".webmanifest": "application/manifest+json", ".html": "text/html; charset=utf-8",
@@ -18,7 +26,28 @@ TYPES = {".wasm": "application/wasm", ".js": "text/javascript", ".data": "applic
 
 
 class Handler(http.server.SimpleHTTPRequestHandler):
+    proxy = None
+
+    def send_proxied(self):
+        target = self.proxy + "/" + self.path[len(PROXY_PREFIX):]
+        try:
+            with urllib.request.urlopen(target, timeout=10) as answer:
+                status, body, kind = answer.status, answer.read(), answer.headers.get("Content-Type")
+        except urllib.error.HTTPError as error:
+            status, body, kind = error.code, error.read(), error.headers.get("Content-Type")
+        except OSError:
+            status, body, kind = 502, b"", None
+        print(f"proxied {self.path} {status}", flush=True)
+        self.send_response(status)
+        self.send_header("Content-Type", kind or "application/octet-stream")
+        self.send_header("Content-Length", str(len(body)))
+        self.send_header("Cross-Origin-Resource-Policy", "same-origin")
+        self.end_headers()
+        return io.BytesIO(body)
+
     def send_head(self):
+        if self.proxy and self.path.startswith(PROXY_PREFIX):
+            return self.send_proxied()
         path = self.translate_path(self.path.split("?", 1)[0])
         if os.path.isdir(path):
             path = os.path.join(path, "index.html")
@@ -50,8 +79,15 @@ class Handler(http.server.SimpleHTTPRequestHandler):
 
 
 def main():
-    folder = sys.argv[1]
-    port = int(sys.argv[2]) if len(sys.argv) > 2 else 8080
+    args = sys.argv[1:]
+    if "--proxy" in args:
+        at = args.index("--proxy")
+        Handler.proxy = args[at + 1].rstrip("/")
+        if urllib.parse.urlsplit(Handler.proxy).hostname not in ("127.0.0.1", "localhost"):
+            sys.exit("serve.py: --proxy only reaches servers on this machine")
+        del args[at:at + 2]
+    folder = args[0]
+    port = int(args[1]) if len(args) > 1 else 8080
     handler = functools.partial(Handler, directory=folder)
     server = http.server.ThreadingHTTPServer(("127.0.0.1", port), handler)
     print(f"Little Helpers: http://127.0.0.1:{server.server_address[1]}/", flush=True)

@@ -12,6 +12,9 @@ if (params.get('autoplay')) {
 if (params.get('seed')) {
   gameArguments.push('--seed', params.get('seed'));
 }
+for (const setting of params.getAll('set')) {
+  gameArguments.push('--set', setting);
+}
 
 // Writes to the data folder reach IndexedDB right after the task that wrote them (a preference
 // save, a save file), one sync at a time.

@@ -1,8 +1,10 @@
 // The web build played in Debian's Chromium through Playwright, on a server on 127.0.0.1:
 // a child's tap on the house, the house bot through all eight rooms, progress kept over a
 // reload, the aquarium bot's save file read back from IndexedDB by the desktop game's loader,
-// and the page offline. No console error anywhere.
-//   node --test tools/web/test/browser_test.js   (LH_WEB_BUILD, LH_DESKTOP_BINARY, LH_CHROMIUM)
+// the page offline, and cross-promotion from the development server once one is set (none by
+// default). No console error anywhere.
+//   node --test tools/web/test/browser_test.js
+//   (LH_WEB_BUILD, LH_DESKTOP_BINARY, LH_CROSSAD_SERVER, LH_CHROMIUM)
 'use strict';
 
 const assert = require('node:assert/strict');
@@ -29,18 +31,26 @@ function findChromium() {
   return execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim();
 }
 
-before(async () => {
-  server = spawn('python3', [path.join(root, 'tools/web/serve.py'), build, '0'],
-    { stdio: ['ignore', 'pipe', 'inherit'] });
-  address = await new Promise((resolve, reject) => {
-    server.stdout.on('data', (chunk) => {
-      const found = /http:\/\/127\.0\.0\.1:\d+\//.exec(chunk.toString());
+// Starts a program that prints the address it serves on, and hands back both; `output` gets
+// every line it prints.
+async function startServer(program, args, output = []) {
+  const child = spawn(program, args, { stdio: ['ignore', 'pipe', 'inherit'] });
+  const served = await new Promise((resolve, reject) => {
+    child.stdout.on('data', (chunk) => {
+      output.push(...chunk.toString().split('\n'));
+      const found = /http:\/\/127\.0\.0\.1:\d+\/?/.exec(chunk.toString());
       if (found) {
         resolve(found[0]);
       }
     });
-    server.on('exit', () => reject(new Error('the server stopped')));
+    child.on('exit', () => reject(new Error(`${program} stopped`)));
   });
+  return { child, served };
+}
+
+before(async () => {
+  ({ child: server, served: address } =
+    await startServer('python3', [path.join(root, 'tools/web/serve.py'), build, '0']));
   browser = await chromium.launch({
     executablePath: findChromium(),
     args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
@@ -143,6 +153,7 @@ test('a tap on the house card opens the house', async () => {
   const { page, lines, errors } = await openPage(context, '?seed=3&nocache&windowed');
   await waitForLine(page, lines, /First frame presented/, 30);
   await page.waitForTimeout(1500);
+  assert.ok(lines.includes('CrossAd: no advert server set, no adverts'));
   // Above the hub's cards is sky; the house's map has its red roof there.
   const roof = { x: 577, y: 158 };
   const sky = await colourAt(page, roof.x, roof.y);
@@ -235,4 +246,47 @@ test('once opened, the page plays with the network off', async () => {
   await waitForLine(page, lines, /First frame presented/, 30);
   assert.deepEqual(errors, []);
   await context.close();
+});
+
+test('once a development server is set, its adverts reach the hub through fetch', async (t) => {
+  const program = process.env.LH_CROSSAD_SERVER;
+  if (!program) {
+    t.skip('LH_CROSSAD_SERVER not set');
+    return;
+  }
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'lh-web-crossad-'));
+  const adverts = await startServer(program, ['--folder', folder, '--sample', '8', '--port', '0']);
+  // The page reaches the server from its own origin, through a proxy of the page's server.
+  const proxied = [];
+  const pageServer = await startServer('python3', [path.join(root, 'tools/web/serve.py'), build, '0',
+    '--proxy', adverts.served], proxied);
+  try {
+    const context = await browser.newContext({ viewport: kViewport, hasTouch: true });
+    const page = await context.newPage();
+    const lines = [];
+    const errors = [];
+    page.on('console', (message) => {
+      lines.push(message.text());
+      if (message.type() === 'error') {
+        errors.push(message.text());
+      }
+    });
+    page.on('pageerror', (error) => errors.push(error.message));
+    const serverUrl = new URL('proxy', pageServer.served).href;
+    await page.goto(`${pageServer.served}?seed=3&nocache&windowed&set=crossad.server_url=${serverUrl}`);
+    for (let waited = 0; waited < 100 && !proxied.some((l) => /\.png 200$/.test(l)); ++waited) {
+      await page.waitForTimeout(100);
+    }
+    assert.ok(proxied.some((line) => /^proxied \/proxy\/ads_v2\/.* 200$/.test(line)),
+      `no advert list: ${proxied.join('; ')}`);
+    assert.ok(proxied.some((line) => /\.png 200$/.test(line)), 'no advert picture');
+    await page.waitForTimeout(1000);
+    assert.ok(!lines.some((line) => /CrossAd: (advert list failed|picture)/.test(line)),
+      lines.filter((line) => line.startsWith('CrossAd')).join('\n'));
+    assert.deepEqual(errors, []);
+    await context.close();
+  } finally {
+    pageServer.child.kill();
+    adverts.child.kill();
+  }
 });
