@@ -15,12 +15,16 @@ if [ "$(id -u)" -ne 0 ]; then
     sudo_cmd=(sudo)
 fi
 packages=(emscripten node-acorn dpkg-dev cmake make python3-fonttools fonts-noto-color-emoji
+    chromium chromium-driver
     fonts-comic-neue nlohmann-json3-dev brotli)
 missing=()
 for package in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
         missing+=("$package")
 done
+# Node.js may come from elsewhere than Debian (with its own npm): only a missing one is installed.
+command -v node >/dev/null || missing+=(nodejs)
+command -v npm >/dev/null || missing+=(npm)
 # The libraries are built from Debian's source packages of the same release.
 sources_list=/etc/apt/sources.list.d/little-helpers-sources.sources
 need_update=0
