@@ -58,8 +58,9 @@ FetchHttpClient::~FetchHttpClient() {
 void FetchHttpClient::Get(const std::string& url, const HttpOptions& options,
                           HttpCallback callback) {
     if (!IsHttpUrl(url)) {
-        ended_.emplace_back(std::move(callback),
-                            HttpResponse{false, 0, {}, "Refused address (only http and https)"});
+        ended_.emplace_back(
+            std::move(callback),
+            HttpResponse{false, 0, {}, "Unsupported address (only http and https are allowed)"});
         return;
     }
     const std::uint64_t id = nextId_++;
