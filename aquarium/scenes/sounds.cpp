@@ -228,8 +228,9 @@ void RegisterAquariumSounds(engine::Engine& engine) {
     }
     for (const auto& [name, recipe] : Recipes()) {
         const std::string clipName = std::string("aquarium/") + name;
-        library.Register(clipName,
-                         [recipe, clipName] { return engine::Synthesize(recipe(), clipName); });
+        library.Register(clipName, [recipe = recipe, clipName] {
+            return engine::Synthesize(recipe(), clipName);
+        });
     }
     library.Register("aquarium/GameplayMusic", [] {
         engine::Instrument flute = engine::Instrument::Flute();

@@ -272,7 +272,7 @@ void RegisterGardenSounds(engine::ClipLibrary& library) {
         for (const auto& [name, make] : *table) {
             const std::string path = "garden/" + name;
             if (!library.Has(path)) {
-                library.Register(path, [name, path] {
+                library.Register(path, [name = name, path] {
                     return engine::Synthesize(GardenSoundRecipe(name), path);
                 });
             }

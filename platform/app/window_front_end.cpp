@@ -284,6 +284,8 @@ bool WindowFrontEnd::Present() {
     return true;
 }
 
+// A page's loop is driven by the browser instead (web/window_front_end_web.cpp).
+#ifndef __EMSCRIPTEN__
 void WindowFrontEnd::Run(RunDriver& driver, std::chrono::steady_clock::time_point started) {
     using Clock = std::chrono::steady_clock;
     bool firstPresented = false;
@@ -335,5 +337,6 @@ void WindowFrontEnd::Run(RunDriver& driver, std::chrono::steady_clock::time_poin
     Log::Write("Window loop ran " + std::to_string(frames) + " frames in " +
                std::to_string(seconds) + " s");
 }
+#endif
 
 }  // namespace engine

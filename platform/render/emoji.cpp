@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/core/log.h"
+#include "platform/core/threading.h"
 #include "platform/render/font_library.h"
 #include "platform/render/glyph_cache.h"
 #include "platform/render/picture_ops.h"
@@ -187,6 +188,9 @@ class AheadPaintings {
     }
 
     void Start(PaintingKey key) {
+        if (!ThreadsAvailable()) {
+            return;  // painted on the main thread when first asked for
+        }
         std::lock_guard lock(mutex_);
         if (std::any_of(jobs_.begin(), jobs_.end(),
                         [&](const Job& job) { return job.key == key; })) {

@@ -1,5 +1,7 @@
 #include "platform/services/local_analytics_client.h"
 
+#include "platform/core/threading.h"
+
 namespace engine {
 
 LocalAnalyticsClient::LocalAnalyticsClient(const std::filesystem::path& dataFolder)
@@ -13,6 +15,12 @@ LocalAnalyticsClient::~LocalAnalyticsClient() {
 }
 
 void LocalAnalyticsClient::CheckDependencies(AnalyticsStatusCallback callback) {
+    if (!ThreadsAvailable()) {
+        if (callback) {
+            callback(AnalyticsDependencyStatus::Available);
+        }
+        return;
+    }
     std::lock_guard lock(threadsMutex_);
     checks_.emplace_back([callback = std::move(callback)] {
         if (callback) {

@@ -2,7 +2,18 @@
 
 #include <span>
 
+#include "platform/core/threading.h"
+
 namespace engine {
+
+namespace {
+
+PictureResult DecodeBytes(const std::string& bytes, const PictureOptions& options) {
+    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
+    return DecodePicture(std::span(data, bytes.size()), options);
+}
+
+}  // namespace
 
 PictureWorker::~PictureWorker() {
     {
@@ -24,13 +35,20 @@ void PictureWorker::Decode(std::string bytes, const PictureOptions& options,
         std::lock_guard lock(mutex_);
         jobs_.push_back({id, std::move(bytes), options});
     }
-    if (!thread_.joinable()) {
+    if (ThreadsAvailable() && !thread_.joinable()) {
         thread_ = std::thread([this] { Run(); });
     }
     wake_.notify_one();
 }
 
 void PictureWorker::DeliverFinished() {
+    if (!ThreadsAvailable() && !jobs_.empty()) {
+        // Without threads the owner's thread decodes, one picture per call, so that one poll
+        // never pays for more than one picture.
+        Job job = std::move(jobs_.front());
+        jobs_.pop_front();
+        finished_.push_back({job.id, DecodeBytes(job.bytes, job.options)});
+    }
     std::vector<Finished> finished;
     {
         std::lock_guard lock(mutex_);
@@ -60,8 +78,7 @@ void PictureWorker::Run() {
         Job job = std::move(jobs_.front());
         jobs_.pop_front();
         lock.unlock();
-        const auto* data = reinterpret_cast<const std::uint8_t*>(job.bytes.data());
-        PictureResult result = DecodePicture(std::span(data, job.bytes.size()), job.options);
+        PictureResult result = DecodeBytes(job.bytes, job.options);
         lock.lock();
         finished_.push_back({job.id, std::move(result)});
     }

@@ -2,6 +2,10 @@
 
 #include "platform/services/local_analytics_client.h"
 #include "platform/services/local_attribution_client.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/services/web/download_gallery.h"
+#include "platform/services/web/fetch_http_client.h"
+#endif
 
 namespace engine {
 
@@ -10,13 +14,21 @@ Services CreateServices(const std::filesystem::path& dataFolder, Settings settin
     services.dataFolder = dataFolder;
     services.settings = std::move(settings);
     services.preferences = std::make_unique<SqlitePreferences>(dataFolder / kPreferencesFileName);
+#ifdef __EMSCRIPTEN__
+    services.http = std::make_unique<FetchHttpClient>();
+#else
     services.http = std::make_unique<CurlHttpClient>();
+#endif
     services.analytics = std::make_unique<LocalAnalyticsClient>(dataFolder);
     services.attribution = std::make_unique<LocalAttributionClient>(dataFolder);
     services.adverts = std::make_unique<NoAdvertClient>();
     services.links = std::make_unique<SdlLinkOpener>();
     services.webView = std::make_unique<DesktopWebView>(*services.links);
+#ifdef __EMSCRIPTEN__
+    services.gallery = std::make_unique<DownloadGallery>(std::filesystem::temp_directory_path());
+#else
     services.gallery = std::make_unique<FolderGallery>();
+#endif
     return services;
 }
 
