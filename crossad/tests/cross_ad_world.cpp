@@ -82,7 +82,8 @@ const std::filesystem::path& SampleFolder() {
     return folder;
 }
 
-CrossAdWorld::CrossAdWorld(std::vector<std::string> overrides, bool startServer, bool realHub)
+CrossAdWorld::CrossAdWorld(std::vector<std::string> overrides, bool startServer, bool realHub,
+                           bool wholeApp)
     : server(Options()) {
     if (startServer) {
         EXPECT_NE(server.Start(), 0);
@@ -100,7 +101,9 @@ CrossAdWorld::CrossAdWorld(std::vector<std::string> overrides, bool startServer,
         EXPECT_TRUE(settings.ApplyOverride(line)) << line;
     }
     engine::testing::WorldOptions options;
-    options.registerContent = realHub ? RegisterRealHubContent : RegisterTestContent;
+    options.registerContent = wholeApp  ? RegisterAllContent
+                              : realHub ? RegisterRealHubContent
+                                        : RegisterTestContent;
     options.settings = settings;
     world = std::make_unique<engine::testing::World>(std::move(options));
     world->engine().services().Provide<engine::HttpClient>(

@@ -1,4 +1,5 @@
 #include "kit/scenes/template_builders.h"
+#include "kit/more_games_pop_up.h"
 
 #include <algorithm>
 #include <cassert>
@@ -415,6 +416,7 @@ GameObject& BuildMoreGamesPopUp(GameObject& canvas) {
     constexpr Vec2 kBodySize{1000.0f, 760.0f};
     GameObject& popUp = BuildPopUp(
         canvas, {.name = "PopUpMoreGames", .panel = engine::palette::kWallBlue, .size = kBodySize});
+    popUp.AddComponent<MoreGamesPopUp>();
     if (engine::Transform* header = popUp.transform().Find("AnimationHolder/Body/HeaderHolder")) {
         header->gameObject().SetActive(false);
     }

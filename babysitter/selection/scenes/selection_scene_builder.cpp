@@ -9,6 +9,8 @@
 #include "babysitter/menu_manager.h"
 #include "babysitter/scenes/frame_builders.h"
 #include "babysitter/selection/select_minigame_scene.h"
+#include "kit/more_games_button.h"
+#include "kit/more_games_pop_up.h"
 #include "kit/scenes/scene_kit.h"
 #include "kit/scenes/template_builders.h"
 #include "platform/anim/animator.h"
@@ -90,13 +92,15 @@ void BuildSelectMinigameScene(engine::Engine& engine) {
                    .position = {140.0f, -130.0f},
                    .operation = "ButtonHomeClicked"},
                   palette::kButtonOrange);
-    AddBabyButton(canvas, camera,
-                  {.name = "ButtonMoreGames",
-                   .emoji = "\xF0\x9F\x8E\xAE",
-                   .position = {-140.0f, -130.0f},
-                   .anchor = {1.0f, 1.0f},
-                   .operation = "ButtonMoreGamesClicked"},
-                  palette::kButtonPurple);
+    // Shown once the grid of other games has pictures: the pop-up would open empty before.
+    canvas.AddComponent<MoreGamesButton>().button =
+        &AddBabyButton(canvas, camera,
+                       {.name = "ButtonMoreGames",
+                        .emoji = "\xF0\x9F\x8E\xAE",
+                        .position = {-140.0f, -130.0f},
+                        .anchor = {1.0f, 1.0f},
+                        .operation = "ButtonMoreGamesClicked"},
+                       palette::kButtonPurple);
     AddBabyButton(canvas, camera,
                   {.name = "ButtonSettings",
                    .emoji = "\xE2\x9A\x99\xEF\xB8\x8F",
@@ -109,13 +113,13 @@ void BuildSelectMinigameScene(engine::Engine& engine) {
     GameObject& more = BuildPopUp(canvas,
                                   {.name = "PupUpMoreGames",
                                    .title = "",
-                                   .emoji = "\xF0\x9F\x8E\xAE",
                                    .panel = palette::kWallBlue,
                                    .size = {1000.0f, 700.0f}},
                                   BabySitterTemplateParts());
     AddPopUpButton(more, "ButtonClose", "\xE2\x9C\x85", canvas, "ClosePopUpMenu",
                    std::string("PopUps/PupUpMoreGames"), palette::kButtonGreen,
                    BabySitterTemplateParts());
+    more.AddComponent<MoreGamesPopUp>();
     scene.PupUpMoreGames = engine::Ref<GameObject>(more);
     FinishBabyScene(engine, canvas);
 }

@@ -1,0 +1,82 @@
+// No dead "more games": a button shows only when its pop-up has games to show, and every game's
+// more-games pop-up holds the grid, whatever the pop-up is called.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "crossad/ad_cover.h"
+#include "crossad/cross_ads.h"
+#include "crossad/tests/cross_ad_world.h"
+#include "launcher/scene_table.h"
+#include "platform/core/game_object.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/image.h"
+
+namespace CrossAd {
+namespace {
+
+using crossad_test::CrossAdWorld;
+
+constexpr const char* kBabySelect = "BabySitterSelectMinigame";
+
+// Every placement turned on in every scene of the application's table.
+std::vector<std::string> EverywhereOn() {
+    std::string list;
+    for (int i = 0; i <= ApplicationSceneTable().back().buildIndex; ++i) {
+        list += i == 0 ? "1" : "#1";
+    }
+    std::vector<std::string> overrides;
+    for (const char* kind : {"banner", "icon", "vertical", "horizontal", "quad"}) {
+        overrides.push_back(std::string("crossad.") + kind + "_scenes=" + list);
+        overrides.push_back(std::string("crossad.") + kind + "_active=true");
+    }
+    return overrides;
+}
+
+int GridPictures(CrossAdWorld& ads) {
+    CrossAds* crossAds = CrossAds::instance(ads.engine());
+    if (crossAds == nullptr) {
+        return 0;
+    }
+    int shown = 0;
+    for (const auto& item : crossAds->quadItems()) {
+        const engine::GameObject* object = item.Get();
+        const auto* image = object ? object->GetComponent<engine::Image>() : nullptr;
+        shown += image != nullptr && image->enabled() && image->sprite != nullptr ? 1 : 0;
+    }
+    return shown;
+}
+
+TEST(BabySitterMoreGames, TheButtonWaitsForAListThatNeverComesWithoutAServer) {
+    CrossAdWorld ads(EverywhereOn(), false, false, true);
+    ASSERT_TRUE(ads.world->LoadScene(kBabySelect));
+    ads.Advance(5.0f);
+    EXPECT_NE(ads.world->Find("Canvas/ButtonHome"), nullptr);
+    EXPECT_EQ(ads.world->Find("Canvas/ButtonMoreGames"), nullptr);
+}
+
+TEST(BabySitterMoreGames, ItsPopUpShowsTheGridFilledFromTheServer) {
+    CrossAdWorld ads(EverywhereOn(), true, false, true);
+    ASSERT_TRUE(ads.world->LoadScene(kBabySelect));
+    ASSERT_TRUE(ads.AdvanceUntil([&] { return ads.world->Find("Canvas/ButtonMoreGames"); }));
+    ASSERT_TRUE(ads.AdvanceUntil([&] { return GridPictures(ads) >= 7; }));
+    ads.Advance(3.0f);  // the curtain opens
+    EXPECT_FALSE(CoverOf(ads.engine()).gridShown());
+
+    ads.world->Tap("Canvas/ButtonMoreGames");
+    ads.Advance(1.0f);
+    ASSERT_NE(ads.world->Find("PopUps/PupUpMoreGames"), nullptr);
+    EXPECT_TRUE(CoverOf(ads.engine()).gridShown());
+    const auto* grid =
+        ads.world->Find("CrossAds/AdsCanvas/Panel/Quad")->GetComponent<engine::CanvasGroup>();
+    EXPECT_EQ(grid->alpha, 1.0f);
+    EXPECT_TRUE(grid->interactable);
+    // The grid's first item takes the tap and asks a grown-up before it leaves.
+    ads.world->Tap("CrossAds/AdsCanvas/Panel/Quad/Panel/Pages/Quadpanel/Quad_image");
+    ads.Advance(0.2f);
+    EXPECT_EQ(ads.EventsStartingWith("cross_quad_ad_click_").size(), 1u);
+}
+
+}  // namespace
+}  // namespace CrossAd
