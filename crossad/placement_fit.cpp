@@ -7,9 +7,11 @@
 #include "platform/core/transform.h"
 #include "platform/physics/collider2d.h"
 #include "platform/render/screen.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
 
 namespace CrossAd {
 
@@ -21,6 +23,8 @@ constexpr float kRefitSeconds = 0.5f;
 constexpr int kFramesOfLoad = 3;
 // Room between a placement and what a finger uses, in design pixels.
 constexpr float kMargin = 12.0f;
+// Fainter texts are not something a child watches.
+constexpr float kSeen = 0.05f;
 
 bool HasPointerHandler(const engine::GameObject& object) {
     for (const auto& component : object.components()) {
@@ -45,12 +49,27 @@ DesignRect FromWorld(const engine::Screen& screen, engine::Vec2 a, engine::Vec2 
     return {{std::min(p.x, q.x), std::min(p.y, q.y)}, {std::max(p.x, q.x), std::max(p.y, q.y)}};
 }
 
+// The part of a centred text's box its letters take (a title's box is often far wider).
+DesignRect Glyphs(const engine::Text& text, const engine::RectTransform& rect, DesignRect box) {
+    const engine::Vec2 units = rect.rect().size();
+    if (text.alignment != engine::TextAnchor::MiddleCenter || units.x <= 0.0f || units.y <= 0.0f) {
+        return box;
+    }
+    const engine::Vec2 scale{(box.max.x - box.min.x) / units.x, (box.max.y - box.min.y) / units.y};
+    const engine::Vec2 letters = text.PreferredSize();
+    const engine::Vec2 half{std::min(letters.x, units.x) * scale.x * 0.5f,
+                            std::min(letters.y, units.y) * scale.y * 0.5f};
+    const engine::Vec2 centre = (box.min + box.max) * 0.5f;
+    return {centre - half, centre + half};
+}
+
 class Finder {
   public:
     Finder(engine::Engine& engine, const engine::GameObject* skip, std::vector<DesignRect>& found)
         : screen_(engine.GetSystem<engine::Screen>()), skip_(skip), found_(found) {
         const engine::Vec2 design = screen_.designSize();
         halfScreen_ = design.x * design.y * 0.5f;
+        quarterScreen_ = halfScreen_ * 0.5f;
     }
 
     void Visit(const engine::GameObject& object) {
@@ -62,6 +81,7 @@ class Finder {
             found_.insert(found_.end(), declared->rects.begin(), declared->rects.end());
         }
         AddGraphic(object);
+        AddSprite(object);
         AddCollider(object);
         for (const engine::Transform* child : object.transform().children()) {
             Visit(child->gameObject());
@@ -69,15 +89,48 @@ class Finder {
     }
 
   private:
+    // A graphic a finger uses, or a text the child watches (the clock, the task counter).
     void AddGraphic(const engine::GameObject& object) {
         const auto* graphic = object.GetComponent<engine::Graphic>();
         const auto* rect = object.GetComponent<engine::RectTransform>();
-        if (graphic == nullptr || rect == nullptr || !graphic->enabled() ||
-            !graphic->raycastTarget || !HandlerAtOrAbove(object)) {
+        if (graphic == nullptr || rect == nullptr || !graphic->enabled()) {
             return;
         }
         const auto corners = rect->GetWorldCorners();
-        found_.push_back(FromWorld(screen_, corners[0], corners[2]));
+        DesignRect box = FromWorld(screen_, corners[0], corners[2]);
+        const bool tapped = graphic->raycastTarget && HandlerAtOrAbove(object);
+        const auto* text = dynamic_cast<const engine::Text*>(graphic);
+        if (!tapped && text != nullptr) {
+            box = Glyphs(*text, *rect, box);
+        }
+        const engine::Vec2 size = box.max - box.min;
+        const bool watched = text != nullptr && !text->text.empty() &&
+                             text->color.a * engine::CanvasGroup::AlphaOf(object) > kSeen &&
+                             size.x * size.y < quarterScreen_;
+        if (tapped || watched) {
+            found_.push_back(box);
+        }
+    }
+
+    // A thing of the world the child plays with or looks at: every sprite but the backgrounds.
+    void AddSprite(const engine::GameObject& object) {
+        const auto* sprite = object.GetComponent<engine::SpriteRenderer>();
+        if (sprite == nullptr || !sprite->enabled() || sprite->sprite == nullptr ||
+            sprite->color.a <= kSeen) {
+            return;
+        }
+        engine::Vec2 corners[4];
+        sprite->WorldCorners(corners);
+        DesignRect box = FromWorld(screen_, corners[0], corners[2]);
+        for (const engine::Vec2 corner : {corners[1], corners[3]}) {
+            const DesignRect more = FromWorld(screen_, corner, corner);
+            box.min = {std::min(box.min.x, more.min.x), std::min(box.min.y, more.min.y)};
+            box.max = {std::max(box.max.x, more.max.x), std::max(box.max.y, more.max.y)};
+        }
+        const engine::Vec2 size = box.max - box.min;
+        if (size.x * size.y < quarterScreen_) {
+            found_.push_back(box);
+        }
     }
 
     void AddCollider(const engine::GameObject& object) {
@@ -99,6 +152,7 @@ class Finder {
     const engine::GameObject* skip_;
     std::vector<DesignRect>& found_;
     float halfScreen_ = 0.0f;
+    float quarterScreen_ = 0.0f;
 };
 
 DesignRect RectAt(engine::Vec2 designSize, const PlacementPlace& place, engine::Vec2 size) {

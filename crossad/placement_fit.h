@@ -4,13 +4,15 @@
 // hub). Right after each scene load, and twice a second after it, the fit gathers the rectangles
 // the scene's fingers use: those its scene declares (PlayArea) and those it finds from the
 // scene's interactive objects, namely UI graphics that take taps under a pointer handler
-// (buttons, toggles, draggable items, tool panels, scroll views), 2D colliders of objects with a
-// pointer handler (draggables, tappables) and trigger colliders of less than half the screen
-// (drop targets). Open pop-ups are left out: AdCover lays every open pop-up over the placements.
-// Each placement then takes its first place that lies on the screen, with a margin round every
-// such rectangle and every placement already placed; a placement with no free place is not shown
-// in that scene (its canvas group draws nothing and takes no taps) until a place frees up.
-// All rectangles are in design pixels (origin bottom-left), the same at every window shape.
+// (buttons, toggles, draggable items, tool panels, scroll views), the texts shown
+// that are smaller than a quarter of the screen (the clock, the counters), the world's sprites
+// but its backgrounds (what the child plays with or looks at), 2D colliders of
+// objects with a pointer handler (draggables, tappables) and trigger colliders of less than half
+// the screen (drop targets). Open pop-ups are left out: AdCover lays every open pop-up over the
+// placements. Each placement then takes its first place that lies on the screen, with a margin
+// round every such rectangle and every placement already placed; a placement with no free place is
+// not shown in that scene (its canvas group draws nothing and takes no taps) until a place frees
+// up. All rectangles are in design pixels (origin bottom-left), the same at every window shape.
 #pragma once
 
 #include <array>

@@ -141,6 +141,13 @@ void WatchPlaces(engine::Engine& engine, engine::GameObject& canvas, engine::Gam
           {P{{1, 1}, {-iconXY, -iconXY}}, P{{-1, 1}, {iconXY, -iconXY}},
            P{{1, -1}, {-iconXY, iconXY}}, P{{-1, -1}, {iconXY, iconXY}}, P{{1, 0}, {-iconXY, 0}},
            P{{-1, 0}, {iconXY, 0}}});
+    // The column and the row slide their slots in from below: clipped to their own band, a
+    // sliding slot is never drawn or tapped over what lies on the way.
+    for (engine::GameObject* band : {&column, &row}) {
+        band->AddComponent<engine::RectMask2D>();
+    }
+    column.GetComponent<engine::RectTransform>()->SetSizeDelta({kSlotSize, columnHeight});
+    row.GetComponent<engine::RectTransform>()->SetSizeDelta({rowWidth, kSlotSize});
     watch(Placement::Vertical, column, {kSlotSize, columnHeight},
           {P{{1, 0}, {-edge, 0}}, P{{-1, 0}, {edge, 0}}});
     watch(Placement::Horizontal, row, {rowWidth, kSlotSize},

@@ -21,6 +21,10 @@ namespace crossad_test {
 // The sample folder (written on first use).
 const std::filesystem::path& SampleFolder();
 
+// Overrides that turn every placement on in every scene of the application's table, staying on
+// across scene changes (for a CrossAdWorld with `wholeApp`).
+std::vector<std::string> EveryPlacementEverywhere();
+
 class CrossAdWorld {
   public:
     // `overrides` are "key=value" settings applied over the fixture's defaults (server address,

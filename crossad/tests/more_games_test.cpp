@@ -8,7 +8,6 @@
 #include "crossad/ad_cover.h"
 #include "crossad/cross_ads.h"
 #include "crossad/tests/cross_ad_world.h"
-#include "launcher/scene_table.h"
 #include "platform/core/game_object.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
@@ -19,20 +18,6 @@ namespace {
 using crossad_test::CrossAdWorld;
 
 constexpr const char* kBabySelect = "BabySitterSelectMinigame";
-
-// Every placement turned on in every scene of the application's table.
-std::vector<std::string> EverywhereOn() {
-    std::string list;
-    for (int i = 0; i <= ApplicationSceneTable().back().buildIndex; ++i) {
-        list += i == 0 ? "1" : "#1";
-    }
-    std::vector<std::string> overrides;
-    for (const char* kind : {"banner", "icon", "vertical", "horizontal", "quad"}) {
-        overrides.push_back(std::string("crossad.") + kind + "_scenes=" + list);
-        overrides.push_back(std::string("crossad.") + kind + "_active=true");
-    }
-    return overrides;
-}
 
 int GridPictures(CrossAdWorld& ads) {
     CrossAds* crossAds = CrossAds::instance(ads.engine());
@@ -49,7 +34,7 @@ int GridPictures(CrossAdWorld& ads) {
 }
 
 TEST(BabySitterMoreGames, TheButtonWaitsForAListThatNeverComesWithoutAServer) {
-    CrossAdWorld ads(EverywhereOn(), false, false, true);
+    CrossAdWorld ads(crossad_test::EveryPlacementEverywhere(), false, false, true);
     ASSERT_TRUE(ads.world->LoadScene(kBabySelect));
     ads.Advance(5.0f);
     EXPECT_NE(ads.world->Find("Canvas/ButtonHome"), nullptr);
@@ -57,7 +42,7 @@ TEST(BabySitterMoreGames, TheButtonWaitsForAListThatNeverComesWithoutAServer) {
 }
 
 TEST(BabySitterMoreGames, ItsPopUpShowsTheGridFilledFromTheServer) {
-    CrossAdWorld ads(EverywhereOn(), true, false, true);
+    CrossAdWorld ads(crossad_test::EveryPlacementEverywhere(), true, false, true);
     ASSERT_TRUE(ads.world->LoadScene(kBabySelect));
     ASSERT_TRUE(ads.AdvanceUntil([&] { return ads.world->Find("Canvas/ButtonMoreGames"); }));
     ASSERT_TRUE(ads.AdvanceUntil([&] { return GridPictures(ads) >= 7; }));
