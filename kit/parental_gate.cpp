@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "kit/escape_button_manager_core.h"
 #include "kit/parental_gate_words.h"
 #include "kit/per_engine_state.h"
 #include "kit/scenes/parental_gate_builder.h"
@@ -70,7 +71,31 @@ ParentalGate* ParentalGate::Open(engine::Engine& engine) {
 }
 
 void ParentalGate::Begin() {
+    for (EscapeButtonManagerCore* manager : engine().FindObjectsOfType<EscapeButtonManagerCore>()) {
+        heldBackKeys_.emplace_back(manager);
+    }
+    HoldBackKey();
     NewNumber();
+}
+
+void ParentalGate::HoldBackKey() {
+    // After every frame's routines: a manager's own two-second lock may run out while the gate
+    // is open.
+    for (const engine::Ref<EscapeButtonManagerCore>& manager : heldBackKeys_) {
+        if (EscapeButtonManagerCore* held = manager.Get()) {
+            held->bDisableEsc = true;
+        }
+    }
+}
+
+void ParentalGate::OnDestroy() {
+    // Only once the gate is gone: the press that closed it is this frame's, and must not reach
+    // the managers too.
+    for (const engine::Ref<EscapeButtonManagerCore>& manager : heldBackKeys_) {
+        if (EscapeButtonManagerCore* held = manager.Get()) {
+            held->bDisableEsc = false;
+        }
+    }
 }
 
 void ParentalGate::NewNumber() {
@@ -163,6 +188,10 @@ void ParentalGate::Close() {
         animator->SetTrigger("tClose");
     }
     engine().Destroy(&transform().root().gameObject(), kCloseSeconds);
+}
+
+void ParentalGate::LateUpdate() {
+    HoldBackKey();
 }
 
 void ParentalGate::Update() {

@@ -12,7 +12,10 @@
 //   down, nothing to read); the count of failures is only cleared by a pass, so each further
 //   failure locks again. The lock is kept for the whole run, so reopening the gate does not
 //   clear it.
-// A scene load destroys an open gate (and its request) with the scene.
+// While the gate is open the back key is the gate's alone: the template's back-key managers are
+// held locked (their own `bDisableEsc`) until the gate is gone, so the press that closes the
+// gate does not also pause the room or leave the map. A scene load destroys an open gate (and
+// its request) with the scene.
 //
 // How a game leaves: it never calls the link opener or the web view itself, it calls
 // OpenLinkBehindGate or OpenWebViewBehindGate (or, for anything else that leaves, such as a
@@ -22,6 +25,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/core/component.h"
 #include "platform/core/engine.h"
@@ -51,6 +55,8 @@ void OpenLinkBehindGate(engine::Engine& engine, std::string url);
 void OpenWebViewBehindGate(engine::Engine& engine, std::string url, engine::WebViewOptions options,
                            std::function<void()> beforeOpen = {});
 
+class EscapeButtonManagerCore;
+
 class ParentalGate : public engine::Component {
   public:
     std::function<void()> onPassed;
@@ -77,6 +83,8 @@ class ParentalGate : public engine::Component {
     void AnimationEnded() {}
 
     void Update() override;
+    void LateUpdate() override;
+    void OnDestroy() override;
     const engine::MessageTable& Messages() const override;
     std::string TypeName() const override { return "ParentalGate"; }
 
@@ -87,7 +95,9 @@ class ParentalGate : public engine::Component {
     void ShowState();
     bool IsLocked();
     void Close();
+    void HoldBackKey();
 
+    std::vector<engine::Ref<EscapeButtonManagerCore>> heldBackKeys_;
     std::string number_;
     int typed_ = 0;
     float idleSeconds_ = 0.0f;

@@ -329,6 +329,27 @@ TEST_F(GateTest, TheWebViewOpensOnlyBehindTheGate) {
     ASSERT_EQ(world.webView().OpenedUrls().size(), 1u);
 }
 
+// The back key closes the gate and only the gate: the map's own back action waits for the next
+// press.
+TEST(GateBackKey, ClosesTheGateAloneThenTheSceneHasItsKeyBack) {
+    CameraRecorder::calls().clear();
+    World world(RegisterTestContent);
+    ASSERT_TRUE(world.LoadScene("Map"));
+    world.Step(2.5f);
+    OpenLinkBehindGate(world.engine(), "https://example.org/grown-ups");
+    world.Step(0.5f);
+    ASSERT_TRUE(GateShown(world));
+    world.Back();
+    world.Step(0.5f);
+    EXPECT_FALSE(GateShown(world));
+    EXPECT_TRUE(CameraRecorder::calls().empty());
+    EXPECT_TRUE(world.links().Opened().empty());
+
+    world.Back();
+    world.Step(0.5f);
+    EXPECT_EQ(CameraRecorder::calls(), (std::vector<std::string>{"btnBackClick"}));
+}
+
 TEST(RelaxedClockSetting, OffByDefaultAndOnlyAGrownUpTurnsIt) {
     World world(RegisterTestContent);
     ASSERT_TRUE(world.LoadScene("MainScene"));
