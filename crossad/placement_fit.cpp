@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "kit/play_area.h"
 #include "platform/core/game_object.h"
 #include "platform/core/pointer_handler.h"
 #include "platform/core/transform.h"
@@ -77,8 +78,8 @@ class Finder {
             object.name() == "PopUps") {
             return;
         }
-        if (const auto* declared = object.GetComponent<PlayArea>()) {
-            found_.insert(found_.end(), declared->rects.begin(), declared->rects.end());
+        if (object.GetComponent<PlayArea>() != nullptr) {
+            AddMarked(object);
         }
         AddGraphic(object);
         AddSprite(object);
@@ -89,6 +90,13 @@ class Finder {
     }
 
   private:
+    void AddMarked(const engine::GameObject& object) {
+        if (const auto* rect = object.GetComponent<engine::RectTransform>()) {
+            const auto corners = rect->GetWorldCorners();
+            found_.push_back(FromWorld(screen_, corners[0], corners[2]));
+        }
+    }
+
     // A graphic a finger uses, or a text the child watches (the clock, the task counter).
     void AddGraphic(const engine::GameObject& object) {
         const auto* graphic = object.GetComponent<engine::Graphic>();

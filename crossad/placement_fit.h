@@ -2,9 +2,9 @@
 //
 // Every placement has places it may take, in order of preference (the first is its band on the
 // hub). Right after each scene load, and twice a second after it, the fit gathers the rectangles
-// the scene's fingers use: those its scene declares (PlayArea) and those it finds from the
-// scene's interactive objects, namely UI graphics that take taps under a pointer handler
-// (buttons, toggles, draggable items, tool panels, scroll views), the texts shown
+// the scene's fingers use: the objects its scene marks as play (PlayArea, kit/play_area.h) and
+// those it finds from the scene's interactive objects, namely UI graphics that take taps under a
+// pointer handler (buttons, toggles, draggable items, tool panels, scroll views), the texts shown
 // that are smaller than a quarter of the screen (the clock, the counters), the world's sprites
 // but its backgrounds (what the child plays with or looks at), 2D colliders of
 // objects with a pointer handler (draggables, tappables) and trigger colliders of less than half
@@ -47,14 +47,6 @@ struct DesignRect {
     DesignRect Grown(float margin) const {
         return {min - engine::Vec2{margin, margin}, max + engine::Vec2{margin, margin}};
     }
-};
-
-// Rectangles a scene declares for its play, for what the fit cannot find by itself (a field
-// played by polling the pointer, say). Design pixels.
-class PlayArea : public engine::Component {
-  public:
-    std::vector<DesignRect> rects;
-    std::string TypeName() const override { return "CrossAd.PlayArea"; }
 };
 
 // A place of a placement: a point of the screen (`anchor` from (-1, -1) bottom-left to (1, 1)
