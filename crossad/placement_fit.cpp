@@ -181,10 +181,9 @@ std::vector<DesignRect> InteractiveRects(engine::Engine& engine, const engine::G
     return found;
 }
 
-void PlacementFit::Watch(Placement placement, engine::GameObject& holder,
-                         engine::CanvasGroup& group, engine::Vec2 size,
+void PlacementFit::Watch(engine::GameObject& holder, engine::CanvasGroup& group, engine::Vec2 size,
                          std::vector<PlacementPlace> places, engine::GameObject& skip) {
-    watched_.push_back({placement, &holder, &group, size, std::move(places), true});
+    watched_.push_back({&holder, &group, size, std::move(places)});
     skip_ = &skip;
 }
 
@@ -220,11 +219,11 @@ void PlacementFit::Fit() {
                 taken.push_back(spot);
             }
         }
-        watched.fits = chosen.has_value();
+        const bool fits = chosen.has_value();
         engine::CanvasGroup& group = *watched.group;
-        group.alpha = watched.fits ? 1.0f : 0.0f;
-        group.blocksRaycasts = watched.fits;
-        group.interactable = watched.fits;
+        group.alpha = fits ? 1.0f : 0.0f;
+        group.blocksRaycasts = fits;
+        group.interactable = fits;
         if (!chosen) {
             continue;
         }
@@ -234,15 +233,6 @@ void PlacementFit::Fit() {
         rect->SetAnchors(point, point);
         rect->SetAnchoredPosition(place.offset);
     }
-}
-
-bool PlacementFit::Fits(Placement placement) const {
-    for (const Watched& watched : watched_) {
-        if (watched.placement == placement) {
-            return watched.fits;
-        }
-    }
-    return false;
 }
 
 }  // namespace CrossAd

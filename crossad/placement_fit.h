@@ -19,7 +19,6 @@
 #include <optional>
 #include <vector>
 
-#include "crossad/cross_ads.h"
 #include "platform/core/component.h"
 #include "platform/core/engine.h"
 #include "platform/core/math.h"
@@ -70,22 +69,18 @@ class PlacementFit final : public engine::System {
 
     // Moves `holder` (its group `group`, its footprint `size` in design pixels) to the first free
     // place of `places`; the canvas `skip` holds every placement and is left out of the search.
-    void Watch(Placement placement, engine::GameObject& holder, engine::CanvasGroup& group,
-               engine::Vec2 size, std::vector<PlacementPlace> places, engine::GameObject& skip);
+    void Watch(engine::GameObject& holder, engine::CanvasGroup& group, engine::Vec2 size,
+               std::vector<PlacementPlace> places, engine::GameObject& skip);
 
     // Refits now.
     void Fit();
-    // Whether `placement` has a place in this scene.
-    bool Fits(Placement placement) const;
 
   private:
     struct Watched {
-        Placement placement;
         engine::Ref<engine::GameObject> holder;
         engine::Ref<engine::CanvasGroup> group;
         engine::Vec2 size;
         std::vector<PlacementPlace> places;
-        bool fits = true;
     };
 
     std::vector<Watched> watched_;

@@ -128,16 +128,16 @@ void WatchPlaces(engine::Engine& engine, engine::GameObject& canvas, engine::Gam
     const float bannerX = 330.0f, bannerY = 70.0f, iconXY = 110.0f, edge = 80.0f;
     const float columnHeight = kColumnSpacing * (kSlotCount - 1) + kSlotSize;
     const float rowWidth = kSlotSpacing * (kSlotCount - 1) + kSlotSize;
-    auto watch = [&](Placement placement, engine::GameObject& holder, engine::Vec2 size,
+    auto watch = [&](engine::GameObject& holder, engine::Vec2 size,
                      std::vector<PlacementPlace> places) {
         auto& group = holder.AddComponent<engine::CanvasGroup>();
-        FitOf(engine).Watch(placement, holder, group, size, std::move(places), canvas);
+        FitOf(engine).Watch(holder, group, size, std::move(places), canvas);
     };
-    watch(Placement::Banner, banner, {600.0f, 100.0f},
+    watch(banner, {600.0f, 100.0f},
           {P{{-1, 1}, {bannerX, -bannerY}}, P{{1, 1}, {-bannerX, -bannerY}},
            P{{0, 1}, {0, -bannerY}}, P{{-1, -1}, {bannerX, bannerY}},
            P{{1, -1}, {-bannerX, bannerY}}, P{{0, -1}, {0, bannerY}}});
-    watch(Placement::Icon, icon, {176.0f, 176.0f},
+    watch(icon, {176.0f, 176.0f},
           {P{{1, 1}, {-iconXY, -iconXY}}, P{{-1, 1}, {iconXY, -iconXY}},
            P{{1, -1}, {-iconXY, iconXY}}, P{{-1, -1}, {iconXY, iconXY}}, P{{1, 0}, {-iconXY, 0}},
            P{{-1, 0}, {iconXY, 0}}});
@@ -148,10 +148,8 @@ void WatchPlaces(engine::Engine& engine, engine::GameObject& canvas, engine::Gam
     }
     column.GetComponent<engine::RectTransform>()->SetSizeDelta({kSlotSize, columnHeight});
     row.GetComponent<engine::RectTransform>()->SetSizeDelta({rowWidth, kSlotSize});
-    watch(Placement::Vertical, column, {kSlotSize, columnHeight},
-          {P{{1, 0}, {-edge, 0}}, P{{-1, 0}, {edge, 0}}});
-    watch(Placement::Horizontal, row, {rowWidth, kSlotSize},
-          {P{{0, -1}, {0, edge}}, P{{0, 1}, {0, -edge}}});
+    watch(column, {kSlotSize, columnHeight}, {P{{1, 0}, {-edge, 0}}, P{{-1, 0}, {edge, 0}}});
+    watch(row, {rowWidth, kSlotSize}, {P{{0, -1}, {0, edge}}, P{{0, 1}, {0, -edge}}});
 }
 
 // A page-turn button: a fixed picture whose tap calls the grid operation `operation`.

@@ -127,5 +127,21 @@ TEST(SceneLayout, NoAdvertLiesOverAnythingAFingerUsesInAnySceneAtAnyShape) {
               << " overlaps\n";
 }
 
+// The room's pause button sits where the banner's hub band would be: with every advert on, a
+// tap on it pauses the room and taps no advert.
+TEST(SceneLayout, ATapOnTheRoomsPauseButtonReachesIt) {
+    CrossAdWorld ads(crossad_test::EveryPlacementEverywhere(), true, false, true);
+    ASSERT_TRUE(ads.StartInHub());
+    ads.world->preferences().SetInt("TUTORIAL", 1);  // a player who has done the house tutorial
+    ASSERT_TRUE(ads.world->LoadScene("Room"));
+    ads.Advance(3.0f);  // play starts after 2 s; the refill is back
+    ASSERT_TRUE(ads.world->Tap("BtnPause"));
+    ads.Advance(1.0f);
+    EXPECT_NE(ads.world->Find("PopUpPause"), nullptr);
+    for (const std::string& name : ads.world->analytics().EventNames()) {
+        EXPECT_EQ(name.find("_ad_click_"), std::string::npos) << name;
+    }
+}
+
 }  // namespace
 }  // namespace CrossAd
