@@ -199,13 +199,13 @@ void ParentalGate::Update() {
         return;
     }
     const engine::Input& input = InputOf(engine());
-    const engine::EventSystem& events = engine().GetSystem<engine::EventSystem>();
     if (input.backKeyDown || input.fingersPeak > 1) {
         Cancel();
         return;
     }
-    idleSeconds_ =
-        events.FingersDown() > 0 ? 0.0f : idleSeconds_ + engine().time().unscaledDeltaTime;
+    // Any touch or click this frame, even one that came and went within it, keeps the gate.
+    const bool touched = input.fingersPeak > 0 || input.pointerDown || input.pointerHeld;
+    idleSeconds_ = touched ? 0.0f : idleSeconds_ + engine().time().unscaledDeltaTime;
     if (idleSeconds_ >= kParentalGateIdleSeconds) {
         Cancel();
         return;
