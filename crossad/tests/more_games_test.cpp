@@ -8,6 +8,7 @@
 #include "crossad/ad_cover.h"
 #include "crossad/cross_ads.h"
 #include "crossad/tests/cross_ad_world.h"
+#include "kit/testing/parental_gate_steps.h"
 #include "platform/core/game_object.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
@@ -61,6 +62,17 @@ TEST(BabySitterMoreGames, ItsPopUpShowsTheGridFilledFromTheServer) {
     ads.world->Tap("CrossAds/AdsCanvas/Panel/Quad/Panel/Pages/Quadpanel/Quad_image");
     ads.Advance(0.2f);
     EXPECT_EQ(ads.EventsStartingWith("cross_quad_ad_click_").size(), 1u);
+    ASSERT_TRUE(GateShown(*ads.world));
+    ads.world->Tap(kGateClose);
+    ads.Advance(0.5f);
+
+    // The pop-up's own close button lies clear of the grid: a child can always get out.
+    ASSERT_TRUE(
+        ads.world->Tap("PopUps/PupUpMoreGames/AnimationHolder/Body/ButtonsHolder/ButtonClose"));
+    ads.Advance(1.5f);
+    EXPECT_EQ(ads.world->Find("PopUps/PupUpMoreGames"), nullptr);
+    EXPECT_FALSE(CoverOf(ads.engine()).gridShown());
+    EXPECT_TRUE(ads.world->links().Opened().empty());
 }
 
 }  // namespace

@@ -10,7 +10,6 @@
 #include "babysitter/scenes/frame_builders.h"
 #include "babysitter/selection/select_minigame_scene.h"
 #include "kit/more_games_button.h"
-#include "kit/more_games_pop_up.h"
 #include "kit/scenes/scene_kit.h"
 #include "kit/scenes/template_builders.h"
 #include "platform/anim/animator.h"
@@ -110,16 +109,9 @@ void BuildSelectMinigameScene(engine::Engine& engine) {
                    .operation = "ButtonSettingsClicked"},
                   palette::kButtonGrey);
 
-    GameObject& more = BuildPopUp(canvas,
-                                  {.name = "PupUpMoreGames",
-                                   .title = "",
-                                   .panel = palette::kWallBlue,
-                                   .size = {1000.0f, 700.0f}},
-                                  BabySitterTemplateParts());
-    AddPopUpButton(more, "ButtonClose", "\xE2\x9C\x85", canvas, "ClosePopUpMenu",
-                   std::string("PopUps/PupUpMoreGames"), palette::kButtonGreen,
-                   BabySitterTemplateParts());
-    more.AddComponent<MoreGamesPopUp>();
+    // The grid of other games fills it; its close button sits beside it, clear of the grid.
+    GameObject& more =
+        BuildMoreGamesPopUp(canvas, "PupUpMoreGames", BabySitterTemplateParts(), "\xE2\x9C\x85");
     scene.PupUpMoreGames = engine::Ref<GameObject>(more);
     FinishBabyScene(engine, canvas);
 }
