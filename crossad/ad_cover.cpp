@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "crossad/scenes/ads_canvas_layout.h"
+#include "kit/more_games_pop_up.h"
 #include "platform/core/game_object.h"
 #include "platform/core/transform.h"
 #include "platform/render/render_system.h"
@@ -68,7 +69,7 @@ class Surveyor {
         }
         if (!survey_.topKey || *survey_.topKey < key) {
             survey_.topKey = key;
-            survey_.gridHosted = HostsGrid(popUp.name());
+            survey_.gridHosted = HostsGrid(popUp);
         }
     }
 
@@ -79,8 +80,8 @@ class Surveyor {
 
 }  // namespace
 
-bool HostsGrid(const std::string& name) {
-    return name == "PopUpMoreGames" || name == "PopUpCrossPromotion";
+bool HostsGrid(const engine::GameObject& popUp) {
+    return popUp.GetComponent<MoreGamesPopUp>() != nullptr;
 }
 
 void AdCover::Watch(engine::Canvas& canvas, engine::CanvasGroup& placements,

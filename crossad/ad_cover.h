@@ -4,8 +4,8 @@
 // pop-ups and the parental gate's), the placements' canvas draws just under the canvas of the
 // lowest open pop-up, so that pop-up's veil and panel lie over them, and they take no taps.
 // They also take no taps while a scene load waits or a full-screen "BlockAll" blocks input (a
-// scene change or a pop-up animating). The grid is the content of the "more games" pop-ups (the
-// hub's "PopUpMoreGames", the room's "PopUpCrossPromotion"): it draws over such a pop-up and takes
+// scene change or a pop-up animating). The grid is the content of the "more games" pop-ups
+// (those carrying a MoreGamesPopUp, whatever their name): it draws over such a pop-up and takes
 // taps while that pop-up is the top one, and is neither drawn nor tapped otherwise.
 #pragma once
 
@@ -19,12 +19,13 @@
 namespace engine {
 class Canvas;
 class CanvasGroup;
+class GameObject;
 }  // namespace engine
 
 namespace CrossAd {
 
-// Whether a pop-up named `name` holds the grid.
-bool HostsGrid(const std::string& name);
+// Whether `popUp` is a "more games" pop-up (it carries a MoreGamesPopUp), which the grid fills.
+bool HostsGrid(const engine::GameObject& popUp);
 
 class AdCover final : public engine::System {
   public:

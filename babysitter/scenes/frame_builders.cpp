@@ -18,6 +18,7 @@
 #include "babysitter/splash_scene.h"
 #include "babysitter/tutorial.h"
 #include "kit/analytics_game_launch_counter.h"
+#include "kit/play_area.h"
 #include "kit/scenes/scene_kit.h"
 #include "kit/scenes/template_builders.h"
 #include "platform/anim/animation_looks.h"
@@ -242,7 +243,9 @@ ProgressBar& BuildProgressBar(GameObject& canvas) {
     engine::Image& image = Picture(fill, BabySprite(engine, "BabySitter/ProgressFill"));
     image.type = engine::ImageType::Filled;
     image.fillMethod = engine::FillMethod::Horizontal;
-    AddEmoji(frame, "Heart", "\xF0\x9F\x92\x96", {380.0f, 0.0f}, 110.0f);
+    // The child watches the bar fill up to the heart: no advert over either.
+    AddEmoji(frame, "Heart", "\xF0\x9F\x92\x96", {380.0f, 0.0f}, 110.0f).AddComponent<PlayArea>();
+    frame.AddComponent<PlayArea>();
     auto& bar = frame.AddComponent<ProgressBar>();
     bar.ProgressBarFill = engine::Ref<engine::Image>(image);
     return bar;

@@ -6,6 +6,7 @@
 #include "crossad/ad_cover.h"
 #include "crossad/cross_ads.h"
 #include "crossad/our_ads_icon_animation.h"
+#include "crossad/placement_fit.h"
 #include "crossad/quad_layout.h"
 #include "platform/core/game_object.h"
 #include "platform/render/art_kit.h"
@@ -117,6 +118,38 @@ engine::GameObject& Anchored(engine::Engine& engine, const char* name, engine::G
     object.GetComponent<engine::RectTransform>()->Set(point, {0.5f, 0.5f}, offset, {});
     object.SetActive(false);
     return object;
+}
+
+// Where each edge placement may go, best first: the hub's bands, then the other corners and
+// edges. Footprints are the placements' whole size at rest (the icon at the top of its pulse).
+void WatchPlaces(engine::Engine& engine, engine::GameObject& canvas, engine::GameObject& banner,
+                 engine::GameObject& icon, engine::GameObject& column, engine::GameObject& row) {
+    using P = PlacementPlace;
+    const float bannerX = 330.0f, bannerY = 70.0f, iconXY = 110.0f, edge = 80.0f;
+    const float columnHeight = kColumnSpacing * (kSlotCount - 1) + kSlotSize;
+    const float rowWidth = kSlotSpacing * (kSlotCount - 1) + kSlotSize;
+    auto watch = [&](engine::GameObject& holder, engine::Vec2 size,
+                     std::vector<PlacementPlace> places) {
+        auto& group = holder.AddComponent<engine::CanvasGroup>();
+        FitOf(engine).Watch(holder, group, size, std::move(places), canvas);
+    };
+    watch(banner, {600.0f, 100.0f},
+          {P{{-1, 1}, {bannerX, -bannerY}}, P{{1, 1}, {-bannerX, -bannerY}},
+           P{{0, 1}, {0, -bannerY}}, P{{-1, -1}, {bannerX, bannerY}},
+           P{{1, -1}, {-bannerX, bannerY}}, P{{0, -1}, {0, bannerY}}});
+    watch(icon, {176.0f, 176.0f},
+          {P{{1, 1}, {-iconXY, -iconXY}}, P{{-1, 1}, {iconXY, -iconXY}},
+           P{{1, -1}, {-iconXY, iconXY}}, P{{-1, -1}, {iconXY, iconXY}}, P{{1, 0}, {-iconXY, 0}},
+           P{{-1, 0}, {iconXY, 0}}});
+    // The column and the row slide their slots in from below: clipped to their own band, a
+    // sliding slot is never drawn or tapped over what lies on the way.
+    for (engine::GameObject* band : {&column, &row}) {
+        band->AddComponent<engine::RectMask2D>();
+    }
+    column.GetComponent<engine::RectTransform>()->SetSizeDelta({kSlotSize, columnHeight});
+    row.GetComponent<engine::RectTransform>()->SetSizeDelta({rowWidth, kSlotSize});
+    watch(column, {kSlotSize, columnHeight}, {P{{1, 0}, {-edge, 0}}, P{{-1, 0}, {edge, 0}}});
+    watch(row, {rowWidth, kSlotSize}, {P{{0, -1}, {0, edge}}, P{{0, 1}, {0, -edge}}});
 }
 
 // A page-turn button: a fixed picture whose tap calls the grid operation `operation`.
@@ -256,6 +289,7 @@ void BuildAdsCanvas(engine::Engine& engine, engine::GameObject& owner) {
         MakeAdButtonObject(engine, std::to_string(s), row.transform(), {step, 0.0f},
                            {kSlotSize, kSlotSize});
     }
+    WatchPlaces(engine, canvas, banner, icon, column, row);
     engine::GameObject& quad = BuildQuad(engine, panel);
     CoverOf(engine).Watch(drawn, placements, *quad.GetComponent<engine::Canvas>(),
                           *quad.GetComponent<engine::CanvasGroup>());

@@ -10,6 +10,7 @@
 
 #include "crossad/crossad_content.h"
 #include "launcher/content.h"
+#include "launcher/scene_table.h"
 #include "platform/core/game_object.h"
 #include "platform/render/camera.h"
 #include "platform/services/http_client.h"
@@ -82,7 +83,28 @@ const std::filesystem::path& SampleFolder() {
     return folder;
 }
 
-CrossAdWorld::CrossAdWorld(std::vector<std::string> overrides, bool startServer, bool realHub)
+std::vector<std::string> EveryPlacementEverywhere() {
+    std::string list, names;
+    for (const engine::SceneTableRow& row : ApplicationSceneTable()) {
+        names += (names.empty() ? "" : "#") + row.name;
+    }
+    for (int i = 0; i <= ApplicationSceneTable().back().buildIndex; ++i) {
+        list += i == 0 ? "1" : "#1";
+    }
+    std::vector<std::string> overrides;
+    for (const char* kind : {"banner", "icon", "vertical", "horizontal", "quad"}) {
+        const std::string key = std::string("crossad.") + kind;
+        overrides.push_back(key + "_scenes=" + list);
+        overrides.push_back(key + "_active=true");
+        if (std::string(kind) != "quad") {
+            overrides.push_back(key + "_scenes_name=" + names);
+        }
+    }
+    return overrides;
+}
+
+CrossAdWorld::CrossAdWorld(std::vector<std::string> overrides, bool startServer, bool realHub,
+                           bool wholeApp)
     : server(Options()) {
     if (startServer) {
         EXPECT_NE(server.Start(), 0);
@@ -100,7 +122,9 @@ CrossAdWorld::CrossAdWorld(std::vector<std::string> overrides, bool startServer,
         EXPECT_TRUE(settings.ApplyOverride(line)) << line;
     }
     engine::testing::WorldOptions options;
-    options.registerContent = realHub ? RegisterRealHubContent : RegisterTestContent;
+    options.registerContent = wholeApp  ? RegisterAllContent
+                              : realHub ? RegisterRealHubContent
+                                        : RegisterTestContent;
     options.settings = settings;
     world = std::make_unique<engine::testing::World>(std::move(options));
     world->engine().services().Provide<engine::HttpClient>(

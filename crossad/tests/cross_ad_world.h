@@ -21,13 +21,18 @@ namespace crossad_test {
 // The sample folder (written on first use).
 const std::filesystem::path& SampleFolder();
 
+// Overrides that turn every placement on in every scene of the application's table, staying on
+// across scene changes (for a CrossAdWorld with `wholeApp`).
+std::vector<std::string> EveryPlacementEverywhere();
+
 class CrossAdWorld {
   public:
     // `overrides` are "key=value" settings applied over the fixture's defaults (server address,
     // all five placements active and shown in "MainScene").
-    // With `realHub`, "Splash" and "MainScene" are the hub's own scenes (cards, buttons, pop-ups).
+    // With `realHub`, "Splash" and "MainScene" are the hub's own scenes (cards, buttons, pop-ups);
+    // with `wholeApp`, the scene table is the application's own, every game's scene in it.
     explicit CrossAdWorld(std::vector<std::string> overrides = {}, bool startServer = true,
-                          bool realHub = false);
+                          bool realHub = false, bool wholeApp = false);
 
     crossad_server::DevServer server;
     std::unique_ptr<engine::testing::World> world;

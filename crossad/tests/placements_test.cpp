@@ -14,6 +14,7 @@
 #include "crossad/scenes/ads_canvas_layout.h"
 #include "crossad/tests/cross_ad_world.h"
 #include "kit/attribution_controller.h"
+#include "kit/more_games_pop_up.h"
 #include "platform/core/game_object.h"
 #include "platform/core/pointer_handler.h"
 #include "platform/physics/collider2d.h"
@@ -339,7 +340,8 @@ TEST(CrossAdsPlacements, GridPanelTakesEveryTapOnItsWholeAreaLoadedOrNot) {
     // tap, so every tap the grid does not take reaches what lies under it.
     engine::GameObject& host = engine::CreateCanvas(ads.engine(), "Host");
     engine::GameObject& popUps = engine::CreateUIObject(ads.engine(), "PopUps", &host.transform());
-    engine::CreateUIObject(ads.engine(), "PopUpMoreGames", &popUps.transform());
+    engine::CreateUIObject(ads.engine(), "PopUpMoreGames", &popUps.transform())
+        .AddComponent<MoreGamesPopUp>();
     ads.Advance(0.1f);
     engine::GameObject& under = ads.engine().CreateObject("Hub button");
     auto& box = under.AddComponent<engine::BoxCollider2D>();

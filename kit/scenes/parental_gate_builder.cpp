@@ -3,6 +3,7 @@
 #include <string>
 
 #include "kit/parental_gate.h"
+#include "kit/parental_gate_words.h"
 #include "kit/scenes/template_art.h"
 #include "kit/scenes/template_builders.h"
 #include "kit/sound_manager.h"
@@ -23,8 +24,10 @@ namespace {
 
 // Over every game canvas (their pop-ups included) and the advert placements (30000).
 constexpr int kGateSortingOrder = 32000;
-constexpr Vec2 kNumberSize{400.0f, 300.0f};
-constexpr float kNumberSpacing = 270.0f;
+constexpr Vec2 kKeySize{210.0f, 190.0f};
+constexpr float kKeyStep = 235.0f;
+constexpr float kKeypadTop = -10.0f;
+constexpr float kRowStep = 215.0f;
 
 GameObject& Placed(GameObject& parent, const std::string& name, Vec2 position, Vec2 size) {
     GameObject& object = engine::CreateUIObject(parent.engine(), name, &parent.transform());
@@ -51,34 +54,58 @@ TemplateParts GateParts() {
     return parts;
 }
 
-// Two different two-digit numbers, the bigger first.
-std::pair<int, int> PickNumbers(engine::Engine& engine) {
-    const int bigger = engine.random().Range(21, 100);
-    const int smaller = engine.random().Range(10, bigger - 5);
-    return {bigger, smaller};
+// Key k (0..9) sits in the phone order: 1 to 5 on the top row, 6 to 9 then 0 below.
+Vec2 KeyPosition(int digit) {
+    const int slot = digit == 0 ? 9 : digit - 1;
+    const int column = slot % 5;
+    const int row = slot / 5;
+    return {(static_cast<float>(column) - 2.0f) * kKeyStep,
+            kKeypadTop - static_cast<float>(row) * kRowStep};
 }
 
-void AddNumber(GameObject& content, ParentalGate& gate, int side, int value) {
-    const float x = side == 0 ? -kNumberSpacing : kNumberSpacing;
-    GameObject& button =
-        Placed(content, side == 0 ? "NumberLeft" : "NumberRight", {x, -30.0f}, kNumberSize);
-    auto& face = button.AddComponent<engine::Image>();
-    face.sprite =
-        ButtonSprite(button.engine(), side == 0 ? palette::kButtonBlue : palette::kButtonOrange);
+void AddKey(GameObject& keypad, ParentalGate& gate, int digit) {
+    GameObject& key = Placed(keypad, "Key" + std::to_string(digit), KeyPosition(digit), kKeySize);
+    auto& face = key.AddComponent<engine::Image>();
+    face.sprite = ButtonSprite(key.engine(), palette::kButtonBlue);
     face.type = engine::ImageType::Sliced;
-    GameObject& digits = Placed(button, "Digits", {0.0f, 20.0f}, {360.0f, 220.0f});
-    Label(digits, std::to_string(value), 170, palette::kTextLight).outline = true;
-    GameObject& bar = Placed(button, "Progress", {0.0f, -110.0f}, {320.0f, 44.0f});
-    auto& fill = bar.AddComponent<engine::Image>();
-    fill.sprite = ButtonSprite(bar.engine(), palette::kButtonGreen);
-    fill.type = engine::ImageType::Filled;
-    fill.fillMethod = engine::FillMethod::Horizontal;
-    fill.fillAmount = 0.0f;
-    fill.raycastTarget = false;
-    auto& number = button.AddComponent<ParentalGateNumber>();
-    number.side = side;
-    number.gate = &gate;
-    number.progress = &fill;
+    GameObject& label = Placed(key, "Digit", {0.0f, 6.0f}, kKeySize);
+    Label(label, std::to_string(digit), 120, palette::kTextLight).outline = true;
+    auto& handler = key.AddComponent<ParentalGateKey>();
+    handler.digit = digit;
+    handler.gate = &gate;
+}
+
+void AddEnteredDots(GameObject& content, ParentalGate& gate) {
+    GameObject& row = Placed(content, "Entered", {0.0f, 128.0f}, {300.0f, 60.0f});
+    for (int i = 0; i < kParentalGateDigits; ++i) {
+        GameObject& dot = Placed(row, "Dot" + std::to_string(i),
+                                 {(static_cast<float>(i) - 1.0f) * 80.0f, 0.0f}, {54.0f, 54.0f});
+        auto& image = dot.AddComponent<engine::Image>();
+        image.sprite = RoundSprite(dot.engine(), palette::kButtonGreen);
+        image.raycastTarget = false;
+        gate.entered[i] = &image;
+    }
+}
+
+// What a locked gate shows instead of its keypad: a padlock beside a clock face that empties as
+// the minute runs out.
+void AddLockPicture(GameObject& content, ParentalGate& gate) {
+    GameObject& locked = Placed(content, "Locked", {0.0f, -80.0f}, {900.0f, 420.0f});
+    GameObject& padlock = Placed(locked, "Padlock", {-200.0f, 0.0f}, {360.0f, 360.0f});
+    auto& lockImage = padlock.AddComponent<engine::Image>();
+    lockImage.sprite = EmojiSprite(padlock.engine(), "🔒", 300);
+    lockImage.preserveAspect = true;
+    lockImage.raycastTarget = false;
+    GameObject& clock = Placed(locked, "Clock", {220.0f, 0.0f}, {320.0f, 320.0f});
+    auto& clockImage = clock.AddComponent<engine::Image>();
+    clockImage.sprite = RoundSprite(clock.engine(), palette::kButtonOrange);
+    clockImage.type = engine::ImageType::Filled;
+    clockImage.fillMethod = engine::FillMethod::Radial360;
+    clockImage.fillAmount = 1.0f;
+    clockImage.raycastTarget = false;
+    gate.locked = engine::Ref<GameObject>(&locked);
+    gate.lockClock = &clockImage;
+    locked.SetActive(false);
 }
 
 }  // namespace
@@ -100,16 +127,23 @@ ParentalGate& BuildParentalGate(engine::Engine& engine) {
                                    parts);
     auto& gate = popUp.AddComponent<ParentalGate>();
     GameObject& content = RequireChild(popUp, "AnimationHolder/Body/ContentHolder");
-    GameObject& prompt = Placed(content, "Prompt", {0.0f, 190.0f}, {1100.0f, 80.0f});
-    Label(prompt, "Hold the bigger number for 3 seconds", 52, palette::kTextDark);
-
-    const auto [bigger, smaller] = PickNumbers(engine);
-    gate.biggerSide = engine.random().Range(0, 2);
-    AddNumber(content, gate, gate.biggerSide, bigger);
-    AddNumber(content, gate, 1 - gate.biggerSide, smaller);
+    const ParentalGateWords& words = ParentalGateWordsFor(kBuildLanguage);
+    GameObject& prompt = Placed(content, "Prompt", {0.0f, 270.0f}, {1200.0f, 70.0f});
+    Label(prompt, std::string(words.prompt), 48, palette::kTextDark);
+    gate.prompt = engine::Ref<GameObject>(&prompt);
+    GameObject& number = Placed(content, "Words", {0.0f, 198.0f}, {1240.0f, 100.0f});
+    gate.words = &Label(number, "", 80, palette::kTextDark);
+    AddEnteredDots(content, gate);
+    GameObject& keypad = Placed(content, "Keypad", {0.0f, 0.0f}, {1200.0f, 500.0f});
+    for (int digit = 0; digit < 10; ++digit) {
+        AddKey(keypad, gate, digit);
+    }
+    gate.keypad = engine::Ref<GameObject>(&keypad);
+    AddLockPicture(content, gate);
     AddPopUpButton(popUp, "ButtonClose", "\xE2\x9D\x8C", popUp, "Cancel", {}, palette::kButtonGrey,
                    parts);
 
+    gate.Begin();
     popUp.SetActive(true);
     if (auto* animator = popUp.GetComponent<engine::Animator>()) {
         animator->SetTrigger("tOpen");

@@ -2,10 +2,13 @@
 // over every game canvas and advert.
 //
 // "ParentalGate" (Canvas, CanvasScaler) holds "PopUps/PopUpParentalGate" (ParentalGate) with its
-// header, a short line for the grown-up, the numbers "ContentHolder/NumberLeft" and
-// "ContentHolder/NumberRight" (each with its "Digits" text and "Progress" bar) and the close
-// button "ButtonsHolder/ButtonClose". The numbers are two different two-digit numbers picked
-// with the engine's random generator, the bigger one on a random side.
+// header and, under "AnimationHolder/Body/ContentHolder": the line for the grown-up "Prompt",
+// the number in words "Words", three dots "Entered/Dot0..2" that light up as digits are typed,
+// the keypad "Keypad/Key0".."Keypad/Key9" (each a ParentalGateKey with its "Digit" text; two rows,
+// 1 to 5 over 6 to 9 and 0, each key 210 x 190 canvas units, a grown-up's thumb with room to
+// spare) and the lock picture "Locked" (a padlock and the clock "Locked/Clock" that runs down),
+// shown instead of the keypad while the gate is locked. The close button is
+// "ButtonsHolder/ButtonClose". The number is drawn with the engine's random generator.
 #pragma once
 
 #include "platform/core/engine.h"

@@ -1,4 +1,5 @@
 #include "kit/scenes/template_builders.h"
+#include "kit/more_games_pop_up.h"
 
 #include <algorithm>
 #include <cassert>
@@ -409,18 +410,19 @@ GameObject& BuildSoundSettingsPopUp(GameObject& canvas) {
     return popUp;
 }
 
-GameObject& BuildMoreGamesPopUp(GameObject& canvas) {
+GameObject& BuildMoreGamesPopUp(GameObject& canvas, const std::string& name,
+                                const TemplateParts& parts, const std::string& closeEmoji) {
     // The body is the grid's own panel (1000 x 760, just above the screen centre, where the grid
     // is drawn); the close button sits beside its top-right corner, clear of the grid.
     constexpr Vec2 kBodySize{1000.0f, 760.0f};
     GameObject& popUp = BuildPopUp(
-        canvas, {.name = "PopUpMoreGames", .panel = engine::palette::kWallBlue, .size = kBodySize});
+        canvas, {.name = name, .panel = engine::palette::kWallBlue, .size = kBodySize}, parts);
+    popUp.AddComponent<MoreGamesPopUp>();
     if (engine::Transform* header = popUp.transform().Find("AnimationHolder/Body/HeaderHolder")) {
         header->gameObject().SetActive(false);
     }
-    GameObject& close =
-        AddPopUpButton(popUp, "ButtonClose", "\xE2\x9D\x8C", canvas, "ClosePopUpMenu",
-                       std::string("PopUps/PopUpMoreGames"), engine::palette::kButtonGrey);
+    GameObject& close = AddPopUpButton(popUp, "ButtonClose", closeEmoji, canvas, "ClosePopUpMenu",
+                                       "PopUps/" + name, engine::palette::kButtonGrey, parts);
     // From the button row's centre (60 above the body's bottom).
     RectOf(close).SetAnchoredPosition(
         {(kBodySize.x + kButtonSize.x) * 0.5f + 10.0f, kBodySize.y - 60.0f - kButtonSize.y * 0.5f});

@@ -118,9 +118,13 @@ engine::GameObject& BuildRatePopUp(engine::GameObject& canvas,
 // "RelaxedClockOn", RelaxedClockToggle) and a close button.
 engine::GameObject& BuildSoundSettingsPopUp(engine::GameObject& canvas);
 
-// The "more games" pop-up "PopUps/PopUpMoreGames": an empty panel that the cross-promotion grid
-// fills (drawn over it while it is the top pop-up), with a close button in its top-right corner.
-engine::GameObject& BuildMoreGamesPopUp(engine::GameObject& canvas);
+// The "more games" pop-up "PopUps/<name>" (a MoreGamesPopUp): an empty panel that the
+// cross-promotion grid fills (drawn over it while it is the top pop-up), with a close button
+// "ButtonsHolder/ButtonClose" beside its top-right corner, clear of the grid.
+engine::GameObject& BuildMoreGamesPopUp(engine::GameObject& canvas,
+                                        const std::string& name = "PopUpMoreGames",
+                                        const TemplateParts& parts = HouseHubParts(),
+                                        const std::string& closeEmoji = "\xE2\x9D\x8C");
 
 // The house game's SoundManager object with every slot filled from the synth catalogue, unless
 // the house game already has a live one. Returns the live manager's object.

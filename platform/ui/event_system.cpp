@@ -121,6 +121,7 @@ void EventSystem::OnInput() {
     backUpPending_ = false;
     input_.pointerDown = false;
     input_.pointerUp = false;
+    input_.fingersPeak = FingersDown();
     if (backPresses_ > 0) {
         const int presses = backPresses_;
         backPresses_ = 0;
@@ -135,6 +136,7 @@ void EventSystem::OnInput() {
         std::deque<Queued> events;
         events.swap(queue_);
         for (const Queued& queued : events) {
+            Touch(queued);
             if (Counted(queued)) {
                 Route(queued);
             }
@@ -143,6 +145,18 @@ void EventSystem::OnInput() {
     input_.touchCount = static_cast<int>(std::count_if(
         pointers_.begin(), pointers_.end(), [](const auto& p) { return p.second.down; }));
     input_.pointerHeld = input_.touchCount > 0;
+}
+
+void EventSystem::Touch(const Queued& queued) {
+    if (IsMouse(queued.pointerId)) {
+        return;
+    }
+    if (queued.phase == PointerPhase::Down) {
+        touching_.insert(queued.pointerId);
+        input_.fingersPeak = std::max(input_.fingersPeak, FingersDown());
+    } else if (queued.phase == PointerPhase::Up) {
+        touching_.erase(queued.pointerId);
+    }
 }
 
 bool EventSystem::Counted(const Queued& queued) {

@@ -44,6 +44,7 @@
 
 #include <deque>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "platform/core/math.h"
@@ -63,12 +64,14 @@ enum class PointerPhase { Down, Move, Up };
 // The polling view of input for game code that asks each frame rather than handling events.
 // Valid from the input phase of a frame until the next frame's input phase.
 struct Input {
-    bool backKeyDown = false;    // the back key went down this frame
-    bool backKeyUp = false;      // the back key was released this frame
-    bool pointerDown = false;    // a counted pointer went down this frame
-    bool pointerUp = false;      // a counted pointer went up this frame
-    bool pointerHeld = false;    // a counted pointer is down now
-    int touchCount = 0;          // counted pointers down now
+    bool backKeyDown = false;  // the back key went down this frame
+    bool backKeyUp = false;    // the back key was released this frame
+    bool pointerDown = false;  // a counted pointer went down this frame
+    bool pointerUp = false;    // a counted pointer went up this frame
+    bool pointerHeld = false;  // a counted pointer is down now
+    int touchCount = 0;        // counted pointers down now
+    // The most fingers on the screen at once this frame so far (counted or not, see FingersDown)
+    int fingersPeak = 0;
     Vec2 pointerPosition;        // design pixels of the last counted pointer event
     Vec2 pointerWorldPosition;   // the same in world units
     Vec2 pointerScreenPosition;  // window pixels
@@ -117,6 +120,10 @@ class EventSystem : public System {
     // Whether any pointer is pressing or dragging `object` now.
     bool IsPressing(const GameObject& object) const;
     bool IsDragging(const GameObject& object) const;
+    // Fingers on the screen now (mice not included), counted or not: with multiTouchEnabled
+    // false a second finger reaches no target but is still here, for code that must notice a
+    // palm. Updated event by event in the input phase, so a handler sees the fingers so far.
+    int FingersDown() const { return static_cast<int>(touching_.size()); }
     // Ends every gesture at once (scene loads do this): drags get EndDrag, presses Up, hovers Exit.
     void CancelAll();
 
@@ -156,11 +163,13 @@ class EventSystem : public System {
     // The hit a pointer event acts on, and whether it is a UI graphic.
     GameObject* TopHit(Vec2 worldPoint, const GameObject* exclude, bool& overUI);
     bool Counted(const Queued& queued);
+    void Touch(const Queued& queued);
 
     std::deque<Queued> queue_;
     int backPresses_ = 0;
     bool backUpPending_ = false;
     std::map<int, Pointer> pointers_;
+    std::set<int> touching_;
     int firstPointer_ = 0;
     bool firstPointerDown_ = false;
     Input input_;

@@ -10,6 +10,7 @@
 #include "babysitter/scenes/frame_builders.h"
 #include "babysitter/selection/select_minigame_scene.h"
 #include "babysitter/sound_settings.h"
+#include "kit/more_games_button.h"
 #include "kit/scenes/scene_kit.h"
 #include "kit/scenes/template_builders.h"
 #include "platform/anim/animator.h"
@@ -133,13 +134,15 @@ void BuildSelectMinigameScene(engine::Engine& engine) {
                    .position = {140.0f, -130.0f},
                    .operation = "ButtonHomeClicked"},
                   palette::kButtonOrange);
-    AddBabyButton(canvas, camera,
-                  {.name = "ButtonMoreGames",
-                   .emoji = "\xF0\x9F\x8E\xAE",
-                   .position = {-140.0f, -130.0f},
-                   .anchor = {1.0f, 1.0f},
-                   .operation = "ButtonMoreGamesClicked"},
-                  palette::kButtonPurple);
+    // Shown once the grid of other games has pictures: the pop-up would open empty before.
+    canvas.AddComponent<MoreGamesButton>().button =
+        &AddBabyButton(canvas, camera,
+                       {.name = "ButtonMoreGames",
+                        .emoji = "\xF0\x9F\x8E\xAE",
+                        .position = {-140.0f, -130.0f},
+                        .anchor = {1.0f, 1.0f},
+                        .operation = "ButtonMoreGamesClicked"},
+                       palette::kButtonPurple);
     AddBabyButton(canvas, camera,
                   {.name = "ButtonSettings",
                    .emoji = "\xE2\x9A\x99\xEF\xB8\x8F",
@@ -149,16 +152,9 @@ void BuildSelectMinigameScene(engine::Engine& engine) {
                    .operation = "ButtonSettingsClicked"},
                   palette::kButtonGrey);
 
-    GameObject& more = BuildPopUp(canvas,
-                                  {.name = "PupUpMoreGames",
-                                   .title = "",
-                                   .emoji = "\xF0\x9F\x8E\xAE",
-                                   .panel = palette::kWallBlue,
-                                   .size = {1000.0f, 700.0f}},
-                                  BabySitterTemplateParts());
-    AddPopUpButton(more, "ButtonClose", "\xE2\x9C\x85", canvas, "ClosePopUpMenu",
-                   std::string("PopUps/PupUpMoreGames"), palette::kButtonGreen,
-                   BabySitterTemplateParts());
+    // The grid of other games fills it; its close button sits beside it, clear of the grid.
+    GameObject& more =
+        BuildMoreGamesPopUp(canvas, "PupUpMoreGames", BabySitterTemplateParts(), "\xE2\x9C\x85");
     scene.PupUpMoreGames = engine::Ref<GameObject>(more);
     scene.PopUpSettings = engine::Ref<GameObject>(BuildSettingsPopUp(canvas));
     FinishBabyScene(engine, canvas);

@@ -21,6 +21,7 @@
 #include "garden/scenes/level_design.h"
 #include "garden/tool_drag.h"
 #include "garden/tutorial_script.h"
+#include "kit/play_area.h"
 #include "kit/scenes/scene_kit.h"
 #include "platform/anim/animator.h"
 #include "platform/anim/animator_controller.h"
@@ -299,6 +300,7 @@ void AddHintCloud(GameObject& body, const std::string& firstInstruction) {
                                               .size = {560.0f, 300.0f},
                                               .preserveAspect = true});
     hint.AddComponent<InstructionPicture>().picture = picture.GetComponent<engine::Image>();
+    hint.AddComponent<PlayArea>();  // the child reads the step here: no advert over it
     AddPulse(hint, 1.6f, 1.04f);
 }
 

@@ -27,6 +27,7 @@
 #include "house/scenes/sounds.h"
 #include "house/tutorial/scenes/tutorial_overlay.h"
 #include "kit/more_games_button.h"
+#include "kit/more_games_pop_up.h"
 #include "kit/scenes/scene_kit.h"
 #include "kit/scenes/sounds.h"
 #include "kit/scenes/template_art.h"
@@ -621,6 +622,7 @@ void BuildRoomPopUps(GameObject& canvas, GameObject& camera, RoomScene& scene) {
     scene.PopUpCrossPromotion = &BuildRoomPopUp(
         canvas, {.name = "PopUpCrossPromotion", .title = "More games", .emoji = "🎮"},
         {PlainButton(camera, "ButtonClose", "❌", "btnCloseMoreAppsClick", palette::kButtonGrey)});
+    scene.PopUpCrossPromotion->AddComponent<MoreGamesPopUp>();
 }
 
 }  // namespace

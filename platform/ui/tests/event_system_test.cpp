@@ -253,6 +253,24 @@ TEST_F(UiTest, WithMultiTouchOffOnlyTheFirstFingerCounts) {
                             "Right:Enter", "Right:Down", "Right:Up", "Right:Click", "Right:Exit"));
 }
 
+TEST_F(UiTest, FingersDownCountsEveryFingerEvenTheOnesMultiTouchOffDrops) {
+    events().multiTouchEnabled = false;
+    AddImage("Left", {-400, 0}, {300, 300});
+    Step();
+    Down(Design({-400, 0}), 0);
+    Down(Design({400, 0}), 1);
+    Down(Design({0, 300}), 2);
+    EXPECT_EQ(events().FingersDown(), 3);
+    EXPECT_EQ(events().input().fingersPeak, 3);
+    EXPECT_EQ(events().input().touchCount, 1);
+    Up(Design({400, 0}), 1);
+    Up(Design({-400, 0}), 0);
+    EXPECT_EQ(events().FingersDown(), 1);
+    EXPECT_EQ(events().input().fingersPeak, 2);
+    Up(Design({0, 300}), 2);
+    EXPECT_EQ(events().FingersDown(), 0);
+}
+
 TEST_F(UiTest, WithMultiTouchOnFingersActIndependently) {
     AddImage("Left", {-400, 0}, {300, 300});
     AddImage("Right", {400, 0}, {300, 300});
