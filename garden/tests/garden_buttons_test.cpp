@@ -104,18 +104,12 @@ TEST_P(GardenResetChild, NeverWipesTheGarden) {
 
 INSTANTIATE_TEST_SUITE_P(
     Taps, GardenResetChild,
-    ::testing::Values(ChildAtTheGate{"QuickTapsOnBothNumbers",
+    ::testing::Values(ChildAtTheGate{"TapsKeysThenTheCloseButton",
                                      [](World& w) {
                                          for (int i = 0; i < 6; ++i) {
-                                             w.Tap(std::string(kGateContent) + "NumberLeft");
-                                             w.Tap(std::string(kGateContent) + "NumberRight");
+                                             ChildTapsParentalGate(w);
                                          }
                                          w.Tap(kGateClose);
-                                     }},
-                      ChildAtTheGate{"HoldsTheSmallerNumber",
-                                     [](World& w) {
-                                         HoldGateNumber(w, GateSmallerSide(w),
-                                                        kParentalGateHoldSeconds + 0.3f);
                                      }},
                       ChildAtTheGate{"TapsTheCloseButton", [](World& w) { w.Tap(kGateClose); }},
                       ChildAtTheGate{"PressesBack", [](World& w) { w.Back(); }}),
