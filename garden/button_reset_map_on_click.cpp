@@ -8,7 +8,7 @@ namespace CleaningGarden {
 
 void ButtonResetMapOnClick::OnClick() {
     // Wiping every stone a child has won is a grown-up's decision: a child's taps on the bin
-    // only open the gate, and the gate drops the request unless the bigger number is held.
+    // only open the gate, which lets only a grown-up who reads its number through.
     engine::Engine& gameEngine = engine();
     AskParentalGate(gameEngine, [&gameEngine] {
         if (GameManager* manager = GameManager::instance(gameEngine)) {
