@@ -160,7 +160,8 @@ Starts Little Helpers in a window (or without one with --headless).
   --help               this text
   --version            the version
 
-Exit status: 0 done, 1 a bot or screenshot failed, 2 a bad option or script line.
+Exit status: 0 done, 1 a bot or screenshot failed, 2 a bad option or script line,
+or no display for a window.
 )";
 }
 

@@ -284,6 +284,24 @@ bool WindowFrontEnd::Present() {
     return true;
 }
 
+void WindowFrontEnd::CheckVsyncWaits(std::chrono::steady_clock::time_point now) {
+    constexpr int kPresentsChecked = 60;
+    if (vsyncPresents_++ == 0) {
+        vsyncSince_ = now;
+        return;
+    }
+    if (vsyncPresents_ < kPresentsChecked) {
+        return;
+    }
+    const float seconds = std::chrono::duration<float>(now - vsyncSince_).count();
+    vsyncPresents_ = 0;
+    // A display at 60 Hz or less needs about a second; even one at 120 Hz half a second.
+    if (seconds < kPresentsChecked * kFrameSeconds * 0.4f) {
+        vsync_ = false;
+        Log::Write("Renderer: presents do not wait for vsync; keeping to 60 frames a second");
+    }
+}
+
 void WindowFrontEnd::Run(RunDriver& driver, std::chrono::steady_clock::time_point started) {
     using Clock = std::chrono::steady_clock;
     bool firstPresented = false;
@@ -322,6 +340,9 @@ void WindowFrontEnd::Run(RunDriver& driver, std::chrono::steady_clock::time_poin
             const auto ms =
                 std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - started);
             Log::Write("First frame presented after " + std::to_string(ms.count()) + " ms");
+        }
+        if (vsync_ && presented) {
+            CheckVsyncWaits(now);
         }
         if (!vsync_ || !presented) {
             // Without a present waiting for vsync, keep to about 60 frames a second instead of
