@@ -1,6 +1,6 @@
 // End to end: each game's bot, through the application's front end and real services, from a
-// data folder the game was started in before. The hub greets such a start with the rate offer
-// (the second start, then every tenth); a bot sends it away as a child would and plays on.
+// data folder the game was started in before. The hub greets the second start with the rate
+// offer (then every tenth); a bot sends it away as a child would and plays on.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,16 +9,9 @@
 #include "launcher/content.h"
 #include "platform/app/application.h"
 #include "platform/core/log.h"
+#include "platform/services/services.h"
 
 namespace {
-
-struct UsedFolderCase {
-    std::string game;
-    int startsBefore;
-    friend void PrintTo(const UsedFolderCase& c, std::ostream* os) {
-        *os << c.game << " after " << c.startsBefore << " starts";
-    }
-};
 
 int RunApplication(const std::filesystem::path& data, std::vector<std::string> args) {
     engine::ApplicationConfig config;
@@ -27,7 +20,7 @@ int RunApplication(const std::filesystem::path& data, std::vector<std::string> a
     return engine::Application(std::move(config)).Run(args);
 }
 
-class BotOnAUsedFolderTest : public ::testing::TestWithParam<UsedFolderCase> {
+class BotOnAUsedFolderTest : public ::testing::TestWithParam<std::string> {
   protected:
     void SetUp() override {
         engine::Log::SetEcho(false);
@@ -46,22 +39,21 @@ class BotOnAUsedFolderTest : public ::testing::TestWithParam<UsedFolderCase> {
     std::filesystem::path folder_;
 };
 
-TEST_P(BotOnAUsedFolderTest, FinishesItsGame) {
-    for (int start = 0; start < GetParam().startsBefore; ++start) {
-        // Past the hub's splash to its main scene, where a start is counted.
-        ASSERT_EQ(RunApplication(folder_, {"--seconds", "3"}), engine::kExitOk);
+TEST_P(BotOnAUsedFolderTest, SendsTheRateOfferAwayAndFinishesItsGame) {
+    // Past the hub's splash to its main scene, where a start is counted.
+    ASSERT_EQ(RunApplication(folder_, {"--seconds", "3"}), engine::kExitOk);
+    {
+        engine::Log::Capture log;
+        EXPECT_EQ(RunApplication(folder_, {"--autoplay", GetParam()}), engine::kExitOk);
+        EXPECT_TRUE(log.Contains("Autoplay finished")) << ::testing::PrintToString(log.Lines());
     }
-    engine::Log::Capture log;
-    EXPECT_EQ(RunApplication(folder_, {"--autoplay", GetParam().game}), engine::kExitOk);
-    EXPECT_TRUE(log.Contains("Autoplay finished")) << ::testing::PrintToString(log.Lines());
+    // The offer was made and answered "no thanks": the next one waits ten starts.
+    const engine::Services services = engine::CreateServices(folder_, {});
+    EXPECT_EQ(services.preferences->GetInt("ShowRatePanelIntervals", -1), 10);
+    EXPECT_EQ(services.preferences->GetInt("alreadyRated", -1), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, BotOnAUsedFolderTest,
-                         ::testing::Values(UsedFolderCase{"house", 1}, UsedFolderCase{"house", 2},
-                                           UsedFolderCase{"garden", 1}, UsedFolderCase{"garden", 2},
-                                           UsedFolderCase{"babysitter", 1},
-                                           UsedFolderCase{"babysitter", 2},
-                                           UsedFolderCase{"aquarium", 1},
-                                           UsedFolderCase{"aquarium", 2}));
+                         ::testing::Values("house", "garden", "babysitter", "aquarium"));
 
 }  // namespace
