@@ -5,6 +5,7 @@
 # its end. A leak shows as a minimum that keeps climbing after the first cycles.
 #   tools/bench/soak.sh BUILD_DIR [SECONDS] [DISPLAY_NUMBER]
 # Needs Xvfb (Debian xvfb); the display defaults to :46 and is started unless one is running.
+# One soak per display: a window opened over the game takes its focus, and the game pauses.
 set -euo pipefail
 
 build=${1:?usage: tools/bench/soak.sh BUILD_DIR [SECONDS] [DISPLAY_NUMBER]}
@@ -106,5 +107,8 @@ done
 kill "$pid" 2>/dev/null || true
 wait "$pid" 2>/dev/null || true
 echo "ran $((SECONDS - start)) s, $((current - 1)) full cycles (the last one cut by the time)"
+if grep -q "Application paused" "$work/soak.log"; then
+    echo "warning: the game was paused (its window lost focus); cycles after that are missing" >&2
+fi
 echo "taps that found no object: $(grep -c 'gesture skipped' "$work/soak.log" || true)" \
     "(the rate offer's 'No thanks' when none was shown, mostly)"
