@@ -16,6 +16,7 @@
 #include "aquarium/doctor/throat_object.h"
 #include "aquarium/global_variables.h"
 #include "aquarium/object_movement_script.h"
+#include "kit/bot_pop_ups.h"
 #include "platform/bot/finger.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
@@ -68,6 +69,9 @@ void AquariumBot::Drive(engine::Engine& engine, engine::Finger& real) {
     if (scene == "MainScene") {
         if (doctored_) {
             finished_ = true;
+            return;
+        }
+        if (DismissPopUpBeforeGame(engine, finger)) {
             return;
         }
         finger.Wait(1.0f);

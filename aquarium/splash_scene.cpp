@@ -3,6 +3,7 @@
 #include "kit/goto_other_game.h"
 #include "platform/core/engine.h"
 #include "platform/core/routine.h"
+#include "platform/core/saturating.h"
 #include "platform/services/service_access.h"
 
 namespace Aquarium {
@@ -10,8 +11,9 @@ namespace Aquarium {
 void SplashScene::Start() {
     sceneToLoad = "AquariumMainScene";
     engine::Preferences& preferences = engine::PreferencesOf(engine());
-    appStartedNumber =
-        preferences.HasKey("appStartedNumber") ? preferences.GetInt("appStartedNumber", 0) + 1 : 1;
+    appStartedNumber = preferences.HasKey("appStartedNumber")
+                           ? engine::NextCount(preferences.GetInt("appStartedNumber", 0))
+                           : 1;
     preferences.SetInt("appStartedNumber", appStartedNumber);
     StartRoutine(LoadScene());
 }

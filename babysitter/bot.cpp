@@ -6,6 +6,7 @@
 #include "babysitter/level_transition.h"
 #include "babysitter/minigame_bot_moves.h"
 #include "babysitter/sleeping/minigame3.h"
+#include "kit/bot_pop_ups.h"
 #include "platform/bot/finger.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
@@ -46,6 +47,9 @@ void BabySitterBot::Drive(engine::Engine& engine, engine::Finger& fingerOfEngine
     if (scene_ == "MainScene") {
         if (leftForHub_) {
             finished_ = true;
+            return;
+        }
+        if (DismissPopUpBeforeGame(engine, finger)) {
             return;
         }
         if (engine.Find("ButtonBaby") != nullptr) {

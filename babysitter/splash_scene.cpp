@@ -3,6 +3,7 @@
 #include "babysitter/game_data.h"
 #include "babysitter/minigame_controller.h"
 #include "platform/core/engine.h"
+#include "platform/core/saturating.h"
 #include "platform/services/service_access.h"
 #include "platform/ui/image.h"
 
@@ -21,7 +22,7 @@ void SplashScene::Start() {
         progressBar = engine::Ref<engine::Image>(bar->GetComponent<engine::Image>());
     }
     engine::Preferences& preferences = engine::PreferencesOf(engine());
-    appStartedNumber = preferences.GetInt("appStartedNumber", 0) + 1;
+    appStartedNumber = engine::NextCount(preferences.GetInt("appStartedNumber", 0));
     preferences.SetInt("appStartedNumber", appStartedNumber);
     StartRoutine(Loading());
 }

@@ -15,6 +15,7 @@
 #include "platform/anim/animator.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/core/saturating.h"
 #include "platform/core/transform.h"
 #include "platform/services/service_access.h"
 #include "platform/ui/event_system.h"
@@ -615,7 +616,7 @@ void GameManager::UnlockLevel(int levelToUnlock) {
     if (GlobalVariables::Contains(progress.unlockedLevels, levelToUnlock)) {
         return;
     }
-    if (levelToUnlock == progress.nextToPlay + 1) {
+    if (levelToUnlock == engine::NextCount(progress.nextToPlay)) {
         progress.nextToPlay = levelToUnlock;
     }
     GlobalVariables::SaveNextToPlay(e);

@@ -12,6 +12,7 @@
 #include "garden/map/map.h"
 #include "platform/bot/finger.h"
 #include "platform/core/engine.h"
+#include "platform/core/saturating.h"
 
 namespace CleaningGarden {
 
@@ -77,7 +78,7 @@ void GardenBot::OnMap(engine::Engine& engine, engine::Finger& finger) {
             return;
         }
     }
-    const int locked = progress.lastFinished + 1;
+    const int locked = engine::NextCount(progress.lastFinished);
     if (locked >= 5 && locked <= levels) {
         const std::string popUp =
             "Viewport/Map/MiniPopUps/MiniPopUp" + std::to_string(locked) + "/Body/ButtonMiniGame";

@@ -4,6 +4,7 @@
 
 #include "kit/goto_other_game.h"
 #include "platform/core/engine.h"
+#include "platform/core/saturating.h"
 #include "platform/services/service_access.h"
 #include "platform/ui/image.h"
 
@@ -15,7 +16,8 @@ void GardenSplash::Start() {
         progressBar_ = bar->GetComponent<engine::Image>();
     }
     engine::Preferences& preferences = engine::PreferencesOf(e);
-    preferences.SetInt("appStartedNumber", preferences.GetInt("appStartedNumber", 0) + 1);
+    preferences.SetInt("appStartedNumber",
+                       engine::NextCount(preferences.GetInt("appStartedNumber", 0)));
     preferences.Save();
     Invoke("LoadMap", kSplashSeconds);
 }

@@ -3,6 +3,7 @@
 #include "kit/attribution_controller.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/core/saturating.h"
 #include "platform/services/service_access.h"
 
 namespace {
@@ -16,7 +17,7 @@ void Splash::Start() {
     AttributionController::SendFirstTimeThenEvery(e, "first_app_open", tokens.first_app_open,
                                                   tokens.app_open, MarkerFlush::Flush);
     engine::Preferences& preferences = engine::PreferencesOf(e);
-    preferences.SetInt("runtime", preferences.GetInt("runtime", 0) + 1);
+    preferences.SetInt("runtime", engine::NextCount(preferences.GetInt("runtime", 0)));
     preferences.Save();
     Invoke("GotoScene", kSplashSeconds);
 }

@@ -2,6 +2,7 @@
 
 #include "kit/goto_other_game.h"
 #include "platform/core/engine.h"
+#include "platform/core/saturating.h"
 #include "platform/services/service_access.h"
 #include "platform/ui/image.h"
 
@@ -15,8 +16,9 @@ void SplashScene::Start() {
     progressBar = bar ? bar->GetComponent<engine::Image>() : nullptr;
 
     engine::Preferences& preferences = engine::PreferencesOf(engine());
-    appStartedNumber =
-        preferences.HasKey("appStartedNumber") ? preferences.GetInt("appStartedNumber") + 1 : 1;
+    appStartedNumber = preferences.HasKey("appStartedNumber")
+                           ? engine::NextCount(preferences.GetInt("appStartedNumber"))
+                           : 1;
     preferences.SetInt("appStartedNumber", appStartedNumber);
     StartRoutine(LoadingRoutine());
 }

@@ -2,6 +2,7 @@
 
 #include "kit/analytics_manager.h"
 #include "platform/core/engine.h"
+#include "platform/core/saturating.h"
 #include "platform/services/analytics_client.h"
 
 namespace {
@@ -17,7 +18,8 @@ void SendWithLaunchCount(engine::Engine& engine, const std::string& name) {
 
 void AnalyticsGameLaunchCounter::Start() {
     sceneName_ = engine().scenes().ActiveSceneName();
-    AnalyticsManager::SetGameLaunchCount(engine(), AnalyticsManager::GameLaunchCount(engine()) + 1);
+    AnalyticsManager::SetGameLaunchCount(
+        engine(), engine::NextCount(AnalyticsManager::GameLaunchCount(engine())));
     SendWithLaunchCount(engine(), "Start Game");
     if (isMiniGame) {
         SendWithLaunchCount(engine(), "Mini Game " + sceneName_ + " Start");

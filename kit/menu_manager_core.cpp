@@ -6,6 +6,7 @@
 #include "kit/scene_names.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/core/saturating.h"
 #include "platform/core/transform.h"
 #include "platform/services/service_access.h"
 #include "platform/ui/button.h"
@@ -182,7 +183,7 @@ void MenuManagerCore::RunRateOffer(int defaultInterval, int (*nextInterval)(int 
                                    bool logCount, bool mayOffer) {
     engine::Preferences& preferences = engine::PreferencesOf(engine());
     showRate_intervals = preferences.GetInt("ShowRatePanelIntervals", defaultInterval);
-    const int started = preferences.GetInt("appStartedNumber", 0) + 1;
+    const int started = engine::NextCount(preferences.GetInt("appStartedNumber", 0));
     preferences.SetInt("appStartedNumber", started);
     preferences.Save();
     ratePopUp = engine().FindIncludingInactive(kRatePopUpPath);

@@ -52,6 +52,8 @@ class MenuManagerCore : public engine::Component {
 
     // Header = `title`, message = `text`, then shows the message pop-up.
     void ShowPopUpMessage(const std::string& title, const std::string& text);
+    // True when this scene has the message pop-up ShowPopUpMessage shows.
+    bool HasPopUpMessage() const { return FindPopUp(MessagePopUp().popUp) != nullptr; }
     // Header text only; nothing is shown.
     void ShowPopUpMessageTitleText(const std::string& title);
     // Message text, then shows the pop-up.

@@ -104,7 +104,8 @@ engine::Routine RateCore::ActivateStars(int stars) {
     if (stars <= 3) {
         co_await engine::Wait(kStarPause);
         StoreNoRating(engine());
-        if (MenuManagerCore* manager = CanvasManager()) {
+        // Some scenes offer the rating without having a message pop-up; they thank no one.
+        if (MenuManagerCore* manager = CanvasManager(); manager && manager->HasPopUpMessage()) {
             manager->ShowPopUpMessage("Thank you", "Thank you for rating our app!");
         }
         CloseRatePopUp();

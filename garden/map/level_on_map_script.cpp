@@ -10,6 +10,7 @@
 #include "kit/reward_video_panel.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/core/saturating.h"
 #include "platform/core/transform.h"
 #include "platform/services/service_access.h"
 
@@ -33,7 +34,7 @@ void LevelOnMapScript::OnClick() {
         LoadLevel();
         return;
     }
-    if (mapLevelNumber != GlobalVariables::Of(e).lastFinished + 1 ||
+    if (mapLevelNumber != engine::NextCount(GlobalVariables::Of(e).lastFinished) ||
         mapLevelNumber < kFirstMiniGameLevel) {
         return;
     }

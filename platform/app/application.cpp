@@ -63,6 +63,21 @@ void KeepLargeBlocksMapped() {
 #endif
 }
 
+// False when SDL found no display and fell back on a driver that shows nothing (its off-screen
+// or dummy one): a window there would run unseen. Asking for such a driver by name is allowed.
+bool ShowsOnADisplay() {
+    const char* current = SDL_GetCurrentVideoDriver();
+    if (current == nullptr) {
+        return false;
+    }
+    const std::string driver = current;
+    if (driver != "offscreen" && driver != "dummy") {
+        return true;
+    }
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    return asked != nullptr && driver == asked;
+}
+
 std::uint64_t FreshSeed() {
     std::random_device device;
     return (static_cast<std::uint64_t>(device()) << 32) ^ device();
@@ -145,6 +160,10 @@ int Application::Run(const std::vector<std::string>& args) {
     }
 
     SdlSession sdl(!options.headless);
+    if (!options.headless && (!sdl.ok() || !ShowsOnADisplay())) {
+        std::cerr << "little-helpers: no display: use --headless, or set DISPLAY\n";
+        return kExitBadArguments;
+    }
     if (!sdl.ok()) {
         return kExitFailure;
     }
@@ -183,7 +202,9 @@ int Application::Run(const std::vector<std::string>& args) {
     driver.Report();
     int status = driver.ExitStatus();
     if (!lifecycle.Quit()) {
-        status = kExitFailure;
+        // Nothing failed for the player: the store has logged why, and what was played before
+        // this run is kept.
+        Log::Write("Quit: the last changes could not be saved in " + dataFolder.string());
     }
     if (options.screenshot && !capture->SaveScreenshot(*options.screenshot)) {
         status = kExitFailure;

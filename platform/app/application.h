@@ -37,7 +37,7 @@ struct ApplicationConfig {
 // Exit statuses of Run.
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitFailure = 1;       // a bot did not finish, a screenshot was not written
-inline constexpr int kExitBadArguments = 2;  // a bad option or a bad script line
+inline constexpr int kExitBadArguments = 2;  // a bad option or script line; no display for a window
 
 class Application {
   public:

@@ -145,7 +145,9 @@ Starts Little Helpers in a window (or without one with --headless).
   --seed N             seed of the random numbers, for repeatable runs
   --script FILE        play input steps from FILE (tap X Y, tap-object PATH,
                        drag X1 Y1 X2 Y2 SECONDS, drag-object PATH PATH SECONDS, back,
-                       wait SECONDS, screenshot FILE, quit; design pixels, '#' comments)
+                       wait SECONDS, screenshot FILE, quit; '#' comments; X Y in design
+                       pixels from the top left, as in a screenshot and the "tapPoint"
+                       of --dump-scene; a PATH with spaces in double quotes)
   --autoplay GAME      let the bot of GAME play it through touch input
   --screenshot FILE    write the last frame as a PNG at the end of the run
   --dump-scene         print the object tree as JSON at the end of the run
@@ -158,7 +160,8 @@ Starts Little Helpers in a window (or without one with --headless).
   --help               this text
   --version            the version
 
-Exit status: 0 done, 1 a bot or screenshot failed, 2 a bad option or script line.
+Exit status: 0 done, 1 a bot or screenshot failed, 2 a bad option or script line,
+or no display for a window.
 )";
 }
 

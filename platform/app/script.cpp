@@ -215,13 +215,13 @@ void QueueScript(const std::vector<ScriptStep>& steps, Finger& finger, const Scr
     for (const ScriptStep& step : steps) {
         switch (step.kind) {
             case ScriptStepKind::Tap:
-                finger.TapAt(step.from);
+                finger.TapAtFromTop(step.from);
                 break;
             case ScriptStepKind::TapObject:
                 finger.Tap(step.path);
                 break;
             case ScriptStepKind::Drag:
-                finger.DragAt(step.from, step.to, step.seconds);
+                finger.DragAtFromTop(step.from, step.to, step.seconds);
                 break;
             case ScriptStepKind::DragObject:
                 finger.Drag(step.path, step.toPath, step.seconds);

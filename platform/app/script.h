@@ -1,9 +1,9 @@
 // Input scripts: the `--script FILE` language, one step a line, and how steps become gestures.
 //
 //     # comments and blank lines are ignored
-//     tap 960 540                 tap at design pixels (origin bottom-left)
+//     tap 960 540                 tap at design pixels, origin top-left as in a screenshot
 //     tap-object Canvas/Play      tap the centre of an object by path
-//     drag 100 100 800 500 0.5    drag between design points over seconds
+//     drag 100 100 800 500 0.5    drag between design points (top-left origin) over seconds
 //     drag-object Cup Sink 0.8    drag one object onto another over seconds
 //     back                        the back key
 //     wait 2                      wait seconds

@@ -284,6 +284,24 @@ bool WindowFrontEnd::Present() {
     return true;
 }
 
+void WindowFrontEnd::CheckVsyncWaits(std::chrono::steady_clock::time_point now) {
+    constexpr int kPresentsChecked = 60;
+    if (vsyncPresents_++ == 0) {
+        vsyncSince_ = now;
+        return;
+    }
+    if (vsyncPresents_ < kPresentsChecked) {
+        return;
+    }
+    const float seconds = std::chrono::duration<float>(now - vsyncSince_).count();
+    vsyncPresents_ = 0;
+    // A display at 60 Hz or less needs about a second; even one at 120 Hz half a second.
+    if (seconds < kPresentsChecked * kFrameSeconds * 0.4f) {
+        vsync_ = false;
+        Log::Write("Renderer: presents do not wait for vsync; keeping to 60 frames a second");
+    }
+}
+
 // A page's loop is driven by the browser instead (web/window_front_end_web.cpp).
 #ifndef __EMSCRIPTEN__
 void WindowFrontEnd::Run(RunDriver& driver, std::chrono::steady_clock::time_point started) {
@@ -324,6 +342,9 @@ void WindowFrontEnd::Run(RunDriver& driver, std::chrono::steady_clock::time_poin
             const auto ms =
                 std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - started);
             Log::Write("First frame presented after " + std::to_string(ms.count()) + " ms");
+        }
+        if (vsync_ && presented) {
+            CheckVsyncWaits(now);
         }
         if (!vsync_ || !presented) {
             // Without a present waiting for vsync, keep to about 60 frames a second instead of

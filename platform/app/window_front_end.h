@@ -50,6 +50,9 @@ class WindowFrontEnd {
     void ToggleFullscreen();
     // Draws and presents the frame; false when it was unchanged and nothing was presented.
     bool Present();
+    // Counts a present made with vsync; once a second's worth of them came in far less than a
+    // second, vsync is taken as not waiting and the loop keeps its own pace.
+    void CheckVsyncWaits(std::chrono::steady_clock::time_point now);
 
     Engine& engine_;
     AppLifecycle& lifecycle_;
@@ -57,6 +60,8 @@ class WindowFrontEnd {
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<DrawListRenderer> drawer_;
     bool vsync_ = false;
+    int vsyncPresents_ = 0;
+    std::chrono::steady_clock::time_point vsyncSince_;
     bool closed_ = false;
     bool minimised_ = false;
     bool focused_ = true;

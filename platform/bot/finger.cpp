@@ -33,19 +33,26 @@ Vec2 DesignPointOf(Engine& engine, const GameObject& object) {
 Finger::Finger(Engine& engine, int pointerId) : engine_(engine), pointerId_(pointerId) {}
 
 void Finger::TapAt(Vec2 design) {
-    queue_.push_back(TapGesture{{{}, design}});
+    queue_.push_back(TapGesture{{{}, design, false}});
 }
 void Finger::Tap(std::string path) {
-    queue_.push_back(TapGesture{{std::move(path), {}}});
+    queue_.push_back(TapGesture{{std::move(path), {}, false}});
 }
 void Finger::DragAt(Vec2 from, Vec2 to, float seconds) {
-    queue_.push_back(DragGesture{{{}, from}, {{}, to}, seconds});
+    queue_.push_back(DragGesture{{{}, from, false}, {{}, to, false}, seconds});
+}
+void Finger::TapAtFromTop(Vec2 design) {
+    queue_.push_back(TapGesture{{{}, design, true}});
+}
+void Finger::DragAtFromTop(Vec2 from, Vec2 to, float seconds) {
+    queue_.push_back(DragGesture{{{}, from, true}, {{}, to, true}, seconds});
 }
 void Finger::Drag(std::string fromPath, std::string toPath, float seconds) {
-    queue_.push_back(DragGesture{{std::move(fromPath), {}}, {std::move(toPath), {}}, seconds});
+    queue_.push_back(
+        DragGesture{{std::move(fromPath), {}, false}, {std::move(toPath), {}, false}, seconds});
 }
 void Finger::Drag(std::string fromPath, Vec2 to, float seconds) {
-    queue_.push_back(DragGesture{{std::move(fromPath), {}}, {{}, to}, seconds});
+    queue_.push_back(DragGesture{{std::move(fromPath), {}, false}, {{}, to, false}, seconds});
 }
 void Finger::Back() {
     queue_.push_back(BackGesture{});
@@ -64,6 +71,9 @@ void Finger::Clear() {
 }
 
 std::optional<Vec2> Finger::Resolve(const Target& target) {
+    if (target.path.empty() && target.fromTop) {
+        return Vec2(target.point.x, engine_.GetSystem<Screen>().designSize().y - target.point.y);
+    }
     if (target.path.empty()) {
         return target.point;
     }

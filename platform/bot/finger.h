@@ -37,6 +37,11 @@ class Finger {
     void Tap(std::string path);
     // Down at `from`, small moves every frame for `seconds` (at least two), up at `to`.
     void DragAt(Vec2 from, Vec2 to, float seconds);
+    // TapAt and DragAt for points read off a screenshot: design pixels with the origin at the top
+    // left. They are turned over when the gesture starts, against the design size of that moment
+    // (a portrait scene may have come in since they were queued).
+    void TapAtFromTop(Vec2 design);
+    void DragAtFromTop(Vec2 from, Vec2 to, float seconds);
     void Drag(std::string fromPath, std::string toPath, float seconds);
     void Drag(std::string fromPath, Vec2 to, float seconds);
     // The back key (Escape / Android back), then one frame.
@@ -59,6 +64,7 @@ class Finger {
     struct Target {
         std::string path;  // empty: use `point`
         Vec2 point;
+        bool fromTop;  // `point` has its origin at the top left
     };
     struct TapGesture {
         Target at;

@@ -27,9 +27,26 @@ LogSinks& Sinks() {
     return sinks;
 }
 
+// `line` cut to kMaxLineBytes (at the start of a UTF-8 character) with a note of what was left
+// out, or `line` itself when it is short enough.
+std::string_view Capped(std::string_view line, std::string& storage) {
+    if (line.size() <= Log::kMaxLineBytes) {
+        return line;
+    }
+    std::size_t end = Log::kMaxLineBytes;
+    while (end > 0 && (static_cast<unsigned char>(line[end]) & 0xC0) == 0x80) {
+        --end;
+    }
+    storage.assign(line.substr(0, end));
+    storage += "... (" + std::to_string(line.size() - end) + " more bytes)";
+    return storage;
+}
+
 }  // namespace
 
-void Log::Write(std::string_view line) {
+void Log::Write(std::string_view whole) {
+    std::string storage;
+    const std::string_view line = Capped(whole, storage);
     LogSinks& sinks = Sinks();
     std::lock_guard lock(sinks.mutex);
     if (sinks.echo) {

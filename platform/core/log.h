@@ -5,6 +5,7 @@
 // for tests, which read back the lines written while the capture lived.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -14,6 +15,10 @@ namespace engine {
 
 class Log {
   public:
+    // Longest line kept whole: a longer one (a huge value from a tampered store, say) is cut there,
+    // with a note of how much was left out.
+    static constexpr std::size_t kMaxLineBytes = 600;
+
     // Writes one line. Never fails; a line that cannot reach the file still reaches stdout.
     static void Write(std::string_view line);
 

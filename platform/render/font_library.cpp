@@ -1,5 +1,13 @@
 #include "platform/render/font_library.h"
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 
@@ -88,6 +96,35 @@ SharedFonts& SharedFonts::Instance() {
     return fonts;
 }
 
+std::unique_ptr<SharedFonts::MappedFile> SharedFonts::MappedFile::Map(const std::string& path,
+                                                                      std::string& error) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        error = std::strerror(errno);
+        return nullptr;
+    }
+    struct stat status {};
+    void* data = MAP_FAILED;
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size <= 0) {
+        error = "not a font file";
+    } else {
+        data = ::mmap(nullptr, static_cast<std::size_t>(status.st_size), PROT_READ, MAP_PRIVATE, fd,
+                      0);
+        error = data == MAP_FAILED ? std::strerror(errno) : "";
+    }
+    // The mapping keeps the bytes; the descriptor is not needed past this point.
+    ::close(fd);
+    if (data == MAP_FAILED) {
+        return nullptr;
+    }
+    return std::unique_ptr<MappedFile>(
+        new MappedFile(data, static_cast<std::size_t>(status.st_size)));
+}
+
+SharedFonts::MappedFile::~MappedFile() {
+    ::munmap(data_, size_);
+}
+
 SharedFonts::~SharedFonts() {
     fonts_.clear();
     if (started_) {
@@ -111,7 +148,20 @@ TTF_Font* SharedFonts::Open(const std::string& path, int pointSize) {
         }
         started_ = true;
     }
-    TTF_Font* font = TTF_OpenFont(path.c_str(), pointSize);
+    auto file = files_.find(path);
+    if (file == files_.end()) {
+        std::string error;
+        std::unique_ptr<MappedFile> mapped = MappedFile::Map(path, error);
+        if (!mapped) {
+            failed_.insert(key);
+            Log::Write("Font missing: " + path + " (" + error + ")");
+            return nullptr;
+        }
+        file = files_.emplace(path, std::move(mapped)).first;
+    }
+    SDL_RWops* bytes =
+        SDL_RWFromConstMem(file->second->data(), static_cast<int>(file->second->size()));
+    TTF_Font* font = bytes != nullptr ? TTF_OpenFontRW(bytes, 1, pointSize) : nullptr;
     if (!font) {
         failed_.insert(key);
         Log::Write("Font missing: " + path + " (" + TTF_GetError() + ")");

@@ -92,8 +92,10 @@ class FontLibrary {
 };
 
 // The process's open SDL_ttf fonts, one per (file, size), shared by every engine: a font file is
-// read-only, so sharing it changes nothing an engine sees. SDL_ttf is started on first use and
-// stopped when the process ends, after every font is closed. SDL_ttf is not thread-safe: hold
+// read-only, so sharing it changes nothing an engine sees. Each file is opened once and mapped
+// into memory, and every size is made from that mapping, so a new size costs no file descriptor
+// and reads nothing again. SDL_ttf is started on first use and stopped when the process ends,
+// after every font is closed. SDL_ttf is not thread-safe: hold
 // Mutex() while opening a font or rendering with one. The TTF_Font pointers handed out live until
 // the process ends and must not be closed.
 class SharedFonts {
@@ -111,9 +113,27 @@ class SharedFonts {
     struct FontCloser {
         void operator()(TTF_Font* font) const { TTF_CloseFont(font); }
     };
+    // A font file's bytes, mapped read-only; unmapped when it goes.
+    class MappedFile {
+      public:
+        // Null (with the reason in `error`) when the file cannot be opened or mapped.
+        static std::unique_ptr<MappedFile> Map(const std::string& path, std::string& error);
+        ~MappedFile();
+        MappedFile(const MappedFile&) = delete;
+        MappedFile& operator=(const MappedFile&) = delete;
+        const void* data() const { return data_; }
+        std::size_t size() const { return size_; }
+
+      private:
+        MappedFile(void* data, std::size_t size) : data_(data), size_(size) {}
+        void* data_;
+        std::size_t size_;
+    };
     std::mutex mutex_;
     bool started_ = false;
     bool startFailed_ = false;
+    // Declared before the fonts: they read from the mappings until they are closed.
+    std::map<std::string, std::unique_ptr<MappedFile>> files_;
     std::map<std::pair<std::string, int>, std::unique_ptr<TTF_Font, FontCloser>> fonts_;
     std::set<std::pair<std::string, int>> failed_;
 };

@@ -61,16 +61,34 @@ GallerySaveResult Failure(std::string error) {
     return {std::nullopt, std::move(error)};
 }
 
+// Why the PNG at `file` is not `picture` ("" when it is): the writer can report success on a
+// full disk, leaving an empty or cut file, so the file is read back.
+std::string CheckWritten(const std::filesystem::path& file, const Picture& picture) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    if (error || size == 0) {
+        return "the file is empty";
+    }
+    SDL_Surface* loaded = IMG_Load(file.c_str());
+    if (loaded == nullptr) {
+        return std::string("the file does not read back: ") + IMG_GetError();
+    }
+    const bool sameSize = loaded->w == picture.Width() && loaded->h == picture.Height();
+    SDL_FreeSurface(loaded);
+    return sameSize ? std::string() : "the file reads back at another size";
+}
+
 }  // namespace
 
 std::filesystem::path UserPicturesFolder() {
-    if (const std::string direct = EnvOrEmpty("XDG_PICTURES_DIR"); !direct.empty()) {
+    // A relative path is not a folder of anyone's: it would follow the working folder, so the
+    // XDG rule is to ignore it.
+    if (const std::filesystem::path direct = EnvOrEmpty("XDG_PICTURES_DIR"); direct.is_absolute()) {
         return direct;
     }
     const std::filesystem::path home = HomeFolder();
-    const std::string configHome = EnvOrEmpty("XDG_CONFIG_HOME");
-    const std::filesystem::path config =
-        configHome.empty() ? home / ".config" : std::filesystem::path(configHome);
+    const std::filesystem::path configHome = EnvOrEmpty("XDG_CONFIG_HOME");
+    const std::filesystem::path config = configHome.is_absolute() ? configHome : home / ".config";
     if (auto fromFile = PicturesFromUserDirs(config / "user-dirs.dirs", home)) {
         return *fromFile;
     }
@@ -116,10 +134,13 @@ GallerySaveResult FolderGallery::Save(const Picture& picture, std::string_view p
     }
     const int saved = IMG_SavePNG(surface, file.c_str());
     SDL_FreeSurface(surface);
-    if (saved != 0) {
-        return Failure("cannot write " + file.string() + ": " + IMG_GetError());
+    std::string why = saved != 0 ? std::string(IMG_GetError()) : CheckWritten(file, picture);
+    if (why.empty()) {
+        return {file, {}};
     }
-    return {file, {}};
+    // No empty or broken picture is left for the player to find.
+    std::filesystem::remove(file, error);
+    return Failure("cannot write " + file.string() + ": " + why);
 }
 
 GallerySaveResult MemoryGallery::Save(const Picture& picture, std::string_view prefix) {

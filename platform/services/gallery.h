@@ -24,7 +24,7 @@ struct GallerySaveResult {
     std::string error;                          // set on failure
 };
 
-// The user's pictures folder: $XDG_PICTURES_DIR, else XDG_PICTURES_DIR from
+// The user's pictures folder: $XDG_PICTURES_DIR when it is absolute, else XDG_PICTURES_DIR from
 // $XDG_CONFIG_HOME/user-dirs.dirs (or ~/.config/user-dirs.dirs), else ~/Pictures.
 std::filesystem::path UserPicturesFolder();
 
@@ -34,8 +34,9 @@ bool IsValidGalleryPrefix(std::string_view prefix);
 class Gallery {
   public:
     virtual ~Gallery() = default;
-    // Saves `picture` under a name starting with `prefix`; an error (and a log line) when the
-    // prefix is refused, the picture is empty or the file cannot be written.
+    // Saves `picture` under a name starting with `prefix`; an error (and one log line) when the
+    // prefix is refused, the picture is empty or the file cannot be written. A written file is
+    // read back; one that is empty or does not read back (a full disk) is removed.
     virtual GallerySaveResult Save(const Picture& picture, std::string_view prefix) = 0;
 };
 

@@ -1,8 +1,12 @@
 #include "platform/services/settings.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
-#include <fstream>
-#include <sstream>
+#include <cstring>
 
 #include "platform/core/log.h"
 #include "platform/services/json.h"
@@ -24,18 +28,79 @@ std::optional<std::string> ValueText(const Json& value) {
     return std::nullopt;
 }
 
+// Closes the descriptor it holds.
+class FileDescriptor {
+  public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    ~FileDescriptor() {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    int get() const { return fd_; }
+
+  private:
+    int fd_;
+};
+
+// The whole text of `file`, or nullopt with the reason in `why` (empty when the file is simply
+// absent). The file is opened without blocking and checked on the open descriptor, so a FIFO
+// cannot stall the start and a link to a device cannot be read without end, even if the name is
+// swapped between a check and the read.
+std::optional<std::string> ReadSettingsText(const std::filesystem::path& file, std::string& why) {
+    const FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (fd.get() < 0) {
+        if (errno != ENOENT) {
+            why = std::string("cannot be read: ") + std::strerror(errno);
+        }
+        return std::nullopt;
+    }
+    struct stat status {};
+    if (::fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
+        why = "is not a regular file";
+        return std::nullopt;
+    }
+    // Read with a bound, not by the size seen above: the file may grow in between.
+    std::string text(kMaxSettingsBytes + 1, '\0');
+    std::size_t length = 0;
+    while (length < text.size()) {
+        const ssize_t got = ::read(fd.get(), text.data() + length, text.size() - length);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0) {
+            why = std::string("cannot be read: ") + std::strerror(errno);
+            return std::nullopt;
+        }
+        if (got == 0) {
+            break;
+        }
+        length += static_cast<std::size_t>(got);
+    }
+    if (length > kMaxSettingsBytes) {
+        why = "is larger than " + std::to_string(kMaxSettingsBytes / (1024 * 1024)) + " MB";
+        return std::nullopt;
+    }
+    text.resize(length);
+    return text;
+}
+
 }  // namespace
 
 Settings Settings::LoadFile(const std::filesystem::path& file) {
     Settings settings;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    std::string why;
+    const std::optional<std::string> text = ReadSettingsText(file, why);
+    if (!text) {
+        if (!why.empty()) {
+            Log::Write("Settings file " + file.string() + " " + why + "; using defaults");
+        }
         return settings;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
     std::string error;
-    const std::optional<Json> json = ParseJson(text.str(), &error);
+    const std::optional<Json> json = ParseJson(*text, &error);
     if (!json || !json->is_object()) {
         Log::Write("Settings file " + file.string() + " is not a JSON object (" +
                    (json ? std::string("wrong type") : error) + "); using defaults");

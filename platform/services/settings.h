@@ -7,6 +7,7 @@
 // after LoadFile returns.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -18,12 +19,15 @@
 namespace engine {
 
 inline constexpr const char* kSettingsFileName = "settings.json";
+// Largest settings file read; a larger one is refused, not read.
+inline constexpr std::size_t kMaxSettingsBytes = 1024 * 1024;
 
 class Settings {
   public:
     // Reads a JSON object file whose members are strings, numbers or booleans. A missing file
-    // gives empty settings silently; a malformed one (or a member of another type) writes a log
-    // line and gives empty settings (or skips that member).
+    // gives empty settings silently; one that is not a regular file (a FIFO, a device, a folder),
+    // is larger than kMaxSettingsBytes or is malformed writes one log line and gives empty
+    // settings; a member of another type is logged and skipped.
     static Settings LoadFile(const std::filesystem::path& file);
 
     // Splits "key=value" at its first '='; nullopt when there is no '=' or the key is empty.

@@ -1,14 +1,20 @@
 // Whole runs of the application without a window: options, scripts, screenshots, exit codes.
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "platform/app/application.h"
 #include "platform/core/engine.h"
+#include "platform/core/log.h"
 #include "platform/render/png_file.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/services/service_access.h"
+#include "platform/testing/read_only_folder.h"
 
 namespace engine {
 namespace {
@@ -19,8 +25,35 @@ void RegisterSquareScene(Engine& engine) {
         GameObject& square = e.CreateObject("Square");
         auto picture = std::make_shared<Picture>(100, 100, Rgba8{255, 0, 0, 255});
         square.AddComponent<SpriteRenderer>().sprite = MakeSprite(picture, "Square");
+        // A change for the save at quit to write.
+        PreferencesOf(e).SetInt("squareShown", 1);
     });
 }
+
+// Sets an environment variable (or removes it, for nullopt) while it lives.
+class ScopedEnvironment {
+  public:
+    ScopedEnvironment(const char* name, std::optional<std::string> value) : name_(name) {
+        if (const char* old = ::getenv(name)) {
+            old_ = old;
+        }
+        Set(value);
+    }
+    ~ScopedEnvironment() { Set(old_); }
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+  private:
+    void Set(const std::optional<std::string>& value) {
+        if (value) {
+            ::setenv(name_, value->c_str(), 1);
+        } else {
+            ::unsetenv(name_);
+        }
+    }
+    const char* name_;
+    std::optional<std::string> old_;
+};
 
 class HeadlessRunTest : public ::testing::Test {
   protected:
@@ -33,10 +66,13 @@ class HeadlessRunTest : public ::testing::Test {
     }
     void TearDown() override { std::filesystem::remove_all(folder_); }
     std::string Path(const std::string& name) { return (folder_ / name).string(); }
-    int Run(std::vector<std::string> args) {
+    int Run(std::vector<std::string> args, bool headless = true) {
         ApplicationConfig config;
         config.registerContent = RegisterSquareScene;
-        args.insert(args.begin(), {"--headless", "--data-dir", Path("data")});
+        args.insert(args.begin(), {"--data-dir", Path("data")});
+        if (headless) {
+            args.insert(args.begin(), "--headless");
+        }
         return Application(std::move(config)).Run(args);
     }
     void WriteFile(const std::string& name, const std::string& text) {
@@ -72,6 +108,38 @@ TEST_F(HeadlessRunTest, BadInputExitsWithTwo) {
     EXPECT_EQ(Run({"--script", "/dev/zero"}), kExitBadArguments);
     EXPECT_EQ(Run({"--bogus"}), kExitBadArguments);
     EXPECT_EQ(Run({"--autoplay", "nobody"}), kExitBadArguments);
+}
+
+// Without a display a window would fall back on SDL's off-screen driver: nobody sees it and it
+// runs flat out. The start is refused, saying what to do.
+TEST_F(HeadlessRunTest, NoDisplayWithoutHeadlessExitsWithTwo) {
+    const ScopedEnvironment display("DISPLAY", std::nullopt);
+    const ScopedEnvironment wayland("WAYLAND_DISPLAY", std::nullopt);
+    const ScopedEnvironment driver("SDL_VIDEODRIVER", std::nullopt);
+    ::testing::internal::CaptureStderr();
+    const int status = Run({"--seconds", "0.1"}, false);
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(status, kExitBadArguments);
+    EXPECT_NE(said.find("no display: use --headless, or set DISPLAY"), std::string::npos) << said;
+}
+
+// A read-only data folder: the save at quit fails, which the log says; the run itself went well.
+TEST_F(HeadlessRunTest, FailedSaveAtQuitIsLoggedAndExitsWithZero) {
+    ASSERT_EQ(Run({"--seconds", "0.1"}), kExitOk);
+    std::filesystem::remove(Path("data/log.txt"));
+    const std::optional<int> result = testing::RunInReadOnlyFolder(Path("data"), [&] {
+        Log::SetEcho(false);
+        Log::Capture log;
+        // Changed, so the quit has something to save.
+        if (Run({"--seconds", "0.1", "--set", "unused=1"}) != kExitOk) {
+            return 1;
+        }
+        return log.Contains("Quit: the last changes could not be saved in") ? 0 : 2;
+    });
+    if (!result) {
+        GTEST_SKIP() << "the data folder could not be made read-only here";
+    }
+    EXPECT_EQ(*result, 0) << "1: the exit status was not 0; 2: no log line";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "platform/core/log.h"
 #include "platform/services/tests/temp_folder.h"
+#include "platform/testing/small_disk.h"
 
 namespace engine {
 namespace {
@@ -74,6 +75,58 @@ TEST(Gallery, RefusesPrefixesThatLeaveTheFolder) {
     EXPECT_FALSE(gallery.Save(Picture(), "Garden").path);
 }
 
+// Noise does not compress: its PNG is about as large as its pixels.
+Picture NoisePicture(int side) {
+    Picture picture(side, side, Rgba8{0, 0, 0, 255});
+    std::uint32_t state = 12345;
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            state = state * 1664525u + 1013904223u;
+            picture.Set(x, y,
+                        Rgba8{static_cast<std::uint8_t>(state >> 24),
+                              static_cast<std::uint8_t>(state >> 16),
+                              static_cast<std::uint8_t>(state >> 8), 255});
+        }
+    }
+    return picture;
+}
+
+int LinesContaining(const Log::Capture& log, std::string_view text) {
+    int count = 0;
+    for (const std::string& line : log.Lines()) {
+        count += line.find(text) != std::string::npos ? 1 : 0;
+    }
+    return count;
+}
+
+// A full disk: the picture does not fit in a 64 KB tmpfs. The save fails with one line and leaves
+// no empty or cut file; once there is room again a picture is saved whole.
+TEST(Gallery, FullDiskLeavesNoFileAndOneLine) {
+    testing::TempFolder folder;
+    const std::optional<int> result =
+        engine::testing::RunOnSmallDisk(folder.Path(), 64 * 1024, [&] {
+            Log::SetEcho(false);
+            FolderGallery gallery(folder.Path());
+            {
+                Log::Capture log;
+                const GallerySaveResult full =
+                    gallery.Save(NoisePicture(256), "Garden Decoration ");
+                EXPECT_FALSE(full.path);
+                EXPECT_EQ(LinesContaining(log, "Gallery: "), 1)
+                    << ::testing::PrintToString(log.Lines());
+                EXPECT_TRUE(std::filesystem::is_empty(gallery.Folder()))
+                    << "a file was left behind in " << gallery.Folder();
+            }
+            const GallerySaveResult small = gallery.Save(TestPicture(), "Garden Decoration ");
+            EXPECT_TRUE(small.path) << small.error;
+            return ::testing::Test::HasFailure() ? 1 : 0;
+        });
+    if (!result) {
+        GTEST_SKIP() << "no small file system can be mounted here";
+    }
+    EXPECT_EQ(*result, 0);
+}
+
 TEST(Gallery, PicturesFolderFollowsXdg) {
     testing::TempFolder folder;
     const std::string home = folder.Path().string();
@@ -89,6 +142,12 @@ TEST(Gallery, PicturesFolderFollowsXdg) {
     EXPECT_EQ(UserPicturesFolder(), folder / "Bilder");
     ::setenv("XDG_PICTURES_DIR", "/somewhere/pics", 1);
     EXPECT_EQ(UserPicturesFolder(), std::filesystem::path("/somewhere/pics"));
+    // Relative paths would follow the working folder: they are ignored.
+    ::setenv("XDG_PICTURES_DIR", "pics", 1);
+    EXPECT_EQ(UserPicturesFolder(), folder / "Bilder");
+    ::setenv("XDG_CONFIG_HOME", "elsewhere", 1);
+    EXPECT_EQ(UserPicturesFolder(), folder / "Bilder");
+    ::unsetenv("XDG_CONFIG_HOME");
     ::unsetenv("XDG_PICTURES_DIR");
     oldHome ? ::setenv("HOME", savedHome.c_str(), 1) : ::unsetenv("HOME");
 }

@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <fstream>
+#include <future>
 
 #include "platform/core/log.h"
 #include "platform/services/tests/temp_folder.h"
@@ -74,6 +80,51 @@ TEST(Settings, MalformedOrMissingFileGivesDefaults) {
     Log::Capture log;
     Settings::LoadFile(folder / "absent.json");
     EXPECT_TRUE(log.Lines().empty());
+}
+
+// Files that are not settings are refused, not read: no wait on a FIFO, no endless device read,
+// no unbounded file; each gives one log line and the defaults.
+TEST(Settings, FilesThatAreNotSettingsAreRefusedWithOneLine) {
+    testing::TempFolder folder;
+    const auto fifo = folder / "fifo.json";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const auto zero = folder / "zero.json";
+    std::filesystem::create_symlink("/dev/zero", zero);
+    const auto large = folder / "large.json";
+    std::ofstream(large) << "{\"a\": \"" << std::string(kMaxSettingsBytes, 'x') << "\"}";
+    const auto atLimit = folder / "at-limit.json";
+    const std::string body = "{\"a\": \"1\"}";
+    std::ofstream(atLimit) << body << std::string(kMaxSettingsBytes - body.size(), ' ');
+    struct Case {
+        std::filesystem::path file;
+        std::string why;  // empty: read
+    };
+    const Case cases[] = {
+        {fifo, "is not a regular file"},
+        {zero, "is not a regular file"},
+        {folder.Path(), "is not a regular file"},
+        {large, "is larger than 1 MB"},
+        {atLimit, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file.string());
+        Log::Capture log;
+        auto loading = std::async(std::launch::async, [&] { return Settings::LoadFile(c.file); });
+        if (loading.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+            ADD_FAILURE() << "still reading";
+            // A writer that comes and goes lets a blocked reader see the end of the file.
+            ::close(::open(c.file.c_str(), O_WRONLY | O_NONBLOCK));
+        }
+        const Settings settings = loading.get();
+        if (c.why.empty()) {
+            EXPECT_EQ(settings.GetString("a"), "1");
+            EXPECT_TRUE(log.Lines().empty());
+            continue;
+        }
+        EXPECT_FALSE(settings.Has("a"));
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_TRUE(log.Contains(c.why + "; using defaults")) << log.Lines()[0];
+    }
 }
 
 }  // namespace
