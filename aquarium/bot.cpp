@@ -71,7 +71,7 @@ void AquariumBot::Drive(engine::Engine& engine, engine::Finger& real) {
             finished_ = true;
             return;
         }
-        if (DismissPopUpBeforeGame(engine, finger)) {
+        if (DismissPopUpBeforeGame(engine, real)) {
             return;
         }
         finger.Wait(1.0f);

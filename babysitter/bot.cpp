@@ -49,7 +49,7 @@ void BabySitterBot::Drive(engine::Engine& engine, engine::Finger& fingerOfEngine
             finished_ = true;
             return;
         }
-        if (DismissPopUpBeforeGame(engine, finger)) {
+        if (DismissPopUpBeforeGame(engine, fingerOfEngine)) {
             return;
         }
         if (engine.Find("ButtonBaby") != nullptr) {

@@ -1,5 +1,6 @@
-// A low rating is thanked through the message pop-up where the scene has one; a scene that offers
-// the rating without one thanks no one and reports no missing pop-up.
+// A low rating is thanked through the message pop-up where the scene has one, and no pop-up is
+// reported missing. (The hub is the only scene that offers the rating: the games' homes no longer
+// make the offer by themselves.)
 #include <gtest/gtest.h>
 
 #include <string>
@@ -35,7 +36,6 @@ TEST_P(RateThanksTest, ALowRatingIsThankedOnlyWhereThereIsAMessage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, RateThanksTest,
-                         ::testing::Values(ThanksCase{"MainScene", 1, true},
-                                           ThanksCase{"CleaningGardenHome", 2, false}));
+                         ::testing::Values(ThanksCase{"MainScene", 1, true}));
 
 }  // namespace
