@@ -60,8 +60,10 @@ class DrawListRenderer {
 
     // Draws `list` into the whole output of the renderer (`outputSize` pixels). `screen` gives
     // the design size and the camera. Items whose picture cannot be uploaded are skipped (logged
-    // once). Returns false, drawing nothing, when the frame is the one drawn last time (same
-    // items seen the same way): what the output shows is still right.
+    // once). Returns false, drawing nothing, when the frame would show the pixels drawn last
+    // time (the same items seen the same way, give or take moves under half a pixel, tints
+    // that round to the same colour and items that show nowhere): what the output shows is
+    // still right.
     bool Draw(const DrawList& list, const Screen& screen, Color clearColor, Vec2 outputSize);
     // The next Draw puts even an unchanged frame on the output (the window was uncovered, say).
     void AskRedraw() { redrawAsked_ = true; }
@@ -131,6 +133,13 @@ class DrawListRenderer {
     // Whether `item` is last frame's item at `index`.
     bool SameAsBefore(const DrawItem& item, std::size_t index) const;
     void Remember(std::span<const DrawItem> items, const View& view);
+    // Whether item `index` would land on the same output pixels as last drawn frame's item
+    // `before`, in the same colours (the view being the same).
+    bool LooksLike(const Frame& frame, std::size_t index, std::size_t before) const;
+    // Whether drawing `frame` would give the pixels of the last frame drawn: every item that
+    // shows is, in order, one that showed then, moved by under half a pixel and tinted to the
+    // same 8-bit colour.
+    bool LooksAsBefore(const Frame& frame) const;
     // Where `item` may touch the output, rounded outwards with a pixel to spare; empty when it
     // cannot show. `clip` receives the item's own clip in output pixels.
     static SDL_Rect OutputReach(const DrawItem& item, const Letterbox& box, const Screen& screen,
@@ -184,7 +193,7 @@ class DrawListRenderer {
     std::vector<bool> stable_, settled_;
     std::vector<int> stableFrames_;  // per item: the frames it has stayed the same for
     // This frame's items' output reaches and clips, and last frame's reaches.
-    std::vector<SDL_Rect> reaches_, clips_, previousReaches_;
+    std::vector<SDL_Rect> reaches_, clips_, previousReaches_, previousClips_;
     std::vector<SDL_Rect> parts_;                     // what this frame draws
     std::vector<std::optional<std::size_t>> covers_;  // each part's top cover
     ChangedParts changed_;
