@@ -129,6 +129,7 @@ engine::AnimatorControllerPtr BranchAnimation(engine::Engine& engine, int level)
         .AnyState("Clipped")
         .If(trigger)
         .Default("New State")
+        .Decorative()
         .Build();
 }
 
@@ -360,7 +361,7 @@ void AddTutorial(GameObject& body, const CleaningGardenLayout& layout) {
     for (const TutorialStep& s : steps) {
         builder.AnyState(s.trigger).If(s.trigger);
     }
-    builder.AnyState("None").If("none").Default("None");
+    builder.AnyState("None").If("none").Default("None").Decorative();
     tutorial.AddComponent<engine::Animator>(builder.Build());
     script.animator = tutorial.GetComponent<engine::Animator>();
 }
