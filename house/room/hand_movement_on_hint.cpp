@@ -30,6 +30,11 @@ void HandMovementOnHint::Scale(bool isMove) {
     if (!gameObject().activeInHierarchy()) {
         return;
     }
+    // Under a pop-up's dim (the room paused) a hint would play for nobody.
+    if (PopUpIsOpen(engine())) {
+        canPlay = false;
+        return;
+    }
     // A hint is due: the game wants to be looked at.
     if (engine::RestClock* rest = engine().FindSystem<engine::RestClock>()) {
         rest->Wake();

@@ -258,6 +258,23 @@ TEST_F(RoomFixture, AnIdleHintRestsWhenNobodyLooksAndKeepsItsTimingAfterATouch) 
     EXPECT_GT(HandTravel(world, 3.0f), 0.05f);
 }
 
+// Under the pause pop-up no idle hint comes; after resuming it keeps its 8 s.
+TEST_F(RoomFixture, NoIdleHintPlaysUnderThePausePopUp) {
+    Open(1);
+    auto* hand = world.Find("HintHand")->GetComponent<HandMovementOnHint>();
+    world.Step(1.5f);
+    world.Tap("BtnPause");
+    ASSERT_TRUE(RoomScene::bPause(world.engine()));
+    world.Step(10.0f);
+    EXPECT_FALSE(hand->canPlay);
+    EXPECT_EQ(HandTravel(world, 2.0f), 0.0f);
+    world.Tap("PopUpPause/AnimationHolder/Body/ButtonsHolder/ButtonResume");
+    world.Step(7.0f);
+    EXPECT_FALSE(hand->canPlay);
+    world.Step(1.5f);
+    EXPECT_TRUE(hand->canPlay);
+}
+
 TEST_F(RoomFixture, HintButtonWorksAgainAndAgainAndKeepsTheCount) {
     Open(1);
     auto* hand = world.Find("HintHand")->GetComponent<HandMovementOnHint>();
