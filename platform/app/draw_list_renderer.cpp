@@ -391,6 +391,15 @@ void DrawListRenderer::ClipTriangles(const SDL_Rect& clip) {
     vertices_.swap(clipped_);
 }
 
+void DrawListRenderer::StayStill() {
+    EvictUnused();
+    if (++stillFrames_ == kForgetFramesAfter) {
+        // A screen left standing needs no copy of itself: the next change is drawn whole.
+        ForgetKeptFrame();
+        ForgetStillLayers();
+    }
+}
+
 void DrawListRenderer::EvictUnused() {
     for (auto it = textures_.begin(); it != textures_.end();) {
         if (frame_ - it->second.lastUsed > kEvictAfterFrames || it->second.picture.expired()) {
@@ -404,7 +413,6 @@ void DrawListRenderer::EvictUnused() {
 
 bool DrawListRenderer::Draw(const DrawList& list, const Screen& screen, Color clearColor,
                             Vec2 outputSize) {
-    ++frame_;
     const Letterbox box = Letterbox::Fit(screen.designSize(), outputSize);
     const View view{outputSize, screen.WorldToDesign({0.0f, 0.0f}),
                     screen.WorldToDesign({1.0f, 1.0f}), clearColor};
@@ -420,10 +428,8 @@ bool DrawListRenderer::Draw(const DrawList& list, const Screen& screen, Color cl
         settled_[i] = stableFrames_[i] >= kSettledFrames;
         unchanged = unchanged && stable_[i];
     }
-    // Textures of released pictures go before this frame's new ones arrive: a scene change
-    // then never holds the old scene's textures and the new one's at once.
-    EvictUnused();
     if (unchanged && !redrawAsked_) {
+        StayStill();
         return false;  // the picture on screen is this frame's already
     }
     const Frame frame{items,
@@ -435,9 +441,16 @@ bool DrawListRenderer::Draw(const DrawList& list, const Screen& screen, Color cl
     // Not remembered: measured against the frame on the output, slow drifts add up until they
     // show.
     if (sameView && !redrawAsked_ && LooksAsBefore(frame)) {
+        StayStill();
         return false;
     }
     redrawAsked_ = false;
+    stillFrames_ = 0;
+    // Counted in frames drawn: the textures of a frame that stays on the output stay in use.
+    ++frame_;
+    // Textures of released pictures go before this frame's new ones arrive: a scene change
+    // then never holds the old scene's textures and the new one's at once.
+    EvictUnused();
     switch (redrawing_) {
         case Redrawing::kWholeFrame:
             RedrawWhole(frame);

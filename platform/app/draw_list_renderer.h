@@ -6,7 +6,7 @@
 // item outside the picture is skipped, one crossing its edge is cut to it, so SDL never works on
 // (or allocates for) more than the output, however large or rotated a quad is. Around the design
 // picture the bars are black; inside it the clear colour. Pictures are uploaded to textures once,
-// by picture id, and a texture unused for `kEvictAfterFrames` frames, or whose picture was
+// by picture id, and a texture unused for `kEvictAfterFrames` frames drawn, or whose picture was
 // released, is freed before anything new is uploaded. A renderer made to keep only textures
 // (a window's) lets each uploaded picture that can repaint itself drop its own pixels, so a
 // picture is held once, not twice; one that is read again paints itself again. The renderer is
@@ -32,7 +32,11 @@ class Screen;
 
 class DrawListRenderer {
   public:
+    // A texture is freed once this many frames have been drawn without it.
     static constexpr long long kEvictAfterFrames = 600;
+    // After this many frames in a row that change nothing, the frame kept for drawing changes
+    // only (or the still layers' cache) is let go.
+    static constexpr long long kForgetFramesAfter = 600;
 
     // What becomes of a picture's own pixels once its texture holds them.
     enum class UploadedPixels { kKept, kReleased };
@@ -115,6 +119,9 @@ class DrawListRenderer {
     // Replaces vertices_/indices_ by their triangles cut to `clip`.
     void ClipTriangles(const SDL_Rect& clip);
     void EvictUnused();
+    // A frame that changes nothing: frees what no longer shows, and after a long still spell
+    // the kept frame.
+    void StayStill();
     // One frame's items and how they map to the output.
     struct Frame {
         std::span<const DrawItem> items;
@@ -177,7 +184,8 @@ class DrawListRenderer {
     UploadedPixels uploaded_;
     std::unordered_map<std::uint64_t, CachedTexture> textures_;
     std::unordered_map<std::uint64_t, bool> failed_;
-    long long frame_ = 0;
+    long long frame_ = 0;        // frames drawn
+    long long stillFrames_ = 0;  // frames in a row that changed nothing
     int maxTextureWidth_ = 0;
     int maxTextureHeight_ = 0;
     std::vector<SDL_Vertex> vertices_;

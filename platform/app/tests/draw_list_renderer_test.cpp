@@ -529,10 +529,44 @@ TEST(DrawListRendererTest, UploadsOncePerPictureAndEvictsUnusedTextures) {
     drawer.Draw(quad, engine.GetSystem<Screen>(), Color::Black(), {64, 36});
     drawer.Draw(quad, engine.GetSystem<Screen>(), Color::Black(), {64, 36});
     EXPECT_EQ(drawer.textureCount(), 1u);
+    // Frames drawn without the picture (each in another clear colour, so each is drawn).
     for (long long i = 0; i <= DrawListRenderer::kEvictAfterFrames; ++i) {
-        drawer.Draw(DrawList{}, engine.GetSystem<Screen>(), Color::Black(), {64, 36});
+        drawer.Draw(DrawList{}, engine.GetSystem<Screen>(), i % 2 ? Color::Black() : Color::White(),
+                    {64, 36});
     }
     EXPECT_EQ(drawer.textureCount(), 0u);
+}
+
+// A frame that stays on the output keeps its textures however long it stays, so the first change
+// after a long still spell uploads nothing again; the frame kept for drawing only what changed
+// goes meanwhile, and that change is drawn whole, as right as ever.
+TEST(DrawListRendererTest, ALongStillSpellKeepsTheTexturesAndDrawsTheNextChangeWhole) {
+    Engine engine;
+    const Screen& screen = engine.GetSystem<Screen>();
+    for (const long long still : {10LL, DrawListRenderer::kForgetFramesAfter + 10}) {
+        SCOPED_TRACE(still);
+        SurfaceTarget target(960, 540);
+        DrawListRenderer drawer(target.renderer(), DrawListRenderer::UploadedPixels::kKept,
+                                DrawListRenderer::Redrawing::kWhatChanged);
+        const DrawList before = Build({});
+        ASSERT_TRUE(drawer.Draw(before, screen, Color::Hex(0x203040), {960, 540}));
+        const std::size_t textures = drawer.textureCount();
+        for (long long i = 0; i < still; ++i) {
+            ASSERT_FALSE(drawer.Draw(before, screen, Color::Hex(0x203040), {960, 540}));
+        }
+        EXPECT_EQ(drawer.textureCount(), textures);
+        Scene moved;
+        moved.ball = {0.37f, -0.21f};
+        ASSERT_TRUE(drawer.Draw(Build(moved), screen, Color::Hex(0x203040), {960, 540}));
+        const bool whole = drawer.redrawnParts().size() == 1 && drawer.redrawnParts()[0].w == 960 &&
+                           drawer.redrawnParts()[0].h == 540;
+        EXPECT_EQ(whole, still > DrawListRenderer::kForgetFramesAfter);
+        SurfaceTarget reference(960, 540);
+        DrawListRenderer fresh(reference.renderer(), DrawListRenderer::UploadedPixels::kKept,
+                               DrawListRenderer::Redrawing::kWhatChanged);
+        fresh.Draw(Build(moved), screen, Color::Hex(0x203040), {960, 540});
+        EXPECT_EQ(DifferentPixels(target.Read(), reference.Read()), 0);
+    }
 }
 
 TEST(DrawListRendererTest, AWindowHoldsUploadedPicturesOnceAndPaintsThemAgainAfterAReset) {
