@@ -107,7 +107,7 @@ for ((round = 0; round < rounds; ++round)); do
             else
                 rm -rf "$work/run" && cp -r "$data" "$work/run"
                 figure=$(measure_one $((reach + still)) "$program/launcher/little-helpers" \
-                    --data-dir "$work/run" --script "$file")
+                    --seed 3 --data-dir "$work/run" --script "$file")
             fi
             echo "$scene $figure" >>"$work/figures-$index"
         done
@@ -120,8 +120,7 @@ column() {  # column INDEX SCENE FIELD: the median of one figure over the rounds
 }
 printf '%-16s' scene
 for program in "${programs[@]}"; do
-    name=$(basename "$program")
-    printf ' | %-24s' "$name: %core x pres/s MB"
+    printf ' | %-24s' "$program: %core x pres/s MB"
 done
 echo
 for scene in "${order[@]}"; do

@@ -57,7 +57,7 @@ tour() {
     local start
     start=$(microseconds)
     PROBE_FRAMES=$work/frames LD_PRELOAD=$work/frame_probe.so \
-        "$program/launcher/little-helpers" --data-dir "$work/run" --script "$script" \
+        "$program/launcher/little-helpers" --seed 3 --data-dir "$work/run" --script "$script" \
         >"$work/run.log" 2>&1
     if grep -q 'gesture skipped' "$work/run.log"; then
         echo "warning: a scripted tap missed its object; the figures are not the scenes'" >&2
