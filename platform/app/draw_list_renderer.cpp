@@ -394,9 +394,17 @@ void DrawListRenderer::ClipTriangles(const SDL_Rect& clip) {
 void DrawListRenderer::StayStill() {
     EvictUnused();
     if (++stillFrames_ == kForgetFramesAfter) {
-        // A screen left standing needs no copy of itself: the next change is drawn whole.
+        // A screen left standing needs no copy of itself (the next change is drawn whole), nor
+        // the textures of what it showed before.
         ForgetKeptFrame();
         ForgetStillLayers();
+        std::erase_if(textures_, [this](const auto& entry) {
+            if (entry.second.lastUsed == frame_) {
+                return false;
+            }
+            SDL_DestroyTexture(entry.second.texture);
+            return true;
+        });
     }
 }
 
@@ -699,6 +707,10 @@ void DrawListRenderer::Remember(std::span<const DrawItem> items, const View& vie
     previous_.resize(items.size());
     previousPictures_.resize(items.size());
     for (std::size_t i = 0; i < items.size(); ++i) {
+        // Every picture on the output is in use, drawn again this frame or not.
+        if (auto it = textures_.find(PictureIdOf(items[i])); it != textures_.end()) {
+            it->second.lastUsed = frame_;
+        }
         // Element by element: each keeps its storage from the frames before.
         previousPictures_[i] = PictureIdOf(items[i]);
         previous_[i].clip = items[i].clip;

@@ -32,10 +32,10 @@ class Screen;
 
 class DrawListRenderer {
   public:
-    // A texture is freed once this many frames have been drawn without it.
+    // A texture is freed once this many frames have been drawn without its picture.
     static constexpr long long kEvictAfterFrames = 600;
     // After this many frames in a row that change nothing, the frame kept for drawing changes
-    // only (or the still layers' cache) is let go.
+    // only (or the still layers' cache) is let go, and every texture the output does not show.
     static constexpr long long kForgetFramesAfter = 600;
 
     // What becomes of a picture's own pixels once its texture holds them.

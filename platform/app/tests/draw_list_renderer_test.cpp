@@ -538,8 +538,9 @@ TEST(DrawListRendererTest, UploadsOncePerPictureAndEvictsUnusedTextures) {
 }
 
 // A frame that stays on the output keeps its textures however long it stays, so the first change
-// after a long still spell uploads nothing again; the frame kept for drawing only what changed
-// goes meanwhile, and that change is drawn whole, as right as ever.
+// after a long still spell uploads nothing again; the frame kept for drawing only what changed and
+// the textures of pictures no longer shown go meanwhile, and that change is drawn whole, as right
+// as ever.
 TEST(DrawListRendererTest, ALongStillSpellKeepsTheTexturesAndDrawsTheNextChangeWhole) {
     Engine engine;
     const Screen& screen = engine.GetSystem<Screen>();
@@ -548,19 +549,26 @@ TEST(DrawListRendererTest, ALongStillSpellKeepsTheTexturesAndDrawsTheNextChangeW
         SurfaceTarget target(960, 540);
         DrawListRenderer drawer(target.renderer(), DrawListRenderer::UploadedPixels::kKept,
                                 DrawListRenderer::Redrawing::kWhatChanged);
+        Scene starred;
+        starred.withStar = true;
+        const DrawList first = Build(starred);
+        ASSERT_TRUE(drawer.Draw(first, screen, Color::Hex(0x203040), {960, 540}));
+        const std::size_t textures = drawer.textureCount();
         const DrawList before = Build({});
         ASSERT_TRUE(drawer.Draw(before, screen, Color::Hex(0x203040), {960, 540}));
-        const std::size_t textures = drawer.textureCount();
         for (long long i = 0; i < still; ++i) {
             ASSERT_FALSE(drawer.Draw(before, screen, Color::Hex(0x203040), {960, 540}));
         }
-        EXPECT_EQ(drawer.textureCount(), textures);
+        const bool longSpell = still > DrawListRenderer::kForgetFramesAfter;
+        EXPECT_EQ(drawer.textureCount(), longSpell ? textures - 1 : textures);
+        const std::size_t shown = drawer.textureCount();
         Scene moved;
         moved.ball = {0.37f, -0.21f};
         ASSERT_TRUE(drawer.Draw(Build(moved), screen, Color::Hex(0x203040), {960, 540}));
+        EXPECT_EQ(drawer.textureCount(), shown);
         const bool whole = drawer.redrawnParts().size() == 1 && drawer.redrawnParts()[0].w == 960 &&
                            drawer.redrawnParts()[0].h == 540;
-        EXPECT_EQ(whole, still > DrawListRenderer::kForgetFramesAfter);
+        EXPECT_EQ(whole, longSpell);
         SurfaceTarget reference(960, 540);
         DrawListRenderer fresh(reference.renderer(), DrawListRenderer::UploadedPixels::kKept,
                                DrawListRenderer::Redrawing::kWhatChanged);
