@@ -177,6 +177,7 @@ engine::AnimatorControllerPtr PointerController() {
         .Scale(0.25f, 0.8f)
         .Scale(0.5f, 1.0f)
         .Default("default")
+        .Decorative()
         .Build();
 }
 

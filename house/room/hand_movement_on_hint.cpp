@@ -1,6 +1,7 @@
 #include "house/room/hand_movement_on_hint.h"
 
 #include "house/room/room_links.h"
+#include "platform/anim/rest_clock.h"
 #include "platform/core/engine.h"
 #include "platform/render/sprite_renderer.h"
 
@@ -29,6 +30,19 @@ void HandMovementOnHint::Scale(bool isMove) {
     if (!gameObject().activeInHierarchy()) {
         return;
     }
+    // Under a pop-up's dim (the room paused) a hint would play for nobody.
+    if (PopUpIsOpen(engine())) {
+        canPlay = false;
+        return;
+    }
+    // A hint is due: the game wants to be looked at.
+    if (engine::RestClock* rest = engine().FindSystem<engine::RestClock>()) {
+        rest->Wake();
+    }
+    Replay(isMove);
+}
+
+void HandMovementOnHint::Replay(bool isMove) {
     StopRoutine(scale_);
     scale_ = StartRoutine(ScaleRoutine(isMove));
 }
@@ -63,8 +77,14 @@ engine::Routine HandMovementOnHint::Glide() {
         co_return;
     }
     co_await engine::Wait(0.5f);
+    // Shown again only to someone who may be looking: a game left standing rests its hints
+    // until a touch or a new hint.
+    co_await engine::Until([this] {
+        const engine::RestClock* rest = engine().FindSystem<engine::RestClock>();
+        return rest == nullptr || !rest->resting();
+    });
     transform().SetPosition(original);
-    Scale(true);
+    Replay(true);
 }
 
 void HandMovementOnHint::StopTween() {

@@ -15,7 +15,9 @@ class HandMovementOnHint : public engine::Component {
     bool canPlay = false;
     float moveSeconds = 1.25f;
 
-    // Starts the hint after one frame: a moving one with `isMove`, else a tap.
+    // Starts the hint after one frame: a moving one with `isMove`, else a tap; nothing while a
+    // pop-up is open. A moving hint plays again and again, but not while the engine's RestClock
+    // rests.
     void Scale(bool isMove);
     // After every update: the hand is seen only while a hint plays.
     void LateUpdate() override;
@@ -28,6 +30,7 @@ class HandMovementOnHint : public engine::Component {
     std::string TypeName() const override { return "HandMovementOnHint"; }
 
   private:
+    void Replay(bool isMove);
     engine::Routine ScaleRoutine(bool isMove);
     engine::Routine Glide();
 

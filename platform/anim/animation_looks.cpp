@@ -134,7 +134,11 @@ AnimatorControllerPtr PanelBoolController(float openSeconds, float closeSeconds)
 }
 
 AnimatorControllerPtr LoopController(AnimationState state) {
-    return AnimatorController::Builder(state.name).Add(std::move(state)).Loop(true).Build();
+    return AnimatorController::Builder(state.name)
+        .Add(std::move(state))
+        .Loop(true)
+        .Decorative()
+        .Build();
 }
 
 }  // namespace engine

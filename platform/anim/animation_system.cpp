@@ -1,9 +1,11 @@
 #include "platform/anim/animation_system.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/anim/animator.h"
 #include "platform/anim/particle_system.h"
+#include "platform/anim/rest_clock.h"
 #include "platform/core/engine.h"
 
 namespace engine {
@@ -25,6 +27,23 @@ void Forget(std::vector<Ref<T>>& list, T& item) {
             entry.Reset();
         }
     }
+}
+
+// How far a resting decorative loop may still go: to the end of the loop it is in, so that it
+// stops on the pose it starts from rather than anywhere in the air.
+float RestingStep(const Animator& animator, float deltaSeconds) {
+    const float length = animator.currentStateLength();
+    if (length <= 0.0f) {
+        return 0.0f;
+    }
+    const float time = animator.normalizedTime();
+    const float intoLoop = time - std::floor(time);
+    // A loop finished a rounding error ago is finished.
+    constexpr float kFinished = 1e-4f;
+    if (intoLoop < kFinished || intoLoop > 1.0f - kFinished) {
+        return 0.0f;
+    }
+    return std::min(deltaSeconds, (1.0f - intoLoop) * length);
 }
 
 }  // namespace
@@ -59,6 +78,8 @@ std::size_t AnimationSystem::particleSystemCount() const {
 
 void AnimationSystem::OnAfterUpdate(float deltaTime) {
     const Time& time = engine().time();
+    const RestClock* rest = engine().FindSystem<RestClock>();
+    const bool resting = rest != nullptr && rest->resting();
     // Components enabled meanwhile are appended and join next frame.
     const std::size_t animatorTotal = animators_.size();
     for (std::size_t i = 0; i < animatorTotal; ++i) {
@@ -67,7 +88,10 @@ void AnimationSystem::OnAfterUpdate(float deltaTime) {
             continue;
         }
         const bool unscaled = animator->updateMode == AnimatorUpdateMode::UnscaledTime;
-        animator->Advance(unscaled ? time.unscaledDeltaTime : deltaTime);
+        const float step = unscaled ? time.unscaledDeltaTime : deltaTime;
+        const bool rests =
+            resting && animator->controller() && animator->controller()->decorative();
+        animator->Advance(rests ? RestingStep(*animator, step) : step);
     }
     const std::size_t particleTotal = particles_.size();
     for (std::size_t i = 0; i < particleTotal; ++i) {

@@ -3,7 +3,8 @@
 // Runs in the after-update phase (after Update, routines and delayed calls), after the
 // TweenSystem: tweens first, then animators (with their events), then particles. Animators and
 // particle systems register themselves while enabled on an active object; the system holds weak
-// references only, so components that go away simply drop out.
+// references only, so components that go away simply drop out. While the engine's RestClock
+// rests, decorative animators play to the end of their loop and hold there.
 #pragma once
 
 #include <vector>

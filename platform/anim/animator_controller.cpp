@@ -85,6 +85,11 @@ Builder& Builder::Loop(bool loop) {
     return *this;
 }
 
+Builder& Builder::Decorative(bool decorative) {
+    controller_.decorative_ = decorative;
+    return *this;
+}
+
 Builder& Builder::Speed(float speed) {
     if (AnimationState* state = current()) {
         state->speed = speed;

@@ -110,6 +110,9 @@ class AnimatorController {
     const std::vector<AnimatorTransition>& transitions() const { return transitions_; }
     // The state entered when an animator starts; -1 when the controller has no state.
     int defaultState() const { return defaultState_; }
+    // A decorative loop (a bounce, a twinkle) plays only to catch the eye: it rests while the
+    // game stands still (see RestClock).
+    bool decorative() const { return decorative_; }
 
     // The index of the state called `name`, or -1.
     int FindState(std::string_view name) const;
@@ -125,6 +128,7 @@ class AnimatorController {
     std::vector<AnimatorParameter> parameters_;
     std::vector<AnimatorTransition> transitions_;
     int defaultState_ = -1;
+    bool decorative_ = false;
 };
 
 using AnimatorControllerPtr = std::shared_ptr<const AnimatorController>;
@@ -153,6 +157,8 @@ class AnimatorController::Builder {
     // Tracks of the current state created after this call are relative to the object's rest
     // position / rotation / scale (a bounce or shake that works wherever the object sits).
     Builder& Relative(bool relative = true);
+    // Marks the whole controller as a decorative loop.
+    Builder& Decorative(bool decorative = true);
 
     // --- keyframes of the current state, on the current child path ---
     Builder& Position(float time, Vec2 localPosition, Ease ease = Ease::Linear);

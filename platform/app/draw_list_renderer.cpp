@@ -391,6 +391,23 @@ void DrawListRenderer::ClipTriangles(const SDL_Rect& clip) {
     vertices_.swap(clipped_);
 }
 
+void DrawListRenderer::StayStill() {
+    EvictUnused();
+    if (++stillFrames_ == kForgetFramesAfter) {
+        // A screen left standing needs no copy of itself (the next change is drawn whole), nor
+        // the textures of what it showed before.
+        ForgetKeptFrame();
+        ForgetStillLayers();
+        std::erase_if(textures_, [this](const auto& entry) {
+            if (entry.second.lastUsed == frame_) {
+                return false;
+            }
+            SDL_DestroyTexture(entry.second.texture);
+            return true;
+        });
+    }
+}
+
 void DrawListRenderer::EvictUnused() {
     for (auto it = textures_.begin(); it != textures_.end();) {
         if (frame_ - it->second.lastUsed > kEvictAfterFrames || it->second.picture.expired()) {
@@ -404,7 +421,6 @@ void DrawListRenderer::EvictUnused() {
 
 bool DrawListRenderer::Draw(const DrawList& list, const Screen& screen, Color clearColor,
                             Vec2 outputSize) {
-    ++frame_;
     const Letterbox box = Letterbox::Fit(screen.designSize(), outputSize);
     const View view{outputSize, screen.WorldToDesign({0.0f, 0.0f}),
                     screen.WorldToDesign({1.0f, 1.0f}), clearColor};
@@ -420,19 +436,29 @@ bool DrawListRenderer::Draw(const DrawList& list, const Screen& screen, Color cl
         settled_[i] = stableFrames_[i] >= kSettledFrames;
         unchanged = unchanged && stable_[i];
     }
-    // Textures of released pictures go before this frame's new ones arrive: a scene change
-    // then never holds the old scene's textures and the new one's at once.
-    EvictUnused();
     if (unchanged && !redrawAsked_) {
+        StayStill();
         return false;  // the picture on screen is this frame's already
     }
-    redrawAsked_ = false;
     const Frame frame{items,
                       box,
                       screen,
                       clearColor,
                       {0, 0, static_cast<int>(view.output.x), static_cast<int>(view.output.y)}};
     MeasureReaches(frame);
+    // Not remembered: measured against the frame on the output, slow drifts add up until they
+    // show.
+    if (sameView && !redrawAsked_ && LooksAsBefore(frame)) {
+        StayStill();
+        return false;
+    }
+    redrawAsked_ = false;
+    stillFrames_ = 0;
+    // Counted in frames drawn: the textures of a frame that stays on the output stay in use.
+    ++frame_;
+    // Textures of released pictures go before this frame's new ones arrive: a scene change
+    // then never holds the old scene's textures and the new one's at once.
+    EvictUnused();
     switch (redrawing_) {
         case Redrawing::kWholeFrame:
             RedrawWhole(frame);
@@ -681,6 +707,10 @@ void DrawListRenderer::Remember(std::span<const DrawItem> items, const View& vie
     previous_.resize(items.size());
     previousPictures_.resize(items.size());
     for (std::size_t i = 0; i < items.size(); ++i) {
+        // Every picture on the output is in use, drawn again this frame or not.
+        if (auto it = textures_.find(PictureIdOf(items[i])); it != textures_.end()) {
+            it->second.lastUsed = frame_;
+        }
         // Element by element: each keeps its storage from the frames before.
         previousPictures_[i] = PictureIdOf(items[i]);
         previous_[i].clip = items[i].clip;
@@ -688,7 +718,59 @@ void DrawListRenderer::Remember(std::span<const DrawItem> items, const View& vie
         previous_[i].indices.assign(items[i].indices.begin(), items[i].indices.end());
     }
     previousReaches_ = reaches_;
+    previousClips_ = clips_;
     lastView_ = view;
+}
+
+bool DrawListRenderer::LooksLike(const Frame& frame, std::size_t index, std::size_t before) const {
+    const DrawItem& item = frame.items[index];
+    const DrawItem& old = previous_[before];
+    if (PictureIdOf(item) != previousPictures_[before] || item.indices != old.indices ||
+        item.vertices.size() != old.vertices.size() ||
+        !SDL_RectEquals(&clips_[index], &previousClips_[before])) {
+        return false;
+    }
+    auto toOutput = [&](Vec2 world) {
+        return frame.box.ToOutput(frame.screen.WorldToDesign(world));
+    };
+    // Under half a pixel a move lands on the same pixels; a tint shows as its 8-bit colour.
+    constexpr float kHalfPixel = 0.5f;
+    for (std::size_t v = 0; v < item.vertices.size(); ++v) {
+        const DrawVertex& now = item.vertices[v];
+        const DrawVertex& then = old.vertices[v];
+        const Vec2 a = toOutput(now.position);
+        const Vec2 b = toOutput(then.position);
+        if (!Near(a.x, b.x, kHalfPixel) || !Near(a.y, b.y, kHalfPixel) || now.uv != then.uv ||
+            Rgba8::From(now.color) != Rgba8::From(then.color)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool DrawListRenderer::LooksAsBefore(const Frame& frame) const {
+    // Items that reach no output pixel (off the picture, clipped away) are left out on both
+    // sides: they come and go without a pixel changing.
+    auto shown = [](const std::vector<SDL_Rect>& reaches, std::size_t i) {
+        return reaches[i].w > 0 && reaches[i].h > 0;
+    };
+    std::size_t before = 0;
+    for (std::size_t i = 0; i < frame.items.size(); ++i) {
+        if (!shown(reaches_, i)) {
+            continue;
+        }
+        while (before < previousReaches_.size() && !shown(previousReaches_, before)) {
+            ++before;
+        }
+        if (before == previousReaches_.size() || !LooksLike(frame, i, before)) {
+            return false;
+        }
+        ++before;
+    }
+    while (before < previousReaches_.size() && !shown(previousReaches_, before)) {
+        ++before;
+    }
+    return before == previousReaches_.size();
 }
 
 bool DrawListRenderer::Covers(const Frame& frame, std::size_t index, const SDL_Rect& part) {

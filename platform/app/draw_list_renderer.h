@@ -6,7 +6,7 @@
 // item outside the picture is skipped, one crossing its edge is cut to it, so SDL never works on
 // (or allocates for) more than the output, however large or rotated a quad is. Around the design
 // picture the bars are black; inside it the clear colour. Pictures are uploaded to textures once,
-// by picture id, and a texture unused for `kEvictAfterFrames` frames, or whose picture was
+// by picture id, and a texture unused for `kEvictAfterFrames` frames drawn, or whose picture was
 // released, is freed before anything new is uploaded. A renderer made to keep only textures
 // (a window's) lets each uploaded picture that can repaint itself drop its own pixels, so a
 // picture is held once, not twice; one that is read again paints itself again. The renderer is
@@ -32,7 +32,11 @@ class Screen;
 
 class DrawListRenderer {
   public:
+    // A texture is freed once this many frames have been drawn without its picture.
     static constexpr long long kEvictAfterFrames = 600;
+    // After this many frames in a row that change nothing, the frame kept for drawing changes
+    // only (or the still layers' cache) is let go, and every texture the output does not show.
+    static constexpr long long kForgetFramesAfter = 600;
 
     // What becomes of a picture's own pixels once its texture holds them.
     enum class UploadedPixels { kKept, kReleased };
@@ -60,8 +64,10 @@ class DrawListRenderer {
 
     // Draws `list` into the whole output of the renderer (`outputSize` pixels). `screen` gives
     // the design size and the camera. Items whose picture cannot be uploaded are skipped (logged
-    // once). Returns false, drawing nothing, when the frame is the one drawn last time (same
-    // items seen the same way): what the output shows is still right.
+    // once). Returns false, drawing nothing, when the frame would show the pixels drawn last
+    // time (the same items seen the same way, give or take moves under half a pixel, tints
+    // that round to the same colour and items that show nowhere): what the output shows is
+    // still right.
     bool Draw(const DrawList& list, const Screen& screen, Color clearColor, Vec2 outputSize);
     // The next Draw puts even an unchanged frame on the output (the window was uncovered, say).
     void AskRedraw() { redrawAsked_ = true; }
@@ -113,6 +119,9 @@ class DrawListRenderer {
     // Replaces vertices_/indices_ by their triangles cut to `clip`.
     void ClipTriangles(const SDL_Rect& clip);
     void EvictUnused();
+    // A frame that changes nothing: frees what no longer shows, and after a long still spell
+    // the kept frame.
+    void StayStill();
     // One frame's items and how they map to the output.
     struct Frame {
         std::span<const DrawItem> items;
@@ -131,6 +140,13 @@ class DrawListRenderer {
     // Whether `item` is last frame's item at `index`.
     bool SameAsBefore(const DrawItem& item, std::size_t index) const;
     void Remember(std::span<const DrawItem> items, const View& view);
+    // Whether item `index` would land on the same output pixels as last drawn frame's item
+    // `before`, in the same colours (the view being the same).
+    bool LooksLike(const Frame& frame, std::size_t index, std::size_t before) const;
+    // Whether drawing `frame` would give the pixels of the last frame drawn: every item that
+    // shows is, in order, one that showed then, moved by under half a pixel and tinted to the
+    // same 8-bit colour.
+    bool LooksAsBefore(const Frame& frame) const;
     // Where `item` may touch the output, rounded outwards with a pixel to spare; empty when it
     // cannot show. `clip` receives the item's own clip in output pixels.
     static SDL_Rect OutputReach(const DrawItem& item, const Letterbox& box, const Screen& screen,
@@ -168,7 +184,8 @@ class DrawListRenderer {
     UploadedPixels uploaded_;
     std::unordered_map<std::uint64_t, CachedTexture> textures_;
     std::unordered_map<std::uint64_t, bool> failed_;
-    long long frame_ = 0;
+    long long frame_ = 0;        // frames drawn
+    long long stillFrames_ = 0;  // frames in a row that changed nothing
     int maxTextureWidth_ = 0;
     int maxTextureHeight_ = 0;
     std::vector<SDL_Vertex> vertices_;
@@ -184,7 +201,7 @@ class DrawListRenderer {
     std::vector<bool> stable_, settled_;
     std::vector<int> stableFrames_;  // per item: the frames it has stayed the same for
     // This frame's items' output reaches and clips, and last frame's reaches.
-    std::vector<SDL_Rect> reaches_, clips_, previousReaches_;
+    std::vector<SDL_Rect> reaches_, clips_, previousReaches_, previousClips_;
     std::vector<SDL_Rect> parts_;                     // what this frame draws
     std::vector<std::optional<std::size_t>> covers_;  // each part's top cover
     ChangedParts changed_;

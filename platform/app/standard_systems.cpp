@@ -1,10 +1,13 @@
 #include "platform/app/standard_systems.h"
 
+#include <algorithm>
+
 #include "platform/anim/animation_system.h"
+#include "platform/anim/rest_clock.h"
 #include "platform/anim/tween.h"
-#include "platform/bot/autoplay.h"
 #include "platform/audio/audio_system.h"
 #include "platform/audio/sdl_mixer_backend.h"
+#include "platform/bot/autoplay.h"
 #include "platform/core/engine.h"
 #include "platform/physics/physics_world.h"
 #include "platform/render/render_system.h"
@@ -45,6 +48,7 @@ void InstallStandardSystems(Engine& engine, AudioOutput audio) {
     engine.GetSystem<EventSystem>();
     engine.GetSystem<TweenSystem>();
     engine.GetSystem<AnimationSystem>();
+    engine.GetSystem<RestClock>();
     AudioSystem& sound = engine.GetSystem<AudioSystem>();
     if (audio == AudioOutput::Device && sound.backend().name() != "sdl_mixer") {
         // Without a device the silent mixer stays: play goes on, only quieter.
@@ -59,6 +63,9 @@ void InstallStandardSystems(Engine& engine, AudioOutput audio) {
 void ProvideServices(Engine& engine, std::shared_ptr<Services> services) {
     ServiceRegistry& registry = engine.services();
     registry.Provide<Settings>(Share(services, &services->settings));
+    engine.GetSystem<RestClock>().SetRestAfterSeconds(std::max(
+        0.0f,
+        services->settings.GetFloat(RestClock::kSetting, RestClock::kDefaultRestAfterSeconds)));
     if (services->preferences) {
         registry.Provide<Preferences>(Share(services, services->preferences.get()));
     }

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Process start to first presented frame in a window, beside the reference program (an SDL window
-# that presents one full-screen picture once), under one virtual display.
+# Process start to first presented frame in a window, beside the minimal program (an SDL window of
+# the game's size that clears and presents once), under one virtual display.
 #   tools/bench/first_frame.sh BUILD_DIR [OTHER_BUILD_DIR] [ROUNDS]
 # Each run is timed from just before the program is started to the moment its "First frame
 # presented" line arrives, so the time the dynamic loader and static set-up take before main counts
@@ -48,7 +48,7 @@ time_first_frame() {
 run() {  # run PROGRAM: one timed start of the reference or of a build
     local program=$1
     if [ "$program" = reference ]; then
-        time_first_frame "$work/reference" --frames 1
+        time_first_frame "$work/reference" --clear-only --frames 1
         return
     fi
     local folder=$work/run

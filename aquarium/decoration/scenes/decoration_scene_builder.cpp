@@ -407,6 +407,7 @@ void BuildTutorial(GameObject& canvas, DecorationTutorial*& out) {
                                               .Child("Hand/Finger")
                                               .Scale(0.0f, 0.9f)
                                               .Default("New State")
+                                              .Decorative()
                                               .Build());
     out = &holder.AddComponent<DecorationTutorial>();
 }

@@ -162,7 +162,8 @@ engine::AnimatorControllerPtr BabyAnimatorController() {
     b.Transition("BabySmile", "BabyHappyIdle2").ExitTime(1.0f);
     b.Transition("BrushTeethWait", "BrushTeeth").If("bBrushingTeeth");
     b.Transition("BrushTeeth", "BrushTeethWait").IfNot("bBrushingTeeth");
-    b.Default("BabyHappyIdle");
+    // Its idle loops only bring the baby to life: they rest with the game's other decorations.
+    b.Default("BabyHappyIdle").Decorative();
     return b.Build();
 }
 

@@ -130,6 +130,7 @@ engine::AnimatorControllerPtr BranchAnimation(engine::Engine& engine, int level)
         .AnyState("Clipped")
         .If(trigger)
         .Default("New State")
+        .Decorative()
         .Build();
 }
 
@@ -362,7 +363,7 @@ void AddTutorial(GameObject& body, const CleaningGardenLayout& layout) {
     for (const TutorialStep& s : steps) {
         builder.AnyState(s.trigger).If(s.trigger);
     }
-    builder.AnyState("None").If("none").Default("None");
+    builder.AnyState("None").If("none").Default("None").Decorative();
     tutorial.AddComponent<engine::Animator>(builder.Build());
     script.animator = tutorial.GetComponent<engine::Animator>();
 }

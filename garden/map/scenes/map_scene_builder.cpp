@@ -83,6 +83,7 @@ engine::AnimatorControllerPtr NextToPlayBounce() {
         .AnyState("Still")
         .IfNot("bNextToPlay")
         .Default("Still")
+        .Decorative()
         .Build();
 }
 

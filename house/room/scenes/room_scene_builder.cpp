@@ -254,7 +254,7 @@ engine::AnimatorControllerPtr HandAnimation() {
     press(builder, "HandOnTouch", -0.15f);
     press(builder, "HintHandRight", -0.25f);
     press(builder, "HintHandLeft", -0.25f);
-    return builder.Default("HintHand").Build();
+    return builder.Default("HintHand").Decorative().Build();
 }
 
 // --- world pieces -----------------------------------------------------------------------------

@@ -1,5 +1,7 @@
 // The room as a whole: task counting, adverts, the end of a room, pausing, losing, the bonus
 // time offer and the hints.
+#include <algorithm>
+
 #include "house/room/hand_movement_on_hint.h"
 #include "house/room/tests/room_fixture.h"
 #include "kit/more_games_button.h"
@@ -215,6 +217,60 @@ TEST_F(RoomFixture, IdleHintPointsFromTheToolToTheFirstTask) {
     EXPECT_FALSE(hand->canPlay);
     world.Step(7.0f);
     EXPECT_FALSE(hand->canPlay);  // the next idle hint needs 8 more seconds
+    world.Step(1.5f);
+    EXPECT_TRUE(hand->canPlay);
+}
+
+// How far the hint hand and its pressing picture move over `seconds`.
+float HandTravel(engine::testing::World& world, float seconds) {
+    engine::GameObject* hand = world.Find("HintHand");
+    engine::GameObject* picture = world.Find("HintHand/Picture");
+    if (hand == nullptr || picture == nullptr) {
+        ADD_FAILURE() << "no hint hand";
+        return 0.0f;
+    }
+    const Vec2 position = hand->transform().position();
+    const Vec2 scale = picture->transform().localScale();
+    float travel = 0.0f;
+    for (float t = 0.0f; t < seconds; t += 1.0f / 60.0f) {
+        world.StepFrames(1);
+        travel = std::max({travel, Vec2::Distance(hand->transform().position(), position),
+                           Vec2::Distance(picture->transform().localScale(), scale)});
+    }
+    return travel;
+}
+
+// The idle hint is due after 8 s without a touch and plays again and again; once the room has
+// stood still 10 s more it rests until the next touch, and the next idle hint keeps its timing.
+TEST_F(RoomFixture, AnIdleHintRestsWhenNobodyLooksAndKeepsItsTimingAfterATouch) {
+    Open(1);
+    auto* hand = world.Find("HintHand")->GetComponent<HandMovementOnHint>();
+    world.Step(8.5f);
+    ASSERT_TRUE(hand->canPlay);
+    EXPECT_GT(HandTravel(world, 3.0f), 0.05f);
+    world.Step(9.0f);
+    EXPECT_EQ(HandTravel(world, 4.0f), 0.0f);
+    EXPECT_TRUE(hand->canPlay);
+    world.TapAt({960.0f, 540.0f});
+    EXPECT_FALSE(hand->canPlay);
+    world.Step(8.5f);
+    ASSERT_TRUE(hand->canPlay);
+    EXPECT_GT(HandTravel(world, 3.0f), 0.05f);
+}
+
+// Under the pause pop-up no idle hint comes; after resuming it keeps its 8 s.
+TEST_F(RoomFixture, NoIdleHintPlaysUnderThePausePopUp) {
+    Open(1);
+    auto* hand = world.Find("HintHand")->GetComponent<HandMovementOnHint>();
+    world.Step(1.5f);
+    world.Tap("BtnPause");
+    ASSERT_TRUE(RoomScene::bPause(world.engine()));
+    world.Step(10.0f);
+    EXPECT_FALSE(hand->canPlay);
+    EXPECT_EQ(HandTravel(world, 2.0f), 0.0f);
+    world.Tap("PopUpPause/AnimationHolder/Body/ButtonsHolder/ButtonResume");
+    world.Step(7.0f);
+    EXPECT_FALSE(hand->canPlay);
     world.Step(1.5f);
     EXPECT_TRUE(hand->canPlay);
 }

@@ -139,6 +139,7 @@ struct Scene {
     ClipRect stripClip{{-9, 2}, {0, 4}};
     bool withBall = true;
     bool withStar = false;
+    int starX = 752;
     int panelX = -1;  // an opaque panel over the ball at this output column, if not negative
     Color badge = Color::Hex(0xff00ff, 0.6f);  // on the panel
 };
@@ -195,7 +196,7 @@ DrawList Build(const Scene& scene) {
         list.AddQuad(nullptr, ball, uvs, scene.ballColour, {});
     }
     if (scene.withStar) {
-        AddOneToOne(list, star, 752, 47, Color::Hex(0xffff00, 0.7f));
+        AddOneToOne(list, star, scene.starX, 47, Color::Hex(0xffff00, 0.7f));
     }
     if (scene.panelX >= 0) {
         AddOneToOne(list, panel, scene.panelX, 190, Color::White());
@@ -220,6 +221,60 @@ TEST(DrawListRendererTest, AnUnchangedFrameIsNotDrawnAgain) {
         EXPECT_FALSE(drawer.Draw(list, screen, Color::Black(), {480, 270}));
         drawer.AskRedraw();
         EXPECT_TRUE(drawer.Draw(list, screen, Color::Black(), {480, 270}));
+    }
+}
+
+// A frame is drawn only when some pixel would change: moves under half an output pixel, tints
+// that round to the same colour and items that show nowhere leave the output as it is, and
+// small moves add up until they show.
+TEST(DrawListRendererTest, OnlyAFrameWithAChangedPixelIsDrawn) {
+    Engine engine;
+    const Screen& screen = engine.GetSystem<Screen>();
+    constexpr float kPixel = 1.0f / 54.0f;  // world units per output pixel at 960x540
+    struct Case {
+        const char* name;
+        std::vector<Scene> frames;  // drawn after Scene{}, in order
+        std::vector<bool> drawn;
+    };
+    Scene nudged, moved, sameTint, newTint, offOutput, onOutput, hidden;
+    nudged.ball = {0.3f * kPixel, -0.3f * kPixel};
+    moved.ball = {0.7f * kPixel, 0.0f};
+    sameTint.ballColour = Color::Hex(0xff0000, 0.501f);
+    newTint.ballColour = Color::Hex(0xff0000, 0.53f);
+    offOutput.withStar = true;
+    offOutput.starX = 2000;
+    onOutput.withStar = true;
+    hidden.ball = {30.0f, 0.0f};
+    Scene drift1, drift2, drift3;
+    drift1.ball = {0.3f * kPixel, 0.0f};
+    drift2.ball = {0.6f * kPixel, 0.0f};
+    drift3.ball = {0.9f * kPixel, 0.0f};
+    const Case cases[] = {
+        {"nudged under half a pixel", {nudged}, {false}},
+        {"moved over half a pixel", {moved}, {true}},
+        {"tint rounding to the same colour", {sameTint}, {false}},
+        {"tint of another colour", {newTint}, {true}},
+        {"item added off the output", {offOutput}, {false}},
+        {"item added on the output", {onOutput}, {true}},
+        {"item moved off the output, then kept there", {hidden, hidden}, {true, false}},
+        // Each step is under half a pixel from the one before, not from the frame drawn.
+        {"drifting", {drift1, drift2, drift3}, {false, true, false}},
+    };
+    for (const auto redrawing :
+         {DrawListRenderer::Redrawing::kWholeFrame, DrawListRenderer::Redrawing::kStillLayers,
+          DrawListRenderer::Redrawing::kWhatChanged}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            SurfaceTarget target(960, 540);
+            DrawListRenderer drawer(target.renderer(), DrawListRenderer::UploadedPixels::kKept,
+                                    redrawing);
+            ASSERT_TRUE(drawer.Draw(Build({}), screen, Color::Black(), {960, 540}));
+            for (std::size_t i = 0; i < c.frames.size(); ++i) {
+                EXPECT_EQ(drawer.Draw(Build(c.frames[i]), screen, Color::Black(), {960, 540}),
+                          c.drawn[i])
+                    << "frame " << i;
+            }
+        }
     }
 }
 
@@ -474,10 +529,52 @@ TEST(DrawListRendererTest, UploadsOncePerPictureAndEvictsUnusedTextures) {
     drawer.Draw(quad, engine.GetSystem<Screen>(), Color::Black(), {64, 36});
     drawer.Draw(quad, engine.GetSystem<Screen>(), Color::Black(), {64, 36});
     EXPECT_EQ(drawer.textureCount(), 1u);
+    // Frames drawn without the picture (each in another clear colour, so each is drawn).
     for (long long i = 0; i <= DrawListRenderer::kEvictAfterFrames; ++i) {
-        drawer.Draw(DrawList{}, engine.GetSystem<Screen>(), Color::Black(), {64, 36});
+        drawer.Draw(DrawList{}, engine.GetSystem<Screen>(), i % 2 ? Color::Black() : Color::White(),
+                    {64, 36});
     }
     EXPECT_EQ(drawer.textureCount(), 0u);
+}
+
+// A frame that stays on the output keeps its textures however long it stays, so the first change
+// after a long still spell uploads nothing again; the frame kept for drawing only what changed and
+// the textures of pictures no longer shown go meanwhile, and that change is drawn whole, as right
+// as ever.
+TEST(DrawListRendererTest, ALongStillSpellKeepsTheTexturesAndDrawsTheNextChangeWhole) {
+    Engine engine;
+    const Screen& screen = engine.GetSystem<Screen>();
+    for (const long long still : {10LL, DrawListRenderer::kForgetFramesAfter + 10}) {
+        SCOPED_TRACE(still);
+        SurfaceTarget target(960, 540);
+        DrawListRenderer drawer(target.renderer(), DrawListRenderer::UploadedPixels::kKept,
+                                DrawListRenderer::Redrawing::kWhatChanged);
+        Scene starred;
+        starred.withStar = true;
+        const DrawList first = Build(starred);
+        ASSERT_TRUE(drawer.Draw(first, screen, Color::Hex(0x203040), {960, 540}));
+        const std::size_t textures = drawer.textureCount();
+        const DrawList before = Build({});
+        ASSERT_TRUE(drawer.Draw(before, screen, Color::Hex(0x203040), {960, 540}));
+        for (long long i = 0; i < still; ++i) {
+            ASSERT_FALSE(drawer.Draw(before, screen, Color::Hex(0x203040), {960, 540}));
+        }
+        const bool longSpell = still > DrawListRenderer::kForgetFramesAfter;
+        EXPECT_EQ(drawer.textureCount(), longSpell ? textures - 1 : textures);
+        const std::size_t shown = drawer.textureCount();
+        Scene moved;
+        moved.ball = {0.37f, -0.21f};
+        ASSERT_TRUE(drawer.Draw(Build(moved), screen, Color::Hex(0x203040), {960, 540}));
+        EXPECT_EQ(drawer.textureCount(), shown);
+        const bool whole = drawer.redrawnParts().size() == 1 && drawer.redrawnParts()[0].w == 960 &&
+                           drawer.redrawnParts()[0].h == 540;
+        EXPECT_EQ(whole, longSpell);
+        SurfaceTarget reference(960, 540);
+        DrawListRenderer fresh(reference.renderer(), DrawListRenderer::UploadedPixels::kKept,
+                               DrawListRenderer::Redrawing::kWhatChanged);
+        fresh.Draw(Build(moved), screen, Color::Hex(0x203040), {960, 540});
+        EXPECT_EQ(DifferentPixels(target.Read(), reference.Read()), 0);
+    }
 }
 
 TEST(DrawListRendererTest, AWindowHoldsUploadedPicturesOnceAndPaintsThemAgainAfterAReset) {

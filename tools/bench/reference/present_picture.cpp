@@ -1,7 +1,8 @@
 // The reference the game's frame costs are measured against: an SDL window of the game's size
-// and renderer that presents one full-screen picture per frame at 60 frames a second, the least
-// any game frame could cost. With --frames 1 it opens, presents once and quits (the start-up
-// reference). Built and run by tools/bench/idle_cpu.sh and tools/bench/start_and_memory.sh.
+// and renderer that presents one full-screen picture per frame at 60 frames a second, what
+// drawing every frame again costs. With --clear-only it only clears and presents, the least any
+// program showing a window of that size costs. With --frames 1 it opens, presents once and quits
+// (the start-up reference). Built and run by the window benchmarks (tools/bench/*.sh).
 #include <SDL.h>
 
 #include <algorithm>
@@ -14,9 +15,12 @@
 
 int main(int argc, char** argv) {
     int frames = 60 * 30;
-    for (int i = 1; i + 1 < argc; ++i) {
-        if (std::strcmp(argv[i], "--frames") == 0) {
+    bool clearOnly = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) {
             frames = std::atoi(argv[i + 1]);
+        } else if (std::strcmp(argv[i], "--clear-only") == 0) {
+            clearOnly = true;
         }
     }
     const auto started = std::chrono::steady_clock::now();
@@ -53,7 +57,9 @@ int main(int argc, char** argv) {
         while (SDL_PollEvent(&event)) {
         }
         SDL_RenderClear(renderer);
-        SDL_RenderCopy(renderer, picture, nullptr, nullptr);
+        if (!clearOnly) {
+            SDL_RenderCopy(renderer, picture, nullptr, nullptr);
+        }
         SDL_RenderPresent(renderer);
         if (frame == 0) {
             const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
