@@ -97,6 +97,10 @@ TEST_P(GardenResetChild, NeverWipesTheGarden) {
     GetParam().act(world);
     world.Step(1.0f);
     EXPECT_FALSE(GateShown(world));
+    // The press that drops the gate is the gate's alone: the home stays.
+    EXPECT_EQ(world.engine().scenes().ActiveSceneName(), "CleaningGardenHome");
+    world.Step(2.0f);
+    EXPECT_EQ(world.engine().scenes().ActiveSceneName(), "CleaningGardenHome");
     EXPECT_EQ(world.preferences().GetString("Finished", ""), "1,2,");
     EXPECT_EQ(world.preferences().GetString("GD2", ""), "1,0,2,");
     EXPECT_EQ(Progress(world).unlockedLevels, (std::vector<int>{1, 2, 3}));
