@@ -15,6 +15,7 @@
 #include "platform/core/log.h"
 #include "platform/core/saturating.h"
 #include "platform/services/nrbf.h"
+#include "platform/services/regular_file.h"
 #include "platform/services/service_access.h"
 #include "platform/services/services.h"
 
@@ -33,56 +34,27 @@ std::string Flag(bool value) {
     return value ? "True" : "False";
 }
 
-// Closes a descriptor when it goes out of scope.
-class FileDescriptor {
-  public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    ~FileDescriptor() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int get() const { return fd_; }
-
-  private:
-    int fd_;
-};
-
 // Reads at most kMaxSaveBytes + 1 bytes of `path`; nullopt with `error` set when it cannot be
-// opened or is not a regular file. The open never blocks, so a FIFO in its place cannot hang
-// the game.
+// opened or is not a regular file (see ReadRegularFile: a FIFO in its place cannot hang the game).
 std::optional<std::vector<std::uint8_t>> ReadCapped(const std::filesystem::path& path,
                                                     std::string& error) {
-    const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    if (file.get() < 0) {
-        error = std::string("it cannot be opened: ") + std::strerror(errno);
-        return std::nullopt;
-    }
-    struct stat status {};
-    if (::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
-        error = "it is not a regular file";
-        return std::nullopt;
-    }
-    std::vector<std::uint8_t> bytes(kMaxSaveBytes + 1);
-    std::size_t filled = 0;
-    while (filled < bytes.size()) {
-        const ssize_t n = ::read(file.get(), bytes.data() + filled, bytes.size() - filled);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n < 0) {
-            error = std::string("it cannot be read: ") + std::strerror(errno);
-            return std::nullopt;
-        }
-        if (n == 0) {
+    const engine::RegularFileRead read = engine::ReadRegularFile(path, kMaxSaveBytes + 1);
+    using Failure = engine::RegularFileRead::Failure;
+    switch (read.failure) {
+        case Failure::kNone:
+            return std::vector<std::uint8_t>(read.bytes.begin(), read.bytes.end());
+        case Failure::kNotRegular:
+            error = "it is not a regular file";
             break;
-        }
-        filled += static_cast<std::size_t>(n);
+        case Failure::kMissing:
+        case Failure::kCannotOpen:
+            error = "it cannot be opened: " + read.reason;
+            break;
+        case Failure::kCannotRead:
+            error = "it cannot be read: " + read.reason;
+            break;
     }
-    bytes.resize(filled);
-    return bytes;
+    return std::nullopt;
 }
 
 // Writes `bytes` to `path` through a flushed temporary file renamed over it.

@@ -1,15 +1,10 @@
 #include "platform/services/settings.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <charconv>
-#include <cstring>
 
 #include "platform/core/log.h"
 #include "platform/services/json.h"
+#include "platform/services/regular_file.h"
 
 namespace engine {
 
@@ -28,63 +23,29 @@ std::optional<std::string> ValueText(const Json& value) {
     return std::nullopt;
 }
 
-// Closes the descriptor it holds.
-class FileDescriptor {
-  public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    ~FileDescriptor() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int get() const { return fd_; }
-
-  private:
-    int fd_;
-};
-
 // The whole text of `file`, or nullopt with the reason in `why` (empty when the file is simply
-// absent). The file is opened without blocking and checked on the open descriptor, so a FIFO
-// cannot stall the start and a link to a device cannot be read without end, even if the name is
-// swapped between a check and the read.
+// absent).
 std::optional<std::string> ReadSettingsText(const std::filesystem::path& file, std::string& why) {
-    const FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-    if (fd.get() < 0) {
-        if (errno != ENOENT) {
-            why = std::string("cannot be read: ") + std::strerror(errno);
-        }
-        return std::nullopt;
-    }
-    struct stat status {};
-    if (::fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
-        why = "is not a regular file";
-        return std::nullopt;
-    }
-    // Read with a bound, not by the size seen above: the file may grow in between.
-    std::string text(kMaxSettingsBytes + 1, '\0');
-    std::size_t length = 0;
-    while (length < text.size()) {
-        const ssize_t got = ::read(fd.get(), text.data() + length, text.size() - length);
-        if (got < 0 && errno == EINTR) {
-            continue;
-        }
-        if (got < 0) {
-            why = std::string("cannot be read: ") + std::strerror(errno);
-            return std::nullopt;
-        }
-        if (got == 0) {
+    RegularFileRead read = ReadRegularFile(file, kMaxSettingsBytes);
+    using Failure = RegularFileRead::Failure;
+    switch (read.failure) {
+        case Failure::kNone:
             break;
-        }
-        length += static_cast<std::size_t>(got);
+        case Failure::kMissing:
+            return std::nullopt;
+        case Failure::kNotRegular:
+            why = "is not a regular file";
+            return std::nullopt;
+        case Failure::kCannotOpen:
+        case Failure::kCannotRead:
+            why = "cannot be read: " + read.reason;
+            return std::nullopt;
     }
-    if (length > kMaxSettingsBytes) {
+    if (read.overLimit) {
         why = "is larger than " + std::to_string(kMaxSettingsBytes / (1024 * 1024)) + " MB";
         return std::nullopt;
     }
-    text.resize(length);
-    return text;
+    return std::move(read.bytes);
 }
 
 }  // namespace
